@@ -25,7 +25,8 @@ private slots:
         const QByteArray text = file.readAll();
         QVERIFY(text.contains("[settings]"));
         QVERIFY(text.contains("startpath=/photos/2024"));
-        QCOMPARE(Settings::getSetting(Settings::ProgramName, "settings", "startpath"), QString("/photos/2024"));
+        QCOMPARE(Settings::getSetting(Settings::ProgramName, "settings", "startpath"),
+                 QString("/photos/2024"));
     }
 
     void applicationNamesKeepSeparateFiles()

@@ -14,7 +14,8 @@ private slots:
     void seedsFromThePaletteAsBgr()
     {
         const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Button);
-        const quint32 expected = quint32(face.red()) | quint32(face.green()) << 8 | quint32(face.blue()) << 16;
+        const quint32 expected =
+            quint32(face.red()) | quint32(face.green()) << 8 | quint32(face.blue()) << 16;
         QCOMPARE(SysColors::get(SysColors::ButtonFace), expected);
     }
 

@@ -1,0 +1,102 @@
+// MsgBox: QMessageBox with the platform's codes.
+#include "platform/msgbox.h"
+
+#include "platform/settings.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+namespace MsgBox {
+namespace {
+
+Responder &responder()
+{
+    static Responder r;
+    return r;
+}
+
+std::vector<Result> buttonsOf(int style)
+{
+    switch (style & 0x7) {
+    case OkCancel:
+        return {Ok, Cancel};
+    case AbortRetryIgnore:
+        return {Abort, Retry, Ignore};
+    case YesNoCancel:
+        return {Yes, No, Cancel};
+    case YesNo:
+        return {Yes, No};
+    case RetryCancel:
+        return {Retry, Cancel};
+    default:
+        return {Ok};
+    }
+}
+
+QMessageBox::StandardButton standardButton(Result r)
+{
+    switch (r) {
+    case Ok:
+        return QMessageBox::Ok;
+    case Cancel:
+        return QMessageBox::Cancel;
+    case Abort:
+        return QMessageBox::Abort;
+    case Retry:
+        return QMessageBox::Retry;
+    case Ignore:
+        return QMessageBox::Ignore;
+    case Yes:
+        return QMessageBox::Yes;
+    case No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case Critical:
+        return QMessageBox::Critical;
+    case Question:
+        return QMessageBox::Question;
+    case Exclamation:
+        return QMessageBox::Warning;
+    case Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+Result show(const QString &prompt, int style, const QString &title, QWidget *parent)
+{
+    const Call call{prompt, style, title.isEmpty() ? Settings::ApplicationTitle : title};
+    if (responder()) return responder()(call);
+
+    QMessageBox box(iconOf(style), call.title, prompt, QMessageBox::NoButton, parent);
+    const std::vector<Result> results = buttonsOf(style);
+    std::vector<QPushButton *> buttons;
+    for (Result r : results)
+        buttons.push_back(box.addButton(standardButton(r)));
+    const size_t defaultIndex = (style & DefaultButton3) ? 2 : (style & DefaultButton2) ? 1 : 0;
+    if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex]);
+    box.exec();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return results[i];
+    for (Result r : results)
+        if (r == Cancel) return Cancel;
+    return results.front();
+}
+
+void setResponder(Responder r)
+{
+    responder() = std::move(r);
+}
+
+} // namespace MsgBox

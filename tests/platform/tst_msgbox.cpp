@@ -1,0 +1,52 @@
+// Tests of the message-box seam: what a responder sees and the default title.
+#include "platform/msgbox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestMsgBox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { MsgBox::setResponder({}); }
+
+    void responderSeesPromptStyleAndTitle()
+    {
+        QList<MsgBox::Call> calls;
+        MsgBox::setResponder([&calls](const MsgBox::Call &c) {
+            calls.append(c);
+            return MsgBox::No;
+        });
+        QCOMPARE(MsgBox::show(" File not found.", MsgBox::Information), MsgBox::No);
+        MsgBox::show("Do you want to save the changes?", MsgBox::YesNoCancel | MsgBox::Question, "Own title");
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls[0].prompt, QString(" File not found."));
+        QCOMPARE(calls[0].title, QString("Glossmark 1.0"));
+        QCOMPARE(calls[1].style, MsgBox::YesNoCancel | MsgBox::Question);
+        QCOMPARE(calls[1].title, QString("Own title"));
+    }
+
+    void realBoxReturnsTheButtonClicked()
+    {
+        QTimer::singleShot(0, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->text(), QString("Question?"));
+            QCOMPARE(box->icon(), QMessageBox::Question);
+            QCOMPARE(box->buttons().size(), 3);
+            box->button(QMessageBox::No)->click();
+        });
+        QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel | MsgBox::Question), MsgBox::No);
+    }
+
+    void closingTheBoxCountsAsCancel()
+    {
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel), MsgBox::Cancel);
+    }
+};
+
+QTEST_MAIN(TestMsgBox)
+#include "tst_msgbox.moc"
