@@ -1,0 +1,41 @@
+// CommonDialog: one shared open/save/font/colour dialog whose settings carry over from one use to the next.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+class CommonDialog
+{
+public:
+    enum class Kind { Open, Save, Font, Color };
+
+    // Every command sets only some of these; the rest keep what the last dialog left.
+    bool cancelError = false;
+    QString dialogTitle;
+    QString initDir;
+    QString filter;      // "Description|pattern;pattern|Description|pattern"
+    int filterIndex = 0; // 1-based as shown; 0 means the first
+    QString fileName;    // in: the proposed name; out: the full path chosen
+    QString fileTitle;   // out: the chosen file's name without its folder
+    QString defaultExt;
+    int flags = 0;
+    QString fontName;
+    double fontSize = 0;
+    bool fontBold = false;
+    bool fontItalic = false;
+    bool fontUnderline = false;
+    bool fontStrikethru = false;
+    quint32 color = 0; // 0x00BBGGRR
+
+    // Each returns false when the user cancelled; the fields then stay as they were.
+    bool showOpen(QWidget *parent = nullptr);
+    bool showSave(QWidget *parent = nullptr);
+    bool showFont(QWidget *parent = nullptr);
+    bool showColor(QWidget *parent = nullptr);
+
+    // Tests answer the dialogs: the responder sees the state, may change it, and returns false for Cancel.
+    using Responder = std::function<bool(Kind, CommonDialog &)>;
+    static void setResponder(Responder responder);
+};
