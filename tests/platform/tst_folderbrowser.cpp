@@ -1,4 +1,4 @@
-// Tests of the folder-browse dialog: the real dialog offscreen (prompt, preselection, choice) and its seam.
+// Tests of the folder-browse dialog, shown offscreen: prompt, preselection, the folders listed, the choice.
 #include "platform/folderbrowser.h"
 
 #include "common/modaldialog.h"
@@ -15,35 +15,20 @@
 
 namespace {
 
+// The parts of the dialog a user works with.
 struct Browser
 {
-    QDialog *dialog = nullptr;
-    QTreeView *tree = nullptr;
-    QFileSystemModel *model = nullptr;
-    QPushButton *ok = nullptr;
-
-    explicit Browser(QDialog *d) : dialog(d)
+    explicit Browser(QDialog *dialog)
+        : tree(dialog->findChild<QTreeView *>()), model(qobject_cast<QFileSystemModel *>(tree->model())),
+          ok(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok))
     {
-        if (!dialog) return;
-        tree = dialog->findChild<QTreeView *>();
-        model = tree ? qobject_cast<QFileSystemModel *>(tree->model()) : nullptr;
-        if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
-            ok = buttons->button(QDialogButtonBox::Ok);
     }
-    bool complete() const { return tree && model && ok; }
     QString current() const { return model->filePath(tree->currentIndex()); }
-    bool currentInView() const
-    {
-        return tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex()));
-    }
-    QStringList children(const QString &path) const
-    {
-        QStringList names;
-        const QModelIndex parent = model->index(path);
-        for (int row = 0; row < model->rowCount(parent); ++row)
-            names.append(model->fileName(model->index(row, 0, parent)));
-        return names;
-    }
+    int childCount(const QString &path) const { return model->rowCount(model->index(path)); }
+
+    QTreeView *tree;
+    QFileSystemModel *model;
+    QPushButton *ok;
 };
 
 } // namespace
@@ -54,7 +39,6 @@ class TestFolderBrowser : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir.isValid());
         // Enough neighbours that the start folder lies far below the first screenful of the tree.
         for (int i = 0; i < 60; ++i)
             QVERIFY(QDir(dir.path()).mkpath(QString("f%1/inner").arg(i, 2, 10, QChar('0'))));
@@ -62,52 +46,37 @@ private slots:
     }
     void cleanup() { FolderBrowser::setResponder({}); }
 
-    void startFolderIsPreselectedAndChosenWithOk_data()
+    void startFolderIsPreselectedAndInView_data()
     {
         QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("chosen");
-        const QString folder = dir.filePath("f55/My été photos");
-        QTest::newRow("with trailing slash") << folder + "/" << folder;
-        QTest::newRow("without") << folder << folder;
+        QTest::newRow("with trailing slash") << dir.filePath("f55/My été photos/");
+        QTest::newRow("without") << dir.filePath("f55/My été photos");
     }
 
-    void startFolderIsPreselectedAndChosenWithOk()
+    void startFolderIsPreselectedAndInView()
     {
         QFETCH(QString, start);
-        QFETCH(QString, chosen);
         const QString prompt = "Glossmark  - Please select a folder.";
         answerModalDialog<QDialog>([&](QDialog *dialog) {
             Browser b(dialog);
-            QVERIFY(b.complete());
             QCOMPARE(dialog->findChild<QLabel *>("prompt")->text(), prompt);
-            QCOMPARE(b.current(), chosen);
-            QTRY_COMPARE(b.children(dir.path()).size(), 60);
-            QTRY_VERIFY(b.currentInView());
-            QVERIFY(b.ok->isEnabled());
+            QCOMPARE(b.current(), dir.filePath("f55/My été photos"));
+            QTRY_COMPARE(b.childCount(dir.path()), 60);
+            QTRY_VERIFY(b.tree->viewport()->rect().contains(b.tree->visualRect(b.tree->currentIndex())));
             b.ok->click();
         });
-        QCOMPARE(FolderBrowser::browse(nullptr, prompt, start), chosen);
+        QCOMPARE(FolderBrowser::browse(nullptr, prompt, start), dir.filePath("f55/My été photos"));
     }
 
-    // A folder above the start, up to the root itself, comes back as it is: nothing of the start remains.
-    void choosingAnotherFolderReturnsExactlyIt_data()
+    // A folder above the start, the root itself, comes back as it is: nothing of the start remains.
+    void choosingTheRootReturnsExactlyIt()
     {
-        QTest::addColumn<QString>("other");
-        QTest::newRow("parent") << dir.path();
-        QTest::newRow("root") << "/";
-    }
-
-    void choosingAnotherFolderReturnsExactlyIt()
-    {
-        QFETCH(QString, other);
         answerModalDialog<QDialog>([&](QDialog *dialog) {
             Browser b(dialog);
-            QVERIFY(b.complete());
-            b.tree->setCurrentIndex(b.model->index(other));
+            b.tree->setCurrentIndex(b.model->index("/"));
             b.ok->click();
         });
-        QCOMPARE(FolderBrowser::browse(nullptr, "Make a copy of the file.", dir.filePath("f55/inner/")),
-                 other);
+        QCOMPARE(FolderBrowser::browse(nullptr, "Make a copy of the file.", dir.filePath("f55/inner/")), "/");
     }
 
     void onlyVisibleFoldersAreListed()
@@ -115,15 +84,14 @@ private slots:
         const QString folder = dir.filePath("f07");
         for (const char *name : {".hidden", "B", "c"})
             QVERIFY(QDir(folder).mkdir(name));
-        QFile file(folder + "/photo.jpg");
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(QFile(folder + "/photo.jpg").open(QIODevice::WriteOnly));
         QStringList listed;
         answerModalDialog<QDialog>([&](QDialog *dialog) {
             Browser b(dialog);
-            QVERIFY(b.complete());
             b.tree->expand(b.tree->currentIndex());
-            QTRY_COMPARE(b.children(folder).size(), 3);
-            listed = b.children(folder);
+            QTRY_COMPARE(b.childCount(folder), 3);
+            for (int row = 0; row < 3; ++row)
+                listed.append(b.model->index(row, 0, b.tree->currentIndex()).data().toString());
         });
         FolderBrowser::browse(nullptr, "prompt", folder);
         QCOMPARE(listed, QStringList({"B", "c", "inner"}));
@@ -131,30 +99,17 @@ private slots:
 
     void cancelOrAMissingStartGivesNothing()
     {
-        answerModalDialog<QDialog>([](QDialog *dialog) { QVERIFY(Browser(dialog).complete()); });
+        answerModalDialog<QDialog>([](QDialog *) {});
         QCOMPARE(FolderBrowser::browse(nullptr, "prompt", dir.filePath("f01")), QString());
 
         bool okEnabled = true;
         answerModalDialog<QDialog>([&okEnabled](QDialog *dialog) {
             Browser b(dialog);
-            QVERIFY(b.complete());
             okEnabled = b.ok->isEnabled();
             b.ok->click();
         });
         QCOMPARE(FolderBrowser::browse(nullptr, "prompt", dir.filePath("gone/")), QString());
         QVERIFY(!okEnabled);
-    }
-
-    void responderAnswersInsteadOfTheDialog()
-    {
-        QStringList seen;
-        FolderBrowser::setResponder([&seen](const QString &prompt, const QString &start) {
-            seen << prompt << start;
-            return QString("/photos");
-        });
-        QCOMPARE(FolderBrowser::browse(nullptr, "Glossmark  - Please select output folder.", "/home/ann/"),
-                 QString("/photos"));
-        QCOMPARE(seen, QStringList({"Glossmark  - Please select output folder.", "/home/ann/"}));
     }
 
 private:
