@@ -41,3 +41,57 @@ QStringList entries(const QListWidget *list)
 }
 
 } // namespace Fixtures
+
+#include "main/form1.h"
+#include "main/mainwindows.h"
+#include "main/modpublic.h"
+#include "platform/commondialog.h"
+#include "platform/folderbrowser.h"
+#include "platform/forms.h"
+#include "platform/settings.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace MainWindowFixture {
+
+void record(Record &record)
+{
+    record = Record();
+    MsgBox::setResponder([&record](const MsgBox::Call &call) {
+        record.messages.append(call);
+        return record.answer;
+    });
+    Forms::setEndHandler([&record] { ++record.ends; });
+}
+
+Form1 *open()
+{
+    MainWindows::registerFactories();
+    auto *form1 = Forms::form<Form1>(QStringLiteral("Form1"));
+    form1->Form_Load();
+    form1->show();
+    return form1;
+}
+
+void reset()
+{
+    for (QWidget *window : Forms::loaded())
+        delete window;
+    QFile::remove(Settings::settingsFilePath(Settings::ProgramName));
+    MsgBox::setResponder({});
+    FolderBrowser::setResponder({});
+    CommonDialog::setResponder({});
+    QApplication::clipboard()->clear();
+    using namespace modPublic;
+    TagFilePath = PreviewFilePath = CurrentFilePath = TagCommentText = SavedTagText = QString();
+    SelectedFolder = BrowsedFolder = CopyTargetFolder = QString();
+    PictureWidth = PictureHeight = PreviewIndex = 0;
+}
+
+void setSetting(const QString &section, const QString &key, const QString &value)
+{
+    Settings::saveSetting(Settings::ProgramName, section, key, value);
+}
+
+} // namespace MainWindowFixture
