@@ -130,27 +130,30 @@ private slots:
     void fontStartsFromTheLastChoice_data()
     {
         QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("bold");
         QTest::addColumn<quint32>("color");
-        QTest::newRow("effects: colour offered") << 259 << quint32(0x0000FF);
-        QTest::newRow("no effects: colour kept") << 0 << quint32(0x808000);
+        QTest::newRow("effects: colour offered") << 259 << true << quint32(0x0000FF);
+        QTest::newRow("no effects, upright: colour kept") << 0 << false << quint32(0x808000);
     }
 
     void fontStartsFromTheLastChoice()
     {
         QFETCH(int, flags);
+        QFETCH(bool, bold);
         QFETCH(quint32, color);
         CommonDialog state;
         state.flags = flags;
         state.fontName = "DejaVu Sans";
         state.fontSize = 14;
-        state.fontBold = true;
+        state.fontBold = bold;
         state.color = 0x808000;
         answerModalDialog<QFontDialog>([&](QFontDialog *dialog) {
             QVERIFY(dialog);
             QFont font = dialog->currentFont();
             QCOMPARE(font.family(), QString("DejaVu Sans"));
             QCOMPARE(font.pointSizeF(), 14.0);
-            QVERIFY(font.bold());
+            QCOMPARE(font.bold(), bold);
+            QVERIFY(!font.italic());
             font.setUnderline(true);
             font.setStrikeOut(true);
             dialog->setCurrentFont(font);
@@ -165,7 +168,8 @@ private slots:
         QVERIFY(state.showFont());
         QCOMPARE(state.fontName, QString("DejaVu Sans"));
         QCOMPARE(state.fontSize, 14.0);
-        QVERIFY(state.fontBold && !state.fontItalic && state.fontUnderline && state.fontStrikethru);
+        QCOMPARE(state.fontBold, bold);
+        QVERIFY(!state.fontItalic && state.fontUnderline && state.fontStrikethru);
         QCOMPARE(state.color, color);
     }
 
