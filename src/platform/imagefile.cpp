@@ -221,6 +221,13 @@ struct Ifd
     QList<Entry> entries;
     quint32 next = 0;
     qint64 end = 0; // past the next-IFD pointer, or past the entries where the pointer is cut off
+
+    const Entry *find(quint16 tag) const
+    {
+        const auto it =
+            std::find_if(entries.cbegin(), entries.cend(), [tag](const Entry &e) { return e.tag == tag; });
+        return it == entries.cend() ? nullptr : &*it;
+    }
 };
 
 class Tiff
@@ -372,11 +379,9 @@ void walkIfd(const Tiff &tiff, qint64 offset, bool isIfd0, Structure &structure)
         }
     }
     for (const auto &[offsetTag, sizeTag] : BlockTags) {
-        const auto offsets = std::find_if(ifd->entries.cbegin(), ifd->entries.cend(),
-                                          [&](const Entry &e) { return e.tag == offsetTag; });
-        const auto sizes = std::find_if(ifd->entries.cbegin(), ifd->entries.cend(),
-                                        [&](const Entry &e) { return e.tag == sizeTag; });
-        if (offsets == ifd->entries.cend() || sizes == ifd->entries.cend()) continue;
+        const Entry *offsets = ifd->find(offsetTag);
+        const Entry *sizes = ifd->find(sizeTag);
+        if (!offsets || !sizes) continue;
         for (quint32 i = 0; i < offsets->count && i < sizes->count; ++i) {
             const auto start = tiff.element(*offsets, i);
             const auto size = tiff.element(*sizes, i);
@@ -659,7 +664,20 @@ std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QStri
     segment.append(ExifSignature, ExifSignatureSize).append(*tiff);
     const qint64 replaceFrom = hasExif ? layout.exifStart : layout.insertAt;
     const qint64 replaceTo = hasExif ? layout.exifStart + layout.exifSize : layout.insertAt;
-    return file.first(replaceFrom) + segment + file.sliced(replaceTo);
+    QByteArray result = file.first(replaceFrom) + segment + file.sliced(replaceTo);
+    // Broken files can make values overlap the header or IFD0, or lie just past the end, where the edit would
+    // change or uncover them; such a file is left as it is.
+    if (!changesOnlyTag(file, result, tag, text)) return std::nullopt;
+    return result;
+}
+
+bool changesOnlyTag(const QByteArray &before, const QByteArray &after, int tag, const QString &text)
+{
+    if (readXpTagFromBytes(after, tag) != TagRead{TagStatus::Present, text.left(text.indexOf(QChar(0)))})
+        return false;
+    return std::all_of(std::begin(XpTags), std::end(XpTags), [&](int other) {
+        return other == tag || readXpTagFromBytes(after, other) == readXpTagFromBytes(before, other);
+    });
 }
 
 bool writeXpTag(const QString &path, int tag, const QString &text)
@@ -667,18 +685,9 @@ bool writeXpTag(const QString &path, int tag, const QString &text)
     const std::optional<QByteArray> file = RegularFile::readAll(path);
     if (!file) return false;
     const std::optional<QByteArray> updated = withXpTag(*file, tag, text);
-    if (!updated) return false;
-    // The written file must give back the text as any reader sees it, and the other tags as they were.
-    const TagRead expected{TagStatus::Present, text.left(text.indexOf(QChar(0)))};
-    QList<std::pair<int, TagRead>> others;
-    for (int other : XpTags)
-        if (other != tag) others.append({other, readXpTagFromBytes(*file, other)});
-    const auto readsBack = [&](const QByteArray &bytes) {
-        return readXpTagFromBytes(bytes, tag) == expected &&
-               std::all_of(others.cbegin(), others.cend(),
-                           [&](const auto &o) { return readXpTagFromBytes(bytes, o.first) == o.second; });
-    };
-    return replaceFileAtomically(path, *updated, readsBack);
+    return updated && replaceFileAtomically(path, *updated, [&](const QByteArray &written) {
+               return changesOnlyTag(*file, written, tag, text);
+           });
 }
 
 } // namespace ImageFile
