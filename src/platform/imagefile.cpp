@@ -126,7 +126,8 @@ public:
         if (offset < 0 || n < 0 || offset > size() - n) return nullptr;
         if (offset < m_start || offset + n > m_start + m_window.size()) {
             const qint64 wanted = std::min(size() - offset, n + ReadAhead);
-            m_window.resize(wanted);
+            m_window = QByteArray(
+                wanted, Qt::Uninitialized); // a fresh buffer: the EXIF segment may share the old one
             if (m_file.readAt(offset, m_window.data(), wanted) != wanted) {
                 m_window.clear();
                 return nullptr;
@@ -137,8 +138,10 @@ public:
     }
     void exifFound(qint64 offset, qint64 n)
     {
-        if (const uchar *segment = bytes(offset, n))
-            m_exif = QByteArray(reinterpret_cast<const char *>(segment), n);
+        if (bytes(offset, n)) {
+            m_exifBuffer = m_window; // shared, not copied
+            m_exif = QByteArrayView(m_exifBuffer).sliced(offset - m_start, n);
+        }
     }
     QByteArrayView exif(const JpegLayout &) const { return m_exif; }
     QByteArrayView header()
@@ -153,7 +156,8 @@ private:
     const RegularFile::Reader &m_file;
     QByteArray m_window;
     qint64 m_start = 0;
-    QByteArray m_exif;
+    QByteArray m_exifBuffer;
+    QByteArrayView m_exif;
 };
 
 // Whether the bytes start like a picture of a format other than JPEG that Qt can read.
