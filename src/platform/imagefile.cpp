@@ -126,8 +126,8 @@ public:
         if (offset < 0 || n < 0 || offset > size() - n) return nullptr;
         if (offset < m_start || offset + n > m_start + m_window.size()) {
             const qint64 wanted = std::min(size() - offset, n + ReadAhead);
-            m_window = QByteArray(
-                wanted, Qt::Uninitialized); // a fresh buffer: the EXIF segment may share the old one
+            // A fresh buffer, not a resize: the EXIF segment may still share the old one.
+            m_window = QByteArray(wanted, Qt::Uninitialized);
             if (m_file.readAt(offset, m_window.data(), wanted) != wanted) {
                 m_window.clear();
                 return nullptr;
