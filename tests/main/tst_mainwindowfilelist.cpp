@@ -192,24 +192,24 @@ private slots:
         drop(form, {text, Fixtures::writePicture(folder + "/b.png", 4, 4, Qt::red, "PNG")});
         QCOMPARE(form->Label4->text(), QString("Total Files: 0"));
         QVERIFY(!form->mnuSave->isEnabled());
-        drop(form, {single, text, folder + "/A"});
+        // A FIFO with a JPEG name is listed but never opened: nothing blocks.
+        const QString pipe = folder + "/pipe.jpg";
+        QVERIFY(Fixtures::makeFifo(pipe));
+        drop(form, {single, text, folder + "/A", pipe});
         QCOMPARE(Fixtures::entries(form->List1),
-                 (QStringList{single, folder + "/A/one.jpg", folder + "/A/two.jpg"}));
-        QCOMPARE(form->ListIndex(), 2);
-        QCOMPARE(modPublic::TagFilePath, folder + "/A/two.jpg");
+                 (QStringList{single, folder + "/A/one.jpg", folder + "/A/two.jpg", pipe}));
+        QCOMPARE(form->ListIndex(), 3);
+        QCOMPARE(modPublic::TagFilePath, pipe);
         QVERIFY(form->Text1->isEnabled());
-    }
 
-    void droppedFoldersWithSubfoldersComeOneAfterTheOther()
-    {
+        // With subfolders each dropped folder is scanned in turn.
         Fixtures::writePicture(folder + "/B/b.jpg", 10, 10);
-        Fixtures::writePicture(folder + "/A/sub/a2.jpg", 10, 10);
-        Fixtures::writePicture(folder + "/A/a1.jpg", 10, 10);
-        Form1 *form = MainWindowFixture::open();
+        form->List1->clear();
         form->CheckBox1->setChecked(true);
         drop(form, {folder + "/A", folder + "/B"});
         QCOMPARE(Fixtures::entries(form->List1),
-                 (QStringList{folder + "/A/a1.jpg", folder + "/A/sub/a2.jpg", folder + "/B/b.jpg"}));
+                 (QStringList{folder + "/A/one.jpg", folder + "/A/two.jpg", folder + "/A/deeper/three.jpg",
+                              folder + "/B/b.jpg"}));
     }
 
     void pastedFilesAreAddedOnceAndTheFirstEntrySelected()

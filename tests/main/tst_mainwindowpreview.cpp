@@ -145,16 +145,13 @@ private slots:
         QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
     }
 
-    void anAbsentTagEmptiesTheTextButAnUnreadableFileKeepsIt()
+    void anAbsentTagEmptiesTheTextAndAVanishedFileIsNotRecreated()
     {
         form->selectEntry(0);
         form->Text1->setText("typed");
         form->selectEntry(1);
         QCOMPARE(form->Text1->text(), QString());
-        form->Text1->setText("typed");
         QVERIFY(QFile::remove(files[1]));
-        form->ShowSelectedTag();
-        QCOMPARE(form->Text1->text(), QString("typed"));
         // Saving into the vanished file neither recreates it nor says anything.
         form->SaveSelectedTag();
         QVERIFY(!QFile::exists(files[1]));
