@@ -62,6 +62,7 @@ constexpr Place GroupBox2Place{120, 5340, 6000, 3840};
 constexpr Place Text1Place{150, 330, 5700, 3360};
 constexpr Place GroupBox5Place{6240, 5340, 7140, 3840};
 constexpr Place ListView1Place{150, 330, 6840, 3360};
+constexpr int ColumnWidth = 1350; // the five columns fit the view before they are sized to their texts
 
 const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
 const char *const QuickSizes[] = {"10%", "25%", "50%", "75%", "100%"};
@@ -174,7 +175,7 @@ void Form1::createControls()
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
     ListView1->setColumnCount(0);
-    ListView1->header()->setDefaultSectionSize(Numeric::twipsToPixelsX(1440));
+    ListView1->header()->setDefaultSectionSize(Numeric::twipsToPixelsX(ColumnWidth));
     ListView1->header()->setStretchLastSection(false);
 }
 
