@@ -80,6 +80,11 @@ QList<int> chunkGaps(const Box &fill, bool vertical)
 QString percentText(int percentage, int style)
 {
     if (style == 2) return QStringLiteral("Gathering Required Information");
+    return percentDigits(percentage);
+}
+
+QString percentDigits(int percentage)
+{
     return QString::number(percentage) + QStringLiteral(" %");
 }
 

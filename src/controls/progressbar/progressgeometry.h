@@ -43,6 +43,7 @@ QList<int> chunkGaps(const Box &fill, bool vertical);
 
 // The percentage text: "Gathering Required Information" for the marquee style, else the digits and " %".
 QString percentText(int percentage, int style);
+QString percentDigits(int percentage);
 // A text of the measured size centred in the whole client area.
 Box centredText(int width, int height, int textWidth, int textHeight);
 
