@@ -74,6 +74,8 @@ void GdiSurface::drawLine(int x1, int y1, int x2, int y2, quint32 colour)
 
 void GdiSurface::fillRect(const GdiRect &rect, quint32 colour)
 {
+    // A rectangle whose right lies left of its left (or bottom above top) is empty, not mirrored.
+    if (rect.isEmpty()) return;
     const QRect area =
         QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)) & m_image.rect();
     const QRgb c = Bgr::toQRgb(colour);

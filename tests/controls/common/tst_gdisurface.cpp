@@ -89,6 +89,8 @@ private slots:
         QCOMPARE(s.pixel(2, 2), White);
         s.clear(White);
         s.fillRect({3, 3, 3, 5}, Ink);
+        s.fillRect({4, 1, 1, 5}, Ink);
+        s.fillRect({1, 5, 4, 2}, Ink);
         QVERIFY(inked(s).isEmpty());
     }
 
