@@ -19,7 +19,10 @@ int coordinate(double value)
 
 int scaledEdge(int percentage, int length, int divisor)
 {
-    return coordinate(double(percentage) / divisor * length);
+    // Every line that runs to a fill edge starts inside the bar, so an edge left of it draws alike wherever
+    // it lies; holding it near the bar keeps a huge negative percentage from drawing lines of a billion
+    // pixels.
+    return qMax(coordinate(double(percentage) / divisor * length), -2);
 }
 
 int glassMiddle(int height)
@@ -32,11 +35,11 @@ int chunkWidth(int style)
     return style == 0 ? 6 : 0;
 }
 
-Box chunkFill(int percentage, int width, int height, bool vertical, int style)
+GdiRect chunkFill(int percentage, int width, int height, bool vertical, int style)
 {
     const int step = chunkStep(style);
     const double fraction = qMax(percentage / 98.0, 0.0);
-    Box fill{chunkAreaLeft, 0, width, height};
+    GdiRect fill{chunkAreaLeft, 0, width, height};
     if (!vertical) {
         const int x = coordinate((width - chunkAreaLeft) * fraction + chunkAreaLeft);
         fill.right = qMax(x - (x - chunkAreaLeft) % step, chunkAreaLeft);
@@ -62,7 +65,7 @@ int marqueeLeft(int fillRight, int block, int percentage)
     return coordinate(fillRight + 12.0 * block - (100.0 - percentage) * 45 / 100);
 }
 
-QList<int> chunkGaps(const Box &fill, bool vertical)
+QList<int> chunkGaps(const GdiRect &fill, bool vertical)
 {
     const int width = chunkWidth(0);
     const int step = chunkStep(0);
@@ -88,9 +91,9 @@ QString percentDigits(int percentage)
     return QString::number(percentage) + QStringLiteral(" %");
 }
 
-Box centredText(int width, int height, int textWidth, int textHeight)
+GdiRect centredText(int width, int height, int textWidth, int textHeight)
 {
-    Box box;
+    GdiRect box;
     box.left = coordinate(width / 2.0 - textWidth / 2.0);
     box.top = coordinate(height / 2.0 - textHeight / 2.0);
     box.right = box.left + textWidth;

@@ -2,18 +2,11 @@
 // a client area with its origin at the top left.
 #pragma once
 
+#include "controls/common/gdisurface.h"
+
 #include <QList>
 
 namespace ProgressGeometry {
-
-struct Box
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool operator==(const Box &) const = default;
-};
 
 // round(percentage / divisor x length), the far edge of a single fill. Some styles divide by 101, not 100.
 int scaledEdge(int percentage, int length, int divisor = 100);
@@ -31,7 +24,7 @@ inline int chunkStep(int style)
 
 // The chunk fill, snapped to whole steps from the area's left edge (horizontal) or from the bottom
 // (vertical). The fraction is percentage / 98, so the fill is full at 98 and overshoots above it.
-Box chunkFill(int percentage, int width, int height, bool vertical, int style);
+GdiRect chunkFill(int percentage, int width, int height, bool vertical, int style);
 // A horizontal fill always reaches column 11, so an empty bar still shows its first chunk.
 int visibleChunkRight(int fillRight);
 // The right edge of the horizontal band: pulled back 4 pixels where it would pass the client area.
@@ -39,12 +32,12 @@ int bandRight(int fillRight, int width);
 // Left column of marquee block k (0 to 2): up to 45 pixels behind the fill's edge at low percentages.
 int marqueeLeft(int fillRight, int block, int percentage);
 // The first column (horizontal) or row (vertical) of each white gap between style 0's chunks.
-QList<int> chunkGaps(const Box &fill, bool vertical);
+QList<int> chunkGaps(const GdiRect &fill, bool vertical);
 
 // The percentage text: "Gathering Required Information" for the marquee style, else the digits and " %".
 QString percentText(int percentage, int style);
 QString percentDigits(int percentage);
 // A text of the measured size centred in the whole client area.
-Box centredText(int width, int height, int textWidth, int textHeight);
+GdiRect centredText(int width, int height, int textWidth, int textHeight);
 
 } // namespace ProgressGeometry

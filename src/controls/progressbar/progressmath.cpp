@@ -1,25 +1,13 @@
 // ProgressMath: value to percentage and back, and the colour mixing of the progress bar's styles.
 #include "controls/progressbar/progressmath.h"
 
+#include "controls/common/bgr.h"
 #include "platform/numeric.h"
 #include "platform/syscolors.h"
 
 #include <limits>
 
 namespace ProgressMath {
-namespace {
-
-int channel(quint32 color, int index)
-{
-    return int((color >> (8 * index)) & 0xFFu);
-}
-
-quint32 fromChannels(int red, int green, int blue)
-{
-    return quint32(red) + quint32(green) * 256u + quint32(blue) * 65536u;
-}
-
-} // namespace
 
 std::optional<qint32> percentageForValue(qint32 value, qint32 max, qint32 min)
 {
@@ -38,34 +26,19 @@ std::optional<qint32> valueForPercentage(qint32 percentage, qint32 max, qint32 m
 
 quint32 lightenColor(quint32 color, int amount)
 {
-    int mixed[3];
-    for (int i = 0; i < 3; ++i)
-        mixed[i] = qMin((255 - amount) * channel(color, i) / 255 + amount, 255);
-    return fromChannels(mixed[0], mixed[1], mixed[2]);
+    const auto mix = [amount](int channel) { return (255 - amount) * channel / 255 + amount; };
+    return Bgr::rgb(mix(Bgr::red(color)), mix(Bgr::green(color)), mix(Bgr::blue(color)));
 }
 
 quint32 blendColors(quint32 first, quint32 second, int amount)
 {
     first = SysColors::translate(first);
     second = SysColors::translate(second);
-    int mixed[3];
-    for (int i = 0; i < 3; ++i) {
-        const double value = (255 - amount) * channel(second, i) / 255.0 + channel(first, i) * amount / 255.0;
-        mixed[i] = int(Numeric::roundHalfEven(value));
-    }
-    return fromChannels(mixed[0], mixed[1], mixed[2]);
-}
-
-quint32 gradientColor(quint32 first, quint32 last, int steps, int i)
-{
-    // The per-line step is kept in single precision: the colours of long gradients depend on it.
-    int mixed[3];
-    for (int c = 0; c < 3; ++c) {
-        const float start = float(channel(first, c));
-        const float step = steps == 0 ? 0.0f : (float(channel(last, c)) - start) / float(steps);
-        mixed[c] = int(Numeric::roundHalfEven(double(start) + double(step) * i));
-    }
-    return fromChannels(mixed[0], mixed[1], mixed[2]);
+    const auto mix = [amount](int a, int b) {
+        return int(Numeric::roundHalfEven((255 - amount) * b / 255.0 + a * amount / 255.0));
+    };
+    return Bgr::rgb(mix(Bgr::red(first), Bgr::red(second)), mix(Bgr::green(first), Bgr::green(second)),
+                    mix(Bgr::blue(first), Bgr::blue(second)));
 }
 
 } // namespace ProgressMath

@@ -24,7 +24,4 @@ quint32 lightenColor(quint32 color, int amount);
 // amount / 255 of first mixed with the rest of second; both may name system colours.
 quint32 blendColors(quint32 first, quint32 second, int amount);
 
-// The colour of line i of a gradient of steps + 1 lines running from first to last.
-quint32 gradientColor(quint32 first, quint32 last, int steps, int i);
-
 } // namespace ProgressMath

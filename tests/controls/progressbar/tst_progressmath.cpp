@@ -5,9 +5,8 @@
 
 #include <QTest>
 
-using ProgressGeometry::Box;
 using OptionalInt = std::optional<qint32>;
-Q_DECLARE_METATYPE(ProgressGeometry::Box)
+Q_DECLARE_METATYPE(GdiRect)
 
 class TestProgressMath : public QObject
 {
@@ -112,22 +111,13 @@ private slots:
         QCOMPARE(ProgressMath::blendColors(0x8000000F, 0x00FFFFFF, 255), 0x00102030u);
     }
 
-    void gradientRunsFromFirstToLastColour()
-    {
-        QCOMPARE(ProgressMath::gradientColor(0x00FFFFFF, 0x00C0C0C0, 0, 0), 0x00FFFFFFu);
-        QCOMPARE(ProgressMath::gradientColor(0x00FFFFFF, 0x00C0C0C0, 7, 7), 0x00C0C0C0u);
-        // 255 - 63 / 2 = 223.5 goes to the even 224.
-        QCOMPARE(ProgressMath::gradientColor(0x000000FF, 0x000000C0, 2, 1), 0x000000E0u);
-        QCOMPARE(ProgressMath::gradientColor(0x00000000, 0x00FF0000, 4, 1), 0x00400000u);
-    }
-
     void singleFillEdges()
     {
         QCOMPARE(ProgressGeometry::scaledEdge(50, 200), 100);
         QCOMPARE(ProgressGeometry::scaledEdge(50, 199), 100);
         QCOMPARE(ProgressGeometry::scaledEdge(100, 101, 101), 100);
-        QCOMPARE(ProgressGeometry::scaledEdge(-50, 200), -100);
-        QCOMPARE(ProgressGeometry::scaledEdge(-2147483600, 200), -(1 << 30));
+        QCOMPARE(ProgressGeometry::scaledEdge(-1, 200), -2);
+        QCOMPARE(ProgressGeometry::scaledEdge(-2147483600, 200), -2);
         QCOMPARE(ProgressGeometry::glassMiddle(20), 8);
         QCOMPARE(ProgressGeometry::glassMiddle(22), 10);
         QCOMPARE(ProgressGeometry::glassMiddle(17), 7);
@@ -138,22 +128,22 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("percentage");
         QTest::addColumn<bool>("vertical");
-        QTest::addColumn<Box>("fill");
-        QTest::newRow("chunks 49") << 0 << 49 << false << Box{3, 0, 99, 17};
-        QTest::newRow("chunks 0") << 0 << 0 << false << Box{3, 0, 3, 17};
-        QTest::newRow("chunks negative") << 0 << -40 << false << Box{3, 0, 3, 17};
-        QTest::newRow("band 98") << 1 << 98 << false << Box{3, 0, 199, 17};
-        QTest::newRow("band 100") << 1 << 100 << false << Box{3, 0, 203, 17};
-        QTest::newRow("vertical chunks 50") << 0 << 50 << true << Box{3, 52, 200, 100};
-        QTest::newRow("vertical chunks 0") << 0 << 0 << true << Box{3, 100, 200, 100};
-        QTest::newRow("vertical band 100") << 1 << 100 << true << Box{3, -2, 200, 100};
+        QTest::addColumn<GdiRect>("fill");
+        QTest::newRow("chunks 49") << 0 << 49 << false << GdiRect{3, 0, 99, 17};
+        QTest::newRow("chunks 0") << 0 << 0 << false << GdiRect{3, 0, 3, 17};
+        QTest::newRow("chunks negative") << 0 << -40 << false << GdiRect{3, 0, 3, 17};
+        QTest::newRow("band 98") << 1 << 98 << false << GdiRect{3, 0, 199, 17};
+        QTest::newRow("band 100") << 1 << 100 << false << GdiRect{3, 0, 203, 17};
+        QTest::newRow("vertical chunks 50") << 0 << 50 << true << GdiRect{3, 52, 200, 100};
+        QTest::newRow("vertical chunks 0") << 0 << 0 << true << GdiRect{3, 100, 200, 100};
+        QTest::newRow("vertical band 100") << 1 << 100 << true << GdiRect{3, -2, 200, 100};
     }
     void chunkFillSnapsToWholeSteps()
     {
         QFETCH(int, style);
         QFETCH(int, percentage);
         QFETCH(bool, vertical);
-        QFETCH(Box, fill);
+        QFETCH(GdiRect, fill);
         QCOMPARE(ProgressGeometry::chunkFill(percentage, 200, vertical ? 100 : 17, vertical, style), fill);
     }
 
@@ -182,12 +172,12 @@ private slots:
         QList<int> columns;
         for (int x = 10; x <= 98; x += 8)
             columns.append(x);
-        QCOMPARE(ProgressGeometry::chunkGaps(Box{3, 0, 99, 17}, false), columns);
-        QCOMPARE(ProgressGeometry::chunkGaps(Box{3, 0, 12, 17}, false), QList<int>{10});
+        QCOMPARE(ProgressGeometry::chunkGaps(GdiRect{3, 0, 99, 17}, false), columns);
+        QCOMPARE(ProgressGeometry::chunkGaps(GdiRect{3, 0, 12, 17}, false), QList<int>{10});
         QList<int> rows;
         for (int y = 98; y >= 58; y -= 8)
             rows.append(y);
-        QCOMPARE(ProgressGeometry::chunkGaps(Box{3, 52, 200, 100}, true), rows);
+        QCOMPARE(ProgressGeometry::chunkGaps(GdiRect{3, 52, 200, 100}, true), rows);
     }
 
     void percentTextAndItsPlace()
@@ -196,7 +186,7 @@ private slots:
         QCOMPARE(ProgressGeometry::percentText(-5, 12), QStringLiteral("-5 %"));
         QCOMPARE(ProgressGeometry::percentText(45, 2), QStringLiteral("Gathering Required Information"));
         // 100 - 12.5 = 87.5 and 8.5 - 6 = 2.5 both go to the even neighbour.
-        QCOMPARE(ProgressGeometry::centredText(200, 17, 25, 12), (Box{88, 2, 113, 14}));
+        QCOMPARE(ProgressGeometry::centredText(200, 17, 25, 12), (GdiRect{88, 2, 113, 14}));
     }
 };
 

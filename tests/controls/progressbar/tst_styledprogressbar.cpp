@@ -1,5 +1,6 @@
 // Tests of the progress bar control: its properties, the clamp of its redraw, its back buffer and what
 // screen readers see.
+#include "controls/common/propertybag.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "platform/syscolors.h"
 
@@ -41,14 +42,43 @@ private slots:
     void failingValueLeavesTheBarAsItWas()
     {
         StyledProgressBar bar;
+        bar.resize(200, 17);
         bar.setMax(10);
         bar.setValue(5);
+        const QImage before = bar.backBuffer().surface().image();
         bar.setMax(0);
         bar.setValue(3);
         QCOMPARE(bar.percentage(), 50);
         bar.setMax(1);
         bar.setValue(21474837);
         QCOMPARE(bar.percentage(), 50);
+        QCOMPARE(bar.backBuffer().surface().image(), before);
+    }
+
+    void hostsRunShowsOnScreen()
+    {
+        // A host's run: style 3 from its bag, then green and the files done.
+        QWidget host;
+        StyledProgressBar bar(&host);
+        bar.setGeometry(0, 0, 200, 17);
+        host.show();
+        bar.readProperties(PropertyBag{{"Scrolling", 3}, {"Color", 0xFFFFFF}, {"BrushStyle", 0}});
+        bar.setMax(4);
+        bar.setColor(0x0000FF00);
+        bar.setValue(2);
+        QImage shown = bar.grab().toImage();
+        QCOMPARE(shown.pixel(99, 8), qRgb(0xB4, 0xFF, 0xB4));
+        QCOMPARE(shown.pixel(100, 8), qRgb(0xFF, 0xFF, 0xFF));
+        QCOMPARE(shown.pixel(0, 8), qRgb(0x64, 0xFF, 0x64));
+        bar.setValue(6);
+        shown = bar.grab().toImage();
+        QCOMPARE(bar.percentage(), 100);
+        QCOMPARE(shown.pixel(199, 8), qRgb(0xB4, 0xFF, 0xB4));
+        bar.setValue(0);
+        bar.setColor(0x00FFFFFF);
+        shown = bar.grab().toImage();
+        QCOMPARE(shown.pixel(0, 8), qRgb(0xFF, 0xFF, 0xFF));
+        QCOMPARE(shown.pixel(100, 8), qRgb(0xFF, 0xFF, 0xFF));
     }
 
     void maxAndMinTakeEffectWithTheNextValue()
@@ -100,6 +130,80 @@ private slots:
             names.append(args.at(0).toString());
         QCOMPARE(names,
                  (QStringList{"Max", "Min", "Scrolling", "Orientation", "ShowText", "BrushStyle", "Image"}));
+    }
+
+    void bagRoundTripKeepsEveryProperty()
+    {
+        StyledProgressBar saved;
+        QImage tile(4, 4, QImage::Format_RGB32);
+        tile.fill(Qt::red);
+        saved.setFont(QFont("DejaVu Serif", 13));
+        saved.setBrushStyle(2);
+        saved.setColor(0x00123456);
+        saved.setImage(tile);
+        saved.setMin(0);
+        saved.setOrientation(1);
+        saved.setScrolling(9);
+        saved.setShowText(true);
+        saved.setValue(45);
+        PropertyBag bag;
+        saved.writeProperties(bag);
+        QCOMPARE(bag.keys(), (QStringList{"Font", "BrushStyle", "Color", "Image", "Orientation", "Scrolling",
+                                          "ShowText", "Value"}));
+
+        StyledProgressBar loaded;
+        loaded.readProperties(bag);
+        QCOMPARE(loaded.font(), saved.font());
+        QCOMPARE(loaded.brushStyle(), 2);
+        QCOMPARE(loaded.color(), 0x00123456u);
+        QCOMPARE(loaded.image(), tile);
+        QCOMPARE(loaded.max(), 100);
+        QCOMPARE(loaded.orientation(), 1);
+        QCOMPARE(loaded.scrolling(), 9);
+        QVERIFY(loaded.showText());
+        QCOMPARE(loaded.percentage(), 45);
+    }
+
+    void hostBagRestoresItsBar()
+    {
+        // What every host window stores: style 3, white, hatch 0 and its font.
+        const PropertyBag bag{
+            {"Font", QFont("MS Sans Serif")}, {"BrushStyle", 0}, {"Color", 0xFFFFFF}, {"Scrolling", 3}};
+        StyledProgressBar bar;
+        bar.readProperties(bag);
+        QCOMPARE(bar.scrolling(), 3);
+        QCOMPARE(bar.color(), 0x00FFFFFFu);
+        QCOMPARE(bar.brushStyle(), 0);
+        QCOMPARE(bar.font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(bar.max(), 100);
+        QCOMPARE(bar.percentage(), 0);
+        PropertyBag again;
+        bar.writeProperties(again);
+        QCOMPARE(again.keys(), (QStringList{"Font", "BrushStyle", "Color", "Scrolling"}));
+    }
+
+    void emptyBagGivesTheBagDefaults()
+    {
+        SysColors::set(SysColors::Highlight, 0x00332211);
+        StyledProgressBar bar;
+        bar.setColor(0x0000FF00);
+        bar.readProperties(PropertyBag());
+        QCOMPARE(bar.brushStyle(), 4);
+        QCOMPARE(bar.color(), 0x00332211u);
+        QCOMPARE(bar.max(), 100);
+    }
+
+    void storedPercentageComesBackThroughTheValueArithmetic()
+    {
+        StyledProgressBar saved;
+        saved.setMax(200);
+        saved.setValue(100);
+        QCOMPARE(saved.percentage(), 50);
+        PropertyBag bag;
+        saved.writeProperties(bag);
+        StyledProgressBar loaded;
+        loaded.readProperties(bag);
+        QCOMPARE(loaded.percentage(), 25);
     }
 
     void backBufferOnlyGrows_data()
