@@ -38,13 +38,11 @@ StyledProgressBar::StyledProgressBar(QWidget *parent) : QWidget(parent)
 void StyledProgressBar::setMax(qint32 max)
 {
     m_max = max;
-    emit propertyChanged(QStringLiteral("Max"));
 }
 
 void StyledProgressBar::setMin(qint32 min)
 {
     m_min = min;
-    emit propertyChanged(QStringLiteral("Min"));
 }
 
 void StyledProgressBar::setValue(qint32 v)
@@ -74,34 +72,29 @@ void StyledProgressBar::setColor(quint32 bgr)
 void StyledProgressBar::setScrolling(qint32 style)
 {
     m_style = style;
-    emit propertyChanged(QStringLiteral("Scrolling"));
     drawProgressBar();
 }
 
 void StyledProgressBar::setOrientation(qint32 orientation)
 {
     m_orientation = orientation;
-    emit propertyChanged(QStringLiteral("Orientation"));
     drawProgressBar();
 }
 
 void StyledProgressBar::setShowText(bool show)
 {
     m_showText = show;
-    emit propertyChanged(QStringLiteral("ShowText"));
     drawProgressBar();
 }
 
 void StyledProgressBar::setBrushStyle(qint32 style)
 {
     m_brushStyle = style;
-    emit propertyChanged(QStringLiteral("BrushStyle"));
 }
 
 void StyledProgressBar::setImage(const QImage &image)
 {
     m_image = image;
-    emit propertyChanged(QStringLiteral("Image"));
     drawProgressBar();
 }
 
@@ -115,13 +108,6 @@ void StyledProgressBar::paintEvent(QPaintEvent *)
 void StyledProgressBar::resizeEvent(QResizeEvent *)
 {
     drawProgressBar();
-}
-
-void StyledProgressBar::changeEvent(QEvent *event)
-{
-    // A new font shows at the next redraw, as with a repaint of the window.
-    if (event->type() == QEvent::FontChange && m_showText) drawProgressBar();
-    QWidget::changeEvent(event);
 }
 
 void StyledProgressBar::drawProgressBar()

@@ -56,14 +56,9 @@ public:
     // The off-screen picture the bar draws into; its size is the largest the bar has needed so far.
     const BackBuffer &backBuffer() const { return m_buffer; }
 
-signals:
-    // A design-time property changed, under its bag key, so the host stores it again.
-    void propertyChanged(const QString &name);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void drawProgressBar();
