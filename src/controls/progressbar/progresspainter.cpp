@@ -23,7 +23,8 @@ class BarPainter
 {
 public:
     BarPainter(GdiSurface &surface, int width, int height, const ProgressLook &look)
-        : s(surface), R(width), B(height), p(look.percentage), C(look.color), look(look)
+        : s(surface), R(width), B(height), p(ProgressMath::clampedPercentage(look.percentage)), C(look.color),
+          look(look)
     {
     }
 

@@ -8,7 +8,7 @@
 // What one redraw of the bar reads.
 struct ProgressLook
 {
-    qint32 percentage = 0; // at most 100
+    qint32 percentage = 0; // drawn as 100 where above
     quint32 color = 0;     // 0x00BBGGRR, already translated
     qint32 style = 0;      // 0 chunks, 1 band, 2 marquee, 3 flat, 4 etched, 5 gradient, 6 strong, 7 hatched,
                            // 8 picture, 9 glass; any other value draws like 1
