@@ -19,6 +19,32 @@ constexpr quint32 white = 0x00FFFFFF;
 constexpr quint32 black = 0x00000000;
 constexpr quint32 silver = 0x00C0C0C0;
 
+// Whether the hatch pattern of the given style has a line at (x, y) of the surface: the platform's six
+// patterns 0 horizontal, 1 vertical, 2 and 3 the two diagonals, 4 cross, 5 diagonal cross, every 8 pixels.
+bool hatchCovers(int style, int x, int y)
+{
+    const bool horizontal = (y & 7) == 0;
+    const bool vertical = (x & 7) == 0;
+    const bool forward = ((x - y) & 7) == 0;
+    const bool backward = ((x + y) & 7) == 0;
+    switch (style) {
+    case 0:
+        return horizontal;
+    case 1:
+        return vertical;
+    case 2:
+        return forward;
+    case 3:
+        return backward;
+    case 4:
+        return horizontal || vertical;
+    case 5:
+        return forward || backward;
+    default:
+        return false;
+    }
+}
+
 class BarPainter
 {
 public:
@@ -258,30 +284,6 @@ private:
 void paint(GdiSurface &surface, int width, int height, const ProgressLook &look)
 {
     BarPainter(surface, width, height, look).paint();
-}
-
-bool hatchCovers(int style, int x, int y)
-{
-    const bool horizontal = (y & 7) == 0;
-    const bool vertical = (x & 7) == 0;
-    const bool forward = ((x - y) & 7) == 0;
-    const bool backward = ((x + y) & 7) == 0;
-    switch (style) {
-    case 0:
-        return horizontal;
-    case 1:
-        return vertical;
-    case 2:
-        return forward;
-    case 3:
-        return backward;
-    case 4:
-        return horizontal || vertical;
-    case 5:
-        return forward || backward;
-    default:
-        return false;
-    }
 }
 
 } // namespace ProgressPainter

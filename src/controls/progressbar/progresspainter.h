@@ -23,8 +23,4 @@ namespace ProgressPainter {
 // Redraws the client area width x height at the surface's top left; text in the surface's text engine.
 void paint(GdiSurface &surface, int width, int height, const ProgressLook &look);
 
-// Whether the hatch pattern of the given style has a line at (x, y) of the surface: the six patterns
-// 0 horizontal, 1 vertical, 2 and 3 the two diagonals, 4 cross, 5 diagonal cross, repeating every 8 pixels.
-bool hatchCovers(int style, int x, int y);
-
 } // namespace ProgressPainter
