@@ -1,0 +1,105 @@
+// SchemeColors: shifts, blends and the per-scheme colour table of the colour-scheme button.
+#include "controls/schemebutton/schemecolors.h"
+
+#include "platform/syscolors.h"
+
+#include <algorithm>
+
+namespace SchemeColors {
+namespace {
+
+int red(quint32 c)
+{
+    return int(c & 0xFF);
+}
+int green(quint32 c)
+{
+    return int((c >> 8) & 0xFF);
+}
+int blue(quint32 c)
+{
+    return int((c >> 16) & 0xFF);
+}
+quint32 pack(int r, int g, int b)
+{
+    return quint32(b) << 16 | quint32(g) << 8 | quint32(r);
+}
+
+} // namespace
+
+quint32 shiftColor(quint32 colour, int amount, bool blueProportional, bool softBevel)
+{
+    const int d = softBevel ? amount / 2 : amount;
+    int b = blue(colour);
+    b = blueProportional ? b + (b * d) / 192 : b + d;
+    int g = green(colour) + d;
+    int r = red(colour) + d;
+    if (d >= 1) {
+        r = std::min(r, 255), g = std::min(g, 255), b = std::min(b, 255);
+    } else if (d < 0) {
+        r = std::max(r, 0), g = std::max(g, 0), b = std::max(b, 0);
+    }
+    return pack(r, g, b);
+}
+
+quint32 blendTowardWhite(quint32 colour, int amount)
+{
+    const auto lift = [amount](int c) { return std::min((c * (255 - amount)) / 255 + amount, 255); };
+    return pack(lift(red(colour)), lift(green(colour)), lift(blue(colour)));
+}
+
+Palette compute(const Inputs &in)
+{
+    using SysColors::get;
+    const auto shift = [&in](quint32 c, int d) { return shiftColor(c, d, false, in.softBevel); };
+    Palette p;
+    switch (in.scheme) {
+    case Custom:
+        p.face = SysColors::translate(in.backColor);
+        p.hoverFace = SysColors::translate(in.backOver);
+        p.text = SysColors::translate(in.foreColor);
+        p.hoverText = SysColors::translate(in.foreOver);
+        p.shadow = shift(p.face, -64);
+        p.light = shift(p.face, 31);
+        p.highlight = shift(p.face, 47);
+        p.darkShadow = shift(p.face, -192);
+        p.selection = shift(p.face, -128);
+        p.lightSelection = p.face;
+        break;
+    case FixedGreys:
+        p.face = p.hoverFace = 0xC0C0C0;
+        p.text = p.hoverText = 0x000000;
+        p.shadow = 0x808080;
+        p.light = 0xDFDFDF;
+        p.highlight = 0xFFFFFF;
+        p.darkShadow = 0x000000;
+        p.selection = 0x800000;
+        p.lightSelection = 0xD1ADAD;
+        break;
+    case Parent:
+        p.face = p.hoverFace = in.parentBack;
+        p.text = p.hoverText = in.parentText;
+        p.shadow = shift(p.face, -64);
+        p.light = shift(p.face, 31);
+        p.highlight = shift(p.face, 47);
+        p.darkShadow = shift(p.face, -192);
+        p.selection = get(SysColors::Highlight);
+        p.lightSelection = blendTowardWhite(p.selection, 176);
+        break;
+    default:
+        p.face = p.hoverFace = get(SysColors::ButtonFace);
+        p.text = p.hoverText = get(SysColors::ButtonText);
+        p.shadow = get(SysColors::ButtonShadow);
+        p.light = get(SysColors::Light3D);
+        p.highlight = get(SysColors::ButtonHighlight);
+        p.darkShadow = get(SysColors::DarkShadow3D);
+        p.selection = get(SysColors::Highlight);
+        p.lightSelection = blendTowardWhite(p.selection, 176);
+        break;
+    }
+    p.mask = SysColors::translate(in.maskColor);
+    p.base = shiftColor(p.face, 48, in.buttonType == 3, in.softBevel);
+    return p;
+}
+
+} // namespace SchemeColors

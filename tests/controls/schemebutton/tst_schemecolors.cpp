@@ -1,0 +1,197 @@
+// Tests of the colour-scheme button's colour arithmetic and of the colours each scheme derives.
+#include "controls/schemebutton/schemecolors.h"
+#include "platform/syscolors.h"
+
+#include <QTest>
+
+using namespace SchemeColors;
+
+class TestSchemeColors : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { SysColors::reset(); }
+
+    void shiftsChannelsAndClamps_data()
+    {
+        QTest::addColumn<quint32>("colour");
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<bool>("blueProportional");
+        QTest::addColumn<bool>("soft");
+        QTest::addColumn<quint32>("expected");
+        QTest::newRow("darker") << 0x808080u << -64 << false << false << 0x404040u;
+        QTest::newRow("soft halves") << 0x808080u << -64 << false << true << 0x606060u;
+        QTest::newRow("soft truncates toward zero") << 0x808080u << -31 << false << true << 0x717171u;
+        QTest::newRow("lighter") << 0xC0C0C0u << 31 << false << false << 0xDFDFDFu;
+        QTest::newRow("blue proportional") << 0x3060C0u << 48 << true << false << 0x3C90F0u;
+        QTest::newRow("blue plain") << 0x3060C0u << 48 << false << false << 0x6090F0u;
+        QTest::newRow("blue proportional darker") << 0x900000u << -64 << true << false << 0x600000u;
+        QTest::newRow("white stays white") << 0xFFFFFFu << 48 << false << false << 0xFFFFFFu;
+        QTest::newRow("black stays black") << 0x000000u << -64 << false << false << 0x000000u;
+        QTest::newRow("channels clamp apart") << 0x10F080u << 32 << false << false << 0x30FFA0u;
+        QTest::newRow("soft one rounds to no shift") << 0x123456u << 1 << false << true << 0x123456u;
+    }
+    void shiftsChannelsAndClamps()
+    {
+        QFETCH(quint32, colour);
+        QFETCH(int, amount);
+        QFETCH(bool, blueProportional);
+        QFETCH(bool, soft);
+        QFETCH(quint32, expected);
+        QCOMPARE(shiftColor(colour, amount, blueProportional, soft), expected);
+    }
+
+    void blendsTowardWhite_data()
+    {
+        QTest::addColumn<quint32>("colour");
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<quint32>("expected");
+        QTest::newRow("navy") << 0x800000u << 176 << 0xD7B0B0u;
+        QTest::newRow("grey") << 0xC0C0C0u << 176 << 0xEBEBEBu;
+        QTest::newRow("none") << 0x123456u << 0 << 0x123456u;
+        QTest::newRow("full") << 0x000000u << 255 << 0xFFFFFFu;
+    }
+    void blendsTowardWhite()
+    {
+        QFETCH(quint32, colour);
+        QFETCH(int, amount);
+        QFETCH(quint32, expected);
+        QCOMPARE(blendTowardWhite(colour, amount), expected);
+    }
+
+    void fixedGreysIgnoreTheSystem()
+    {
+        SysColors::set(SysColors::ButtonFace, 0x0000FF);
+        SysColors::set(SysColors::Highlight, 0x00FF00);
+        Inputs in;
+        in.scheme = FixedGreys;
+        const Palette p = compute(in);
+        QCOMPARE(p.face, 0xC0C0C0u);
+        QCOMPARE(p.hoverFace, 0xC0C0C0u);
+        QCOMPARE(p.light, 0xDFDFDFu);
+        QCOMPARE(p.highlight, 0xFFFFFFu);
+        QCOMPARE(p.shadow, 0x808080u);
+        QCOMPARE(p.darkShadow, 0x000000u);
+        QCOMPARE(p.text, 0x000000u);
+        QCOMPARE(p.selection, 0x800000u);
+        QCOMPARE(p.lightSelection, 0xD1ADADu);
+    }
+
+    void customDerivesFromTheFace_data()
+    {
+        QTest::addColumn<bool>("soft");
+        QTest::addColumn<int>("buttonType");
+        QTest::addColumn<quint32>("shadow");
+        QTest::addColumn<quint32>("light");
+        QTest::addColumn<quint32>("highlight");
+        QTest::addColumn<quint32>("darkShadow");
+        QTest::addColumn<quint32>("selection");
+        QTest::addColumn<quint32>("base");
+        QTest::newRow("plain") << false << 2 << 0x808080u << 0xDFDFDFu << 0xEFEFEFu << 0u << 0x404040u
+                               << 0xF0F0F0u;
+        QTest::newRow("soft bevel") << true << 2 << 0xA0A0A0u << 0xCFCFCFu << 0xD7D7D7u << 0x606060u
+                                    << 0x808080u << 0xD8D8D8u;
+        // Type 3 lifts blue in proportion to itself: C0 + C0 * 48 / 192 = F0, like the others here.
+        QTest::newRow("type 3") << false << 3 << 0x808080u << 0xDFDFDFu << 0xEFEFEFu << 0u << 0x404040u
+                                << 0xF0F0F0u;
+    }
+    void customDerivesFromTheFace()
+    {
+        QFETCH(bool, soft);
+        QFETCH(int, buttonType);
+        Inputs in;
+        in.scheme = Custom;
+        in.softBevel = soft;
+        in.buttonType = buttonType;
+        in.backColor = 0xC0C0C0;
+        in.backOver = 0x00FFFF;
+        in.foreColor = 0x0000FF;
+        in.foreOver = 0x8000000D; // a system colour, resolved here
+        SysColors::set(SysColors::Highlight, 0x112233);
+        const Palette p = compute(in);
+        QCOMPARE(p.face, 0xC0C0C0u);
+        QCOMPARE(p.hoverFace, 0x00FFFFu);
+        QCOMPARE(p.text, 0x0000FFu);
+        QCOMPARE(p.hoverText, 0x112233u);
+        QTEST(p.shadow, "shadow");
+        QTEST(p.light, "light");
+        QTEST(p.highlight, "highlight");
+        QTEST(p.darkShadow, "darkShadow");
+        QTEST(p.selection, "selection");
+        QCOMPARE(p.lightSelection, 0xC0C0C0u);
+        QTEST(p.base, "base");
+    }
+
+    void baseIsBlueProportionalOnlyForType3()
+    {
+        Inputs in;
+        in.scheme = Custom;
+        in.backColor = in.backOver = 0x3060C0;
+        QCOMPARE(compute(in).base, 0x6090F0u);
+        in.buttonType = 3;
+        QCOMPARE(compute(in).base, 0x3C90F0u);
+    }
+
+    void systemSchemeReadsTheTableAtEachCall_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::newRow("1") << 1;
+        QTest::newRow("0 acts as 1") << 0;
+        QTest::newRow("7 acts as 1") << 7;
+    }
+    void systemSchemeReadsTheTableAtEachCall()
+    {
+        QFETCH(int, scheme);
+        SysColors::set(SysColors::ButtonFace, 0x102030);
+        SysColors::set(SysColors::ButtonText, 0x405060);
+        SysColors::set(SysColors::ButtonShadow, 0x707070);
+        SysColors::set(SysColors::Light3D, 0xA0A0A0);
+        SysColors::set(SysColors::ButtonHighlight, 0xB0B0B0);
+        SysColors::set(SysColors::DarkShadow3D, 0x010101);
+        SysColors::set(SysColors::Highlight, 0x800000);
+        Inputs in;
+        in.scheme = scheme;
+        in.softBevel = true; // system colours do not soften; only the base shift does
+        in.maskColor = 0x80000012;
+        const Palette p = compute(in);
+        QCOMPARE(p.face, 0x102030u);
+        QCOMPARE(p.hoverFace, 0x102030u);
+        QCOMPARE(p.text, 0x405060u);
+        QCOMPARE(p.hoverText, 0x405060u);
+        QCOMPARE(p.shadow, 0x707070u);
+        QCOMPARE(p.light, 0xA0A0A0u);
+        QCOMPARE(p.highlight, 0xB0B0B0u);
+        QCOMPARE(p.darkShadow, 0x010101u);
+        QCOMPARE(p.selection, 0x800000u);
+        QCOMPARE(p.lightSelection, 0xD7B0B0u);
+        QCOMPARE(p.mask, 0x405060u);
+        QCOMPARE(p.base, 0x283848u);
+        SysColors::set(SysColors::ButtonFace, 0x000000);
+        QCOMPARE(compute(in).face, 0u);
+    }
+
+    void parentSchemeShiftsTheParentsColours()
+    {
+        SysColors::set(SysColors::Highlight, 0xC0C0C0);
+        Inputs in;
+        in.scheme = Parent;
+        in.parentBack = 0x808080;
+        in.parentText = 0x0000FF;
+        in.backColor = 0x00FF00; // not used by this scheme
+        const Palette p = compute(in);
+        QCOMPARE(p.face, 0x808080u);
+        QCOMPARE(p.hoverFace, 0x808080u);
+        QCOMPARE(p.text, 0x0000FFu);
+        QCOMPARE(p.hoverText, 0x0000FFu);
+        QCOMPARE(p.shadow, 0x404040u);
+        QCOMPARE(p.light, 0x9F9F9Fu);
+        QCOMPARE(p.highlight, 0xAFAFAFu);
+        QCOMPARE(p.darkShadow, 0x000000u);
+        QCOMPARE(p.selection, 0xC0C0C0u);
+        QCOMPARE(p.lightSelection, 0xEBEBEBu);
+        QCOMPARE(p.base, 0xB0B0B0u);
+    }
+};
+
+QTEST_MAIN(TestSchemeColors)
+#include "tst_schemecolors.moc"
