@@ -1,0 +1,11 @@
+// Window regions for QWidget::setMask, with the pixel rule of the platform's polygon regions.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRegion>
+
+// The pixels inside a polygon (alternate fill): pixel (x, y) belongs to it when the point (x, y) lies inside,
+// points on a left or top edge counting as inside and points on a right or bottom edge as outside. So the
+// polygon (0, 0), (W, 0), (W, H), (0, H) gives exactly the W x H pixels from (0, 0).
+QRegion polygonRegion(const QList<QPoint> &points);
