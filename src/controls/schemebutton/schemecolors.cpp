@@ -1,51 +1,25 @@
 // SchemeColors: shifts, blends and the per-scheme colour table of the colour-scheme button.
 #include "controls/schemebutton/schemecolors.h"
 
+#include "controls/common/bgr.h"
 #include "platform/syscolors.h"
 
-#include <algorithm>
-
 namespace SchemeColors {
-namespace {
 
-int red(quint32 c)
-{
-    return int(c & 0xFF);
-}
-int green(quint32 c)
-{
-    return int((c >> 8) & 0xFF);
-}
-int blue(quint32 c)
-{
-    return int((c >> 16) & 0xFF);
-}
-quint32 pack(int r, int g, int b)
-{
-    return quint32(b) << 16 | quint32(g) << 8 | quint32(r);
-}
-
-} // namespace
-
+// Every shift moves all channels the same way, so clamping both ends is the same as clamping the end it moves
+// towards.
 quint32 shiftColor(quint32 colour, int amount, bool blueProportional, bool softBevel)
 {
     const int d = softBevel ? amount / 2 : amount;
-    int b = blue(colour);
-    b = blueProportional ? b + (b * d) / 192 : b + d;
-    int g = green(colour) + d;
-    int r = red(colour) + d;
-    if (d >= 1) {
-        r = std::min(r, 255), g = std::min(g, 255), b = std::min(b, 255);
-    } else if (d < 0) {
-        r = std::max(r, 0), g = std::max(g, 0), b = std::max(b, 0);
-    }
-    return pack(r, g, b);
+    const int b = Bgr::blue(colour);
+    return Bgr::rgb(Bgr::red(colour) + d, Bgr::green(colour) + d,
+                    blueProportional ? b + (b * d) / 192 : b + d);
 }
 
 quint32 blendTowardWhite(quint32 colour, int amount)
 {
-    const auto lift = [amount](int c) { return std::min((c * (255 - amount)) / 255 + amount, 255); };
-    return pack(lift(red(colour)), lift(green(colour)), lift(blue(colour)));
+    const auto lift = [amount](int c) { return (c * (255 - amount)) / 255 + amount; };
+    return Bgr::rgb(lift(Bgr::red(colour)), lift(Bgr::green(colour)), lift(Bgr::blue(colour)));
 }
 
 Palette compute(const Inputs &in)
