@@ -40,7 +40,6 @@ public:
     Pass(GdiSurface &surface, const Look &look) : dc(surface), l(look), c(look.colors) {}
 
     void run(int state);
-    int captionState() const { return m_captionState; }
 
 private:
     quint32 S(quint32 colour, int d) const { return shiftColor(colour, d, false, l.softBevel); }
@@ -366,12 +365,10 @@ void Pass::drawPictureEffect(int d, const QImage &p)
 
 } // namespace
 
-int paint(GdiSurface &surface, const Look &look, int state)
+void paint(GdiSurface &surface, const Look &look, int state)
 {
     surface.setTextEngine(textEngineFor(look.font));
-    Pass pass(surface, look);
-    pass.run(state);
-    return pass.captionState();
+    Pass(surface, look).run(state);
 }
 
 SchemeLayout::MeasureText captionMeasure(const QFont &font, const QString &caption)

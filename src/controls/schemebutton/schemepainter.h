@@ -40,8 +40,8 @@ struct Look
 };
 
 // Draws the look for state 0 (up) or 2 (down) onto a surface of the look's size; any other state draws
-// only the face. Returns the caption state drawn last.
-int paint(GdiSurface &surface, const Look &look, int state);
+// only the face.
+void paint(GdiSurface &surface, const Look &look, int state);
 
 // Measures a caption as the button draws it, word-wrapped in the given rectangle.
 SchemeLayout::MeasureText captionMeasure(const QFont &font, const QString &caption);

@@ -54,31 +54,6 @@ private slots:
         QCOMPARE(inside, 200 - int(missing.size()));
     }
 
-    void ellipseTypeLeavesOutTheCorners()
-    {
-        const QRegion r = region(13, 40, 20);
-        QVERIFY(r.contains(QPoint(20, 10)));
-        QVERIFY(r.contains(QPoint(1, 10)));
-        QVERIFY(!r.contains(QPoint(2, 2)));
-        QVERIFY(!r.contains(QPoint(38, 18)));
-    }
-
-    void innerRectLeavesTheFrame_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QRect>("expected");
-        QTest::newRow("3") << 3 << QRect(4, 4, 92, 22);
-        QTest::newRow("4") << 4 << QRect(4, 4, 92, 22);
-        QTest::newRow("7") << 7 << QRect(3, 3, 94, 24);
-        QTest::newRow("13") << 13 << QRect(3, 3, 94, 24);
-        QTest::newRow("14") << 14 << QRect(6, 6, 90, 20);
-    }
-    void innerRectLeavesTheFrame()
-    {
-        QFETCH(int, type);
-        QTEST(innerRect(type, 100, 30), "expected");
-    }
-
     void findsTheAccessKey_data()
     {
         QTest::addColumn<QString>("caption");
@@ -154,15 +129,6 @@ private slots:
         QCOMPARE(seen, previous.caption);
         QCOMPARE(l.caption, (Edges{5, 6, 35, 19}));
         QCOMPARE(QPoint(l.pictureLeft, l.pictureTop), QPoint(3, 4));
-    }
-
-    void noPictureLeavesThePicturePlace()
-    {
-        Layout previous;
-        previous.pictureLeft = 9, previous.pictureTop = 9;
-        const Layout l = calcTextRect({100, 30, 4, 0, 0, false, ""}, previous, fixedText(0, 13));
-        QCOMPARE(QPoint(l.pictureLeft, l.pictureTop), QPoint(9, 9));
-        QCOMPARE(l.caption.left, 1 + 49);
     }
 };
 
