@@ -8,6 +8,7 @@
 #include "controls/common/propertybag.h"
 #include "platform/syscolors.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -110,11 +111,15 @@ void SchemeButton::setCaption(const QString &caption)
     calcTextRect();
     redraw(Up, true);
     report("TX");
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void SchemeButton::setToolTipText(const QString &text)
 {
     setToolTip(text);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void SchemeButton::setColour(quint32 &field, quint32 colour, const char *key)
