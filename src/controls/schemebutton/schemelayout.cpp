@@ -76,7 +76,7 @@ QString plainCaption(const QString &caption)
 Layout calcTextRect(const LayoutInputs &in, const Layout &previous, const MeasureText &measure)
 {
     const int w = in.width, h = in.height, pw = in.pictureWidth, ph = in.pictureHeight;
-    Edges box;
+    GdiRect box;
     switch (in.picturePosition) {
     case Left:
         box = {pw + 1, 1, w - 2, h - 2};
@@ -97,7 +97,7 @@ Layout calcTextRect(const LayoutInputs &in, const Layout &previous, const Measur
         box = previous.caption;
         break;
     }
-    const Edges measured = measure(box);
+    const GdiRect measured = measure(box);
     Layout out = previous;
     out.captionWidth = measured.right - measured.left;
     out.captionHeight = measured.bottom - measured.top;
@@ -117,8 +117,8 @@ Layout calcTextRect(const LayoutInputs &in, const Layout &previous, const Measur
     default:
         break;
     }
-    out.caption = measured.moved(dx, dy);
-    out.pressedCaption = out.caption.moved(1, 1);
+    out.caption = moved(measured, dx, dy);
+    out.pressedCaption = moved(out.caption, 1, 1);
 
     if (!in.hasPicture) return out;
     if (!blankOnly(in.caption) && in.picturePosition != Centre) {

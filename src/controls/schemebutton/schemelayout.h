@@ -1,6 +1,8 @@
 // SchemeLayout: the colour-scheme button's window region, access key, caption and picture placement.
 #pragma once
 
+#include "controls/common/gdisurface.h"
+
 #include <QChar>
 #include <QRect>
 #include <QRegion>
@@ -24,18 +26,16 @@ QString plainCaption(const QString &caption);
 // Where a picture stands against the caption.
 enum PicturePosition : int { Left = 0, Right = 1, Top = 2, Bottom = 3, Centre = 4 };
 
-// Edges are stored as left, top, right, bottom like the platform's rectangles: right and bottom exclusive.
-struct Edges
+// A rectangle moved by (dx, dy).
+inline GdiRect moved(const GdiRect &r, int dx, int dy)
 {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    Edges moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-    bool operator==(const Edges &) const = default;
-};
+    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
 
 struct Layout
 {
-    Edges caption;        // where the caption is drawn
-    Edges pressedCaption; // the caption moved one pixel right and down
+    GdiRect caption;        // where the caption is drawn
+    GdiRect pressedCaption; // the caption moved one pixel right and down
     int captionWidth = 0, captionHeight = 0;
     int pictureLeft = 0, pictureTop = 0;
 };
@@ -51,7 +51,7 @@ struct LayoutInputs
 
 // Measures the caption word-wrapped inside the given rectangle and returns it with right and bottom moved
 // to the text's extent.
-using MeasureText = std::function<Edges(const Edges &)>;
+using MeasureText = std::function<GdiRect(const GdiRect &)>;
 
 // Lays out the caption and the picture; an unknown picture position keeps the previous layout's rectangle
 // and the previous picture place.

@@ -23,9 +23,8 @@ public:
     void frame(int x, int y, int w, int h, quint32 c) { m_surface.frameRect({x, y, x + w, y + h}, c); }
     void pixel(int x, int y, quint32 c) { m_surface.setPixel(x, y, c); }
     void line(int x1, int y1, int x2, int y2, quint32 c) { m_surface.drawLine(x1, y1, x2, y2, c); }
-    void text(const QString &caption, const SchemeLayout::Edges &e, quint32 c)
+    void text(const QString &caption, GdiRect r, quint32 c)
     {
-        GdiRect r{e.left, e.top, e.right, e.bottom};
         m_surface.drawText(caption, r, CaptionFormat, c);
     }
     GdiSurface &surface() { return m_surface; }
@@ -54,7 +53,7 @@ private:
     void type4Pressed();
 
     void drawCaption(int n);
-    void drawCaptionEffect(const SchemeLayout::Edges &r);
+    void drawCaptionEffect(const GdiRect &r);
     void drawPictures(int p);
     void drawPictureEffect(int d, const QImage &picture);
     void picture(const QImage &picture, int dx, int dy, MaskedPictureRule rule = {});
@@ -219,10 +218,8 @@ void Pass::type4Pressed()
 void Pass::drawCaption(int n)
 {
     m_captionState = n;
-    const SchemeLayout::Edges &r = l.layout.caption, &pr = l.layout.pressedCaption;
-    const auto out = [this](const SchemeLayout::Edges &rect, quint32 colour) {
-        dc.text(l.caption, rect, colour);
-    };
+    const GdiRect &r = l.layout.caption, &pr = l.layout.pressedCaption;
+    const auto out = [this](const GdiRect &rect, quint32 colour) { dc.text(l.caption, rect, colour); };
     switch (n) {
     case 0:
         drawCaptionEffect(r);
@@ -260,7 +257,7 @@ void Pass::drawCaption(int n)
     }
 }
 
-void Pass::drawCaptionEffect(const SchemeLayout::Edges &r)
+void Pass::drawCaptionEffect(const GdiRect &r)
 {
     if (l.specialEffect <= 0) return;
     quint32 tint = c.face;
@@ -269,8 +266,8 @@ void Pass::drawCaptionEffect(const SchemeLayout::Edges &r)
     else if (l.buttonType == 9 && l.lastDrawnState == 0 && l.hovered && l.colorScheme != SchemeColors::Custom)
         tint = c.lightSelection;
     const bool sunken = l.specialEffect == 2;
-    dc.text(l.caption, r.moved(1, 1), S(tint, sunken ? 40 : -40));
-    if (l.specialEffect < 3) dc.text(l.caption, r.moved(-1, -1), S(tint, sunken ? -40 : 40));
+    dc.text(l.caption, SchemeLayout::moved(r, 1, 1), S(tint, sunken ? 40 : -40));
+    if (l.specialEffect < 3) dc.text(l.caption, SchemeLayout::moved(r, -1, -1), S(tint, sunken ? -40 : 40));
 }
 
 // ---- pictures
@@ -373,12 +370,12 @@ void paint(GdiSurface &surface, const Look &look, int state)
 
 SchemeLayout::MeasureText captionMeasure(const QFont &font, const QString &caption)
 {
-    return [font, caption](const SchemeLayout::Edges &box) {
+    return [font, caption](const GdiRect &box) {
         GdiSurface measuring;
         measuring.setTextEngine(textEngineFor(font));
-        GdiRect r{box.left, box.top, box.right, box.bottom};
+        GdiRect r = box;
         measuring.drawText(caption, r, TextFormat::CalcRect | TextFormat::WordBreak, 0);
-        return SchemeLayout::Edges{r.left, r.top, r.right, r.bottom};
+        return r;
     };
 }
 

@@ -4,15 +4,15 @@
 #include <QTest>
 
 using namespace SchemeLayout;
-Q_DECLARE_METATYPE(SchemeLayout::Edges)
+Q_DECLARE_METATYPE(GdiRect)
 
 namespace {
 
 // A caption measure of fixed width and height, as a one-line caption measures.
 MeasureText fixedText(int width, int height)
 {
-    return [width, height](const Edges &box) {
-        return Edges{box.left, box.top, box.left + width, box.top + height};
+    return [width, height](const GdiRect &box) {
+        return GdiRect{box.left, box.top, box.left + width, box.top + height};
     };
 }
 
@@ -89,27 +89,27 @@ private slots:
     {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<Edges>("captionEdges");
+        QTest::addColumn<GdiRect>("captionEdges");
         QTest::addColumn<QPoint>("picture");
         // 100 x 30 button, 16 x 16 picture, caption measured 30 x 13.
-        QTest::newRow("left") << 0 << "Save" << Edges{43, 9, 73, 22} << QPoint(23, 7);
-        QTest::newRow("right") << 1 << "Save" << Edges{25, 9, 55, 22} << QPoint(59, 7);
-        QTest::newRow("top") << 2 << "Save" << Edges{35, 17, 65, 30} << QPoint(42, -1);
-        QTest::newRow("bottom") << 3 << "Save" << Edges{35, -1, 65, 12} << QPoint(42, 14);
-        QTest::newRow("centre") << 4 << "Save" << Edges{35, 9, 65, 22} << QPoint(42, 7);
+        QTest::newRow("left") << 0 << "Save" << GdiRect{43, 9, 73, 22} << QPoint(23, 7);
+        QTest::newRow("right") << 1 << "Save" << GdiRect{25, 9, 55, 22} << QPoint(59, 7);
+        QTest::newRow("top") << 2 << "Save" << GdiRect{35, 17, 65, 30} << QPoint(42, -1);
+        QTest::newRow("bottom") << 3 << "Save" << GdiRect{35, -1, 65, 12} << QPoint(42, 14);
+        QTest::newRow("centre") << 4 << "Save" << GdiRect{35, 9, 65, 22} << QPoint(42, 7);
         QTest::newRow("left, blank caption centres the picture")
-            << 0 << "   " << Edges{43, 9, 73, 22} << QPoint(42, 7);
+            << 0 << "   " << GdiRect{43, 9, 73, 22} << QPoint(42, 7);
     }
     void centresTheCaptionBesideThePicture()
     {
         QFETCH(int, position);
         QFETCH(QString, caption);
-        QFETCH(Edges, captionEdges);
+        QFETCH(GdiRect, captionEdges);
         QFETCH(QPoint, picture);
         LayoutInputs in{100, 30, position, 16, 16, true, caption};
         const Layout l = calcTextRect(in, {}, fixedText(30, 13));
         QCOMPARE(l.caption, captionEdges);
-        QCOMPARE(l.pressedCaption, captionEdges.moved(1, 1));
+        QCOMPARE(l.pressedCaption, moved(captionEdges, 1, 1));
         QCOMPARE(l.captionWidth, 30);
         QCOMPARE(l.captionHeight, 13);
         QCOMPARE(QPoint(l.pictureLeft, l.pictureTop), picture);
@@ -120,14 +120,14 @@ private slots:
         Layout previous;
         previous.caption = {5, 6, 50, 20};
         previous.pictureLeft = 3, previous.pictureTop = 4;
-        Edges seen;
-        const MeasureText spy = [&seen](const Edges &box) {
+        GdiRect seen;
+        const MeasureText spy = [&seen](const GdiRect &box) {
             seen = box;
-            return Edges{box.left, box.top, box.left + 30, box.top + 13};
+            return GdiRect{box.left, box.top, box.left + 30, box.top + 13};
         };
         const Layout l = calcTextRect({100, 30, 5, 16, 16, true, "Save"}, previous, spy);
         QCOMPARE(seen, previous.caption);
-        QCOMPARE(l.caption, (Edges{5, 6, 35, 19}));
+        QCOMPARE(l.caption, (GdiRect{5, 6, 35, 19}));
         QCOMPARE(QPoint(l.pictureLeft, l.pictureTop), QPoint(3, 4));
     }
 };
