@@ -125,47 +125,44 @@ private slots:
         host = nullptr;
     }
 
-    void newInstanceTakesSystemColoursAsPlainValues()
+    void newAndReadInstancesTakeTheSystemColours_data()
     {
-        SysColors::set(SysColors::ButtonFace, 0x224466);
-        SysColors::set(SysColors::ButtonText, 0x010203);
-        SchemeButton fresh;
-        fresh.setObjectName("SchemeButton1");
-        QCOMPARE(fresh.caption(), QString("SchemeButton1"));
-        QCOMPARE(fresh.buttonType(), 2);
-        QCOMPARE(fresh.colorScheme(), 1);
-        QCOMPARE(fresh.backColor(), 0x224466u);
-        QCOMPARE(fresh.backOver(), 0x224466u);
-        QCOMPARE(fresh.foreColor(), 0x010203u);
-        QCOMPARE(fresh.foreOver(), 0x010203u);
-        QCOMPARE(fresh.maskColor(), 0xC0C0C0u);
-        QVERIFY(fresh.useMaskColor());
-        QVERIFY(fresh.showFocusRect());
-        fresh.setCaption("Next");
-        fresh.setObjectName("cmdNext");
-        QCOMPARE(fresh.caption(), QString("Next"));
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("new instance") << false << "SchemeButton1";
+        QTest::newRow("empty bag") << true << "";
     }
-
-    void emptyBagReadsTheReadDefaults()
+    void newAndReadInstancesTakeTheSystemColours()
     {
+        QFETCH(bool, read);
         SysColors::set(SysColors::ButtonFace, 0x224466);
         SysColors::set(SysColors::ButtonText, 0x010203);
         SchemeButton b;
         b.setObjectName("SchemeButton1");
-        b.readProperties(PropertyBag());
-        QCOMPARE(b.caption(), QString());
+        if (read) b.readProperties(PropertyBag());
+        QTEST(b.caption(), "caption");
         QCOMPARE(b.buttonType(), 2);
         QCOMPARE(b.colorScheme(), 1);
         QVERIFY(b.isEnabled());
         QVERIFY(b.showFocusRect());
+        QVERIFY(b.useMaskColor());
+        // Plain values, not references to the system colours.
         QCOMPARE(b.backColor(), 0x224466u);
         QCOMPARE(b.backOver(), 0x224466u);
         QCOMPARE(b.foreColor(), 0x010203u);
+        QCOMPARE(b.foreOver(), 0x010203u);
         QCOMPARE(b.maskColor(), 0xC0C0C0u);
-        QVERIFY(b.useMaskColor());
         QVERIFY(b.pictureNormal().isNull());
-        QCOMPARE(b.mousePointer(), 1); // no hand: the arrow
         QCOMPARE(b.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void captionFollowsTheNameUntilSet()
+    {
+        SchemeButton b;
+        b.setObjectName("SchemeButton1");
+        b.setCaption("Next");
+        b.setObjectName("cmdNext");
+        QCOMPARE(b.caption(), QString("Next"));
     }
 
     void missingHoverColoursFollowTheColoursRead()

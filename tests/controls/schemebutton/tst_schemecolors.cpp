@@ -65,16 +65,19 @@ private slots:
         SysColors::set(SysColors::Highlight, 0x00FF00);
         Inputs in;
         in.scheme = FixedGreys;
-        const Palette p = compute(in);
-        QCOMPARE(p.face, 0xC0C0C0u);
-        QCOMPARE(p.hoverFace, 0xC0C0C0u);
-        QCOMPARE(p.light, 0xDFDFDFu);
-        QCOMPARE(p.highlight, 0xFFFFFFu);
-        QCOMPARE(p.shadow, 0x808080u);
-        QCOMPARE(p.darkShadow, 0x000000u);
-        QCOMPARE(p.text, 0x000000u);
-        QCOMPARE(p.selection, 0x800000u);
-        QCOMPARE(p.lightSelection, 0xD1ADADu);
+        const Palette expected{.face = 0xC0C0C0,
+                               .light = 0xDFDFDF,
+                               .highlight = 0xFFFFFF,
+                               .shadow = 0x808080,
+                               .darkShadow = 0,
+                               .text = 0,
+                               .hoverText = 0,
+                               .hoverFace = 0xC0C0C0,
+                               .mask = 0xC0C0C0,
+                               .base = 0xF0F0F0,
+                               .selection = 0x800000,
+                               .lightSelection = 0xD1ADAD};
+        QVERIFY(compute(in) == expected);
     }
 
     void customDerivesFromTheFace_data()
@@ -156,18 +159,19 @@ private slots:
         in.parentBack = 0x808080;
         in.parentText = 0x0000FF;
         in.backColor = 0x00FF00; // not used by this scheme
-        const Palette p = compute(in);
-        QCOMPARE(p.face, 0x808080u);
-        QCOMPARE(p.hoverFace, 0x808080u);
-        QCOMPARE(p.text, 0x0000FFu);
-        QCOMPARE(p.hoverText, 0x0000FFu);
-        QCOMPARE(p.shadow, 0x404040u);
-        QCOMPARE(p.light, 0x9F9F9Fu);
-        QCOMPARE(p.highlight, 0xAFAFAFu);
-        QCOMPARE(p.darkShadow, 0x000000u);
-        QCOMPARE(p.selection, 0xC0C0C0u);
-        QCOMPARE(p.lightSelection, 0xEBEBEBu);
-        QCOMPARE(p.base, 0xB0B0B0u);
+        const Palette expected{.face = 0x808080,
+                               .light = 0x9F9F9F,
+                               .highlight = 0xAFAFAF,
+                               .shadow = 0x404040,
+                               .darkShadow = 0,
+                               .text = 0x0000FF,
+                               .hoverText = 0x0000FF,
+                               .hoverFace = 0x808080,
+                               .mask = 0xC0C0C0,
+                               .base = 0xB0B0B0,
+                               .selection = 0xC0C0C0,
+                               .lightSelection = 0xEBEBEB};
+        QVERIFY(compute(in) == expected);
     }
 };
 
