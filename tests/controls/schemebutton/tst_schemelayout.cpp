@@ -4,7 +4,6 @@
 #include <QTest>
 
 using namespace SchemeLayout;
-Q_DECLARE_METATYPE(GdiRect)
 
 namespace {
 
