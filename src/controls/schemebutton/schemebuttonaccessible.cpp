@@ -2,6 +2,7 @@
 // action.
 #include "controls/schemebutton/schemebuttonaccessible.h"
 
+#include "controls/common/gdisurface.h"
 #include "controls/schemebutton/schemebutton.h"
 
 #include <QKeySequence>
@@ -40,7 +41,7 @@ QString SchemeButtonAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name: {
-        const QString name = SchemeLayout::plainCaption(button()->caption());
+        const QString name = stripAccessKeyMarkers(button()->caption());
         return name.isEmpty() ? button()->toolTipText() : name;
     }
     case QAccessible::Description:

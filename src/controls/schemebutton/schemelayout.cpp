@@ -62,17 +62,6 @@ QChar accessKey(const QString &caption)
     return caption.at(p + 1).toLower();
 }
 
-QString plainCaption(const QString &caption)
-{
-    QString out;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        // A marker stands for the character after it; a trailing one for nothing.
-        if (caption.at(i) == u'&' && ++i == caption.size()) break;
-        out += caption.at(i);
-    }
-    return out;
-}
-
 Layout calcTextRect(const LayoutInputs &in, const Layout &previous, const MeasureText &measure)
 {
     const int w = in.width, h = in.height, pw = in.pictureWidth, ph = in.pictureHeight;

@@ -20,9 +20,6 @@ QRect innerRect(int buttonType, int width, int height);
 // none.
 QChar accessKey(const QString &caption);
 
-// The caption as it reads: access-key markers left out, "&&" read as one ampersand.
-QString plainCaption(const QString &caption);
-
 // Where a picture stands against the caption.
 enum PicturePosition : int { Left = 0, Right = 1, Top = 2, Bottom = 3, Centre = 4 };
 
