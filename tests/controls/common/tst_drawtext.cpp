@@ -31,7 +31,6 @@ Extent inkedExtent(const GdiSurface &s)
 } // namespace
 
 Q_DECLARE_METATYPE(Extent)
-Q_DECLARE_METATYPE(GdiRect)
 
 class TestDrawText : public QObject
 {
