@@ -75,6 +75,12 @@ void StyledButton::setCaption(const QString &caption)
     layOut();
 }
 
+void StyledButton::setToolTipText(const QString &text)
+{
+    m_toolTipText = text;
+    if (!m_toolTipActive) setToolTip(text);
+}
+
 void StyledButton::readProperties(const PropertyBag &bag)
 {
     using namespace SysColors;

@@ -23,7 +23,8 @@ public:
     // The tooltip as the host sees it; while the pointer is over the button the button holds it and this
     // reads "".
     QString toolTipText() const { return toolTip(); }
-    void setToolTipText(const QString &text) { setToolTip(text); }
+    // Sets the tooltip as a restore from the bag leaves it: the host's and the button's copy alike.
+    void setToolTipText(const QString &text);
 
     // Restores the design-time properties, starts hover tracking and lays the button out. A host that sets
     // the tooltip does so after this, since the bag's tooltip replaces the host's.
