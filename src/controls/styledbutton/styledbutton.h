@@ -6,6 +6,7 @@
 #include "controls/common/propertybag.h"
 #include "controls/styledbutton/styledbuttonface.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -86,6 +87,7 @@ private:
 
     QString m_toolTipText;
     bool m_toolTipActive = false;
+    QTimer m_tipDelay;
     QString m_toolTipTitle;
     int m_toolTipIcon = 0;
     int m_toolTipType = 1;
