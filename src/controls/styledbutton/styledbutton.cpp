@@ -10,11 +10,12 @@
 #include "platform/syscolors.h"
 
 #include <QAccessible>
-#include <QHelpEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QShortcutEvent>
+#include <QStyle>
 #include <QToolTip>
 
 namespace {
@@ -42,6 +43,12 @@ StyledButton::StyledButton(QWidget *parent) : QWidget(parent)
     Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The tip shows after the usual delay, also while the host window is not the active one.
+    m_tipDelay.setSingleShot(true);
+    m_tipDelay.setInterval(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this));
+    connect(&m_tipDelay, &QTimer::timeout, this, [this] {
+        if (!m_toolTipText.isEmpty()) QToolTip::showText(QCursor::pos(), m_toolTipText, this, rect());
+    });
     m_surface.setTextEngine(textEngineFor(font()));
     initProperties();
 }
@@ -73,6 +80,12 @@ void StyledButton::setCaption(const QString &caption)
     m_face.caption = caption;
     updateAccessKey();
     layOut();
+}
+
+void StyledButton::setToolTipText(const QString &text)
+{
+    m_toolTipText = text;
+    if (!m_toolTipActive) setToolTip(text);
 }
 
 void StyledButton::readProperties(const PropertyBag &bag)
@@ -279,12 +292,6 @@ bool StyledButton::event(QEvent *event)
             return true;
         }
         break;
-    case QEvent::ToolTip:
-        if (m_toolTipActive && !m_toolTipText.isEmpty()) {
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_toolTipText, this, rect());
-            return true;
-        }
-        break;
     default:
         break;
     }
@@ -399,6 +406,7 @@ void StyledButton::createToolTip()
     m_toolTipText = toolTip();
     setToolTip(QString());
     m_toolTipActive = true;
+    m_tipDelay.start();
 }
 
 void StyledButton::destroyToolTip()
@@ -406,5 +414,6 @@ void StyledButton::destroyToolTip()
     setToolTip(m_toolTipText);
     if (!m_toolTipActive) return;
     m_toolTipActive = false;
+    m_tipDelay.stop();
     QToolTip::hideText();
 }

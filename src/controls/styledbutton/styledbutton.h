@@ -6,6 +6,7 @@
 #include "controls/common/propertybag.h"
 #include "controls/styledbutton/styledbuttonface.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -23,7 +24,8 @@ public:
     // The tooltip as the host sees it; while the pointer is over the button the button holds it and this
     // reads "".
     QString toolTipText() const { return toolTip(); }
-    void setToolTipText(const QString &text) { setToolTip(text); }
+    // Sets the tooltip as a restore from the bag leaves it: the host's and the button's copy alike.
+    void setToolTipText(const QString &text);
 
     // Restores the design-time properties, starts hover tracking and lays the button out. A host that sets
     // the tooltip does so after this, since the bag's tooltip replaces the host's.
@@ -85,6 +87,7 @@ private:
 
     QString m_toolTipText;
     bool m_toolTipActive = false;
+    QTimer m_tipDelay;
     QString m_toolTipTitle;
     int m_toolTipIcon = 0;
     int m_toolTipType = 1;

@@ -174,11 +174,27 @@ private slots:
         for (const QString &key : expected)
             QCOMPARE(written.readProperty(key), stored.readProperty(key));
 
-        button.setToolTipText("Another tip");
+        // While the pointer is over the button it holds the tooltip, and a store keeps it. (Only an enabled
+        // button sees the pointer, and Enabled True is the default, so that key goes.)
+        button.setEnabled(true);
+        moveOver(&button);
         PropertyBag again;
         button.writeProperties(again);
-        QCOMPARE(again.keys(), writeOrder);
+        expected = writeOrder;
+        expected.removeOne("Enabled");
+        QCOMPARE(again.keys(), expected);
         QCOMPARE(again.readProperty("ToolTipText").toString(), "Choose a folder");
+    }
+
+    void windowTakesItsStyleRegionAndLeastSize()
+    {
+        StyledButton *button = place(systemButton("OK"));
+        QVERIFY(!button->mask().contains(QPoint(0, 0)));
+        QVERIFY(button->mask().contains(QPoint(1, 0)));
+        // 300 twips at 96 dpi.
+        button->resize(5, 40);
+        QCOMPARE(button->size(), QSize(20, 40));
+        QCOMPARE(button->surface().width(), 20);
     }
 
     void leftClickOnAPushButton()
@@ -319,6 +335,7 @@ private slots:
         leave(button);
         QCOMPARE(button->toolTipText(), "Close the window");
         leave(button);
+        button->hide();
         QCOMPARE(button->toolTipText(), "Close the window");
     }
 

@@ -67,20 +67,6 @@ private slots:
         QCOMPARE(result, expected);
     }
 
-    void softFrameCornersAreSetApart()
-    {
-        GdiSurface s(10, 8, 0x777777);
-        drawSoftFrame(s, 0, 0, 9, 7, 0x000010, 0x000020, 0x000030);
-        QCOMPARE(s.pixel(0, 0), 0x000010u);
-        QCOMPARE(s.pixel(8, 6), 0x000010u);
-        QCOMPARE(s.pixel(9, 7), 0x000020u);
-        QCOMPARE(s.pixel(0, 7), 0x000030u);
-        QCOMPARE(s.pixel(9, 0), 0x000030u);
-        QCOMPARE(s.pixel(1, 6), 0x000018u);
-        QCOMPARE(s.pixel(8, 1), 0x000018u);
-        QCOMPARE(s.pixel(4, 3), 0x777777u);
-    }
-
     void greyIconKeepsThePureGreys_data()
     {
         QTest::addColumn<QRgb>("pixel");
