@@ -1,14 +1,14 @@
 // ImageScale: scaling pictures and writing a scaled JPEG that keeps the original's metadata segments.
 #include "platform/imagescale.h"
 
+#include "platform/atomicfile.h"
 #include "platform/numeric.h"
+#include "platform/regularfile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace ImageScale {
@@ -199,16 +199,6 @@ QByteArray spliceMetadata(const QByteArray &original, const QByteArray &encoded,
     return result;
 }
 
-QSize decodedSize(const QByteArray &data)
-{
-    return decode(data).size();
-}
-
-bool isOwnerWritable(const QFileInfo &info)
-{
-    return info.permissions().testFlag(QFileDevice::WriteOwner);
-}
-
 } // namespace
 
 QSize scaledSize(QSize source, int maxWidth, int maxHeight, std::optional<bool> preserveAspectRatio)
@@ -248,36 +238,28 @@ QByteArray scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
     const QByteArray encoded = encodeJpeg(scaled);
     if (encoded.isEmpty()) return {};
     QByteArray result = spliceMetadata(original, encoded, scaled.size());
-    if (result.isEmpty() || decodedSize(result) != scaled.size()) return {};
+    if (result.isEmpty() || decode(result).size() != scaled.size()) return {};
     return result;
 }
 
 Outcome resizeFile(const QString &path, int width, int height)
 {
-    const QFileInfo link(path);
-    const QString target = link.canonicalFilePath(); // through symlinks; empty when nothing is there
-    const QFileInfo info(target);
-    if (target.isEmpty() || !info.isFile()) return Outcome::NotFound;
-    if (!isOwnerWritable(info)) return Outcome::ReadOnly;
+    const QString target =
+        QFileInfo(path).canonicalFilePath(); // through symlinks; empty when nothing is there
+    if (target.isEmpty() || !RegularFile::isRegularFile(target)) return Outcome::NotFound;
+    if (!QFileInfo(target).permissions().testFlag(QFileDevice::WriteOwner)) return Outcome::ReadOnly;
     if (width < 1 || height < 1) return Outcome::InvalidSize;
 
-    QFile file(target);
-    if (!file.open(QIODevice::ReadOnly)) return Outcome::NotFound;
-    const QByteArray original = file.readAll();
-    file.close();
-
-    const QByteArray scaled = scaledJpeg(original, width, height, false);
+    const std::optional<QByteArray> original = RegularFile::readAll(target);
+    if (!original) return Outcome::NotFound;
+    const QByteArray scaled = scaledJpeg(*original, width, height, false);
     if (scaled.isEmpty()) return Outcome::NotAPicture;
 
-    // A file that vanished while it was being scaled is not brought back.
-    if (!QFileInfo::exists(target)) return Outcome::NotFound;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return Outcome::NotSaved;
-    if (out.write(scaled) != scaled.size()) {
-        out.cancelWriting();
-        return Outcome::NotSaved;
-    }
-    return out.commit() ? Outcome::Resized : Outcome::NotSaved;
+    const QSize size(width, height);
+    if (replaceFileAtomically(target, scaled,
+                              [size](const QByteArray &written) { return decode(written).size() == size; }))
+        return Outcome::Resized;
+    return QFileInfo::exists(target) ? Outcome::NotSaved : Outcome::NotFound;
 }
 
 } // namespace ImageScale

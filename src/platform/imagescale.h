@@ -39,7 +39,7 @@ enum class Outcome {
 };
 
 // Rewrites the JPEG file at `path` as exactly width x height pixels, atomically: the new content goes to a
-// temporary file in the same folder that then replaces the old one. A symlink is written through to its
+// temporary file in the same folder, read back and checked, that then replaces the old one. A symlink is written through to its
 // target. On every outcome but Resized the file is left byte for byte as it was.
 Outcome resizeFile(const QString &path, int width, int height);
 
