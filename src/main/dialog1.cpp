@@ -1,0 +1,58 @@
+// Dialog1: lists the date and time texts once, at opening, and inserts the chosen one at the caret.
+#include "main/dialog1.h"
+
+#include "controls/styledbutton/styledbutton.h"
+#include "main/datetimeformats.h"
+#include "main/twipsgeometry.h"
+#include "platform/msgbox.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+Dialog1::Dialog1(QPlainTextEdit *target, const QDateTime &now, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_target(target)
+{
+    setWindowTitle(QStringLiteral("Date & Time"));
+    TwipsGeometry::setFixedSize(this, 4680, 3600);
+
+    Label1 = new QLabel(QStringLiteral("Available Date and Time Formats :"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    TwipsGeometry::place(Label1, 120, 120, 3000, 255);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    TwipsGeometry::place(List1, 120, 420, 3000, 3015);
+    List1->addItems(DateTimeFormats::texts(now));
+
+    OKButton = new StyledButton(this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setCaption(QStringLiteral("OK"));
+    TwipsGeometry::place(OKButton, 3300, 420, 1215, 375);
+    CancelButton = new StyledButton(this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setCaption(QStringLiteral("Cancel"));
+    TwipsGeometry::place(CancelButton, 3300, 900, 1215, 375);
+
+    connect(OKButton, &StyledButton::Click, this, &Dialog1::OKButton_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &Dialog1::OKButton_Click);
+    connect(CancelButton, &StyledButton::Click, this, &QWidget::close);
+}
+
+void Dialog1::OKButton_Click()
+{
+    const QList<QListWidgetItem *> chosen = List1->selectedItems();
+    const QString text = chosen.isEmpty() ? QString() : chosen.front()->text();
+    if (text.isEmpty()) {
+        hide();
+        MsgBox::show(QStringLiteral("Please select a Date or Time format."), MsgBox::Information,
+                     QStringLiteral("Glossmark"));
+        show();
+        return;
+    }
+    if (m_target) {
+        QTextCursor cursor = m_target->textCursor();
+        cursor.insertText(text);
+        m_target->setTextCursor(cursor);
+    }
+    close();
+}
