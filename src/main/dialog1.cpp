@@ -1,14 +1,15 @@
 // Dialog1: lists the date and time texts once, at opening, and inserts the chosen one at the caret.
 #include "main/dialog1.h"
 
-#include "controls/styledbutton/styledbutton.h"
 #include "main/datetimeformats.h"
-#include "main/twipsgeometry.h"
+#include "main/dialogcontrols.h"
 #include "platform/msgbox.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+
+using namespace DialogControls;
 
 Dialog1::Dialog1(QPlainTextEdit *target, const QDateTime &now, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_target(target)
@@ -16,22 +17,14 @@ Dialog1::Dialog1(QPlainTextEdit *target, const QDateTime &now, QWidget *parent)
     setWindowTitle(QStringLiteral("Date & Time"));
     TwipsGeometry::setFixedSize(this, 4680, 3600);
 
-    Label1 = new QLabel(QStringLiteral("Available Date and Time Formats :"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    TwipsGeometry::place(Label1, 120, 120, 3000, 255);
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    TwipsGeometry::place(List1, 120, 420, 3000, 3015);
+    Label1 = placed(new QLabel(QStringLiteral("Available Date and Time Formats :"), this),
+                    QStringLiteral("Label1"), 120, 120, 3000, 255);
+    List1 = placed(new QListWidget(this), QStringLiteral("List1"), 120, 420, 3000, 3015);
     List1->addItems(DateTimeFormats::texts(now));
 
-    OKButton = new StyledButton(this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setCaption(QStringLiteral("OK"));
-    TwipsGeometry::place(OKButton, 3300, 420, 1215, 375);
-    CancelButton = new StyledButton(this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setCaption(QStringLiteral("Cancel"));
-    TwipsGeometry::place(CancelButton, 3300, 900, 1215, 375);
+    OKButton = addButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"), 3300, 420, 1215, 375);
+    CancelButton =
+        addButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"), 3300, 900, 1215, 375);
 
     connect(OKButton, &StyledButton::Click, this, &Dialog1::OKButton_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &Dialog1::OKButton_Click);

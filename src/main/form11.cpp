@@ -1,11 +1,12 @@
 // Form11: clears what its boxes name and, with the list emptied, puts the main window into its no-file state.
 #include "main/form11.h"
 
-#include "controls/styledbutton/styledbutton.h"
-#include "main/twipsgeometry.h"
+#include "main/dialogcontrols.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+
+using namespace DialogControls;
 
 Form11::Form11(MainWindow mainWindow, QWidget *parent)
     : QWidget(parent, Qt::Dialog), m_main(std::move(mainWindow))
@@ -13,25 +14,18 @@ Form11::Form11(MainWindow mainWindow, QWidget *parent)
     setWindowTitle(QStringLiteral("Clear"));
     TwipsGeometry::setFixedSize(this, 3900, 1800);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Options"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    TwipsGeometry::place(GroupBox1, 120, 120, 2280, 1455);
-    CheckBox1 = new QCheckBox(QStringLiteral("Tag text"), GroupBox1);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    GroupBox1 = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("GroupBox1"), 120, 120,
+                       2280, 1455);
+    CheckBox1 = placed(new QCheckBox(QStringLiteral("Tag text"), GroupBox1), QStringLiteral("CheckBox1"), 240,
+                       405, 1815, 300);
     CheckBox1->setChecked(true);
-    TwipsGeometry::place(CheckBox1, 240, 405, 1815, 300);
-    CheckBox2 = new QCheckBox(QStringLiteral("ListBox"), GroupBox1);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    TwipsGeometry::place(CheckBox2, 240, 870, 1815, 300);
+    CheckBox2 = placed(new QCheckBox(QStringLiteral("ListBox"), GroupBox1), QStringLiteral("CheckBox2"), 240,
+                       870, 1815, 300);
 
-    StyledButton1 = new StyledButton(this);
-    StyledButton1->setObjectName(QStringLiteral("StyledButton1"));
-    StyledButton1->setCaption(QStringLiteral("OK"));
-    TwipsGeometry::place(StyledButton1, 2580, 240, 1155, 375);
-    StyledButton2 = new StyledButton(this);
-    StyledButton2->setObjectName(QStringLiteral("StyledButton2"));
-    StyledButton2->setCaption(QStringLiteral("Cancel"));
-    TwipsGeometry::place(StyledButton2, 2580, 720, 1155, 375);
+    StyledButton1 =
+        addButton(this, QStringLiteral("StyledButton1"), QStringLiteral("OK"), 2580, 240, 1155, 375);
+    StyledButton2 =
+        addButton(this, QStringLiteral("StyledButton2"), QStringLiteral("Cancel"), 2580, 720, 1155, 375);
 
     connect(StyledButton1, &StyledButton::Click, this, &Form11::StyledButton1_Click);
     connect(StyledButton2, &StyledButton::Click, this, &QWidget::close);

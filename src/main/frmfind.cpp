@@ -1,8 +1,7 @@
 // frmFind: find, replace and replace all in the tag text box, collapsed to find only until Replace is asked.
 #include "main/frmfind.h"
 
-#include "controls/styledbutton/styledbutton.h"
-#include "main/twipsgeometry.h"
+#include "main/dialogcontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,10 +58,9 @@ frmFind::frmFind(QPlainTextEdit *target, QWidget *parent)
     const std::array captions{QStringLiteral("Find &Next"), QStringLiteral("Cancel"), ReplaceCollapsed,
                               QStringLiteral("Replace &All")};
     for (int i = 0; i < 4; ++i) {
-        StyledButton1[i] = new StyledButton(this);
-        StyledButton1[i]->setObjectName(QStringLiteral("StyledButton1_%1").arg(i));
-        StyledButton1[i]->setCaption(captions[i]);
-        TwipsGeometry::place(StyledButton1[i], ButtonLeft, ButtonTops[i], ButtonWidth, ButtonHeight);
+        StyledButton1[i] =
+            DialogControls::addButton(this, QStringLiteral("StyledButton1_%1").arg(i), captions[i],
+                                      ButtonLeft, ButtonTops[i], ButtonWidth, ButtonHeight);
         connect(StyledButton1[i], &StyledButton::Click, this, [this, i] { StyledButton1_Click(i); });
     }
 

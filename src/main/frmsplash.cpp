@@ -1,8 +1,7 @@
 // frmSplash: product, version and maker, with the maker's web page one click away.
 #include "main/frmsplash.h"
 
-#include "controls/styledbutton/styledbutton.h"
-#include "main/twipsgeometry.h"
+#include "main/dialogcontrols.h"
 #include "platform/shell.h"
 
 #include <QFrame>
@@ -15,12 +14,11 @@ namespace {
 
 QLabel *addLabel(QWidget *parent, const char *name, const QString &text, int top, int pointSize)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto *label = DialogControls::placed(new QLabel(text, parent), QString::fromLatin1(name), 360, top, 4440,
+                                         pointSize * 30);
     QFont font = label->font();
     font.setPointSize(pointSize);
     label->setFont(font);
-    TwipsGeometry::place(label, 360, top, 4440, pointSize * 30);
     return label;
 }
 
@@ -35,10 +33,8 @@ bool typesACharacter(const QEvent *event)
 frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     TwipsGeometry::setFixedSize(this, 5400, 3300);
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = DialogControls::placed(new QFrame(this), QStringLiteral("Frame1"), 120, 60, 5160, 3135);
     Frame1->setFrameShape(QFrame::Box);
-    TwipsGeometry::place(Frame1, 120, 60, 5160, 3135);
 
     lblCompanyProduct = addLabel(Frame1, "lblCompanyProduct", QStringLiteral("Glossmark"), 360, 18);
     lblVersion = addLabel(Frame1, "lblVersion", QStringLiteral("Version 1.0"), 1080, 10);
@@ -48,10 +44,8 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     lblWarning->setTextInteractionFlags(Qt::NoTextInteraction);
     lblWarning->setCursor(Qt::PointingHandCursor);
 
-    StyledButton1 = new StyledButton(Frame1);
-    StyledButton1->setObjectName(QStringLiteral("StyledButton1"));
-    StyledButton1->setCaption(QStringLiteral("Close"));
-    TwipsGeometry::place(StyledButton1, 3720, 2580, 1215, 375);
+    StyledButton1 = DialogControls::addButton(Frame1, QStringLiteral("StyledButton1"),
+                                              QStringLiteral("Close"), 3720, 2580, 1215, 375);
     connect(StyledButton1, &StyledButton::Click, this, &QWidget::close);
 
     for (QWidget *child : findChildren<QWidget *>())
