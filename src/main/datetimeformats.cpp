@@ -54,7 +54,10 @@ const QStringList &patterns()
 
 QString dateSeparator(const QLocale &locale)
 {
-    return separatorOf(locale.dateFormat(QLocale::ShortFormat), QStringLiteral("/"));
+    // A short date that names its month (as the C locale's does) has no separator for numbers.
+    const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+    if (shortDate.contains(QLatin1String("MMM"))) return QStringLiteral("/");
+    return separatorOf(shortDate, QStringLiteral("/"));
 }
 
 QString timeSeparator(const QLocale &locale)

@@ -15,16 +15,16 @@ Dialog1::Dialog1(QPlainTextEdit *target, const QDateTime &now, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_target(target)
 {
     setWindowTitle(QStringLiteral("Date & Time"));
-    TwipsGeometry::setFixedSize(this, 4680, 3600);
+    TwipsGeometry::setFixedSize(this, 5700, 3600);
 
     Label1 = placed(new QLabel(QStringLiteral("Available Date and Time Formats :"), this),
-                    QStringLiteral("Label1"), 120, 120, 3000, 255);
-    List1 = placed(new QListWidget(this), QStringLiteral("List1"), 120, 420, 3000, 3015);
+                    QStringLiteral("Label1"), 120, 120, 4020, 255);
+    List1 = placed(new QListWidget(this), QStringLiteral("List1"), 120, 420, 4020, 3015);
     List1->addItems(DateTimeFormats::texts(now));
 
-    OKButton = addButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"), 3300, 420, 1215, 375);
+    OKButton = addButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"), 4320, 420, 1215, 375);
     CancelButton =
-        addButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"), 3300, 900, 1215, 375);
+        addButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"), 4320, 900, 1215, 375);
 
     connect(OKButton, &StyledButton::Click, this, &Dialog1::OKButton_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &Dialog1::OKButton_Click);

@@ -35,13 +35,17 @@ frmFind::frmFind(QPlainTextEdit *target, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_target(target)
 {
     setWindowTitle(QStringLiteral("Find"));
+    // The labels must fit before the text boxes' fixed places.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
 
     Label1 = new QLabel(QStringLiteral("Find What:"), this);
-    TwipsGeometry::place(Label1, 120, 120, 1095, 255);
+    TwipsGeometry::place(Label1, 60, 120, 1140, 255);
     Text1 = new QLineEdit(this);
     TwipsGeometry::place(Text1, 1215, 75, TextWidth, TextHeight);
     Label3 = new QLabel(QStringLiteral("Replace With:"), this);
-    TwipsGeometry::place(Label3, 120, 525, 1080, 255);
+    TwipsGeometry::place(Label3, 60, 525, 1140, 255);
     Text2 = new QLineEdit(this);
     TwipsGeometry::place(Text2, 1200, 480, TextWidth, TextHeight);
     Label2 = new QLabel(QStringLiteral("Direction:"), this);
@@ -50,9 +54,9 @@ frmFind::frmFind(QPlainTextEdit *target, QWidget *parent)
     Check1[0] = new QCheckBox(QStringLiteral("Find Whole Word &Only"), this);
     Frame1 = new QGroupBox(QStringLiteral("Search"), this);
     Option1_0 = new QRadioButton(QStringLiteral("&All Text"), Frame1);
-    TwipsGeometry::place(Option1_0, 120, 240, 1335, 255);
+    TwipsGeometry::place(Option1_0, 120, 240, 1620, 255);
     Option1_2 = new QRadioButton(QStringLiteral("Selected &Text"), Frame1);
-    TwipsGeometry::place(Option1_2, 120, 525, 1335, 255);
+    TwipsGeometry::place(Option1_2, 120, 525, 1620, 255);
     Option1_0->setChecked(true);
 
     const std::array captions{QStringLiteral("Find &Next"), QStringLiteral("Cancel"), ReplaceCollapsed,
@@ -82,11 +86,11 @@ void frmFind::ShowReplaceControls(bool expand)
 {
     const MovingTops &tops = expand ? ExpandedTops : CollapsedTops;
     TwipsGeometry::setFixedSize(this, WindowWidth, expand ? ExpandedHeight : CollapsedHeight);
-    TwipsGeometry::place(Frame1, 2520, tops.frame, 1560, 900);
-    TwipsGeometry::place(Label2, 120, tops.label2, 1095, 255);
-    TwipsGeometry::place(Combo1, 1215, tops.combo, 1215, 315);
-    TwipsGeometry::place(Check1[1], 120, tops.matchCase, 2295, 255);
-    TwipsGeometry::place(Check1[0], 120, tops.wholeWord, 2295, 255);
+    TwipsGeometry::place(Frame1, 2400, tops.frame, 1800, 900);
+    TwipsGeometry::place(Label2, 60, tops.label2, 1140, 255);
+    TwipsGeometry::place(Combo1, 1215, tops.combo, 1140, 315);
+    TwipsGeometry::place(Check1[1], 120, tops.matchCase, 2220, 255);
+    TwipsGeometry::place(Check1[0], 120, tops.wholeWord, 2220, 255);
     Label3->setVisible(expand);
     Text2->setVisible(expand);
     StyledButton1[3]->setVisible(expand);

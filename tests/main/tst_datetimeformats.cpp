@@ -68,6 +68,8 @@ private slots:
         const QLocale german(QLocale::German, QLocale::Germany);
         QCOMPARE(DateTimeFormats::format(Moment, "d/m/yy", german), "5.3.09");
         QCOMPARE(DateTimeFormats::format(Moment, "dddd, mmmm dd, yyyy", german), "Donnerstag, März 05, 2009");
+        // The C locale's short date names the month, so numbers keep the usual "/".
+        QCOMPARE(DateTimeFormats::format(Moment, "d/m/yy", QLocale::c()), "5/3/09");
         const QLocale finnish(QLocale::Finnish, QLocale::Finland);
         QCOMPARE(DateTimeFormats::format(Moment, "hh:mm:ss", finnish), "14.07.09");
         // AM/PM is always written in English, whatever the locale's own markers.
