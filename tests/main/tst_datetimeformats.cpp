@@ -37,30 +37,18 @@ private slots:
     void twelveHourClock_data()
     {
         QTest::addColumn<QTime>("time");
-        QTest::addColumn<QString>("shortText");
-        QTest::addColumn<QString>("paddedText");
-        QTest::addColumn<QString>("dayText");
-        QTest::newRow("midnight") << QTime(0, 5, 3) << "12:5:3 AM"
-                                  << "12:05:03 AM"
-                                  << "00:05:03";
-        QTest::newRow("noon") << QTime(12, 0, 0) << "12:0:0 PM"
-                              << "12:00:00 PM"
-                              << "12:00:00";
-        QTest::newRow("morning") << QTime(9, 30, 59) << "9:30:59 AM"
-                                 << "09:30:59 AM"
-                                 << "09:30:59";
-        QTest::newRow("last minute") << QTime(23, 59, 0) << "11:59:0 PM"
-                                     << "11:59:00 PM"
-                                     << "23:59:00";
+        QTest::addColumn<QStringList>("texts"); // the three time patterns
+        QTest::newRow("midnight") << QTime(0, 5, 3) << QStringList{"12:5:3 AM", "12:05:03 AM", "00:05:03"};
+        QTest::newRow("noon") << QTime(12, 0, 0) << QStringList{"12:0:0 PM", "12:00:00 PM", "12:00:00"};
+        QTest::newRow("morning") << QTime(9, 30, 59) << QStringList{"9:30:59 AM", "09:30:59 AM", "09:30:59"};
+        QTest::newRow("last minute") << QTime(23, 59, 0)
+                                     << QStringList{"11:59:0 PM", "11:59:00 PM", "23:59:00"};
     }
     void twelveHourClock()
     {
         QFETCH(QTime, time);
-        QFETCH(QString, shortText);
-        QFETCH(QString, paddedText);
-        QFETCH(QString, dayText);
-        const QStringList texts = DateTimeFormats::texts(QDateTime(Moment.date(), time), QLocale::c());
-        QCOMPARE(texts.mid(12), (QStringList{shortText, paddedText, dayText}));
+        QFETCH(QStringList, texts);
+        QCOMPARE(DateTimeFormats::texts(QDateTime(Moment.date(), time), QLocale::c()).mid(12), texts);
     }
 
     void localeGivesNamesAndSeparators()

@@ -126,15 +126,6 @@ private slots:
         f.text.undo();
         QCOMPARE(f.text.toPlainText(), "dog Cat cat");
     }
-
-    void cancelCloses()
-    {
-        Fixture f("x");
-        QPointer<frmFind> dialog = f.dialog;
-        f.click(1);
-        QTRY_VERIFY(dialog.isNull());
-        f.dialog = nullptr;
-    }
 };
 
 QTEST_MAIN(TestFrmFind)

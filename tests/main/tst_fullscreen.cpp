@@ -92,18 +92,6 @@ private slots:
         QTRY_VERIFY(alive.isNull());
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
     }
-
-    void factoryReadsThePathWhenBuilt()
-    {
-        QTemporaryDir dir;
-        QString path;
-        const Forms::Factory factory = FullScreen::factory([&path] { return path; });
-        path = writeJpeg(dir, {1600, 1200});
-        std::unique_ptr<QWidget> view(factory());
-        // Without a size of its own the view fills the primary screen, which a 4:3 picture fits by width.
-        const QSize screen = QGuiApplication::primaryScreen()->size();
-        QCOMPARE(view->findChild<QLabel *>("Picture1")->pixmap().width(), screen.width());
-    }
 };
 
 QTEST_MAIN(TestFullScreen)

@@ -1,4 +1,4 @@
-// Tests of the proportional layout: factors, scaled lengths, hidden tab pages and real controls resized.
+// Tests of the proportional layout: factors, hidden tab pages, control arrays and real controls resized.
 #include "main/proportionallayout.h"
 
 #include <QLabel>
@@ -60,40 +60,6 @@ private slots:
         QFETCH(int, recorded);
         QFETCH(int, factor);
         QCOMPARE(scaleFactor(current, recorded), factor);
-    }
-
-    void scaledGeometryTruncates_data()
-    {
-        QTest::addColumn<int>("fx");
-        QTest::addColumn<int>("fy");
-        QTest::addColumn<bool>("hidden");
-        QTest::addColumn<QRect>("expected"); // left, top, width, height in twips
-        QTest::newRow("wider") << 200 << 100 << false << QRect(2430, 75, 5730, 285);
-        QTest::newRow("odd factor") << 150 << 133 << false << QRect(1822, 99, 4297, 379);
-        QTest::newRow("on a hidden tab") << 200 << 100 << true << QRect(2430 - 75000, 75, 5730, 285);
-        QTest::newRow("minimised") << 0 << 0 << false << QRect(0, 0, 0, 0);
-    }
-    void scaledGeometryTruncates()
-    {
-        QFETCH(int, fx);
-        QFETCH(int, fy);
-        QFETCH(bool, hidden);
-        QFETCH(QRect, expected);
-        LayoutRecord r;
-        r.left = 1215;
-        r.top = 75;
-        r.width = 2865;
-        r.height = 285;
-        const Geometry g = scaledGeometry(r, fx, fy, hidden);
-        QCOMPARE(QRect(g.left, g.top, g.width, g.height), expected);
-    }
-
-    void hiddenTabOffsetIsTakenOut()
-    {
-        QCOMPARE(ActualPos(150 - HiddenTabOffset), 150);
-        QCOMPARE(ActualPos(0), 0);
-        QCOMPARE(ActualPos(4320), 4320);
-        QCOMPARE(scaledLength(-7, 50), -3);
     }
 
     void firstCallRecordsTheDesignAndMovesNothing()

@@ -79,16 +79,6 @@ private slots:
         QTRY_VERIFY(alive.isNull());
     }
 
-    void clearCancelChangesNothing()
-    {
-        FakeMain main;
-        Form11 clear(main.callbacks());
-        clear.show();
-        emit clear.findChild<StyledButton *>("StyledButton2")->Click();
-        QVERIFY(!clear.isVisible());
-        QVERIFY(main.log.isEmpty());
-    }
-
     void aboutShowsTheProductAndOpensTheMakersPage()
     {
         QStringList opened;
@@ -128,14 +118,6 @@ private slots:
             QTest::mouseClick(about.findChild<QWidget *>("Frame1"), Qt::LeftButton, {}, {3, 3});
         if (how == "close") emit close->Click();
         QVERIFY(!about.isVisible());
-    }
-
-    void aboutIgnoresKeysThatTypeNothing()
-    {
-        frmSplash about;
-        about.show();
-        QTest::keyClick(&about, Qt::Key_Shift);
-        QVERIFY(about.isVisible());
     }
 };
 

@@ -1,102 +1,38 @@
 // Tests of the scale recipe and of rewriting a JPEG at a new size: pixels, metadata kept, files kept safe.
 #include "platform/imagescale.h"
 
+#include "exiv2_helpers.h"
+#include "tiff_helpers.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-#include <exiv2/exiv2.hpp>
-#pragma GCC diagnostic pop
-
 namespace {
 
-// Little TIFF writer for fixtures: integers in either byte order.
-struct TiffWriter
-{
-    bool little = true;
-    QByteArray bytes;
+using namespace TestTiff;
 
-    void put(quint32 value, int size)
-    {
-        for (int i = 0; i < size; ++i)
-            bytes.append(char(value >> (little ? 8 * i : 8 * (size - 1 - i))));
-    }
-    void entry(quint16 tag, quint16 type, quint32 count, quint32 value, int valueSize = 4)
-    {
-        put(tag, 2);
-        put(type, 2);
-        put(count, 4);
-        put(value, valueSize);
-        if (valueSize < 4) put(0, 4 - valueSize);
-    }
-};
-
-QByteArray segment(uchar marker, const QByteArray &payload)
-{
-    QByteArray s;
-    s.append(char(0xFF)).append(char(marker));
-    s.append(char((payload.size() + 2) >> 8)).append(char((payload.size() + 2) & 0xFF));
-    return s + payload;
-}
-
-const QByteArray Title = QByteArray("T\0i\0t\0l\0e\0\0\0", 12);
+const QString Title = "Harbour at dawn";
 const QByteArray Comment = "camera comment";
 const QByteArray Photoshop = QByteArray("Photoshop 3.0\0"
                                         "8BIM\x04\x04\0\0\0\0\0\0",
                                         26);
+constexpr quint16 PixelX = 0xA002, PixelY = 0xA003;
 
-// Exif with XPTitle in IFD0 and the two pixel-size fields (of the given type) in the Exif IFD.
-QByteArray exifSegment(bool little, quint16 type, QSize size)
+// A camera-like JPEG: Exif with an XP tag and the pixel size, a Photoshop block and a comment.
+QByteArray taggedJpeg(QSize size, bool little = true, quint16 type = Long)
 {
-    TiffWriter t{little, {}};
-    t.bytes += little ? "II" : "MM";
-    t.put(42, 2);
-    t.put(8, 4);
-    // IFD0 at 8: two entries, next-IFD 0, then the title bytes at 38.
-    t.put(2, 2);
-    t.entry(0x8769, 4, 1, 50);
-    t.entry(0x9C9B, 1, quint32(Title.size()), 38);
-    t.put(0, 4);
-    t.bytes += Title;
-    // Exif IFD at 50.
-    const int valueSize = type == 3 ? 2 : 4;
-    t.put(3, 2);
-    t.entry(0x9000, 7, 4, 0, 0);
-    t.bytes.replace(t.bytes.size() - 4, 4, "0230");
-    t.entry(0xA002, type, 1, quint32(size.width()), valueSize);
-    t.entry(0xA003, type, 1, quint32(size.height()), valueSize);
-    t.put(0, 4);
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + t.bytes;
-    return segment(0xE1, payload);
-}
-
-QByteArray plainJpeg(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, 128));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "jpeg").write(image);
-    return bytes;
-}
-
-// A camera-like JPEG: JFIF, Exif, a Photoshop block and a comment before the picture data.
-QByteArray taggedJpeg(QSize size, bool little = true, quint16 type = 4)
-{
-    const QByteArray plain = plainJpeg(size);
-    const qsizetype afterJfif = 4 + ((uchar(plain[4]) << 8) | uchar(plain[5]));
-    return plain.left(afterJfif) + exifSegment(little, type, size) + segment(0xED, Photoshop) +
-           segment(0xFE, Comment) + plain.mid(afterJfif);
+    Spec spec;
+    spec.littleEndian = little;
+    spec.ifd0 = {textField(40091, Title)};
+    spec.exif = {bytesField(0x9000, Undefined, "0230"), numbersField(PixelX, type, {quint32(size.width())}),
+                 numbersField(PixelY, type, {quint32(size.height())})};
+    return withSegments(plainJpeg(size.width(), size.height()),
+                        {exifSegment(build(spec).tiff), segment(0xED, Photoshop), segment(0xFE, Comment)});
 }
 
 QString writeFile(const QString &path, const QByteArray &bytes)
@@ -117,37 +53,25 @@ QSize pictureSize(const QByteArray &bytes)
     return ImageScale::decode(bytes).size();
 }
 
-// Every Exif value as Exiv2 reads it, raw bytes by key.
-QMap<QString, QByteArray> exifValues(const Exiv2::ExifData &exif)
+// The raw value of an Exif IFD field, as Exiv2 reads it, and the dump without the two pixel-size fields.
+QByteArray exifValue(const Exiv2Oracle::Dump &dump, int tag)
 {
-    QMap<QString, QByteArray> values;
-    for (const auto &datum : exif) {
-        QByteArray raw(int(datum.size()), '\0');
-        datum.copy(reinterpret_cast<Exiv2::byte *>(raw.data()), Exiv2::littleEndian);
-        values.insert(QString::fromStdString(datum.key()), raw);
-    }
-    return values;
+    for (const Exiv2Oracle::Datum &d : dump.exif)
+        if (d.group == "Photo" && d.tag == tag) return d.raw;
+    return {};
+}
+Exiv2Oracle::Dump withoutPixelSize(Exiv2Oracle::Dump dump)
+{
+    dump.exif.removeIf([](const Exiv2Oracle::Datum &d) { return d.tag == PixelX || d.tag == PixelY; });
+    return dump;
 }
 
-struct Oracle
+QByteArray littleEndianValue(quint32 value, quint16 type)
 {
-    QMap<QString, QByteArray> exif;
-    QString comment;
-    long pixelX = -1, pixelY = -1;
-};
-
-Oracle readWithExiv2(const QString &path)
-{
-    auto image = Exiv2::ImageFactory::open(path.toStdString());
-    image->readMetadata();
-    Oracle o;
-    o.exif = exifValues(image->exifData());
-    o.comment = QString::fromStdString(image->comment());
-    const auto x = image->exifData().findKey(Exiv2::ExifKey("Exif.Photo.PixelXDimension"));
-    const auto y = image->exifData().findKey(Exiv2::ExifKey("Exif.Photo.PixelYDimension"));
-    if (x != image->exifData().end()) o.pixelX = x->toLong();
-    if (y != image->exifData().end()) o.pixelY = y->toLong();
-    return o;
+    QByteArray bytes;
+    for (int i = 0; i < (type == Short ? 2 : 4); ++i)
+        bytes.append(char(value >> (8 * i)));
+    return bytes;
 }
 
 } // namespace
@@ -156,11 +80,6 @@ class TestImageScale : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        Exiv2::LogMsg::setHandler([](int, const char *message) { qWarning("exiv2: %s", message); });
-    }
-
     void scaledSizeFollowsTheRule_data()
     {
         QTest::addColumn<QSize>("source");
@@ -194,34 +113,25 @@ private slots:
     {
         QTest::addColumn<bool>("little");
         QTest::addColumn<int>("type");
-        QTest::newRow("II LONG") << true << 4;
-        QTest::newRow("II SHORT") << true << 3;
-        QTest::newRow("MM LONG") << false << 4;
-        QTest::newRow("MM SHORT") << false << 3;
+        QTest::newRow("II LONG") << true << int(Long);
+        QTest::newRow("II SHORT") << true << int(Short);
+        QTest::newRow("MM LONG") << false << int(Long);
+        QTest::newRow("MM SHORT") << false << int(Short);
     }
     void scaledJpegKeepsMetadataAndSetsPixelSize()
     {
         QFETCH(bool, little);
         QFETCH(int, type);
-        QTemporaryDir dir;
         const QByteArray original = taggedJpeg({400, 300}, little, quint16(type));
-        const QString before = writeFile(dir.filePath("before.jpg"), original);
         const QByteArray scaled = ImageScale::scaledJpeg(original, 200, 100, false);
-        const QString after = writeFile(dir.filePath("after.jpg"), scaled);
         QCOMPARE(pictureSize(scaled), QSize(200, 100));
 
-        const Oracle was = readWithExiv2(before), is = readWithExiv2(after);
-        QCOMPARE(was.pixelX, 400);
-        QCOMPARE(is.pixelX, 200);
-        QCOMPARE(is.pixelY, 100);
-        QCOMPARE(is.exif.value("Exif.Image.XPTitle"), Title);
-        QCOMPARE(is.comment, QString(Comment));
-        QMap<QString, QByteArray> others = is.exif, wereOthers = was.exif;
-        for (const char *key : {"Exif.Photo.PixelXDimension", "Exif.Photo.PixelYDimension"}) {
-            others.remove(key);
-            wereOthers.remove(key);
-        }
-        QCOMPARE(others, wereOthers);
+        const Exiv2Oracle::Dump was = Exiv2Oracle::dump(original), is = Exiv2Oracle::dump(scaled);
+        QVERIFY(is.ok);
+        QCOMPARE(exifValue(is, PixelX), littleEndianValue(200, quint16(type)));
+        QCOMPARE(exifValue(is, PixelY), littleEndianValue(100, quint16(type)));
+        QCOMPARE(Exiv2Oracle::ifd0Value(is, 40091), utf16le(Title));
+        QCOMPARE(withoutPixelSize(is), withoutPixelSize(was));
         QVERIFY(scaled.contains(segment(0xED, Photoshop)));
         // The metadata segments come before the picture's own tables.
         QVERIFY(scaled.indexOf(segment(0xFE, Comment)) < scaled.indexOf("\xFF\xDB"));
@@ -229,7 +139,7 @@ private slots:
 
     void scaledJpegOfAPlainFileStaysJfif()
     {
-        const QByteArray scaled = ImageScale::scaledJpeg(plainJpeg({64, 48}), 32, 32);
+        const QByteArray scaled = ImageScale::scaledJpeg(plainJpeg(64, 48), 32, 32);
         QCOMPARE(pictureSize(scaled), QSize(32, 24));
         QCOMPARE(scaled.mid(6, 5), QByteArray("JFIF\0", 5));
     }
@@ -264,7 +174,7 @@ private slots:
         const QFile::Permissions permissions = QFile::permissions(path);
         QCOMPARE(ImageScale::resizeFile(path, 200, 100), ImageScale::Outcome::Resized);
         QCOMPARE(pictureSize(readFile(path)), QSize(200, 100));
-        QCOMPARE(readWithExiv2(path).exif.value("Exif.Image.XPTitle"), Title);
+        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(readFile(path)), 40091), utf16le(Title));
         QCOMPARE(QFile::permissions(path), permissions);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"photo.jpg"});
     }
