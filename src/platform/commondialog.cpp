@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -163,12 +165,31 @@ QComboBox *addColorChoice(QFontDialog &dialog, quint32 current)
     return combo;
 }
 
+// Qt's font dialog finds the style of a font by the names "Normal" and "Regular" only; a family whose upright
+// style has another name ("Book") would open on its first style, often an oblique one, and OK would turn the
+// text italic. So the style is picked here: the right weight and slant, the plainest name.
+QString styleFor(const QString &family, bool bold, bool italic)
+{
+    QString best;
+    for (const QString &style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::italic(family, style) != italic) continue;
+        if (QFontDatabase::weight(family, style) != (bold ? QFont::Bold : QFont::Normal)) continue;
+        if (best.isEmpty() || style.size() < best.size()) best = style;
+    }
+    return best;
+}
+
 bool runFontDialog(CommonDialog &state, QWidget *parent)
 {
-    QFont font = state.fontName.isEmpty() ? QFont() : QFont(state.fontName);
+    QFont font;
+    if (!state.fontName.isEmpty()) font.setFamily(state.fontName);
     if (state.fontSize > 0) font.setPointSizeF(state.fontSize);
     font.setBold(state.fontBold);
     font.setItalic(state.fontItalic);
+    // The dialog lists real families only: start from the one the name resolves to.
+    font.setFamily(QFontInfo(font).family());
+    if (const QString style = styleFor(font.family(), state.fontBold, state.fontItalic); !style.isEmpty())
+        font.setStyleName(style);
     font.setUnderline(state.fontUnderline);
     font.setStrikeOut(state.fontStrikethru);
 

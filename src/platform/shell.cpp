@@ -25,9 +25,9 @@ bool isWebAddress(const QString &text)
            text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
-// The Trash specification keeps the original path percent-encoded, as in URLs, but Qt 6.4 writes it raw, so a
-// name with '%' in it would be restored under a wrong name by file managers. The entry is corrected in place;
-// an entry that is already encoded is left alone.
+// The freedesktop.org Trash specification keeps the original path percent-encoded, as in URLs, but Qt 6.4
+// writes it raw, so a name with '%' in it would be restored under a wrong name by file managers. The entry is
+// corrected in place; an entry that is already encoded is left alone.
 void encodeTrashedPath(const QString &originalPath, const QString &pathInTrash)
 {
     const QFileInfo trashed(pathInTrash);

@@ -4,7 +4,6 @@
 #include "platform/msgbox.h"
 
 #include <QList>
-#include <QQueue>
 
 class ScriptedMsgBox
 {
@@ -12,31 +11,20 @@ public:
     // Boxes beyond the queued answers are answered with `otherwise` (still recorded), so a test that shows an
     // unexpected box fails on the recorded calls instead of hanging on a real box.
     explicit ScriptedMsgBox(QList<MsgBox::Result> answers = {}, MsgBox::Result otherwise = MsgBox::Cancel)
-        : otherwise(otherwise)
+        : answers(answers), otherwise(otherwise)
     {
-        for (MsgBox::Result result : answers)
-            this->answers.enqueue(result);
         MsgBox::setResponder([this](const MsgBox::Call &call) {
             calls.append(call);
-            return this->answers.isEmpty() ? this->otherwise : this->answers.dequeue();
+            return this->answers.isEmpty() ? this->otherwise : this->answers.takeFirst();
         });
     }
     ~ScriptedMsgBox() { MsgBox::setResponder({}); }
     ScriptedMsgBox(const ScriptedMsgBox &) = delete;
     ScriptedMsgBox &operator=(const ScriptedMsgBox &) = delete;
 
-    void answer(MsgBox::Result result) { answers.enqueue(result); }
-    QStringList prompts() const
-    {
-        QStringList list;
-        for (const MsgBox::Call &call : calls)
-            list.append(call.prompt);
-        return list;
-    }
-
     QList<MsgBox::Call> calls;
 
 private:
-    QQueue<MsgBox::Result> answers;
+    QList<MsgBox::Result> answers;
     MsgBox::Result otherwise;
 };

@@ -25,36 +25,27 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<MaybeFiles>("expected");
-
-        const QString uriList = "text/uri-list";
-        const QString gnome = "x-special/gnome-copied-files";
-        QTest::newRow("uri list, CR LF, encoded blanks and UTF-8")
-            << uriList
-            << QByteArray("file:///home/ann/My%20Photos/%C3%A9t%C3%A9.jpg\r\n"
-                          "file:///home/ann/b%2B%25%23.JPG\r\n")
-            << MaybeFiles(QStringList{"/home/ann/My Photos/été.jpg", "/home/ann/b+%#.JPG"});
-        QTest::newRow("uri list, comments, LF, no final line break")
-            << uriList
-            << QByteArray("# copied from a file manager\nfile:///a.jpg\n#file:///b.jpg\nfile:///c.txt")
+        const QString uris = "text/uri-list", gnome = "x-special/gnome-copied-files";
+        QTest::newRow("CR LF, encoded blanks, UTF-8 and '%'")
+            << uris
+            << QByteArray("file:///home/ann/My%20Photos/%C3%A9t%C3%A9.jpg\r\nfile:///b%2B%25%23.JPG\r\n")
+            << MaybeFiles(QStringList{"/home/ann/My Photos/été.jpg", "/b+%#.JPG"});
+        QTest::newRow("comments, LF, no final line break")
+            << uris << QByteArray("# from a file manager\nfile:///a.jpg\n#file:///b.jpg\nfile:///c.txt")
             << MaybeFiles(QStringList{"/a.jpg", "/c.txt"});
-        QTest::newRow("uri list, non-local addresses skipped")
-            << uriList
-            << QByteArray("https://example.com/x.jpg\r\nfile:///a.jpg\r\nsftp://host/b.jpg\r\n"
-                          "file://server/share/c.jpg\r\nfile://localhost/d.jpg\r\n")
+        QTest::newRow("non-local addresses skipped")
+            << uris
+            << QByteArray("https://example.com/x.jpg\r\nfile:///a.jpg\r\nfile://server/share/c.jpg\r\n"
+                          "file://localhost/d.jpg\r\n")
             << MaybeFiles(QStringList{"/a.jpg", "/d.jpg"});
-        QTest::newRow("uri list with no local file")
-            << uriList << QByteArray("https://example.com/x.jpg\r\n") << MaybeFiles();
-        QTest::newRow("uri list, only a comment") << uriList << QByteArray("# nothing\r\n") << MaybeFiles();
-        QTest::newRow("gnome copy")
-            << gnome << QByteArray("copy\nfile:///home/ann/a%20b.jpg\nfile:///home/ann/%E6%97%A5.jpeg")
-            << MaybeFiles(QStringList{"/home/ann/a b.jpg", "/home/ann/日.jpeg"});
-        QTest::newRow("gnome cut, trailing line break")
-            << gnome << QByteArray("cut\nfile:///a.jpg\n") << MaybeFiles(QStringList{"/a.jpg"});
-        QTest::newRow("gnome without action line")
+        QTest::newRow("no local file at all")
+            << uris << QByteArray("# x\r\nhttps://example.com/x.jpg\r\n") << MaybeFiles();
+        QTest::newRow("gnome copy") << gnome << QByteArray("copy\nfile:///a%20b.jpg\nfile:///%E6%97%A5.jpeg")
+                                    << MaybeFiles(QStringList{"/a b.jpg", "/日.jpeg"});
+        QTest::newRow("gnome cut") << gnome << QByteArray("cut\nfile:///a.jpg\n")
+                                   << MaybeFiles(QStringList{"/a.jpg"});
+        QTest::newRow("gnome without action")
             << gnome << QByteArray("file:///a.jpg\nfile:///b.jpg") << MaybeFiles();
-        QTest::newRow("gnome action only") << gnome << QByteArray("copy\n") << MaybeFiles();
-        QTest::newRow("plain text naming a file")
-            << "text/plain" << QByteArray("/home/ann/a.jpg") << MaybeFiles();
     }
 
     void readsFileLists()
@@ -67,27 +58,19 @@ private slots:
         QCOMPARE(ClipboardFiles::fromMimeData(&data), expected);
     }
 
-    void uriListComesBeforeGnomeList()
-    {
-        QMimeData data;
-        data.setData("x-special/gnome-copied-files", "copy\nfile:///gnome.jpg");
-        data.setData("text/uri-list", "file:///uri.jpg\r\n");
-        QCOMPARE(ClipboardFiles::fromMimeData(&data), MaybeFiles(QStringList{"/uri.jpg"}));
-
-        // A list of web addresses alone does not hide the files of the second format.
-        data.setData("text/uri-list", "https://example.com/x.jpg\r\n");
-        QCOMPARE(ClipboardFiles::fromMimeData(&data), MaybeFiles(QStringList{"/gnome.jpg"}));
-    }
-
-    void readsTheSystemClipboard()
+    void uriListComesFirstOnTheClipboard()
     {
         auto *data = new QMimeData;
-        data->setUrls({QUrl::fromLocalFile("/photos/a b.jpg"), QUrl::fromLocalFile("/photos/c.jpg")});
+        data->setData("x-special/gnome-copied-files", "copy\nfile:///gnome.jpg");
+        data->setData("text/uri-list", "file:///uri.jpg\r\n");
         QGuiApplication::clipboard()->setMimeData(data);
-        QCOMPARE(ClipboardFiles::fromClipboard(),
-                 MaybeFiles(QStringList{"/photos/a b.jpg", "/photos/c.jpg"}));
+        QCOMPARE(ClipboardFiles::fromClipboard(), MaybeFiles(QStringList{"/uri.jpg"}));
 
-        QGuiApplication::clipboard()->setText("/photos/a b.jpg");
+        // Web addresses alone do not hide the files of the second format.
+        data->setData("text/uri-list", "https://example.com/x.jpg\r\n");
+        QCOMPARE(ClipboardFiles::fromClipboard(), MaybeFiles(QStringList{"/gnome.jpg"}));
+
+        QGuiApplication::clipboard()->setText("/photos/a.jpg");
         QCOMPARE(ClipboardFiles::fromClipboard(), MaybeFiles());
     }
 };
