@@ -28,11 +28,11 @@ QByteArray taggedJpeg(QSize size, bool little = true, quint16 type = Long)
 {
     Spec spec;
     spec.littleEndian = little;
-    spec.ifd0 = {textField(40091, Title)};
-    spec.exif = {bytesField(0x9000, Undefined, "0230"), numbersField(PixelX, type, {quint32(size.width())}),
-                 numbersField(PixelY, type, {quint32(size.height())})};
+    spec.ifd0 = {xpField(40091, Title)};
+    spec.exif = {Field{0x9000, Undefined, "0230"}, Field{PixelX, type, {}, {quint32(size.width())}},
+                 Field{PixelY, type, {}, {quint32(size.height())}}};
     return withSegments(plainJpeg(size.width(), size.height()),
-                        {exifSegment(build(spec).tiff), segment(0xED, Photoshop), segment(0xFE, Comment)});
+                        {exifSegment(build(spec)), segment(0xED, Photoshop), segment(0xFE, Comment)});
 }
 
 QString writeFile(const QString &path, const QByteArray &bytes)
