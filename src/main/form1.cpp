@@ -8,7 +8,7 @@
 #include "main/module15.h"
 #include "main/picturebox.h"
 #include "main/tagtextbox.h"
-#include "main/twips.h"
+#include "main/twipsgeometry.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -71,7 +71,7 @@ constexpr int QuickSize100 = 4;
 template <typename W> W *place(W *widget, const char *name, const Place &p)
 {
     widget->setObjectName(QString::fromLatin1(name));
-    placeInTwips(widget, p.left, p.top, p.width, p.height);
+    TwipsGeometry::place(widget, p.left, p.top, p.width, p.height);
     return widget;
 }
 
