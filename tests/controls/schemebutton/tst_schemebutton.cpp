@@ -21,13 +21,6 @@ int g_polls = 0;
 
 const PropertyBag FixedGreyType3{{"BTYPE", 3}, {"TX", "&Save"}, {"COLTYPE", 3}};
 
-QStringList keysOf(const SchemeButton &button)
-{
-    PropertyBag bag;
-    button.writeProperties(bag);
-    return bag.keys();
-}
-
 // The look shown, told by pixel (10, 2): the second row of the type-3 bevel in fixed greys.
 QString look(SchemeButton *button)
 {
@@ -112,10 +105,9 @@ private:
                 QFAIL(qPrintable("unknown step " + step));
         }
     }
-    void pointAt(QPoint local) { g_pointer = button->mapToGlobal(local); }
     void moveOver(QPoint local, Qt::MouseButtons buttons = Qt::NoButton)
     {
-        pointAt(local);
+        g_pointer = button->mapToGlobal(local);
         sendMouse(button, QEvent::MouseMove, local, Qt::NoButton, buttons);
     }
 
@@ -231,7 +223,9 @@ private slots:
         QStringList keys = stored.keys().mid(2);
         keys.removeAll("PICN");
         keys.removeAll("PICH");
-        QCOMPARE(keysOf(SchemeButton()), keys);
+        PropertyBag fresh;
+        SchemeButton().writeProperties(fresh);
+        QCOMPARE(fresh.keys(), keys);
     }
 
     void fontMembersAreStoredOnlyWithTheFont()
