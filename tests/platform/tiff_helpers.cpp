@@ -19,7 +19,7 @@ QByteArray utf16le(const QString &text)
 
 Field xpField(quint16 tag, const QString &text)
 {
-    return {tag, Byte, utf16le(text), {}, {}, {}};
+    return {tag, Byte, utf16le(text)};
 }
 
 namespace {
@@ -58,7 +58,7 @@ struct Writer
             const qint64 pos = at + 2 + 12 * i;
             put(pos, f.tag, 2);
             put(pos + 2, f.type, 2);
-            put(pos + 4, f.count.value_or(value.data.size() / unit), 4);
+            put(pos + 4, quint32(value.data.size() / unit), 4);
             if (value.data.size() <= 4 && !f.offset)
                 data.replace(pos + 8, value.data.size(), value.data);
             else
@@ -84,12 +84,12 @@ QByteArray build(const Spec &spec)
     w.put(4, 8, 4);
     QList<Field> ifd0 = spec.ifd0;
     const bool hasExif = !spec.exif.isEmpty() || !spec.makerNote.isEmpty();
-    if (hasExif) ifd0.append({34665, Long, {}, {0}, {}, {}});
+    if (hasExif) ifd0.append({34665, Long, {}, {0}});
     const auto ifd0Entries = w.writeIfd(ifd0);
     const qint64 ifd0Next = 8 + 2 + 12 * ifd0.size();
     if (hasExif) {
         QList<Field> exif = spec.exif;
-        if (!spec.makerNote.isEmpty()) exif.append({37500, Undefined, spec.makerNote, {}, {}, {}});
+        if (!spec.makerNote.isEmpty()) exif.append({37500, Undefined, spec.makerNote});
         w.put(ifd0Entries[34665] + 8, quint32(w.data.size() + w.data.size() % 2), 4);
         const auto entries = w.writeIfd(exif);
         if (!spec.makerNote.isEmpty()) {
@@ -99,8 +99,8 @@ QByteArray build(const Spec &spec)
     }
     if (!spec.ifd1.isEmpty() || !spec.thumbnail.isEmpty()) {
         QList<Field> ifd1 = spec.ifd1;
-        ifd1.append({513, Long, {}, {0}, {}, {}});
-        ifd1.append({514, Long, {}, {quint32(spec.thumbnail.size())}, {}, {}});
+        ifd1.append({513, Long, {}, {0}});
+        ifd1.append({514, Long, {}, {quint32(spec.thumbnail.size())}});
         w.put(ifd0Next, quint32(w.data.size() + w.data.size() % 2), 4);
         const auto entries = w.writeIfd(ifd1);
         w.put(entries[513] + 8, quint32(w.append(spec.thumbnail)), 4);
@@ -133,6 +133,15 @@ QByteArray exifSegment(const QByteArray &tiff)
     return segment(0xE1, QByteArray("Exif\0\0", 6) + tiff);
 }
 
+QByteArray xmpSegment()
+{
+    return segment(0xE1,
+                   QByteArrayLiteral("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+                                     "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+                                     "<rdf:Description xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+                                     "dc:format=\"image/jpeg\"/></rdf:RDF></x:xmpmeta>"));
+}
+
 namespace {
 qint64 segmentEnd(const QByteArray &jpeg, qint64 pos)
 {
@@ -150,7 +159,7 @@ QByteArray withSegments(const QByteArray &jpeg, const QList<QByteArray> &segment
 
 QByteArray jpegWithIfd0(const QList<Field> &ifd0, bool littleEndian)
 {
-    return withSegments(plainJpeg(), {exifSegment(build({littleEndian, ifd0, {}, {}, {}, {}}))});
+    return withSegments(plainJpeg(), {exifSegment(build({littleEndian, ifd0}))});
 }
 
 SegmentPos findExif(const QByteArray &jpeg)

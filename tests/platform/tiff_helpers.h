@@ -12,14 +12,13 @@ namespace TestTiff {
 enum Type : quint16 { Byte = 1, Ascii = 2, Short = 3, Long = 4, Rational = 5, Undefined = 7 };
 
 // One IFD entry: numbers (SHORT, LONG, RATIONAL) are encoded in the TIFF's byte order, bytes stored as given.
-// count and offset, when set, replace what the builder would write, to make broken entries.
+// offset, when set, replaces what the builder would write, to make broken entries.
 struct Field
 {
     quint16 tag = 0;
     quint16 type = Byte;
     QByteArray bytes;
     QList<quint32> numbers;
-    std::optional<quint32> count;
     std::optional<quint32> offset;
 };
 // An XP tag as Windows stores it.
@@ -42,6 +41,7 @@ QByteArray build(const Spec &spec);
 QByteArray plainJpeg(int width = 16, int height = 12); // JFIF from QImage, without EXIF
 QByteArray segment(uchar marker, const QByteArray &payload);
 QByteArray exifSegment(const QByteArray &tiff);
+QByteArray xmpSegment(); // an XMP packet as editors write it
 // The JPEG with the segments inserted after SOI and APP0.
 QByteArray withSegments(const QByteArray &jpeg, const QList<QByteArray> &segments);
 QByteArray jpegWithIfd0(const QList<Field> &ifd0, bool littleEndian = true);

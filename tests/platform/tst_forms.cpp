@@ -7,6 +7,7 @@
 
 namespace {
 
+// Logs its closing steps, and may refuse to close.
 class Window : public QWidget
 {
 public:
@@ -16,7 +17,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override
     {
-        if (closings) closings->append(objectName());
+        closings->append(objectName());
         if (refuse) event->ignore();
     }
 };
@@ -30,6 +31,7 @@ private slots:
     void init()
     {
         ends = 0;
+        closings.clear();
         Forms::setEndHandler([this] { ++ends; });
         for (const char *name : {"A", "B", "C"})
             Forms::registerFactory(name, [this] {
@@ -37,7 +39,6 @@ private slots:
                 w->closings = &closings;
                 return w;
             });
-        closings.clear();
     }
     void cleanup()
     {
@@ -45,44 +46,34 @@ private slots:
             delete w;
     }
 
-    void loadsOnceOnFirstUseWithoutShowing()
+    void loadsOnceOnFirstUseInLoadingOrder()
     {
+        QWidget *c = Forms::form("C");
         QWidget *a = Forms::form("A");
-        QVERIFY(a);
         QCOMPARE(Forms::form("A"), a);
         QVERIFY(!a->isVisible());
         QCOMPARE(a->objectName(), QString("A"));
         QCOMPARE(Forms::loadedForm("B"), nullptr);
         QCOMPARE(Forms::form("unknown"), nullptr);
-        QCOMPARE(Forms::count(), 1);
+        QCOMPARE(Forms::loaded(), (QList<QWidget *>{c, a}));
     }
 
-    void keepsLoadingOrder()
-    {
-        QWidget *c = Forms::form("C");
-        QWidget *a = Forms::form("A");
-        QWidget *b = Forms::form("B");
-        QCOMPARE(Forms::loaded(), (QList<QWidget *>{c, a, b}));
-    }
-
-    void unloadRunsClosingStepsAndForgetsTheWindow()
-    {
-        QWidget *a = Forms::form("A");
-        Forms::form("B")->show();
-        QVERIFY(Forms::unload(a));
-        QCOMPARE(closings, QStringList{"A"});
-        QCOMPARE(Forms::count(), 1);
-        QCOMPARE(Forms::loadedForm("A"), nullptr);
-        QCOMPARE(ends, 0);
-    }
-
-    void aRefusingWindowStaysLoaded()
+    void unloadRunsTheClosingStepsUnlessRefused()
     {
         auto *a = static_cast<Window *>(Forms::form("A"));
+        Forms::form("B")->show();
         a->refuse = true;
         QVERIFY(!Forms::unload(a));
-        QCOMPARE(Forms::count(), 1);
+        QCOMPARE(Forms::count(), 2);
         a->refuse = false;
+        QPointer<QWidget> gone = a;
+        QVERIFY(Forms::unload(a));
+        QCOMPARE(closings, (QStringList{"A", "A"}));
+        QCOMPARE(Forms::loadedForm("A"), nullptr);
+        QCOMPARE(ends, 0);
+        // A closed window is created anew on next use.
+        QTRY_VERIFY(gone.isNull());
+        QVERIFY(Forms::form("A"));
     }
 
     void theProgramEndsWhenTheLastWindowCloses()
@@ -95,14 +86,6 @@ private slots:
         QCOMPARE(ends, 0);
         QVERIFY(Forms::unload(a));
         QCOMPARE(ends, 1);
-    }
-
-    void aClosedWindowIsCreatedAgainOnNextUse()
-    {
-        QPointer<QWidget> a = Forms::form("A");
-        QVERIFY(Forms::unload(a));
-        QTRY_VERIFY(a.isNull());
-        QVERIFY(Forms::form("A"));
     }
 
 private:

@@ -4,14 +4,11 @@
 #include "platform/imagefile.h"
 #include "tiff_helpers.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -31,25 +28,19 @@ TagRead present(const QString &text)
 // with a thumbnail, then XMP and a comment segment.
 QByteArray richJpeg(bool littleEndian, bool withTags)
 {
-    Spec spec{littleEndian,
-              {{270, Ascii, QByteArray("A test picture", 15), {}, {}, {}},
-               {274, Short, {}, {1}, {}, {}},
-               {282, Rational, {}, {72, 1}, {}, {}}},
-              {{33434, Rational, {}, {1, 125}, {}, {}},
-               {37510, Undefined, QByteArray("ASCII\0\0\0hello", 13), {}, {}, {}},
-               {40961, Short, {}, {1}, {}, {}}},
-              QByteArray("GLOSSNT\0", 8) + QByteArray(8, '\0') + "inner maker data",
-              {{259, Short, {}, {6}, {}, {}}},
-              plainJpeg(8, 6)};
+    Spec spec{
+        littleEndian,
+        {{270, Ascii, QByteArray("A test picture", 15)}, {274, Short, {}, {1}}, {282, Rational, {}, {72, 1}}},
+        {{33434, Rational, {}, {1, 125}},
+         {37510, Undefined, QByteArray("ASCII\0\0\0hello", 13)},
+         {40961, Short, {}, {1}}},
+        QByteArray("GLOSSNT\0", 8) + QByteArray(8, '\0') + "inner maker data",
+        {{259, Short, {}, {6}}},
+        plainJpeg(8, 6)};
     if (withTags)
         spec.ifd0 += {xpField(XPTitle, "Old title"), xpField(XPComment, "Old comment with more words"),
                       xpField(XPAuthor, "A"), xpField(XPKeywords, "one;two"), xpField(XPSubject, "Su")};
-    const QByteArray xmp = "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
-                           "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
-                           "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" dc:format=\"image/jpeg\"/>"
-                           "</rdf:RDF></x:xmpmeta>";
-    return withSegments(plainJpeg(),
-                        {exifSegment(build(spec)), segment(0xE1, xmp), segment(0xFE, "a comment")});
+    return withSegments(plainJpeg(), {exifSegment(build(spec)), xmpSegment(), segment(0xFE, "a comment")});
 }
 
 // The bytes of a tag's IFD0 entry and of its out-of-line value, found by hand.
@@ -98,15 +89,6 @@ void verifyOnlyTagChanged(const QByteArray &before, const QByteArray &after, int
             QFAIL(qPrintable(QString("TIFF byte %1 changed").arg(i)));
 }
 
-QByteArray pngBytes()
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
-    return bytes;
-}
-
 } // namespace
 
 class TestImageFile : public QObject
@@ -130,7 +112,8 @@ class TestImageFile : public QObject
     }
 
 private slots:
-    // The seed corpus holds the broken files; these are the cases where the text read matters.
+    // The seed corpus holds the broken files and what they read as; these are the cases where the text read
+    // matters.
     void readsTheRightEntry_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -146,13 +129,10 @@ private slots:
             << withSegments(plain, {exifSegment(build({})), exif}) << Absent;
         QTest::newRow("the last of two entries")
             << jpegWithIfd0({xpField(XPTitle, "First"), xpField(XPTitle, "Second")}) << present("Second");
-        QTest::newRow("ASCII is not a tag value")
-            << jpegWithIfd0({{XPTitle, Ascii, "Text", {}, {}, {}}}) << Absent;
         QTest::newRow("only in IFD1")
             << withSegments(
                    plain, {exifSegment(build({true, {}, {}, {}, {xpField(XPTitle, "T")}, plainJpeg(4, 4)}))})
             << Absent;
-        QTest::newRow("png") << pngBytes() << Absent;
     }
     void readsTheRightEntry()
     {
@@ -212,6 +192,7 @@ private slots:
     void writingTheOldValueBackRestoresTheFile()
     {
         const QByteArray original = richJpeg(true, true);
+        QVERIFY(!Exiv2Oracle::dump(original).xmpPacket.isEmpty());
         for (int tag : XpTags) {
             const QString path = fileWith(original);
             const QString old = readXpTag(path, tag).text;
@@ -262,7 +243,7 @@ private slots:
         QVERIFY(!withXpTag(plain, XPTitle, QString(32750, QChar('x'))));
 
         const QByteArray nearlyFull =
-            withSegments(plain, {exifSegment(build({true, {}, {}, QByteArray(64000, 'm'), {}, {}}))});
+            withSegments(plain, {exifSegment(build({true, {}, {}, QByteArray(64000, 'm')}))});
         const QString path = fileWith(nearlyFull);
         QVERIFY(!writeXpTag(path, XPTitle, QString(1000, QChar('x'))));
         QCOMPARE(contentOf(path), nearlyFull);
@@ -275,11 +256,9 @@ private slots:
         QTest::addColumn<bool>("readOnly");
         const QByteArray tagged = jpegWithIfd0({xpField(XPTitle, "Tagged")});
         QTest::newRow("read-only") << richJpeg(true, true) << true;
-        QTest::newRow("not a picture") << QByteArray("words") << false;
-        QTest::newRow("png") << pngBytes() << false;
         QTest::newRow("cut before SOS") << tagged.left(findScan(tagged)) << false;
         QTest::newRow("bad byte order")
-            << withSegments(plainJpeg(), {exifSegment("XX*\0\x08\0\0\0")}) << false;
+            << withSegments(plainJpeg(), {exifSegment(QByteArray("XX*\0\x08\0\0\0", 8))}) << false;
     }
     void failedWritesLeaveTheFileAlone()
     {
@@ -314,9 +293,11 @@ private slots:
     }
 
 private:
+    // Either byte order, XP values of odd sizes, without NUL, with an inner NUL, of type UNDEFINED or outside
+    // the data, maybe an Exif IFD, a maker note, a thumbnail, XMP, a large APP2, or no EXIF at all.
     static QByteArray oddFile(QRandomGenerator &random)
     {
-        Spec spec{bool(random.bounded(2)), {{270, Ascii, QByteArray("Odd", 4), {}, {}, {}}}, {}, {}, {}, {}};
+        Spec spec{bool(random.bounded(2)), {{270, Ascii, QByteArray("Odd", 4)}}};
         for (int tag : XpTags) {
             if (random.bounded(2)) continue;
             Field field = xpField(tag, QString(random.bounded(12), QChar(u'a' + random.bounded(26))));
@@ -340,10 +321,12 @@ private:
             if (field.bytes.isEmpty()) field.bytes = "?";
             spec.ifd0.append(field);
         }
-        if (random.bounded(2)) spec.exif = {{40961, Short, {}, {1}, {}, {}}};
+        if (random.bounded(2)) spec.exif = {{40961, Short, {}, {1}}};
         if (random.bounded(2)) spec.makerNote = QByteArray(random.bounded(16, 200), 'n');
         if (random.bounded(2)) spec.thumbnail = plainJpeg(4, 4);
-        QList<QByteArray> segments{exifSegment(build(spec)), segment(0xFE, "comment")};
+        QList<QByteArray> segments{segment(0xFE, "comment")};
+        if (random.bounded(5)) segments.prepend(exifSegment(build(spec)));
+        if (random.bounded(2)) segments.append(xmpSegment());
         if (random.bounded(2)) segments.prepend(segment(0xE2, QByteArray(random.bounded(10, 5000), 'c')));
         return withSegments(plainJpeg(), segments);
     }

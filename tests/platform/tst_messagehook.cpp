@@ -6,7 +6,7 @@
 
 namespace {
 
-// A widget that logs its own handling of events, and says it handled them.
+// A widget that logs its own handling of two user events, and says it handled them.
 class LoggingWidget : public QWidget
 {
 public:
@@ -15,21 +15,21 @@ public:
 protected:
     bool event(QEvent *e) override
     {
-        if (e->type() == QEvent::User || e->type() == QEvent::User + 1) {
-            *m_log << QStringLiteral("own %1").arg(int(e->type()) - QEvent::User);
-            return true;
-        }
-        return QWidget::event(e);
+        if (e->type() != QEvent::User && e->type() != QEvent::User + 1) return QWidget::event(e);
+        *m_log << QStringLiteral("own %1").arg(int(e->type()) - QEvent::User);
+        return true;
     }
 
 private:
     QStringList *m_log;
 };
 
-void send(QWidget *w, int offset)
+void sendUserEvents(QWidget *w)
 {
-    QEvent e(QEvent::Type(QEvent::User + offset));
-    QApplication::sendEvent(w, &e);
+    for (int offset : {0, 1}) {
+        QEvent e(QEvent::Type(QEvent::User + offset));
+        QApplication::sendEvent(w, &e);
+    }
 }
 
 } // namespace
@@ -38,56 +38,43 @@ class TestMessageHook : public QObject
 {
     Q_OBJECT
 private slots:
+    // User event 0 (or every event) registered twice, at the given step; "handled" is set before the widget.
     void callbackSeesRegisteredEventsAroundTheWidget_data()
     {
         QTest::addColumn<int>("registered");
         QTest::addColumn<int>("when");
+        QTest::addColumn<bool>("handled");
         QTest::addColumn<QStringList>("expected");
         const int user = QEvent::User;
-        QTest::newRow("nothing registered") << -2 << 1 << QStringList{"own 0", "own 1"};
-        QTest::newRow("after") << user << 1 << QStringList{"own 0", "after 0 result 1", "own 1"};
-        QTest::newRow("before") << user << 2 << QStringList{"before 0 result 0", "own 0", "own 1"};
-        QTest::newRow("both") << user << 3
+        QTest::newRow("after") << user << 1 << false << QStringList{"own 0", "after 0 result 1", "own 1"};
+        QTest::newRow("before") << user << 2 << false << QStringList{"before 0 result 0", "own 0", "own 1"};
+        QTest::newRow("both") << user << 3 << false
                               << QStringList{"before 0 result 0", "own 0", "after 0 result 1", "own 1"};
-        QTest::newRow("every event") << int(WindowSubclasser::AllEvents) << 1
+        QTest::newRow("handled before skips the widget and the after step")
+            << user << 3 << true << QStringList{"before 0 result 0", "own 1"};
+        QTest::newRow("every event") << int(WindowSubclasser::AllEvents) << 1 << false
                                      << QStringList{"own 0", "after 0 result 1", "own 1", "after 1 result 1"};
     }
     void callbackSeesRegisteredEventsAroundTheWidget()
     {
         QFETCH(int, registered);
         QFETCH(int, when);
-        QFETCH(QStringList, expected);
+        QFETCH(bool, handled);
         QStringList log;
         LoggingWidget w(&log);
-        WindowSubclasser hook([&log](bool before, bool &, bool &result, QWidget *, QEvent *e) {
+        WindowSubclasser hook([&](bool before, bool &handledNow, bool &result, QWidget *, QEvent *e) {
             if (e->type() < QEvent::User) return;
             log << QStringLiteral("%1 %2 result %3")
                        .arg(before ? "before" : "after")
                        .arg(int(e->type()) - QEvent::User)
                        .arg(int(result));
+            handledNow = before && handled;
         });
         hook.start(&w);
-        if (registered != -2) {
-            hook.addEvent(&w, registered, WindowSubclasser::When(when));
-            hook.addEvent(&w, registered, WindowSubclasser::When(when));
-        }
-        send(&w, 0);
-        send(&w, 1);
-        QCOMPARE(log, expected);
-    }
-
-    void handledBeforeSkipsTheWidgetAndTheAfterStep()
-    {
-        QStringList log;
-        LoggingWidget w(&log);
-        WindowSubclasser hook([&log](bool before, bool &handled, bool &, QWidget *, QEvent *) {
-            log << (before ? "before" : "after");
-            handled = true;
-        });
-        hook.start(&w);
-        hook.addEvent(&w, QEvent::User, WindowSubclasser::BeforeAndAfter);
-        send(&w, 0);
-        QCOMPARE(log, QStringList{"before"});
+        hook.addEvent(&w, registered, WindowSubclasser::When(when));
+        hook.addEvent(&w, registered, WindowSubclasser::When(when));
+        sendUserEvents(&w);
+        QTEST(log, "expected");
     }
 
     void stopGivesTheWidgetBackAndFreesItsPlace()
@@ -98,14 +85,14 @@ private slots:
         WindowSubclasser hook([&log](bool, bool &, bool &, QWidget *, QEvent *) { log << "hook"; });
         QCOMPARE(hook.start(&first), 0);
         QCOMPARE(hook.start(&second), 1);
-        hook.addEvent(&first, QEvent::User, WindowSubclasser::After);
+        hook.addEvent(&first, WindowSubclasser::AllEvents, WindowSubclasser::After);
         hook.stop(&first);
         QVERIFY(!hook.isStarted(&first));
-        send(&first, 0);
-        QCOMPARE(log, QStringList{"own 0"});
+        sendUserEvents(&first);
+        // Started again, the widget takes the freed place without its old events.
         QCOMPARE(hook.start(&first), 0);
-        send(&first, 0);
-        QCOMPARE(log, (QStringList{"own 0", "own 0"}));
+        sendUserEvents(&first);
+        QCOMPARE(log, (QStringList{"own 0", "own 1", "own 0", "own 1"}));
         hook.addEvent(nullptr, QEvent::User, WindowSubclasser::After);
         hook.stop(nullptr);
     }

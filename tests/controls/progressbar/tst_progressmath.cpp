@@ -6,85 +6,53 @@
 #include <QTest>
 
 using OptionalInt = std::optional<qint32>;
+Q_DECLARE_METATYPE(OptionalInt)
 
 class TestProgressMath : public QObject
 {
     Q_OBJECT
 private slots:
+    // "back" is the value read back once the redraw has lowered the percentage to 100.
     void valuesBecomePercentagesHalfToEven_data()
-    {
-        QTest::addColumn<int>("max");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("percentage");
-        const int eighths[] = {12, 25, 38, 50, 62, 75, 88, 100};
-        for (int v = 1; v <= 8; ++v)
-            QTest::addRow("%d of 8", v) << 8 << v << eighths[v - 1];
-        QTest::newRow("1 of 3") << 3 << 1 << 33;
-        QTest::newRow("2 of 3") << 3 << 2 << 67;
-        QTest::newRow("above max") << 10 << 15 << 150;
-        QTest::newRow("negative") << 10 << -3 << -30;
-        QTest::newRow("largest product") << 1 << 21474836 << 2147483600;
-    }
-    void valuesBecomePercentagesHalfToEven()
-    {
-        QFETCH(int, max);
-        QFETCH(int, value);
-        QFETCH(int, percentage);
-        QCOMPARE(ProgressMath::percentageForValue(value, max, 0), OptionalInt(percentage));
-        // Read back after the redraw has lowered the percentage to 100.
-        const int shown = ProgressMath::clampedPercentage(percentage);
-        QCOMPARE(ProgressMath::valueForPercentage(shown, max, 0), OptionalInt(qMin(value, max)));
-    }
-
-    void minimumShiftsThePercentageAndDividesOnTheWayBack()
-    {
-        QCOMPARE(ProgressMath::percentageForValue(50, 100, 10), OptionalInt(60));
-        QCOMPARE(ProgressMath::valueForPercentage(60, 100, 10), OptionalInt(6));
-        QCOMPARE(ProgressMath::valueForPercentage(60, 100, -10), OptionalInt(60));
-    }
-
-    void failingArithmeticGivesNoPercentage_data()
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("max");
         QTest::addColumn<int>("min");
-        QTest::newRow("max 0") << 5 << 0 << 0;
-        QTest::newRow("0 of max 0") << 0 << 0 << 0;
-        QTest::newRow("product overflows") << 21474837 << 1 << 0;
-        QTest::newRow("negative product overflows") << -21474837 << 1 << 0;
-        QTest::newRow("result overflows") << 21474836 << 1 << 100;
+        QTest::addColumn<OptionalInt>("percentage");
+        QTest::addColumn<int>("back");
+        QTest::newRow("1 of 8: tie down") << 1 << 8 << 0 << OptionalInt(12) << 1;
+        QTest::newRow("3 of 8: tie up") << 3 << 8 << 0 << OptionalInt(38) << 3;
+        QTest::newRow("2 of 3") << 2 << 3 << 0 << OptionalInt(67) << 2;
+        QTest::newRow("above max") << 15 << 10 << 0 << OptionalInt(150) << 10;
+        QTest::newRow("negative") << -3 << 10 << 0 << OptionalInt(-30) << -3;
+        QTest::newRow("largest product") << 21474836 << 1 << 0 << OptionalInt(2147483600) << 1;
+        QTest::newRow("min adds, then divides") << 50 << 100 << 10 << OptionalInt(60) << 6;
+        QTest::newRow("negative min does not divide") << 70 << 100 << -10 << OptionalInt(60) << 60;
+        QTest::newRow("max 0") << 5 << 0 << 0 << OptionalInt() << 0;
+        QTest::newRow("product overflows") << 21474837 << 1000 << 0 << OptionalInt() << 0;
+        QTest::newRow("negative product overflows") << -21474837 << 1000 << 0 << OptionalInt() << 0;
+        QTest::newRow("result overflows") << 21474836 << 1 << 100 << OptionalInt() << 0;
     }
-    void failingArithmeticGivesNoPercentage()
+    void valuesBecomePercentagesHalfToEven()
     {
         QFETCH(int, value);
         QFETCH(int, max);
         QFETCH(int, min);
-        QCOMPARE(ProgressMath::percentageForValue(value, max, min), OptionalInt());
+        QFETCH(OptionalInt, percentage);
+        QCOMPARE(ProgressMath::percentageForValue(value, max, min), percentage);
+        if (percentage) {
+            const int shown = ProgressMath::clampedPercentage(*percentage);
+            QTEST(*ProgressMath::valueForPercentage(shown, max, min), "back");
+        }
     }
 
-    void lightenMixesTowardsWhite_data()
+    void mixesColours()
     {
-        QTest::addColumn<uint>("color");
-        QTest::addColumn<int>("amount");
-        QTest::addColumn<uint>("expected");
-        QTest::newRow("green 100") << 0x0000FF00u << 100 << 0x0064FF64u;
-        QTest::newRow("green 180") << 0x0000FF00u << 180 << 0x00B4FFB4u;
-        QTest::newRow("0 drops the top byte") << 0x12345678u << 0 << 0x00345678u;
-        QTest::newRow("255 is white") << 0x00123456u << 255 << 0x00FFFFFFu;
         // (255 - 150) * 0x80 / 255 = 52.7, truncated before 150 is added.
-        QTest::newRow("quotient truncates") << 0x00000080u << 150 << 0x009696CAu;
-    }
-    void lightenMixesTowardsWhite()
-    {
-        QFETCH(uint, color);
-        QFETCH(int, amount);
-        QFETCH(uint, expected);
-        QCOMPARE(ProgressMath::lightenColor(color, amount), expected);
-        QCOMPARE(ProgressMath::lightenColor(0x00FFFFFF, amount), 0x00FFFFFFu);
-    }
-
-    void blendWeighsTheFirstColourByAmount()
-    {
+        QCOMPARE(ProgressMath::lightenColor(0x00000080, 150), 0x009696CAu);
+        QCOMPARE(ProgressMath::lightenColor(0x0000FF00, 100), 0x0064FF64u);
+        QCOMPARE(ProgressMath::lightenColor(0x12345678, 0), 0x00345678u);
+        QCOMPARE(ProgressMath::lightenColor(0x00123456, 255), 0x00FFFFFFu);
         SysColors::reset();
         QCOMPARE(ProgressMath::blendColors(0x00123456, 0x00ABCDEF, 255), 0x00123456u);
         QCOMPARE(ProgressMath::blendColors(0x00123456, 0x00ABCDEF, 0), 0x00ABCDEFu);

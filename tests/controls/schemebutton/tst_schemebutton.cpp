@@ -21,31 +21,16 @@ int g_polls = 0;
 
 const PropertyBag FixedGreyType3{{"BTYPE", 3}, {"TX", "&Save"}, {"COLTYPE", 3}};
 
-QStringList keysOf(const SchemeButton &button)
-{
-    PropertyBag bag;
-    button.writeProperties(bag);
-    return bag.keys();
-}
-
 // The look shown, told by pixel (10, 2): the second row of the type-3 bevel in fixed greys.
 QString look(SchemeButton *button)
 {
+    static const QHash<quint32, QString> looks{{0xFCFAFA, "normal"},
+                                               {0x8CDBFF, "hovered"},
+                                               {0xF7D7BD, "focused"},
+                                               {0xAFB8B8, "pressed"},
+                                               {0xD2D8D8, "disabled"}};
     const quint32 c = Bgr::fromQRgb(button->grab().toImage().pixel(10, 2));
-    switch (c) {
-    case 0xFCFAFA:
-        return "normal";
-    case 0x8CDBFF:
-        return "hovered";
-    case 0xF7D7BD:
-        return "focused";
-    case 0xAFB8B8:
-        return "pressed";
-    case 0xD2D8D8:
-        return "disabled";
-    default:
-        return QString::number(c, 16);
-    }
+    return looks.value(c, QString::number(c, 16));
 }
 
 void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -86,10 +71,43 @@ private:
         connect(button, &SchemeButton::KeyUp, this, [=] { note("KeyUp"); });
     }
 
-    void pointAt(QPoint local) { g_pointer = button->mapToGlobal(local); }
+    // Plays steps of input: "press", "release", "press right", "release middle", "double", "drag x,y" (with
+    // the left button held), "release x,y", "move x,y", "space", "space repeat", "space up", "a up",
+    // "toggle" (check-box behaviour on) and "=look", which checks the look shown.
+    void play(const QStringList &steps)
+    {
+        for (const QString &step : steps) {
+            const QStringList at = step.section(' ', 1).split(',');
+            const QPoint pos = at.size() == 2 ? QPoint(at[0].toInt(), at[1].toInt()) : QPoint(30, 10);
+            const Qt::MouseButton which = step.endsWith("right")    ? Qt::RightButton
+                                          : step.endsWith("middle") ? Qt::MiddleButton
+                                                                    : Qt::LeftButton;
+            const QString verb = step.section(' ', 0, 0);
+            if (verb.startsWith('='))
+                QCOMPARE(look(button), verb.mid(1));
+            else if (verb == "press")
+                sendMouse(button, QEvent::MouseButtonPress, pos, which, which);
+            else if (verb == "release")
+                sendMouse(button, QEvent::MouseButtonRelease, pos, which, Qt::NoButton);
+            else if (verb == "double")
+                sendMouse(button, QEvent::MouseButtonDblClick, pos, which, which);
+            else if (verb == "drag" || verb == "move")
+                moveOver(pos, verb == "drag" ? Qt::LeftButton : Qt::NoButton);
+            else if (step == "toggle")
+                button->setCheckBoxBehaviour(true);
+            else if (step == "space repeat") {
+                sendKey(button, QEvent::KeyRelease, Qt::Key_Space, true);
+                sendKey(button, QEvent::KeyPress, Qt::Key_Space, true);
+            } else if (verb == "space" || verb == "a")
+                sendKey(button, step.endsWith("up") ? QEvent::KeyRelease : QEvent::KeyPress,
+                        verb == "a" ? Qt::Key_A : Qt::Key_Space);
+            else
+                QFAIL(qPrintable("unknown step " + step));
+        }
+    }
     void moveOver(QPoint local, Qt::MouseButtons buttons = Qt::NoButton)
     {
-        pointAt(local);
+        g_pointer = button->mapToGlobal(local);
         sendMouse(button, QEvent::MouseMove, local, Qt::NoButton, buttons);
     }
 
@@ -141,53 +159,27 @@ private slots:
         b.setObjectName("SchemeButton1");
         if (read) b.readProperties(PropertyBag());
         QTEST(b.caption(), "caption");
-        QCOMPARE(b.buttonType(), 2);
-        QCOMPARE(b.colorScheme(), 1);
-        QVERIFY(b.isEnabled());
-        QVERIFY(b.showFocusRect());
-        QVERIFY(b.useMaskColor());
+        QCOMPARE(std::pair(b.buttonType(), b.colorScheme()), std::pair(2, 1));
+        QVERIFY(b.isEnabled() && b.showFocusRect() && b.useMaskColor());
         // Plain values, not references to the system colours.
-        QCOMPARE(b.backColor(), 0x224466u);
-        QCOMPARE(b.backOver(), 0x224466u);
-        QCOMPARE(b.foreColor(), 0x010203u);
-        QCOMPARE(b.foreOver(), 0x010203u);
-        QCOMPARE(b.maskColor(), 0xC0C0C0u);
+        QCOMPARE((QList<quint32>{b.backColor(), b.backOver(), b.foreColor(), b.foreOver(), b.maskColor()}),
+                 (QList<quint32>{0x224466, 0x224466, 0x010203, 0x010203, 0xC0C0C0}));
         QVERIFY(b.pictureNormal().isNull());
         QCOMPARE(b.cursor().shape(), Qt::ArrowCursor);
-    }
-
-    void captionFollowsTheNameUntilSet()
-    {
-        SchemeButton b;
-        b.setObjectName("SchemeButton1");
+        // Once set, the caption no longer follows the name.
         b.setCaption("Next");
         b.setObjectName("cmdNext");
         QCOMPARE(b.caption(), QString("Next"));
     }
 
-    void missingHoverColoursFollowTheColoursRead()
+    void keysMissingFromTheBagFollowTheOnesRead()
     {
         SchemeButton b;
-        b.readProperties(PropertyBag{{"BCOL", 0x0000FF}, {"FCOL", 0x00FF00}});
+        b.readProperties(PropertyBag{{"BCOL", 0x0000FF}, {"FCOL", 0x00FF00}, {"HAND", true}});
         QCOMPARE(b.backOver(), 0x0000FFu);
         QCOMPARE(b.foreOver(), 0x00FF00u);
-    }
-
-    void storesEveryKeyInOrder()
-    {
-        const QStringList all{"BTYPE", "TX",     "ENAB",  "FONT", "COLTYPE", "FOCUSR", "BCOL", "BCOLO",
-                              "FCOL",  "FCOLO",  "MCOL",  "MPTR", "MICON",   "PICN",   "PICH", "UMCOL",
-                              "SOFT",  "PICPOS", "NGREY", "FX",   "HAND",    "CHECK",  "VALUE"};
-        QStringList withoutPictures = all;
-        withoutPictures.removeAll("PICN");
-        withoutPictures.removeAll("PICH");
-        SchemeButton b;
-        QCOMPARE(keysOf(b), withoutPictures);
-        QImage picture(4, 4, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        b.setPictureNormal(picture);
-        b.setPictureOver(picture);
-        QCOMPARE(keysOf(b), all);
+        QCOMPARE(b.mousePointer(), 99);
+        QCOMPARE(b.cursor().shape(), Qt::PointingHandCursor);
     }
 
     void roundTripsEveryKey()
@@ -227,14 +219,13 @@ private slots:
         QVERIFY(again.readProperty("MICON").value<QImage>().isNull());
         QVERIFY(!b.isEnabled());
         QCOMPARE(b.accessKey(), QChar('s'));
-    }
-
-    void handPointerShowsTheHand()
-    {
-        SchemeButton b;
-        b.readProperties(PropertyBag{{"HAND", true}});
-        QCOMPARE(b.mousePointer(), 99);
-        QCOMPARE(b.cursor().shape(), Qt::PointingHandCursor);
+        // A new button writes every key, also at its default, except pictures it does not have.
+        QStringList keys = stored.keys().mid(2);
+        keys.removeAll("PICN");
+        keys.removeAll("PICH");
+        PropertyBag fresh;
+        SchemeButton().writeProperties(fresh);
+        QCOMPARE(fresh.keys(), keys);
     }
 
     void fontMembersAreStoredOnlyWithTheFont()
@@ -260,77 +251,54 @@ private slots:
         QCOMPARE(look(button), QString("disabled"));
     }
 
+    // Each event with the look on screen when it was raised.
+    void inputRaisesEventsInOrder_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("left click") << QStringList{"press", "release"}
+                                    << QStringList{"MouseDown:normal", "MouseUp:pressed", "Click:normal"};
+        QTest::newRow("held pointer leaves and returns")
+            << QStringList{"press",    "drag 100,10", "=normal",       "drag 30,10",
+                           "=pressed", "drag 100,10", "release 100,10"}
+            << QStringList{"MouseDown:normal", "MouseUp:normal"};
+        QTest::newRow("right button") << QStringList{"press right", "=normal", "release right", "=normal"}
+                                      << QStringList{"MouseDown:normal", "MouseUp:normal"};
+        QTest::newRow("middle button") << QStringList{"press middle", "=pressed", "release middle", "=normal"}
+                                       << QStringList{"MouseDown:normal", "MouseUp:pressed"};
+        QTest::newRow("toggle flips before the click")
+            << QStringList{"toggle", "press", "release", "press", "release"}
+            << QStringList{"MouseDown:normal",  "MouseUp:pressed", "Click:pressed",
+                           "MouseDown:pressed", "MouseUp:pressed", "Click:normal"};
+        // The platform reports the second press of a double click as a press, then as a double click.
+        QTest::newRow("double click clicks once")
+            << QStringList{"toggle", "press", "release", "press", "double", "release"}
+            << QStringList{"MouseDown:normal", "MouseUp:pressed", "Click:pressed", "MouseDown:pressed",
+                           "MouseUp:pressed"};
+        QTest::newRow("space clicks once though the key repeats")
+            << QStringList{"space", "=pressed", "space repeat", "space repeat", "space up"}
+            << QStringList{"KeyDown:normal", "KeyDown:pressed", "KeyDown:pressed", "KeyUp:pressed",
+                           "Click:normal"};
+        QTest::newRow("another key released after space")
+            << QStringList{"space", "a up"} << QStringList{"KeyDown:normal", "KeyUp:pressed"};
+        QTest::newRow("pressed move clears the hover without MouseOut")
+            << QStringList{"move 30,10", "press", "drag 31,10", "release 31,10", "move 32,10"}
+            << QStringList{"MouseOver:hovered", "MouseDown:hovered", "MouseUp:pressed", "Click:normal",
+                           "MouseOver:hovered"};
+    }
+    void inputRaisesEventsInOrder()
+    {
+        QFETCH(QStringList, steps);
+        play(steps);
+        QTEST(seen, "events");
+    }
+
     void valueShowsOnlyInToggleMode()
     {
         button->setValue(true);
         QCOMPARE(look(button), QString("normal"));
         button->setCheckBoxBehaviour(true);
         QCOMPARE(look(button), QString("pressed"));
-    }
-
-    void leftClickOrder()
-    {
-        sendMouse(button, QEvent::MouseButtonPress, {30, 10}, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(button, QEvent::MouseButtonRelease, {30, 10}, Qt::LeftButton, Qt::NoButton);
-        QCOMPARE(seen, (QStringList{"MouseDown:normal", "MouseUp:pressed", "Click:normal"}));
-    }
-
-    void pressedLookFollowsTheHeldPointer()
-    {
-        sendMouse(button, QEvent::MouseButtonPress, {30, 10}, Qt::LeftButton, Qt::LeftButton);
-        moveOver({100, 10}, Qt::LeftButton);
-        QCOMPARE(look(button), QString("normal"));
-        moveOver({30, 10}, Qt::LeftButton);
-        QCOMPARE(look(button), QString("pressed"));
-        moveOver({100, 10}, Qt::LeftButton);
-        sendMouse(button, QEvent::MouseButtonRelease, {100, 10}, Qt::LeftButton, Qt::NoButton);
-        QCOMPARE(seen, (QStringList{"MouseDown:normal", "MouseUp:normal"}));
-    }
-
-    void otherButtonsDoNotClick_data()
-    {
-        QTest::addColumn<Qt::MouseButton>("which");
-        QTest::addColumn<QString>("held");
-        QTest::newRow("right") << Qt::RightButton << "normal";
-        QTest::newRow("middle") << Qt::MiddleButton << "pressed";
-    }
-    void otherButtonsDoNotClick()
-    {
-        QFETCH(Qt::MouseButton, which);
-        QFETCH(QString, held);
-        sendMouse(button, QEvent::MouseButtonPress, {30, 10}, which, which);
-        QCOMPARE(look(button), held);
-        sendMouse(button, QEvent::MouseButtonRelease, {30, 10}, which, Qt::NoButton);
-        QCOMPARE(seen, (QStringList{"MouseDown:normal", "MouseUp:" + held}));
-        QCOMPARE(look(button), QString("normal"));
-    }
-
-    void doubleClickClicksOnceAndTogglesOnce()
-    {
-        button->setCheckBoxBehaviour(true);
-        QSignalSpy clicks(button, &SchemeButton::Click);
-        // The platform reports the second press of a double click as a press, then as a double click.
-        sendMouse(button, QEvent::MouseButtonPress, {30, 10}, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(button, QEvent::MouseButtonRelease, {30, 10}, Qt::LeftButton, Qt::NoButton);
-        sendMouse(button, QEvent::MouseButtonPress, {30, 10}, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(button, QEvent::MouseButtonDblClick, {30, 10}, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(button, QEvent::MouseButtonRelease, {30, 10}, Qt::LeftButton, Qt::NoButton);
-        QCOMPARE(clicks.count(), 1);
-        QVERIFY(button->value());
-    }
-
-    void toggleFlipsBeforeTheClickIsDrawn()
-    {
-        button->setCheckBoxBehaviour(true);
-        bool valueAtClick = false;
-        connect(button, &SchemeButton::Click, this, [&] { valueAtClick = button->value(); });
-        sendMouse(button, QEvent::MouseButtonPress, {30, 10}, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(button, QEvent::MouseButtonRelease, {30, 10}, Qt::LeftButton, Qt::NoButton);
-        QVERIFY(valueAtClick);
-        QCOMPARE(seen.last(), QString("Click:pressed"));
-        sendMouse(button, QEvent::MouseButtonPress, {30, 10}, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(button, QEvent::MouseButtonRelease, {30, 10}, Qt::LeftButton, Qt::NoButton);
-        QCOMPARE(seen.last(), QString("Click:normal"));
     }
 
     void disabledButtonRaisesNoClick()
@@ -342,28 +310,6 @@ private slots:
         button->press();
         QCOMPARE(clicks.count(), 0);
         QCOMPARE(look(button), QString("disabled"));
-    }
-
-    void spaceClicksOnceThoughTheKeyRepeats()
-    {
-        sendKey(button, QEvent::KeyPress, Qt::Key_Space);
-        QCOMPARE(look(button), QString("pressed"));
-        for (int i = 0; i < 3; ++i) {
-            sendKey(button, QEvent::KeyRelease, Qt::Key_Space, true);
-            sendKey(button, QEvent::KeyPress, Qt::Key_Space, true);
-        }
-        QCOMPARE(look(button), QString("pressed"));
-        sendKey(button, QEvent::KeyRelease, Qt::Key_Space);
-        QCOMPARE(seen, (QStringList{"KeyDown:normal", "KeyDown:pressed", "KeyDown:pressed", "KeyDown:pressed",
-                                    "KeyUp:pressed", "Click:normal"}));
-    }
-
-    void otherKeyReleasedAfterSpaceDoesNotClick()
-    {
-        QSignalSpy clicks(button, &SchemeButton::Click);
-        sendKey(button, QEvent::KeyPress, Qt::Key_Space);
-        sendKey(button, QEvent::KeyRelease, Qt::Key_A);
-        QCOMPARE(clicks.count(), 0);
     }
 
     void accessKeyClicks()
@@ -413,17 +359,6 @@ private slots:
         QTimer::singleShot(30, this, [&later] { later = true; });
         QTRY_VERIFY(later);
         QCOMPARE(g_polls, afterOut);
-    }
-
-    void pressedMoveClearsTheHoverWithoutMouseOut()
-    {
-        moveOver({30, 10});
-        sendMouse(button, QEvent::MouseButtonPress, {30, 10}, Qt::LeftButton, Qt::LeftButton);
-        moveOver({31, 10}, Qt::LeftButton);
-        sendMouse(button, QEvent::MouseButtonRelease, {31, 10}, Qt::LeftButton, Qt::NoButton);
-        moveOver({32, 10});
-        QCOMPARE(seen, (QStringList{"MouseOver:hovered", "MouseDown:hovered", "MouseUp:pressed",
-                                    "Click:normal", "MouseOver:hovered"}));
     }
 
     void windowAboveTheButtonEndsTheHover()

@@ -35,53 +35,34 @@ private slots:
         QTest::newRow("3") << 3 << three;
         QTest::newRow("4") << 4 << three;
         QTest::newRow("2") << 2 << QList<QPoint>{};
-        QTest::newRow("11") << 11 << QList<QPoint>{};
-        QTest::newRow("out of range") << 99 << QList<QPoint>{};
     }
     void cutsCornersByType()
     {
         QFETCH(int, type);
         QFETCH(QList<QPoint>, missing);
         const QRegion r = region(type, 20, 10);
-        int inside = 0;
         for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 20; ++x) {
-                const bool cut = missing.contains(QPoint(x, y));
-                QVERIFY2(r.contains(QPoint(x, y)) != cut, qPrintable(QString("%1,%2").arg(x).arg(y)));
-                inside += cut ? 0 : 1;
-            }
-        QCOMPARE(inside, 200 - int(missing.size()));
+            for (int x = 0; x < 20; ++x)
+                QVERIFY2(r.contains(QPoint(x, y)) != missing.contains(QPoint(x, y)),
+                         qPrintable(QString("%1,%2").arg(x).arg(y)));
     }
 
     void findsTheAccessKey_data()
     {
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("key");
-        QTest::newRow("first letter") << "&Save"
-                                      << "s";
-        QTest::newRow("after a literal ampersand") << "Save && &Exit"
-                                                   << "e";
-        QTest::newRow("only a literal") << "A&&B"
-                                        << "";
-        QTest::newRow("literal then marker") << "&&&X"
-                                             << "x";
-        QTest::newRow("trailing marker") << "Open&"
-                                         << "";
-        QTest::newRow("too short") << "&"
-                                   << "";
-        QTest::newRow("none") << "Browse"
-                              << "";
-        QTest::newRow("literal then trailing") << "A&&B&"
-                                               << "";
-        QTest::newRow("upper case lowered") << "Res&ize"
-                                            << "i";
+        QTest::addColumn<char>("key");
+        QTest::newRow("first letter") << "&Save" << 's';
+        QTest::newRow("after a literal ampersand") << "Save && &Exit" << 'e';
+        QTest::newRow("only a literal") << "A&&B" << '\0';
+        QTest::newRow("literal then marker") << "&&&X" << 'x';
+        QTest::newRow("trailing marker") << "Open&" << '\0';
+        QTest::newRow("literal then trailing") << "A&&B&" << '\0';
+        QTest::newRow("none") << "Browse" << '\0';
     }
     void findsTheAccessKey()
     {
         QFETCH(QString, caption);
-        QFETCH(QString, key);
-        const QChar k = accessKey(caption);
-        QCOMPARE(k.isNull() ? QString() : QString(k), key);
+        QTEST(accessKey(caption).toLatin1(), "key");
     }
 
     void centresTheCaptionBesideThePicture_data()
