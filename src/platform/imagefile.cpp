@@ -126,8 +126,8 @@ public:
         if (offset < 0 || n < 0 || offset > size() - n) return nullptr;
         if (offset < m_start || offset + n > m_start + m_window.size()) {
             const qint64 wanted = std::min(size() - offset, n + ReadAhead);
-            m_window = QByteArray(
-                wanted, Qt::Uninitialized); // a fresh buffer: the EXIF segment may share the old one
+            // A fresh buffer, not a resize: the EXIF segment may still share the old one.
+            m_window = QByteArray(wanted, Qt::Uninitialized);
             if (m_file.readAt(offset, m_window.data(), wanted) != wanted) {
                 m_window.clear();
                 return nullptr;
@@ -495,6 +495,13 @@ qint64 reclaimableFrom(QByteArrayView data, qint64 floor, const QList<Region> &o
     return start;
 }
 
+// An out-of-line value that lies wholly within the data.
+std::optional<Region> wholeValue(const Tiff &tiff, const Entry &entry)
+{
+    const std::optional<Region> region = tiff.outOfLineValue(entry);
+    return region && region->size() == entry.byteSize() ? region : std::nullopt;
+}
+
 std::optional<QByteArray> minimalTiff(int tag, const QByteArray &value)
 {
     TiffEditor tiff(QByteArray("II*\0", 4) + QByteArray(4 + 2 + EntrySize + 4, '\0'), true);
@@ -526,9 +533,7 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
         const Entry &entry = ifd0->entries[i];
         if (entry.tag == tag) target = i;
         if (!isXpTag(entry.tag)) continue;
-        if (const auto region = tiff.outOfLineValue(entry);
-            region && region->end - region->start == entry.byteSize())
-            owned.append(*region);
+        if (const auto region = wholeValue(tiff, entry)) owned.append(*region);
     }
 
     TiffEditor editor(original, tiff.littleEndian());
@@ -537,10 +542,9 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
         for (const Entry &other : ifd0->entries)
             if (&other != &entry && isXpTag(other.tag))
                 if (const auto region = tiff.outOfLineValue(other)) others.append(*region);
-        std::optional<Region> old = tiff.outOfLineValue(entry);
+        std::optional<Region> old = wholeValue(tiff, entry);
         if (old &&
-            (old->size() != entry.byteSize() ||
-             std::any_of(others.cbegin(), others.cend(), [&](const Region &r) { return r.overlaps(*old); })))
+            std::any_of(others.cbegin(), others.cend(), [&](const Region &r) { return r.overlaps(*old); }))
             old.reset();
         if (value.size() <= 4) {
             editor.putByteEntry(entry.pos, quint16(tag), value, 0);
@@ -569,10 +573,11 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
         std::optional<QByteArray> movedValue;
     };
     QList<NewEntry> entries;
-    for (const Entry &entry : ifd0->entries) {
+    for (qsizetype i = 0; i < ifd0->entries.size(); ++i) {
+        const Entry &entry = ifd0->entries[i];
         NewEntry copy{original.mid(entry.pos, EntrySize), std::nullopt};
-        if (entries.size() != target && isXpTag(entry.tag))
-            if (const auto region = tiff.outOfLineValue(entry); region && region->start >= reclaimFrom)
+        if (i != target && isXpTag(entry.tag))
+            if (const auto region = wholeValue(tiff, entry); region && region->start >= reclaimFrom)
                 copy.movedValue = original.mid(region->start, region->size());
         entries.append(copy);
     }

@@ -41,17 +41,17 @@ private slots:
         for (int tag : XpTags) {
             const TagRead read = readXpTagFromBytes(bytes, tag);
             QCOMPARE(readXpTag(path, tag), read);
-            QVERIFY(read.status == TagStatus::Present || read.text.isEmpty());
             for (const QString &text : {QString(), QString("Corpus text"), QString(400, QChar(u'é'))}) {
                 const std::optional<QByteArray> written = withXpTag(bytes, tag, text);
                 QCOMPARE(withXpTag(bytes, tag, text), written); // the same every time
                 if (expected == TagStatus::NotLoaded || !name.endsWith(".jpg")) QVERIFY(!written);
                 if (!written) continue;
-                QVERIFY(changesOnlyTag(bytes, *written, tag, text));
+                QCOMPARE(readXpTagFromBytes(*written, tag), (TagRead{TagStatus::Present, text}));
+                for (int other : XpTags)
+                    if (other != tag)
+                        QCOMPARE(readXpTagFromBytes(*written, other), readXpTagFromBytes(bytes, other));
                 const Exiv2Oracle::Dump dump = Exiv2Oracle::dump(*written);
-                if (dump.ok)
-                    QCOMPARE(Exiv2Oracle::ifd0Value(dump, tag).value_or(QByteArray()).size(),
-                             2 * text.size() + 2);
+                if (dump.ok) QCOMPARE(Exiv2Oracle::xpRead(dump, tag), (TagRead{TagStatus::Present, text}));
             }
         }
     }

@@ -234,14 +234,10 @@ const TextEngine &GdiSurface::textEngine() const
     return *m_text;
 }
 
-namespace {
-
-// The text as shown, with the position of the character that the access-key marker underlines (-1: none).
-// Where several characters are marked, the last one is underlined.
-QString stripAccessKeyMarkers(const QString &text, qsizetype &underline)
+QString stripAccessKeyMarkers(const QString &text, qsizetype *underlinePosition)
 {
     QString shown;
-    underline = -1;
+    qsizetype underline = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != u'&') {
             shown += text[i];
@@ -251,8 +247,11 @@ QString stripAccessKeyMarkers(const QString &text, qsizetype &underline)
             shown += text[i];
         }
     }
+    if (underlinePosition) *underlinePosition = underline;
     return shown;
 }
+
+namespace {
 
 struct TextLine
 {
@@ -296,7 +295,7 @@ int GdiSurface::drawText(const QString &text, GdiRect &rect, unsigned format, qu
 {
     const TextEngine &engine = textEngine();
     qsizetype underline = -1;
-    const QString shown = (format & TextFormat::NoPrefix) ? text : stripAccessKeyMarkers(text, underline);
+    const QString shown = (format & TextFormat::NoPrefix) ? text : stripAccessKeyMarkers(text, &underline);
     if (format & TextFormat::HidePrefix) underline = -1;
 
     QList<TextLine> lines;

@@ -5,6 +5,7 @@
 #include "controls/common/textengine.h"
 
 #include <QImage>
+#include <QMetaType>
 #include <QPoint>
 #include <QString>
 #include <memory>
@@ -22,6 +23,7 @@ struct GdiRect
     bool isEmpty() const { return right <= left || bottom <= top; }
     bool operator==(const GdiRect &) const = default;
 };
+Q_DECLARE_METATYPE(GdiRect)
 
 // Border and flag bits of drawEdge, numbered as the platform numbers them.
 namespace Edge {
@@ -62,6 +64,10 @@ enum : unsigned {
     RtlReading = 0x20000
 };
 }
+
+// The text as shown, without access-key markers ("&&" shows one "&"); underline, when given, receives the
+// position of the marked character (the last one where several are marked), or -1.
+QString stripAccessKeyMarkers(const QString &text, qsizetype *underline = nullptr);
 
 // How drawPictureMasked turns a picture pixel into a surface pixel.
 struct MaskedPictureRule

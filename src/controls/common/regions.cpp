@@ -31,3 +31,25 @@ QRegion polygonRegion(const QList<QPoint> &points)
     }
     return region;
 }
+
+QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
+{
+    QRegion region;
+    const double a = std::min(ellipseWidth, right - left) / 2.0;
+    const double b = std::min(ellipseHeight, bottom - top) / 2.0;
+    for (int y = top; y < bottom; ++y) {
+        const double cy = y + 0.5;
+        // Distance into the corner band, measured from the corner ellipse's centre line.
+        double dy = 0;
+        if (cy < top + b)
+            dy = top + b - cy;
+        else if (cy > bottom - b)
+            dy = cy - (bottom - b);
+        const double inset = b > 0 ? a - a * std::sqrt(std::max(0.0, 1 - (dy / b) * (dy / b))) : 0;
+        // Pixel x is inside when its centre x + 0.5 lies within [left + inset, right - inset].
+        const int from = int(std::ceil(left + inset - 0.5));
+        const int to = int(std::floor(right - inset - 0.5));
+        if (to >= from) region += QRegion(from, y, to - from + 1, 1);
+    }
+    return region;
+}

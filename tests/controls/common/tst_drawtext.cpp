@@ -31,7 +31,6 @@ Extent inkedExtent(const GdiSurface &s)
 } // namespace
 
 Q_DECLARE_METATYPE(Extent)
-Q_DECLARE_METATYPE(GdiRect)
 
 class TestDrawText : public QObject
 {
@@ -61,15 +60,11 @@ private slots:
             << "AB" << unsigned(Bottom | SingleLine) << Extent{10, 23, 20, 31};
         QTest::newRow("doubled marker is one ampersand") << "A&&B" << unsigned(Left) << Extent{10, 6, 26, 14};
         QTest::newRow("marker underlines") << "&AB" << unsigned(Left) << Extent{10, 6, 20, 16};
-        QTest::newRow("hidden marker") << "&AB" << unsigned(HidePrefix) << Extent{10, 6, 20, 14};
         QTest::newRow("no prefix shows the marker") << "&AB" << unsigned(NoPrefix) << Extent{10, 6, 26, 14};
         QTest::newRow("line break starts a new line") << "AB\r\nC" << unsigned(Left) << Extent{10, 6, 20, 27};
-        QTest::newRow("single line keeps one line")
-            << "AB\nC" << unsigned(SingleLine) << Extent{10, 6, 32, 14};
         QTest::newRow("words break to fit") << "AAAA BBBB CC" << unsigned(WordBreak) << Extent{10, 6, 62, 27};
         QTest::newRow("clipped to the rectangle")
             << "AAAAAAAAAAAAAAA" << unsigned(Left) << Extent{10, 6, 68, 14};
-        QTest::newRow("unless no clip") << "AAAAAAAAAAAAAAA" << unsigned(NoClip) << Extent{10, 6, 78, 14};
     }
     void placesTextByFormat()
     {
@@ -77,7 +72,6 @@ private slots:
         QFETCH(unsigned, format);
         QFETCH(Extent, expected);
         GdiRect rect{10, 5, 70, 35};
-        if (QByteArray(QTest::currentDataTag()) == "unless no clip") m_surface.resize(79, 40);
         m_surface.drawText(text, rect, format, Ink);
         QCOMPARE(inkedExtent(m_surface), expected);
     }

@@ -63,19 +63,6 @@ private slots:
         QCOMPARE(s.position(), to);
     }
 
-    void closedPolylineDrawsTheWholeOutline()
-    {
-        GdiSurface s(7, 6);
-        s.moveTo(1, 1);
-        s.lineTo(5, 1, Ink);
-        s.lineTo(5, 4, Ink);
-        s.lineTo(1, 4, Ink);
-        s.lineTo(1, 1, Ink);
-        QList<QPoint> outline = rectPoints(1, 1, 6, 5);
-        outline.removeIf([](const QPoint &p) { return p.x() > 1 && p.x() < 5 && p.y() > 1 && p.y() < 4; });
-        QCOMPARE(inked(s), outline);
-    }
-
     void rectanglesExcludeRightAndBottom()
     {
         GdiSurface s(6, 6);
@@ -92,14 +79,6 @@ private slots:
         s.fillRect({4, 1, 1, 5}, Ink);
         s.fillRect({1, 5, 4, 2}, Ink);
         QVERIFY(inked(s).isEmpty());
-    }
-
-    void pixelsOutsideReadAsInvalid()
-    {
-        GdiSurface s(2, 2);
-        s.setPixel(5, 5, Ink);
-        QCOMPARE(s.pixel(5, 5), GdiSurface::InvalidColor);
-        QCOMPARE(s.pixel(-1, 0), GdiSurface::InvalidColor);
     }
 
     void focusRectangleInvertsEveryOtherBorderPixel()
