@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace {
@@ -97,6 +98,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral(" Glossmark 1.0"));
     createMenus();
+    createToolbar();
     createControls();
 }
 
@@ -109,18 +111,27 @@ void Form1::createControls()
 
     GroupBox1 = groupBox(client, "GroupBox1", "Drag and Drop Files", GroupBox1Place);
     List1 = place(new QListWidget(GroupBox1), "List1", List1Place);
+    List1->viewport()->setAcceptDrops(true);
+    List1->viewport()->installEventFilter(this);
     // Selection, not the current row: focusing the list moves its current row without selecting anything.
     connect(List1, &QListWidget::itemSelectionChanged, this, &Form1::List1_Click);
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        // A click on the entry that is already selected shows it again (after stepping, for instance).
+        if (List1->row(item) == rowAtPress_) List1_Click();
+    });
     CheckBox1 =
         place(new QCheckBox(QStringLiteral("Include subfolders"), GroupBox1), "CheckBox1", CheckBox1Place);
     Label4 = label(GroupBox1, "Label4", "Total Files: ", Label4Place);
 
     Preview = groupBox(client, "Preview", "Preview", PreviewPlace);
     Picture1 = place(new PictureBox(Preview), "Picture1", Picture1Place);
+    connect(Picture1, &PictureBox::DblClick, this, &Form1::mnuFullscreen_Click);
     SchemeButton1 = place(new SchemeButton(Preview), "SchemeButton1", SchemeButton1Place);
     SchemeButton1->setToolTipText(QStringLiteral("Previous picture"));
+    connect(SchemeButton1, &SchemeButton::Click, this, &Form1::SchemeButton1_Click);
     SchemeButton2 = place(new SchemeButton(Preview), "SchemeButton2", SchemeButton2Place);
     SchemeButton2->setToolTipText(QStringLiteral("Next picture"));
+    connect(SchemeButton2, &SchemeButton::Click, this, &Form1::SchemeButton2_Click);
     // The stepping buttons are stored disabled; only the editing controls' switch makes them usable.
     SchemeButton1->setEnabled(false);
     SchemeButton2->setEnabled(false);
@@ -132,6 +143,8 @@ void Form1::createControls()
         const QByteArray name = "RadioButton" + QByteArray::number(i + 1);
         RadioButton[i] =
             place(new QRadioButton(QString::fromLatin1(SelectorCaptions[i]), GroupBox4), name.constData(), p);
+        // Choosing another tag shows that tag of the previewed file.
+        connect(RadioButton[i], &QRadioButton::clicked, this, &Form1::ShowPreviewTag);
     }
     RadioButton[0]->setChecked(true);
 
@@ -170,11 +183,14 @@ void Form1::createMenus()
     mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuOpen = menuItem(mnuFile, "mnuOpen", "Open", QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(mnuOpen, &QAction::triggered, this, &Form1::mnuOpen_Click);
     mnuFile->addSeparator();
     mnuSave = menuItem(mnuFile, "mnuSave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(mnuSave, &QAction::triggered, this, &Form1::mnuSave_Click);
     mnuSaveAs = menuItem(mnuFile, "mnuSaveAs", "Save As...");
     mnuFile->addSeparator();
     mnuImport = menuItem(mnuFile, "mnuImport", "Import", QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(mnuImport, &QAction::triggered, this, &Form1::mnuImport_Click);
     mnuspace = mnuFile->addSeparator();
     mnuspace->setObjectName(QStringLiteral("mnuspace"));
     mnurecent = mnuFile->addMenu(QStringLiteral("Recent Files"));
@@ -205,6 +221,29 @@ void Form1::createMenus()
     mnuview = menuBar()->addMenu(QStringLiteral("View"));
     mnuview->setObjectName(QStringLiteral("mnuview"));
     mnuFullscreen = menuItem(mnuview, "mnuFullscreen", "Full Screen", QKeySequence(Qt::Key_F2));
+    connect(mnuFullscreen, &QAction::triggered, this, &Form1::mnuFullscreen_Click);
+
+    // Never in the menu bar: the file list's popup.
+    menu = new QMenu(QStringLiteral("Menu"), this);
+    menu->setObjectName(QStringLiteral("menu"));
+    pastefile = menuItem(menu, "pastefile", "Paste");
+    connect(pastefile, &QAction::triggered, this, &Form1::pastefile_Click);
+}
+
+void Form1::createToolbar()
+{
+    Tb_Main = addToolBar(QStringLiteral("Tb_Main"));
+    Tb_Main->setObjectName(QStringLiteral("Tb_Main"));
+    Tb_Main->setMovable(false);
+    Tb_Main->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tbFolder = Tb_Main->addAction(QStringLiteral("Add Folder"));
+    tbFolder->setObjectName(QStringLiteral("folder"));
+    tbFolder->setToolTip(QStringLiteral("Add JPEG files"));
+    connect(tbFolder, &QAction::triggered, this, &Form1::AddFolder);
+    tbOpen = Tb_Main->addAction(QStringLiteral("Open"));
+    tbOpen->setObjectName(QStringLiteral("open"));
+    tbOpen->setToolTip(QStringLiteral("Open file"));
+    connect(tbOpen, &QAction::triggered, this, &Form1::mnuOpen_Click);
 }
 
 QList<QObject *> Form1::EditingControls() const

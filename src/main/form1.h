@@ -20,6 +20,7 @@ class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class QRadioButton;
+class QToolBar;
 class QTreeWidget;
 class SchemeButton;
 class TagTextBox;
@@ -44,6 +45,9 @@ public:
     void AutoSizeColumns(QTreeWidget *view);
     void RemoveCurrentFromList();
     void ClearFileList();
+    int GetRClickedItem(QWidget *myList, float x, float y) const;
+    bool GetPastedFileData(QStringList &theFiles) const;
+    void List1_MouseDown(Qt::MouseButton button, float x, float y);
     void showFileCount();
     // Selecting an entry in code acts like a click on it.
     void selectEntry(int index);
@@ -51,18 +55,32 @@ public:
     int ListIndex() const;
     QString selectedPath() const;
 
-    // The start folder.
+    // Ways into the file list.
+    void mnuOpen_Click();
+    void AddFolder();
     void LoadStartFolder();
+    void List1_OLEDragDrop(const QStringList &files);
+    void pastefile_Click();
 
-    // Selection and preview.
+    // Selection, preview and picture stepping.
     void List1_Click();
+    void SchemeButton1_Click();
+    void SchemeButton2_Click();
+    void mnuFullscreen_Click();
 
     // Reading and writing the chosen tag.
     int chosenTag() const;
     void ShowSelectedTag();
+    void ShowPreviewTag();
     void ReadSavedTagText();
     void SaveSelectedTag();
     void SaveSelectedTagOnClose() { SaveSelectedTag(); }
+    void mnuSave_Click() { SaveSelectedTag(); }
+    void mnuImport_Click();
+
+    // The file types of the Open and Import dialogs.
+    static inline const QString JpegDialogFilter =
+        QStringLiteral("JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif)|*.jpg;*.jpe;*.jpeg;*.jfif");
 
     // The recent-file list of the File menu.
     int MruHighIndex = -1;
@@ -99,6 +117,7 @@ public:
     TagTextBox *Text1 = nullptr;
     QGroupBox *GroupBox5 = nullptr; // "Properties"
     QTreeWidget *ListView1 = nullptr;
+    QToolBar *Tb_Main = nullptr;
     CommonDialog CommonDialog1;
     // The picture of the previewed file at its own size; every fit into the preview is made from it.
     std::optional<Picture> Image1;
@@ -116,19 +135,27 @@ public:
             *mnuReplace = nullptr;
     QMenu *mnuview = nullptr;
     QAction *mnuFullscreen = nullptr;
+    QMenu *menu = nullptr; // the file list's popup
+    QAction *pastefile = nullptr;
+    QAction *tbFolder = nullptr, *tbOpen = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void createMenus();
+    void createToolbar();
     bool addFiles(const QStringList &paths);
     void showNoFiles();
     void loadIntoImage1(const QString &path);
     void fitImage1IntoPreview();
     void showPictureSize();
+    void stepPreview(int index);
     void readTagIntoText1(const QString &path);
+    bool list1DropEvent(QEvent *event);
 
     bool loaded_ = false;
+    int rowAtPress_ = -1;
 };

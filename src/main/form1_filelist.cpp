@@ -1,23 +1,41 @@
-// Form1: the file list, its details view and the start folder.
+// Form1: the file list, its details view and the ways files get into it.
 #include "main/checkboxvalue.h"
 #include "main/filedetails.h"
+#include "main/folderpickers.h"
 #include "main/form1.h"
 #include "main/form6.h"
 #include "main/modpublic.h"
+#include "main/module5.h"
 #include "main/module6.h"
 #include "main/picturebox.h"
+#include "platform/clipboardfiles.h"
 #include "platform/forms.h"
+#include "platform/msgbox.h"
+#include "platform/numeric.h"
 #include "platform/settings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
+
+bool fileExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
 
 bool folderExists(const QString &path)
 {
@@ -115,10 +133,132 @@ QString Form1::selectedPath() const
     return index < 0 ? QString() : List1->item(index)->text();
 }
 
+int Form1::GetRClickedItem(QWidget *myList, float x, float y) const
+{
+    auto *list = qobject_cast<QListWidget *>(myList);
+    if (!list) return -1;
+    const int px = int(Numeric::roundHalfEven(x)) / Numeric::twipsPerPixelX();
+    const int py = int(Numeric::roundHalfEven(y)) / Numeric::twipsPerPixelY();
+    for (int i = 0; i < list->count(); ++i) {
+        // Item rectangles as the platform gives them: right and bottom are the next item's edges, so a
+        // point on the line between two entries belongs to the upper one.
+        const QRect r = list->visualItemRect(list->item(i));
+        if (r.left() <= px && px <= r.left() + r.width() && r.top() <= py && py <= r.top() + r.height())
+            return i;
+    }
+    return 0;
+}
+
+bool Form1::GetPastedFileData(QStringList &theFiles) const
+{
+    const std::optional<QStringList> files = ClipboardFiles::fromClipboard();
+    if (!files || files->isEmpty()) return false;
+    theFiles = *files;
+    return true;
+}
+
+void Form1::List1_MouseDown(Qt::MouseButton button, float x, float y)
+{
+    pastefile->setEnabled(false);
+    if (button != Qt::RightButton) return;
+    if (List1->count() >= 1) {
+        const int i = GetRClickedItem(List1, x, y);
+        if (i != -1) selectEntry(i);
+    }
+    QStringList files;
+    if (!GetPastedFileData(files)) return;
+    for (const QString &name : files) {
+        if (!Module5::IsJpegFileName(name)) continue;
+        pastefile->setEnabled(true);
+        menu->popup(QCursor::pos());
+        return;
+    }
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != List1->viewport()) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        rowAtPress_ = ListIndex();
+        const QPointF pos = mouse->position();
+        List1_MouseDown(mouse->button(), float(Numeric::pixelsToTwipsX(pos.x())),
+                        float(Numeric::pixelsToTwipsY(pos.y())));
+        // The right button selects through the list's own rule above, not the widget's.
+        return mouse->button() == Qt::RightButton;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return list1DropEvent(event);
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+}
+
+bool Form1::list1DropEvent(QEvent *event)
+{
+    auto *drop = static_cast<QDropEvent *>(event);
+    const std::optional<QStringList> files = ClipboardFiles::fromMimeData(drop->mimeData());
+    if (!files) {
+        drop->ignore();
+        return true;
+    }
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (event->type() == QEvent::Drop) List1_OLEDragDrop(*files);
+    return true;
+}
+
 void Form1::showNoFiles()
 {
     setEditingControlsEnabled(false);
     showFileCount();
+}
+
+void Form1::mnuOpen_Click()
+{
+    modPublic::PreviewFilePath.clear();
+    CommonDialog1.cancelError = true;
+    CommonDialog1.initDir = Module1::GetSpecialFolderPath(Module1::CsidlPersonal);
+    CommonDialog1.dialogTitle = QStringLiteral("Open");
+    CommonDialog1.filter = JpegDialogFilter;
+    if (!CommonDialog1.showOpen(this)) return;
+    const QString path = CommonDialog1.fileName;
+    if (!fileExists(path)) return;
+
+    modPublic::PreviewFilePath = path;
+    cbQuick->setEnabled(true);
+    AddToRecentFiles(path);
+    mnuFullscreen->setEnabled(true);
+    if (!addFiles({path})) return;
+    showFileCount();
+    setEditingControlsEnabled(List1->count() >= 1);
+    Label4->setVisible(true);
+    selectEntry(List1->count() - 1);
+    modPublic::CurrentFilePath = path;
+    AutoSizeColumns(ListView1);
+}
+
+void Form1::AddFolder()
+{
+    modPublic::SelectedFolder.clear();
+    Module7::BrowseForJpegFolder();
+    if (modPublic::SelectedFolder.isEmpty()) return;
+    const QString folder = Module6::AddTrailingBackslash(modPublic::SelectedFolder);
+    if (folderExists(folder) &&
+        !addFiles(jpegFilesOfFolder(CheckBoxValue::value(CheckBox1), folder, modPublic::SelectedFolder)))
+        return;
+    if (List1->count() >= 1) {
+        setEditingControlsEnabled(true);
+        showFileCount();
+        selectEntry(0);
+    } else {
+        setEditingControlsEnabled(false);
+        MsgBox::show(QStringLiteral(" No files found. Please try again."),
+                     MsgBox::OkOnly | MsgBox::Information, QStringLiteral("Error"), this);
+    }
 }
 
 void Form1::LoadStartFolder()
@@ -145,3 +285,41 @@ void Form1::LoadStartFolder()
     AutoSizeColumns(ListView1);
 }
 
+void Form1::List1_OLEDragDrop(const QStringList &files)
+{
+    for (const QString &item : files) {
+        const int subfolders = CheckBoxValue::value(CheckBox1);
+        QStringList paths;
+        if (folderExists(item))
+            paths = jpegFilesOfFolder(subfolders, item + QLatin1Char('/'), item);
+        else if (fileExists(item) && Module5::IsJpegFileName(item))
+            paths = {item};
+        if (!addFiles(paths)) return;
+    }
+    showFileCount();
+    Label4->setVisible(true);
+    if (List1->count() >= 1) {
+        selectEntry(List1->count() - 1);
+        setEditingControlsEnabled(true);
+        AutoSizeColumns(ListView1);
+    } else {
+        setEditingControlsEnabled(false);
+    }
+}
+
+void Form1::pastefile_Click()
+{
+    QStringList files;
+    if (GetPastedFileData(files)) {
+        QStringList jpegs;
+        for (const QString &name : files)
+            if (Module5::IsJpegFileName(name)) jpegs.append(name);
+        if (!addFiles(jpegs)) return;
+        if (List1->count() >= 1) {
+            selectEntry(0);
+            setEditingControlsEnabled(true);
+            showFileCount();
+        }
+    }
+    AutoSizeColumns(ListView1);
+}

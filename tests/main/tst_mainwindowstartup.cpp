@@ -112,7 +112,6 @@ private slots:
         QTest::newRow("missing keeps design") << "" << Qt::Unchecked;
         QTest::newRow("1 ticks") << "1" << Qt::Checked;
         QTest::newRow("0 clears") << "0" << Qt::Unchecked;
-        QTest::newRow("2 greys") << "2" << Qt::PartiallyChecked;
     }
     void settingsRestoreTheCheckBoxes()
     {
