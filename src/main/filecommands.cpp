@@ -46,10 +46,10 @@ void deleteFile(FileListHost &host, QString &currentFilePath)
     if (RegularFile::isRegularFile(currentFilePath) &&
         Shell::confirmAndMoveToTrash(currentFilePath, host.hostWindow()) &&
         !QFileInfo(currentFilePath).exists()) {
-        host.removeCurrentFromList();
+        host.RemoveCurrentFromList();
         currentFilePath.clear();
         if (host.fileList()->count() == 0) {
-            host.clearFileList();
+            host.ClearFileList();
             host.setEditingControlsEnabled(false);
         } else {
             host.selectEntry(0);

@@ -16,9 +16,9 @@ public:
     virtual QListWidget *fileList() = 0;
     virtual QLabel *fileCountLabel() = 0;
     // Removes the first entry equal to the current file, ignoring letter case.
-    virtual void removeCurrentFromList() = 0;
+    virtual void RemoveCurrentFromList() = 0;
     // Empties the list and the details view and removes the preview.
-    virtual void clearFileList() = 0;
+    virtual void ClearFileList() = 0;
     // Selects an entry as a click on it does.
     virtual void selectEntry(int index) = 0;
     virtual void setEditingControlsEnabled(bool enabled) = 0;

@@ -2,6 +2,7 @@
 #include "main/textcommands.h"
 
 #include "controls/common/bgr.h"
+#include "main/pathparts.h"
 #include "platform/commondialog.h"
 #include "platform/writefile.h"
 
@@ -127,10 +128,8 @@ bool chooseFont(CommonDialog &dialog, QPlainTextEdit *box, QWidget *parent)
 
 QString textFilePath(const QString &chosenName)
 {
-    const qsizetype nameStart = chosenName.lastIndexOf(QLatin1Char('/')) + 1;
-    const qsizetype dot = chosenName.lastIndexOf(QLatin1Char('.'));
-    const qsizetype baseEnd = dot >= nameStart ? dot : chosenName.size();
-    return chosenName.left(baseEnd) + QStringLiteral(".txt");
+    const PathParts parts = PathParts::of(chosenName);
+    return parts.folder + parts.baseName + QStringLiteral(".txt");
 }
 
 bool saveTextAs(CommonDialog &dialog, const QString &text, QWidget *parent)

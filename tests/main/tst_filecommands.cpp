@@ -3,6 +3,7 @@
 #include "main/module8.h"
 
 #include "common/scriptedmsgbox.h"
+#include "common/testfiles.h"
 #include "main_helpers.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace TestFiles;
 
 namespace {
 
@@ -31,12 +34,12 @@ public:
     QWidget *hostWindow() override { return &window; }
     QListWidget *fileList() override { return &list; }
     QLabel *fileCountLabel() override { return &label; }
-    void removeCurrentFromList() override
+    void RemoveCurrentFromList() override
     {
         const auto found = list.findItems(current, Qt::MatchFixedString);
         if (!found.isEmpty()) delete found.first();
     }
-    void clearFileList() override
+    void ClearFileList() override
     {
         list.clear();
         cleared = true;
@@ -45,17 +48,6 @@ public:
     void setEditingControlsEnabled(bool enabled) override { editing = enabled; }
     void showFileCount() override { label.setText(QString("Total Files: %1").arg(list.count())); }
 };
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-}
-
-QString trash()
-{
-    return qEnvironmentVariable("XDG_DATA_HOME") + "/Trash";
-}
 
 } // namespace
 

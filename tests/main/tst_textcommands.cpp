@@ -1,4 +1,5 @@
 // Tests of the text box commands: clipboard, case changes, font and Save As on real files.
+#include "common/testfiles.h"
 #include "main/textcommands.h"
 
 #include "platform/commondialog.h"
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QTextCursor>
 
+using namespace TestFiles;
+
 namespace {
 
 void select(QPlainTextEdit &box, int start, int length)
@@ -21,12 +24,6 @@ void select(QPlainTextEdit &box, int start, int length)
     cursor.setPosition(start);
     cursor.setPosition(start + length, QTextCursor::KeepAnchor);
     box.setTextCursor(cursor);
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Tests of the copy, the whole-file write and the rename that never replaces: real files in a temporary
 // folder.
+#include "common/testfiles.h"
 #include "platform/copyfile.h"
 #include "platform/renamefile.h"
 #include "platform/writefile.h"
@@ -13,13 +14,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-namespace {
+using namespace TestFiles;
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-}
+namespace {
 
 // Every byte value, NULs and CR LF among them, so nothing can be lost to a text conversion.
 QByteArray pictureBytes()
