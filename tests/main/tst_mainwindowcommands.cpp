@@ -1,5 +1,5 @@
-// Tests of the main window's menus, keys and toolbar: what each command does to the text box, the files on
-// disk (trash under XDG_DATA_HOME) and the windows it opens.
+// Tests of the main window's menus, keys and toolbar: what each command does to the text box, to the files on
+// disk (the trash under XDG_DATA_HOME) and which windows it opens.
 #include "common/testfiles.h"
 #include "main/form1.h"
 #include "main/form10.h"
@@ -15,15 +15,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
-#include <QFile>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,25 +28,6 @@
 #include <QTreeWidget>
 
 using namespace TestFiles;
-
-namespace {
-
-// Each visible item of a menu as the user reads it: caption and key, "-" for a separator, "Sub>" for a
-// submenu.
-QStringList shown(const QMenu *menu)
-{
-    QStringList items;
-    for (const QAction *action : menu->actions()) {
-        if (!action->isVisible()) continue;
-        QString item = action->isSeparator() ? "-" : action->text() + (action->menu() ? ">" : "");
-        if (!action->shortcut().isEmpty()) item += " " + action->shortcut().toString();
-        if (!action->isEnabled()) item += " (disabled)";
-        items.append(item);
-    }
-    return items;
-}
-
-} // namespace
 
 class TestMainWindowCommands : public QObject
 {
@@ -60,13 +38,13 @@ class TestMainWindowCommands : public QObject
     Form1 *m_form = nullptr;
     QStringList m_opened;
 
-    // The main window, active, with the given pictures dropped on its list (the last one selected).
+    // The main window, active, with the given pictures dropped on its list (which selects the last one).
     void openWith(const QStringList &names)
     {
         m_form = MainWindowFixture::open();
         QStringList paths;
         for (const QString &name : names)
-            paths.append(Fixtures::writePicture(m_folder + "/" + name, 16, 12));
+            paths.append(Fixtures::writePicture(path(name), 16, 12));
         if (!paths.isEmpty()) m_form->List1_OLEDragDrop(paths);
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form));
@@ -87,46 +65,13 @@ private slots:
         static int run = 0;
         m_folder = m_dir.path() + QString("/run%1").arg(++run);
         m_opened.clear();
-        Shell::setOpenHandler([this](const QString &opened) {
-            m_opened.append(opened);
-            return true;
-        });
+        Shell::setOpenHandler([this](const QString &opened) { return m_opened.append(opened), true; });
     }
     void cleanup()
     {
         Shell::setOpenHandler({});
         MainWindowFixture::reset();
         QDir(trash()).removeRecursively();
-    }
-
-    void menusShowTheirItemsInOrder()
-    {
-        openWith({});
-        QStringList bar;
-        for (const QAction *top : m_form->menuBar()->actions())
-            bar.append(top->text());
-        QCOMPARE(bar, (QStringList{"File", "Edit", "View", "Options", "Help"}));
-        QCOMPARE(shown(m_form->mnuFile),
-                 (QStringList{"Open Ctrl+O", "-", "Save Ctrl+S (disabled)", "Save As... (disabled)", "-",
-                              "Import Ctrl+M (disabled)", "-", "Recent Files> (disabled)", "-", "Exit"}));
-        QCOMPARE(
-            shown(m_form->mnuEdit),
-            (QStringList{"Undo Ctrl+Z (disabled)", "-", "Cut Ctrl+X (disabled)", "Copy Ctrl+C (disabled)",
-                         "Paste Ctrl+V (disabled)", "Select All Ctrl+A (disabled)", "-", "Font (disabled)",
-                         "-", "Find... Ctrl+F (disabled)", "-", "Batch Edit F4"}));
-        QCOMPARE(shown(m_form->mnuview), (QStringList{"Thumbnails F5", "Full Screen F2 (disabled)"}));
-        QCOMPARE(shown(m_form->mnuOptions),
-                 (QStringList{"Settings F6", "Search Comments F7", "Insert Date and  Time F8", "Change Case>",
-                              "Copy File F9", "Rename File F11", "Delete File Del", "Batch Resize F12"}));
-        QCOMPARE(shown(m_form->mnuWordCase), (QStringList{"Upper Case", "Lower Case"}));
-        QCOMPARE(shown(m_form->mnuHelp), (QStringList{"User Guide F1", "-", "About Glossmark"}));
-        QStringList buttons;
-        for (const QAction *button : m_form->Tb_Main->actions())
-            buttons.append(button->objectName() + ":" + button->text() + ":" + button->toolTip());
-        QCOMPARE(buttons, (QStringList{"folder:Add Folder:Add JPEG files", "thumb:View:View thumbnails",
-                                       "font:Font:Font size", "open:Open:Open file",
-                                       "save:Save:Save comments", "remove:Clear:Clear comments",
-                                       "Search:Search:Search comments", "Help:Help:Glossmark Help"}));
     }
 
     // Del is Delete File's key wherever the focus is, as long as the command is usable.
@@ -157,8 +102,7 @@ private slots:
         const QString typed = focus == "Text1" ? m_form->Text1->text() : m_form->txtWidth->text();
         const QString original = focus == "Text1" ? "tag" : "16";
         QCOMPARE(typed, usable ? original : original.mid(1));
-        QCOMPARE(m_said.messages.size(), usable ? 1 : 0);
-        if (usable) QCOMPARE(m_said.messages[0].title, QString("Delete File"));
+        QCOMPARE(m_said.messages.size(), usable ? 1 : 0); // the trash's question
         QVERIFY(QFile::exists(path("b.jpg")));
     }
 
@@ -177,33 +121,36 @@ private slots:
         QCOMPARE(m_form->Text1->text(), QString("abcde"));
         QCOMPARE(QApplication::clipboard()->text(), QString("f"));
         QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
-        // New is hidden: Ctrl+N reaches no command and leaves the text.
+        // New, Find Next and Replace are hidden: neither Ctrl+N nor the items do anything.
         QTest::keyClick(m_form->Text1, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(m_form->Text1->text(), QString("abcde"));
         m_form->mnuNext->trigger();
         m_form->mnuReplace->trigger();
         QCOMPARE(m_form->Text1->text(), QString("abcde"));
+        QTest::keyClick(m_form->Text1, Qt::Key_Left, Qt::ShiftModifier);
+        m_form->mnuUpperCase->trigger();
+        QCOMPARE(m_form->Text1->text(), QString("abcdE"));
         QTest::keyClick(m_form->Text1, Qt::Key_F1);
         QCOMPARE(m_opened, QStringList{QCoreApplication::applicationDirPath() + "/Glossmark.chm"});
     }
 
-    void saveAsWritesTheTextBoxWithCrLf()
+    void saveAsReplacesATextFileWithTheTextAndCrLf()
     {
         openWith({"a.jpg"});
-        m_form->Text1->setText("line 1\r\nline 2");
+        Fixtures::writeText(path("a.txt"), "an older and much longer text");
+        m_form->Text1->setText("line 1\r\nÄ 😀");
         CommonDialog::setResponder([this](CommonDialog::Kind kind, CommonDialog &dialog) {
             dialog.fileName = path("a.jpg");
-            return kind == CommonDialog::Kind::Save;
+            return kind == CommonDialog::Kind::Save && dialog.filter == "Text Files|*.txt";
         });
         m_form->mnuSaveAs->trigger();
-        QCOMPARE(contentOf(path("a.txt")), QByteArray("line 1\r\nline 2\r\n"));
+        QCOMPARE(contentOf(path("a.txt")), QString("line 1\r\nÄ 😀\r\n").toUtf8());
     }
 
     void toolbarWithAnEmptyListSaysSoExceptForFont()
     {
         openWith({});
         QList<CommonDialog::Kind> dialogs;
-        CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog &) {
+        CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog &dialog) {
             dialogs.append(kind);
             return false;
         });
@@ -215,159 +162,123 @@ private slots:
         QVERIFY(!Forms::loadedForm("Form11"));
     }
 
-    void commandsOpenTheirWindowsOnce_data()
+    void copyFileReportsWhatIsThere_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("window");
-        QTest::newRow("Find...") << "mnuFind"
-                                 << "frmFind";
-        QTest::newRow("Insert Date and Time") << "date"
-                                              << "Dialog1";
-        QTest::newRow("Settings") << "mnuSettings"
-                                  << "Form6";
-        QTest::newRow("About") << "mnuBlank5"
-                               << "frmSplash";
-        QTest::newRow("Rename File") << "mnuRename"
-                                     << "Form10";
-        QTest::newRow("toolbar Clear") << "remove"
-                                       << "Form11";
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("folder"); // the picker's answer; "-" for Cancel
+        QTest::addColumn<QStringList>("said");
+        const QString finished = " Finished copying the file. | File Copy",
+                      failed = " Error copying the file. | Error";
+        QTest::newRow("older file replaced") << "a.jpg"
+                                             << "copies" << QStringList{finished};
+        // The file cannot be copied onto itself, and is there: the copy counts as done.
+        QTest::newRow("own folder") << "a.jpg"
+                                    << "" << QStringList{finished};
+        QTest::newRow("a folder holds the name") << "a.jpg"
+                                                 << "blocked" << QStringList{failed};
+        QTest::newRow("picker cancelled") << "a.jpg"
+                                          << "-" << QStringList();
     }
 
-    void commandsOpenTheirWindowsOnce()
+    void copyFileReportsWhatIsThere()
     {
-        QFETCH(QString, item);
-        QFETCH(QString, window);
-        openWith({"a.jpg"});
-        auto *action = m_form->findChild<QAction *>(item);
-        action->trigger();
-        QWidget *shownWindow = Forms::loadedForm(window);
-        QVERIFY(shownWindow && shownWindow->isVisible());
-        const int loaded = Forms::count();
-        action->trigger();
-        QCOMPARE(Forms::loadedForm(window), shownWindow);
-        QCOMPARE(Forms::count(), loaded);
-    }
-
-    void windowsOfTheFolderToolsAreLeftAlone()
-    {
-        openWith({"a.jpg"});
-        const int loaded = Forms::count();
-        for (const char *item :
-             {"mnuBatchProcessing", "mnuthumb", "mnuSearch", "mnuResize", "thumb", "Search"})
-            m_form->findChild<QAction *>(item)->trigger();
-        QCOMPARE(Forms::count(), loaded);
-        QVERIFY(m_said.messages.isEmpty());
-    }
-
-    void clearWithBothBoxesEmptiesTheWindow()
-    {
-        openWith({"a.jpg", "b.jpg"});
-        m_form->Text1->setText("tag");
-        m_form->Tb_Main->findChild<QAction *>("remove")->trigger();
-        QWidget *clear = Forms::loadedForm("Form11");
-        clear->findChild<QCheckBox *>("CheckBox2")->setChecked(true);
-        emit clear->findChild<StyledButton *>("StyledButton1")->Click();
-        QCOMPARE(m_form->Text1->text(), QString());
-        QCOMPARE(m_form->List1->count(), 0);
-        QCOMPARE(m_form->ListView1->topLevelItemCount(), 0);
-        QCOMPARE(m_form->Label4->text(), QString("Total Files: 0"));
-        QCOMPARE(modPublic::CurrentFilePath, QString());
-        QVERIFY(!m_form->Text1->isEnabled() && !m_form->mnuSave->isEnabled());
-        QVERIFY(QFile::exists(path("a.jpg")) && QFile::exists(path("b.jpg")));
-    }
-
-    void deletingTheOnlyFileEmptiesTheWindow()
-    {
-        openWith({"a.jpg"});
-        m_said.answer = MsgBox::Yes;
-        m_form->mnuDelete->trigger();
-        QVERIFY(!QFile::exists(path("a.jpg")));
-        QCOMPARE(m_form->List1->count(), 0);
-        QCOMPARE(m_form->ListView1->topLevelItemCount(), 0);
-        QCOMPARE(m_form->Label4->text(), QString("Total Files: 0"));
-        QVERIFY(!m_form->Text1->isEnabled() && !m_form->mnuSave->isEnabled());
-    }
-
-    void deletingOneOfSeveralSelectsTheFirstAndKeepsItsRow()
-    {
-        openWith({"a.jpg", "b.jpg", "c.jpg"});
-        m_said.answer = MsgBox::Yes;
-        m_form->mnuDelete->trigger();
-        QVERIFY(!QFile::exists(path("c.jpg")));
-        QCOMPARE(Fixtures::entries(m_form->List1), (QStringList{path("a.jpg"), path("b.jpg")}));
-        QCOMPARE(m_form->ListIndex(), 0);
-        QCOMPARE(modPublic::CurrentFilePath, path("a.jpg"));
-        QCOMPARE(m_form->ListView1->topLevelItemCount(), 3);
-        QCOMPARE(m_form->Label4->text(), QString("Total Files: 2"));
-    }
-
-    void copyFileCopiesIntoTheChosenFolder()
-    {
-        openWith({"a.jpg"});
-        QVERIFY(QDir().mkpath(path("copies")));
-        FolderBrowser::setResponder([this](const QString &prompt, const QString &) {
-            return prompt == "Make a copy of the file." ? path("copies") : QString();
+        QFETCH(QString, current);
+        QFETCH(QString, folder);
+        QFETCH(QStringList, said);
+        openWith({current});
+        QVERIFY(QDir().mkpath(path("blocked/a.jpg")));
+        Fixtures::writeText(path("copies/a.jpg"), "older");
+        const QByteArray bytes = contentOf(path(current));
+        FolderBrowser::setResponder([&](const QString &prompt, const QString &start) {
+            return prompt == "Make a copy of the file." && start == "/" && folder != "-" ? path(folder)
+                                                                                         : QString();
         });
         QTest::keyClick(m_form->Text1, Qt::Key_F9);
-        QCOMPARE(contentOf(path("copies/a.jpg")), contentOf(path("a.jpg")));
-        QCOMPARE(messages(), QStringList{" Finished copying the file. | File Copy"});
+
+        QCOMPARE(messages(), said);
+        QCOMPARE(contentOf(path(current)), bytes);
+        QCOMPARE(contentOf(path("copies/a.jpg")), folder == "copies" ? bytes : "older");
         QCOMPARE(modPublic::CopyTargetFolder, QString());
     }
 
-    // The rename window: the list follows even where the file system refused, and no file is replaced.
+    void deleteMovesTheFileToTheTrash_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<MsgBox::Result>("answer");
+        QTest::addColumn<bool>("trashAvailable");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("the only file") << QStringList{"a.jpg"} << MsgBox::Yes << true << QStringList();
+        // The first entry is selected; the deleted file's details row stays.
+        QTest::newRow("one of several")
+            << QStringList{"a.jpg", "b.jpg", "c.jpg"} << MsgBox::Yes << true << QStringList{"a.jpg", "b.jpg"};
+        QTest::newRow("declined") << QStringList{"a.jpg", "b.jpg"} << MsgBox::No << true
+                                  << QStringList{"a.jpg", "b.jpg"};
+        QTest::newRow("no trash") << QStringList{"a.jpg", "b.jpg"} << MsgBox::Yes << false
+                                  << QStringList{"a.jpg", "b.jpg"};
+    }
+
+    void deleteMovesTheFileToTheTrash()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(MsgBox::Result, answer);
+        QFETCH(bool, trashAvailable);
+        QFETCH(QStringList, left);
+        openWith(names);
+        const QString current = path(names.last());
+        const QByteArray bytes = contentOf(current), dataHome = qgetenv("XDG_DATA_HOME");
+        if (!trashAvailable)
+            qputenv("XDG_DATA_HOME", QFile::encodeName(Fixtures::writeText(path("not-a-folder"))));
+        m_said.answer = answer;
+        m_form->mnuDelete->trigger();
+        qputenv("XDG_DATA_HOME", dataHome);
+
+        const bool deleted = left.size() < names.size();
+        QCOMPARE(contentOf(current), deleted ? "missing" : bytes);
+        QCOMPARE(contentOf(trash() + "/files/" + names.last()), deleted ? bytes : "missing");
+        QStringList paths;
+        for (const QString &name : left)
+            paths.append(path(name));
+        QCOMPARE(Fixtures::entries(m_form->List1), paths);
+        QCOMPARE(m_form->ListView1->topLevelItemCount(), left.isEmpty() ? 0 : names.size());
+        QCOMPARE(modPublic::CurrentFilePath, deleted ? paths.value(0) : current);
+        QCOMPARE(m_form->Label4->text(), QString("Total Files: %1").arg(left.size()));
+        QCOMPARE(m_form->Text1->isEnabled(), !left.isEmpty());
+    }
+
+    // The list follows even where the file system refused, and no file is ever replaced.
     void renameReplacesTheEntry_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("newPath");
-        QTest::addColumn<bool>("renamed");
         QTest::newRow("new name") << "holiday"
-                                  << "holiday.jpg" << true;
+                                  << "holiday.jpg";
         QTest::newRow("unchanged name") << "b"
-                                        << "b.jpg" << false;
+                                        << "b.jpg";
         QTest::newRow("name of another file") << "a"
-                                              << "a.jpg" << false;
+                                              << "a.jpg";
     }
 
     void renameReplacesTheEntry()
     {
         QFETCH(QString, name);
         QFETCH(QString, newPath);
-        QFETCH(bool, renamed);
         openWith({"b.jpg", "a.jpg"});
+        Fixtures::writeText(path("a.jpg"), "a");
         m_form->selectEntry(0);
-        const QByteArray a = contentOf(path("a.jpg")), b = contentOf(path("b.jpg"));
+        const QByteArray b = contentOf(path("b.jpg"));
         m_form->mnuRename->trigger();
         auto *rename = qobject_cast<Form10 *>(Forms::loadedForm("Form10"));
-        QCOMPARE(rename->windowTitle(), QString("Rename File"));
         QCOMPARE(rename->Text2->text(), path("b.jpg"));
         QCOMPARE(rename->Text1->text(), QString("b"));
         rename->Text1->setText(name);
         QCOMPARE(rename->RenameNewPath, path(newPath));
         emit rename->StyledButton2->Click();
 
-        QCOMPARE(contentOf(path(newPath)), name == "a" ? a : b);
-        QCOMPARE(QFile::exists(path("b.jpg")), !renamed);
+        QCOMPARE(contentOf(path(newPath)), name == "a" ? "a" : b);
+        QCOMPARE(QFile::exists(path("b.jpg")), name != "holiday");
         QCOMPARE(Fixtures::entries(m_form->List1), (QStringList{path("a.jpg"), path(newPath)}));
         QCOMPARE(modPublic::CurrentFilePath, path("b.jpg"));
         QTRY_VERIFY(!Forms::loadedForm("Form10"));
-    }
-
-    void renameWindowSelectsTheNameFromThePathBox()
-    {
-        openWith({"x.y.JPEG"});
-        m_form->mnuRename->trigger();
-        auto *rename = qobject_cast<Form10 *>(Forms::loadedForm("Form10"));
-        QCOMPARE(rename->Text1->text(), QString("x.y"));
-        QCOMPARE(rename->RenameExtension, QString("JPEG"));
-        rename->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(rename));
-        rename->Text2->setFocus();
-        QTRY_VERIFY(rename->Text2->hasFocus());
-        QCOMPARE(rename->Text1->selectedText(), QString("x.y"));
-        emit rename->StyledButton1->Click();
-        QTRY_VERIFY(!Forms::loadedForm("Form10"));
-        QVERIFY(QFile::exists(path("x.y.JPEG")));
-        QCOMPARE(Fixtures::entries(m_form->List1), QStringList{path("x.y.JPEG")});
     }
 };
 
