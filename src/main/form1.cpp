@@ -1,6 +1,7 @@
 // Form1: the main window: its controls, start-up, editing controls and closing.
 #include "main/form1.h"
 
+#include "controls/common/propertybag.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "main/checkboxvalue.h"
 #include "main/form6.h"
@@ -8,7 +9,7 @@
 #include "main/module15.h"
 #include "main/picturebox.h"
 #include "main/tagtextbox.h"
-#include "main/twips.h"
+#include "main/twipsgeometry.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPolygon>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -60,6 +63,31 @@ constexpr Place GroupBox2Place{120, 5340, 6000, 3840};
 constexpr Place Text1Place{150, 330, 5700, 3360};
 constexpr Place GroupBox5Place{6240, 5340, 7140, 3840};
 constexpr Place ListView1Place{150, 330, 6840, 3360};
+constexpr int ColumnWidth = 1350; // the five columns fit the view before they are sized to their texts
+
+// The stored properties of the colour-scheme buttons: the stepping buttons show an arrow (white is drawn
+// transparent) and are stored disabled; Resize is the panel's own button type.
+QImage arrowPicture(bool pointsLeft)
+{
+    QImage arrow(16, 16, QImage::Format_RGB32);
+    arrow.fill(Qt::white);
+    QPainter painter(&arrow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const QPolygon left{{11, 3}, {4, 8}, {11, 13}};
+    const QPolygon right{{5, 3}, {12, 8}, {5, 13}};
+    painter.drawPolygon(pointsLeft ? left : right);
+    return arrow;
+}
+
+PropertyBag steppingButtonBag(bool pointsLeft)
+{
+    return {{"BTYPE", 3},   {"TX", QString()},   {"ENAB", false},
+            {"COLTYPE", 1}, {"MCOL", 0xFFFFFFu}, {"PICN", arrowPicture(pointsLeft)}};
+}
+
+const PropertyBag ResizeButtonBag{{"BTYPE", 4}, {"TX", QStringLiteral("Resize")}, {"COLTYPE", 1}};
 
 const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
 const char *const QuickSizes[] = {"10%", "25%", "50%", "75%", "100%"};
@@ -68,7 +96,7 @@ constexpr int QuickSize100 = 4;
 template <typename W> W *place(W *widget, const char *name, const Place &p)
 {
     widget->setObjectName(QString::fromLatin1(name));
-    placeInTwips(widget, p.left, p.top, p.width, p.height);
+    TwipsGeometry::place(widget, p.left, p.top, p.width, p.height);
     return widget;
 }
 
@@ -117,14 +145,13 @@ void Form1::createControls()
     Picture1 = place(new PictureBox(Preview), "Picture1", Picture1Place);
     connect(Picture1, &PictureBox::DblClick, this, &Form1::mnuFullscreen_Click);
     SchemeButton1 = place(new SchemeButton(Preview), "SchemeButton1", SchemeButton1Place);
+    SchemeButton1->readProperties(steppingButtonBag(true));
     SchemeButton1->setToolTipText(QStringLiteral("Previous picture"));
     connect(SchemeButton1, &SchemeButton::Click, this, &Form1::SchemeButton1_Click);
     SchemeButton2 = place(new SchemeButton(Preview), "SchemeButton2", SchemeButton2Place);
+    SchemeButton2->readProperties(steppingButtonBag(false));
     SchemeButton2->setToolTipText(QStringLiteral("Next picture"));
     connect(SchemeButton2, &SchemeButton::Click, this, &Form1::SchemeButton2_Click);
-    // The stepping buttons are stored disabled; only the editing controls' switch makes them usable.
-    SchemeButton1->setEnabled(false);
-    SchemeButton2->setEnabled(false);
 
     GroupBox4 = groupBox(client, "GroupBox4", "Options", GroupBox4Place);
     for (int i = 0; i < 5; ++i) {
@@ -154,7 +181,7 @@ void Form1::createControls()
     chkAspectRatio = place(new QCheckBox(QStringLiteral("Maintain aspect ratio"), fraSize), "chkAspectRatio",
                            chkAspectRatioPlace);
     SchemeButton3 = place(new SchemeButton(fraSize), "SchemeButton3", SchemeButton3Place);
-    SchemeButton3->setCaption(QStringLiteral("Resize"));
+    SchemeButton3->readProperties(ResizeButtonBag);
 
     GroupBox2 = groupBox(client, "GroupBox2", " Edit ", GroupBox2Place);
     Text1 = place(new TagTextBox(GroupBox2), "Text1", Text1Place);
@@ -164,7 +191,7 @@ void Form1::createControls()
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
     ListView1->setColumnCount(0);
-    ListView1->header()->setDefaultSectionSize(Numeric::twipsToPixelsX(1440));
+    ListView1->header()->setDefaultSectionSize(Numeric::twipsToPixelsX(ColumnWidth));
     ListView1->header()->setStretchLastSection(false);
 }
 

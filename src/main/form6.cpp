@@ -2,7 +2,7 @@
 #include "main/form6.h"
 
 #include "main/checkboxvalue.h"
-#include "main/twips.h"
+#include "main/twipsgeometry.h"
 #include "platform/settings.h"
 
 #include <QCheckBox>
@@ -21,7 +21,7 @@ Form6::Form6(QWidget *parent) : QWidget(parent)
     resize(Numeric::twipsToPixelsX(FormWidth), Numeric::twipsToPixelsY(FormHeight));
     CheckBox1 = new QCheckBox(QStringLiteral("Include subfolders"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    placeInTwips(CheckBox1, CheckBoxLeft, CheckBoxTop, CheckBoxWidth, CheckBoxHeight);
+    TwipsGeometry::place(CheckBox1, CheckBoxLeft, CheckBoxTop, CheckBoxWidth, CheckBoxHeight);
     Form_Load();
 }
 
