@@ -105,8 +105,8 @@ private:
     QWidget *m_window;
 };
 
-// Shows the window's single instance without blocking the main window; a window that is not part of the
-// program (no factory registered) shows nothing.
+// Shows the window's single instance without blocking the main window. The folder tools' windows are
+// registered by the program that holds them; where none is, their commands show nothing.
 void showForm(const QString &name)
 {
     if (QWidget *window = Forms::form(name)) {

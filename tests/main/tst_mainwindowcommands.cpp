@@ -176,6 +176,11 @@ private slots:
                                     << "" << QStringList{finished};
         QTest::newRow("a folder holds the name") << "a.jpg"
                                                  << "blocked" << QStringList{failed};
+        // A hidden file is no file to a directory lookup.
+        QTest::newRow("hidden file") << ".a.jpg"
+                                     << "copies"
+                                     << QStringList{"\"%1/.a.jpg\" is not valid file name. | Glossmark 1.0",
+                                                    failed};
         QTest::newRow("picker cancelled") << "a.jpg"
                                           << "-" << QStringList();
     }
@@ -195,9 +200,10 @@ private slots:
         });
         QTest::keyClick(m_form->Text1, Qt::Key_F9);
 
+        said.replaceInStrings("%1", m_folder);
         QCOMPARE(messages(), said);
         QCOMPARE(contentOf(path(current)), bytes);
-        QCOMPARE(contentOf(path("copies/a.jpg")), folder == "copies" ? bytes : "older");
+        QCOMPARE(contentOf(path("copies/a.jpg")), folder == "copies" && current == "a.jpg" ? bytes : "older");
         QCOMPARE(modPublic::CopyTargetFolder, QString());
     }
 
