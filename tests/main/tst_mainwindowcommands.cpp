@@ -146,6 +146,24 @@ private slots:
         QCOMPARE(contentOf(path("a.txt")), QString("line 1\r\nÄ 😀\r\n").toUtf8());
     }
 
+    void fontTakesTheDialogsChoice()
+    {
+        openWith({"a.jpg"});
+        CommonDialog::setResponder([](CommonDialog::Kind, CommonDialog &dialog) {
+            dialog.fontName = "DejaVu Serif";
+            dialog.fontSize = 15;
+            dialog.fontBold = dialog.fontItalic = dialog.fontUnderline = dialog.fontStrikethru = true;
+            dialog.color = 0x0000FF; // red
+            return dialog.flags == 259 && dialog.cancelError;
+        });
+        m_form->mnuFont->trigger();
+        const QFont font = m_form->Text1->font();
+        QCOMPARE(font.family(), QString("DejaVu Serif"));
+        QCOMPARE(font.pointSizeF(), 15.0);
+        QVERIFY(font.bold() && font.italic() && font.underline() && font.strikeOut());
+        QCOMPARE(m_form->Text1->palette().color(QPalette::Text), QColor(Qt::red));
+    }
+
     void toolbarWithAnEmptyListSaysSoExceptForFont()
     {
         openWith({});
