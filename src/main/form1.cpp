@@ -23,11 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPolygon>
 #include <QRadioButton>
-#include <QToolBar>
 #include <QTreeWidget>
 
 namespace {
@@ -110,14 +108,6 @@ QGroupBox *groupBox(QWidget *parent, const char *name, const char *caption, cons
 QLabel *label(QWidget *parent, const char *name, const char *caption, const Place &p)
 {
     return place(new QLabel(QString::fromLatin1(caption), parent), name, p);
-}
-
-QAction *menuItem(QMenu *menu, const char *name, const char *caption, const QKeySequence &shortcut = {})
-{
-    QAction *action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    return action;
 }
 
 } // namespace
@@ -203,74 +193,6 @@ void Form1::createControls()
     ListView1->setColumnCount(0);
     ListView1->header()->setDefaultSectionSize(Numeric::twipsToPixelsX(ColumnWidth));
     ListView1->header()->setStretchLastSection(false);
-}
-
-void Form1::createMenus()
-{
-    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuOpen = menuItem(mnuFile, "mnuOpen", "Open", QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(mnuOpen, &QAction::triggered, this, &Form1::mnuOpen_Click);
-    mnuFile->addSeparator();
-    mnuSave = menuItem(mnuFile, "mnuSave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(mnuSave, &QAction::triggered, this, &Form1::mnuSave_Click);
-    mnuSaveAs = menuItem(mnuFile, "mnuSaveAs", "Save As...");
-    mnuFile->addSeparator();
-    mnuImport = menuItem(mnuFile, "mnuImport", "Import", QKeySequence(Qt::CTRL | Qt::Key_M));
-    connect(mnuImport, &QAction::triggered, this, &Form1::mnuImport_Click);
-    mnuspace = mnuFile->addSeparator();
-    mnuspace->setObjectName(QStringLiteral("mnuspace"));
-    mnurecent = mnuFile->addMenu(QStringLiteral("Recent Files"));
-    mnurecent->setObjectName(QStringLiteral("mnurecent"));
-    mnurecent->setEnabled(false);
-    mnuMRU.append(menuItem(mnurecent, "mnuMRU", "MRU FileList"));
-    mnuFile->addSeparator();
-    mnuexit = menuItem(mnuFile, "mnuexit", "Exit");
-    connect(mnuexit, &QAction::triggered, this, &Form1::mnuexit_Click);
-
-    mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuUndo = menuItem(mnuEdit, "mnuUndo", "Undo");
-    mnuEdit->addSeparator();
-    mnuCut = menuItem(mnuEdit, "mnuCut", "Cut");
-    mnuCopy = menuItem(mnuEdit, "mnuCopy", "Copy");
-    mnuPaste = menuItem(mnuEdit, "mnuPaste", "Paste");
-    mnuSelectall = menuItem(mnuEdit, "mnuSelectall", "Select All");
-    mnuEdit->addSeparator();
-    mnuFont = menuItem(mnuEdit, "mnuFont", "Font");
-    mnuEdit->addSeparator();
-    mnuFind = menuItem(mnuEdit, "mnuFind", "Find...");
-    mnuNext = menuItem(mnuEdit, "mnuNext", "Find Next");
-    mnuNext->setVisible(false);
-    mnuReplace = menuItem(mnuEdit, "mnuReplace", "Replace");
-    mnuReplace->setVisible(false);
-
-    mnuview = menuBar()->addMenu(QStringLiteral("View"));
-    mnuview->setObjectName(QStringLiteral("mnuview"));
-    mnuFullscreen = menuItem(mnuview, "mnuFullscreen", "Full Screen", QKeySequence(Qt::Key_F2));
-    connect(mnuFullscreen, &QAction::triggered, this, &Form1::mnuFullscreen_Click);
-
-    // Never in the menu bar: the file list's popup.
-    menu = new QMenu(QStringLiteral("Menu"), this);
-    menu->setObjectName(QStringLiteral("menu"));
-    pastefile = menuItem(menu, "pastefile", "Paste");
-    connect(pastefile, &QAction::triggered, this, &Form1::pastefile_Click);
-}
-
-void Form1::createToolbar()
-{
-    Tb_Main = addToolBar(QStringLiteral("Tb_Main"));
-    Tb_Main->setObjectName(QStringLiteral("Tb_Main"));
-    Tb_Main->setMovable(false);
-    Tb_Main->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tbFolder = Tb_Main->addAction(QStringLiteral("Add Folder"));
-    tbFolder->setObjectName(QStringLiteral("folder"));
-    tbFolder->setToolTip(QStringLiteral("Add JPEG files"));
-    connect(tbFolder, &QAction::triggered, this, &Form1::AddFolder);
-    tbOpen = Tb_Main->addAction(QStringLiteral("Open"));
-    tbOpen->setObjectName(QStringLiteral("open"));
-    tbOpen->setToolTip(QStringLiteral("Open file"));
-    connect(tbOpen, &QAction::triggered, this, &Form1::mnuOpen_Click);
 }
 
 QList<QObject *> Form1::EditingControls() const

@@ -1,6 +1,7 @@
 // Form1: the main window: file list, details view, preview, tag selector and the tag text box.
 #pragma once
 
+#include "main/filecommands.h"
 #include "platform/commondialog.h"
 #include "platform/picture.h"
 
@@ -25,7 +26,7 @@ class QTreeWidget;
 class SchemeButton;
 class TagTextBox;
 
-class Form1 : public QMainWindow
+class Form1 : public QMainWindow, public FileListHost
 {
     Q_OBJECT
 public:
@@ -82,6 +83,29 @@ public:
     static inline const QString JpegDialogFilter =
         QStringLiteral("JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif)|*.jpg;*.jpe;*.jpeg;*.jfif");
 
+    // The menus' and the toolbar's own commands; the others are above.
+    void mnuNew_Click();
+    void mnuSaveAs_Click();
+    void mnuUndo_Click();
+    void mnuCut_Click();
+    void mnuCopy_Click();
+    void mnuPaste_Click();
+    void mnuSelectall_Click();
+    void mnuFont_Click();
+    void mnuUpperCase_Click();
+    void mnuLowerCase_Click();
+    void mnuContents_Click();
+    void mnuCopyFile_Click();
+    void mnuDelete_Click();
+    void mnuRename_Click();
+    // Dispatches on the button's key, compared exactly.
+    void Tb_Main_ButtonClick(const QString &key);
+
+    // What the file commands and the rename window use of the window.
+    QWidget *hostWindow() override { return this; }
+    QListWidget *fileList() override { return List1; }
+    QLabel *fileCountLabel() override { return Label4; }
+
     // The recent-file list of the File menu.
     int MruHighIndex = -1;
     void LoadRecentFiles();
@@ -133,8 +157,16 @@ public:
     QAction *mnuUndo = nullptr, *mnuCut = nullptr, *mnuCopy = nullptr, *mnuPaste = nullptr,
             *mnuSelectall = nullptr, *mnuFont = nullptr, *mnuFind = nullptr, *mnuNext = nullptr,
             *mnuReplace = nullptr;
+    QAction *mnuNew = nullptr, *mnuBatchProcessing = nullptr;
     QMenu *mnuview = nullptr;
-    QAction *mnuFullscreen = nullptr;
+    QAction *mnuthumb = nullptr, *mnuFullscreen = nullptr;
+    QMenu *mnuOptions = nullptr;
+    QAction *mnuSettings = nullptr, *mnuSearch = nullptr, *date = nullptr;
+    QMenu *mnuWordCase = nullptr;
+    QAction *mnuUpperCase = nullptr, *mnuLowerCase = nullptr, *mnuCopyFile = nullptr, *mnuRename = nullptr,
+            *mnuDelete = nullptr, *mnuResize = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuContents = nullptr, *mnuBlank5 = nullptr;
     QMenu *menu = nullptr; // the file list's popup
     QAction *pastefile = nullptr;
     QAction *tbFolder = nullptr, *tbOpen = nullptr;
@@ -147,6 +179,7 @@ private:
     void createControls();
     void createMenus();
     void createToolbar();
+    void registerCommandWindows();
     bool addFiles(const QStringList &paths);
     void showNoFiles();
     void loadIntoImage1(const QString &path);

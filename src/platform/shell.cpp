@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace Shell {
@@ -54,6 +55,14 @@ void encodeTrashedPath(const QString &originalPath, const QString &pathInTrash)
     save.commit();
 }
 
+// Qt 6.4 reports success when it cannot set up the home trash, having moved the file into a "files" folder
+// under the working folder instead; so the home trash must stand before Qt is asked.
+bool homeTrashAvailable()
+{
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return !dataHome.isEmpty() && QDir().mkpath(dataHome + QStringLiteral("/Trash"));
+}
+
 } // namespace
 
 QUrl urlFor(const QString &pathOrUrl)
@@ -77,7 +86,7 @@ bool moveToTrash(const QString &path)
 {
     // Only regular files: a folder, a FIFO or a device is never something the user meant to delete here.
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile()) return false;
+    if (path.isEmpty() || !info.isFile() || !homeTrashAvailable()) return false;
     QString pathInTrash;
     if (!QFile::moveToTrash(info.absoluteFilePath(), &pathInTrash)) return false;
     encodeTrashedPath(info.absoluteFilePath(), pathInTrash);

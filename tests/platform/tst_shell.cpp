@@ -105,6 +105,20 @@ private slots:
         QVERIFY(!QFileInfo::exists(trashPath() + "/files"));
     }
 
+    void withoutATrashTheFileStays()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.jpg");
+        writeFile(path, "x");
+        writeFile(dir.filePath("data"), "a file where the data folder should be");
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
+        const bool moved = Shell::moveToTrash(path);
+        qputenv("XDG_DATA_HOME", dataHome);
+        QVERIFY(!moved);
+        QCOMPARE(readFile(path), QByteArray("x"));
+    }
+
     void deleteAsksFirst()
     {
         QTemporaryDir dir;

@@ -1,0 +1,71 @@
+// FileCommands: the copy, delete and rename commands over the main window's file list.
+#include "main/filecommands.h"
+
+#include "main/module8.h"
+#include "platform/msgbox.h"
+#include "platform/regularfile.h"
+#include "platform/shell.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+
+namespace FileCommands {
+
+void copyFile(FileListHost &host, const QString &currentFilePath, QString &copyTargetFolder,
+              const std::function<void()> &browseForCopyFolder)
+{
+    const int count = host.fileList()->count();
+    if (RegularFile::isRegularFile(currentFilePath)) {
+        browseForCopyFolder();
+        if (copyTargetFolder.isEmpty()) return;
+        const QString separator =
+            copyTargetFolder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
+        const QString target = copyTargetFolder + separator + QFileInfo(currentFilePath).fileName();
+        Module8::CopyFileChecked(currentFilePath, target);
+        if (Module8::isNormalFile(target))
+            MsgBox::show(QStringLiteral(" Finished copying the file."), MsgBox::OkOnly | MsgBox::Information,
+                         QStringLiteral("File Copy"), host.hostWindow());
+        else
+            MsgBox::show(QStringLiteral(" Error copying the file."), MsgBox::OkOnly | MsgBox::Critical,
+                         QStringLiteral("Error"), host.hostWindow());
+        copyTargetFolder.clear();
+    }
+    if (count == 0)
+        MsgBox::show(QStringLiteral(" No file to Copy."), MsgBox::OkOnly | MsgBox::Information,
+                     QStringLiteral("Error"), host.hostWindow());
+}
+
+void deleteFile(FileListHost &host, QString &currentFilePath)
+{
+    if (currentFilePath.isEmpty()) {
+        MsgBox::show(QStringLiteral(" No file to Delete."), MsgBox::OkOnly | MsgBox::Information,
+                     QStringLiteral("Error"), host.hostWindow());
+        return;
+    }
+    if (RegularFile::isRegularFile(currentFilePath) &&
+        Shell::confirmAndMoveToTrash(currentFilePath, host.hostWindow()) &&
+        !QFileInfo(currentFilePath).exists()) {
+        host.RemoveCurrentFromList();
+        currentFilePath.clear();
+        if (host.fileList()->count() == 0) {
+            host.ClearFileList();
+            host.setEditingControlsEnabled(false);
+        } else {
+            host.selectEntry(0);
+            host.fileCountLabel()->setVisible(true);
+            host.setEditingControlsEnabled(true);
+        }
+    }
+    host.showFileCount();
+}
+
+bool canRename(FileListHost &host)
+{
+    if (host.fileList()->count() > 0) return true;
+    MsgBox::show(QStringLiteral(" No file to Rename."), MsgBox::OkOnly | MsgBox::Information,
+                 QStringLiteral("Error"), host.hostWindow());
+    return false;
+}
+
+} // namespace FileCommands

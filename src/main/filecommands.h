@@ -1,0 +1,46 @@
+// FileCommands: Copy File, Delete File and Rename File on the main window's current file.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QWidget;
+
+// What the file commands need of the main window.
+class FileListHost
+{
+public:
+    virtual QWidget *hostWindow() = 0;
+    virtual QListWidget *fileList() = 0;
+    virtual QLabel *fileCountLabel() = 0;
+    // Removes the first entry equal to the current file, ignoring letter case.
+    virtual void RemoveCurrentFromList() = 0;
+    // Empties the list and the details view and removes the preview.
+    virtual void ClearFileList() = 0;
+    // Selects an entry as a click on it does.
+    virtual void selectEntry(int index) = 0;
+    virtual void setEditingControlsEnabled(bool enabled) = 0;
+    // "Total Files: " and the number of entries.
+    virtual void showFileCount() = 0;
+
+protected:
+    ~FileListHost() = default;
+};
+
+namespace FileCommands {
+
+// Copies the current file into the folder that browseForCopyFolder leaves in copyTargetFolder, and reports
+// the outcome; copyTargetFolder is "" again after every copy.
+void copyFile(FileListHost &host, const QString &currentFilePath, QString &copyTargetFolder,
+              const std::function<void()> &browseForCopyFolder);
+
+// Sends the current file to the trash once the user confirms, takes it out of the list and selects the first
+// entry that remains; currentFilePath is "" once the file has gone.
+void deleteFile(FileListHost &host, QString &currentFilePath);
+
+// False, after telling the user, when the list holds no file to rename.
+bool canRename(FileListHost &host);
+
+} // namespace FileCommands

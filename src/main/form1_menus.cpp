@@ -1,0 +1,365 @@
+// Form1: the menu bar, the toolbar Tb_Main and the commands that work on the tag text box and the current
+// file.
+#include "main/form1.h"
+
+#include "main/dialog1.h"
+#include "main/folderpickers.h"
+#include "main/form10.h"
+#include "main/form11.h"
+#include "main/frmfind.h"
+#include "main/frmsplash.h"
+#include "main/modpublic.h"
+#include "main/picturebox.h"
+#include "main/tagtextbox.h"
+#include "main/textcommands.h"
+#include "platform/forms.h"
+#include "platform/msgbox.h"
+#include "platform/shell.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace {
+
+QAction *menuItem(QMenu *menu, const char *name, const char *caption, const QKeySequence &shortcut = {})
+{
+    QAction *action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QMenu *subMenu(QMenu *parent, const char *name, const char *caption)
+{
+    QMenu *menu = parent->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QMenu *topMenu(QMenuBar *bar, const char *name, const char *caption)
+{
+    QMenu *menu = bar->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+void separator(QMenu *menu, const char *name)
+{
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+// The toolbar's buttons in order: key, caption, tooltip, picture.
+struct ToolbarButton
+{
+    const char *key, *caption, *toolTip;
+    QStyle::StandardPixmap picture;
+};
+constexpr ToolbarButton ToolbarButtons[] = {
+    {"folder", "Add Folder", "Add JPEG files", QStyle::SP_DirOpenIcon},
+    {"thumb", "View", "View thumbnails", QStyle::SP_FileDialogContentsView},
+    {"font", "Font", "Font size", QStyle::SP_FileDialogDetailedView},
+    {"open", "Open", "Open file", QStyle::SP_DialogOpenButton},
+    {"save", "Save", "Save comments", QStyle::SP_DialogSaveButton},
+    {"remove", "Clear", "Clear comments", QStyle::SP_DialogResetButton},
+    {"Search", "Search", "Search comments", QStyle::SP_FileDialogInfoView},
+    {"Help", "Help", "Glossmark Help", QStyle::SP_DialogHelpButton},
+};
+
+// Text boxes claim Del and Ctrl+Z, X, C, V and A before any shortcut sees them. The menus promise those keys
+// to the window's commands whichever control has the focus, so a key that a usable command of the window
+// takes is left to that command; with the command disabled or hidden the key reaches the focused control.
+class CommandKeysFirst : public QObject
+{
+public:
+    explicit CommandKeysFirst(QWidget *window) : QObject(window), m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
+            static_cast<QWidget *>(watched)->window() != m_window)
+            return false;
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *action : m_window->findChildren<QAction *>()) {
+            // A hidden action reports itself disabled, so hidden items never take their keys.
+            if (action->isEnabled() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+// Shows the window's single instance without blocking the main window. The folder tools' windows are
+// registered by the program that holds them; where none is, their commands show nothing.
+void showForm(const QString &name)
+{
+    if (QWidget *window = Forms::form(name)) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+// The commands that need a listed file say so when the list is empty.
+bool listHasFiles(QListWidget *list, QWidget *window)
+{
+    if (list->count() > 0) return true;
+    MsgBox::show(QStringLiteral(" File not found."), MsgBox::OkOnly | MsgBox::Information,
+                 QStringLiteral("Error"), window);
+    return false;
+}
+
+} // namespace
+
+void Form1::createMenus()
+{
+    // Never in the menu bar: the file list's popup.
+    menu = new QMenu(QStringLiteral("Menu"), this);
+    menu->setObjectName(QStringLiteral("menu"));
+    pastefile = menuItem(menu, "pastefile", "Paste");
+    connect(pastefile, &QAction::triggered, this, &Form1::pastefile_Click);
+
+    mnuFile = topMenu(menuBar(), "mnuFile", "File");
+    mnuNew = menuItem(mnuFile, "mnuNew", "New", QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuNew->setVisible(false);
+    connect(mnuNew, &QAction::triggered, this, &Form1::mnuNew_Click);
+    mnuOpen = menuItem(mnuFile, "mnuOpen", "Open", QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(mnuOpen, &QAction::triggered, this, &Form1::mnuOpen_Click);
+    separator(mnuFile, "mnuspace2");
+    mnuSave = menuItem(mnuFile, "mnuSave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(mnuSave, &QAction::triggered, this, &Form1::mnuSave_Click);
+    mnuSaveAs = menuItem(mnuFile, "mnuSaveAs", "Save As...");
+    connect(mnuSaveAs, &QAction::triggered, this, &Form1::mnuSaveAs_Click);
+    separator(mnuFile, "mnuspace3");
+    mnuImport = menuItem(mnuFile, "mnuImport", "Import", QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(mnuImport, &QAction::triggered, this, &Form1::mnuImport_Click);
+    mnuspace = mnuFile->addSeparator();
+    mnuspace->setObjectName(QStringLiteral("mnuspace"));
+    mnurecent = subMenu(mnuFile, "mnurecent", "Recent Files");
+    mnurecent->setEnabled(false);
+    mnuMRU.append(menuItem(mnurecent, "mnuMRU", "MRU FileList"));
+    separator(mnuFile, "mnuBlank8");
+    mnuexit = menuItem(mnuFile, "mnuexit", "Exit");
+    connect(mnuexit, &QAction::triggered, this, &Form1::mnuexit_Click);
+
+    mnuEdit = topMenu(menuBar(), "mnuEdit", "Edit");
+    mnuUndo = menuItem(mnuEdit, "mnuUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(mnuUndo, &QAction::triggered, this, &Form1::mnuUndo_Click);
+    separator(mnuEdit, "mnublank7");
+    mnuCut = menuItem(mnuEdit, "mnuCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(mnuCut, &QAction::triggered, this, &Form1::mnuCut_Click);
+    mnuCopy = menuItem(mnuEdit, "mnuCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(mnuCopy, &QAction::triggered, this, &Form1::mnuCopy_Click);
+    mnuPaste = menuItem(mnuEdit, "mnuPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(mnuPaste, &QAction::triggered, this, &Form1::mnuPaste_Click);
+    mnuSelectall = menuItem(mnuEdit, "mnuSelectall", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(mnuSelectall, &QAction::triggered, this, &Form1::mnuSelectall_Click);
+    separator(mnuEdit, "mnuBlank2");
+    mnuFont = menuItem(mnuEdit, "mnuFont", "Font");
+    connect(mnuFont, &QAction::triggered, this, &Form1::mnuFont_Click);
+    separator(mnuEdit, "mnublank6");
+    mnuFind = menuItem(mnuEdit, "mnuFind", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(mnuFind, &QAction::triggered, this, [] { showForm(QStringLiteral("frmFind")); });
+    // Find Next and Replace do nothing, and no one reaches them.
+    mnuNext = menuItem(mnuEdit, "mnuNext", "Find Next");
+    mnuNext->setVisible(false);
+    mnuReplace = menuItem(mnuEdit, "mnuReplace", "Replace");
+    mnuReplace->setVisible(false);
+    separator(mnuEdit, "mnuLast");
+    mnuBatchProcessing = menuItem(mnuEdit, "mnuBatchProcessing", "Batch Edit", QKeySequence(Qt::Key_F4));
+    connect(mnuBatchProcessing, &QAction::triggered, this, [] { showForm(QStringLiteral("Form8")); });
+
+    mnuview = topMenu(menuBar(), "mnuview", "View");
+    mnuthumb = menuItem(mnuview, "mnuthumb", "Thumbnails", QKeySequence(Qt::Key_F5));
+    connect(mnuthumb, &QAction::triggered, this, [] { showForm(QStringLiteral("BatchViewing")); });
+    mnuFullscreen = menuItem(mnuview, "mnuFullscreen", "Full Screen", QKeySequence(Qt::Key_F2));
+    connect(mnuFullscreen, &QAction::triggered, this, &Form1::mnuFullscreen_Click);
+
+    mnuOptions = topMenu(menuBar(), "mnuOptions", "Options");
+    mnuSettings = menuItem(mnuOptions, "mnuSettings", "Settings", QKeySequence(Qt::Key_F6));
+    connect(mnuSettings, &QAction::triggered, this, [] { showForm(QStringLiteral("Form6")); });
+    mnuSearch = menuItem(mnuOptions, "mnuSearch", "Search Comments", QKeySequence(Qt::Key_F7));
+    connect(mnuSearch, &QAction::triggered, this, [] { showForm(QStringLiteral("Form4")); });
+    date = menuItem(mnuOptions, "date", "Insert Date and  Time", QKeySequence(Qt::Key_F8));
+    connect(date, &QAction::triggered, this, [] { showForm(QStringLiteral("Dialog1")); });
+    mnuWordCase = subMenu(mnuOptions, "mnuWordCase", "Change Case");
+    mnuUpperCase = menuItem(mnuWordCase, "mnuUpperCase", "Upper Case");
+    connect(mnuUpperCase, &QAction::triggered, this, &Form1::mnuUpperCase_Click);
+    mnuLowerCase = menuItem(mnuWordCase, "mnuLowerCase", "Lower Case");
+    connect(mnuLowerCase, &QAction::triggered, this, &Form1::mnuLowerCase_Click);
+    mnuCopyFile = menuItem(mnuOptions, "mnuCopyFile", "Copy File", QKeySequence(Qt::Key_F9));
+    connect(mnuCopyFile, &QAction::triggered, this, &Form1::mnuCopyFile_Click);
+    mnuRename = menuItem(mnuOptions, "mnuRename", "Rename File", QKeySequence(Qt::Key_F11));
+    connect(mnuRename, &QAction::triggered, this, &Form1::mnuRename_Click);
+    mnuDelete = menuItem(mnuOptions, "mnuDelete", "Delete File", QKeySequence(Qt::Key_Delete));
+    connect(mnuDelete, &QAction::triggered, this, &Form1::mnuDelete_Click);
+    mnuResize = menuItem(mnuOptions, "mnuResize", "Batch Resize", QKeySequence(Qt::Key_F12));
+    connect(mnuResize, &QAction::triggered, this, [] { showForm(QStringLiteral("Form9")); });
+
+    mnuHelp = topMenu(menuBar(), "mnuHelp", "Help");
+    mnuContents = menuItem(mnuHelp, "mnuContents", "User Guide", QKeySequence(Qt::Key_F1));
+    connect(mnuContents, &QAction::triggered, this, &Form1::mnuContents_Click);
+    separator(mnuHelp, "mnuBlank3");
+    mnuBlank5 = menuItem(mnuHelp, "mnuBlank5", "About Glossmark");
+    connect(mnuBlank5, &QAction::triggered, this, [] { showForm(QStringLiteral("frmSplash")); });
+
+    new CommandKeysFirst(this);
+    registerCommandWindows();
+}
+
+void Form1::createToolbar()
+{
+    Tb_Main = addToolBar(QStringLiteral("Tb_Main"));
+    Tb_Main->setObjectName(QStringLiteral("Tb_Main"));
+    Tb_Main->setMovable(false);
+    Tb_Main->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const ToolbarButton &button : ToolbarButtons) {
+        const QString key = QString::fromLatin1(button.key);
+        QAction *action =
+            Tb_Main->addAction(style()->standardIcon(button.picture), QString::fromLatin1(button.caption));
+        action->setObjectName(key);
+        action->setToolTip(QString::fromLatin1(button.toolTip));
+        connect(action, &QAction::triggered, this, [this, key] { Tb_Main_ButtonClick(key); });
+    }
+    tbFolder = Tb_Main->findChild<QAction *>(QStringLiteral("folder"));
+    tbOpen = Tb_Main->findChild<QAction *>(QStringLiteral("open"));
+}
+
+// These windows work on the main window's own controls, so the main window hands them out.
+void Form1::registerCommandWindows()
+{
+    Forms::registerFactory(QStringLiteral("frmFind"), [this] { return new frmFind(Text1); });
+    Forms::registerFactory(QStringLiteral("Dialog1"), [this] { return new Dialog1(Text1); });
+    Forms::registerFactory(QStringLiteral("Form10"), [this] { return new Form10(*this); });
+    Forms::registerFactory(QStringLiteral("frmSplash"), [] { return new frmSplash; });
+    Forms::registerFactory(QStringLiteral("Form11"), [this] {
+        return new Form11({
+            [this] { Text1->setText(QString()); },
+            [this] {
+                for (int row = ListView1->topLevelItemCount() - 1; row >= 0; --row)
+                    delete ListView1->takeTopLevelItem(row);
+                const QSignalBlocker blocker(List1);
+                List1->clear();
+            },
+            [this] { return List1->count(); },
+            [this] {
+                modPublic::PictureWidth = 0;
+                modPublic::PictureHeight = 0;
+                txtWidth->clear();
+                txtHeight->clear();
+                setEditingControlsEnabled(false);
+                Picture1->setPicture(std::nullopt);
+            },
+            [this](const QString &text) { Label4->setText(text); },
+            [] { modPublic::CurrentFilePath.clear(); },
+        });
+    });
+}
+
+void Form1::Tb_Main_ButtonClick(const QString &key)
+{
+    if (key == QLatin1String("folder")) {
+        AddFolder();
+    } else if (key == QLatin1String("thumb")) {
+        showForm(QStringLiteral("BatchViewing"));
+    } else if (key == QLatin1String("font")) {
+        TextCommands::chooseFont(CommonDialog1, Text1, this);
+    } else if (key == QLatin1String("open")) {
+        mnuOpen_Click();
+    } else if (key == QLatin1String("save")) {
+        if (listHasFiles(List1, this)) SaveSelectedTag();
+    } else if (key == QLatin1String("remove")) {
+        if (listHasFiles(List1, this)) showForm(QStringLiteral("Form11"));
+    } else if (key == QLatin1String("Search")) {
+        showForm(QStringLiteral("Form4"));
+    } else if (key == QLatin1String("Help")) {
+        mnuContents_Click();
+    }
+}
+
+void Form1::mnuNew_Click()
+{
+    Text1->setText(QString());
+}
+
+void Form1::mnuSaveAs_Click()
+{
+    TextCommands::saveTextAs(CommonDialog1, Text1->text(), this);
+}
+
+void Form1::mnuUndo_Click()
+{
+    TextCommands::undo(Text1);
+}
+
+void Form1::mnuCut_Click()
+{
+    TextCommands::cut(Text1);
+}
+
+void Form1::mnuCopy_Click()
+{
+    TextCommands::copy(Text1);
+}
+
+void Form1::mnuPaste_Click()
+{
+    TextCommands::paste(Text1);
+}
+
+void Form1::mnuSelectall_Click()
+{
+    TextCommands::selectAll(Text1);
+}
+
+void Form1::mnuFont_Click()
+{
+    if (listHasFiles(List1, this)) TextCommands::chooseFont(CommonDialog1, Text1, this);
+}
+
+void Form1::mnuUpperCase_Click()
+{
+    TextCommands::upperCase(Text1);
+}
+
+void Form1::mnuLowerCase_Click()
+{
+    TextCommands::lowerCase(Text1);
+}
+
+void Form1::mnuContents_Click()
+{
+    Shell::open(QCoreApplication::applicationDirPath() + QStringLiteral("/Glossmark.chm"));
+}
+
+void Form1::mnuCopyFile_Click()
+{
+    FileCommands::copyFile(*this, modPublic::CurrentFilePath, modPublic::CopyTargetFolder,
+                           Module9::BrowseForCopyFolder);
+}
+
+void Form1::mnuDelete_Click()
+{
+    FileCommands::deleteFile(*this, modPublic::CurrentFilePath);
+}
+
+void Form1::mnuRename_Click()
+{
+    if (FileCommands::canRename(*this)) showForm(QStringLiteral("Form10"));
+}

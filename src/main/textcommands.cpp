@@ -1,0 +1,142 @@
+// TextCommands: the text box commands on QPlainTextEdit, the clipboard and the shared common dialog.
+#include "main/textcommands.h"
+
+#include "controls/common/bgr.h"
+#include "main/pathparts.h"
+#include "platform/commondialog.h"
+#include "platform/writefile.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace TextCommands {
+namespace {
+
+// Screen and printer fonts with the effects section (underline, strikeout, colour).
+constexpr int FontDialogFlags = 259;
+
+void replaceSelection(QPlainTextEdit *box, const QString &text)
+{
+    QTextCursor cursor = box->textCursor();
+    cursor.insertText(text);
+    box->setTextCursor(cursor);
+}
+
+template <typename Map> void mapSelection(QPlainTextEdit *box, Map map)
+{
+    const QTextCursor cursor = box->textCursor();
+    if (!cursor.hasSelection()) return;
+    // The selection's own paragraph separators go back in as they came, so the lines stay as they were.
+    replaceSelection(box, map(cursor.selectedText()));
+}
+
+} // namespace
+
+QString toUpperPerUnit(QString text)
+{
+    for (QChar &unit : text)
+        unit = unit.toUpper();
+    return text;
+}
+
+QString toLowerPerUnit(QString text)
+{
+    for (QChar &unit : text)
+        unit = unit.toLower();
+    return text;
+}
+
+QString selectedText(const QPlainTextEdit *box)
+{
+    QString text = box->textCursor().selectedText();
+    text.replace(QChar(QChar::ParagraphSeparator), QStringLiteral("\r\n"));
+    text.replace(QChar(QChar::LineSeparator), QStringLiteral("\r\n"));
+    return text;
+}
+
+void undo(QPlainTextEdit *box)
+{
+    box->undo();
+}
+
+void cut(QPlainTextEdit *box)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    auto *data = new QMimeData;
+    if (const QMimeData *held = clipboard->mimeData()) {
+        for (const QString &format : held->formats()) {
+            if (format.startsWith(QLatin1String("text/plain")) ||
+                format == QLatin1String("application/x-qt-image"))
+                continue;
+            data->setData(format, held->data(format));
+        }
+        if (held->hasImage()) data->setImageData(held->imageData());
+    }
+    data->setText(selectedText(box));
+    clipboard->setMimeData(data);
+    replaceSelection(box, QString());
+}
+
+void copy(QPlainTextEdit *box)
+{
+    QGuiApplication::clipboard()->setText(selectedText(box));
+}
+
+void paste(QPlainTextEdit *box)
+{
+    replaceSelection(box, QGuiApplication::clipboard()->text());
+    box->setFocus();
+}
+
+void selectAll(QPlainTextEdit *box)
+{
+    box->selectAll();
+    box->setFocus();
+}
+
+void upperCase(QPlainTextEdit *box)
+{
+    mapSelection(box, toUpperPerUnit);
+}
+
+void lowerCase(QPlainTextEdit *box)
+{
+    mapSelection(box, toLowerPerUnit);
+}
+
+bool chooseFont(CommonDialog &dialog, QPlainTextEdit *box, QWidget *parent)
+{
+    dialog.cancelError = true;
+    dialog.flags = FontDialogFlags;
+    if (!dialog.showFont(parent)) return false;
+    QFont font = box->font();
+    font.setFamily(dialog.fontName);
+    if (dialog.fontSize > 0) font.setPointSizeF(dialog.fontSize);
+    font.setBold(dialog.fontBold);
+    font.setItalic(dialog.fontItalic);
+    font.setUnderline(dialog.fontUnderline);
+    font.setStrikeOut(dialog.fontStrikethru);
+    box->setFont(font);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, Bgr::toQColor(dialog.color));
+    box->setPalette(palette);
+    return true;
+}
+
+QString textFilePath(const QString &chosenName)
+{
+    const PathParts parts = PathParts::of(chosenName);
+    return parts.folder + parts.baseName + QStringLiteral(".txt");
+}
+
+bool saveTextAs(CommonDialog &dialog, const QString &text, QWidget *parent)
+{
+    dialog.filter = QStringLiteral("Text Files|*.txt");
+    if (!dialog.showSave(parent)) return false;
+    return writeFileAtomically(textFilePath(dialog.fileName), text.toUtf8() + "\r\n");
+}
+
+} // namespace TextCommands
