@@ -358,12 +358,6 @@ void Form1::closeEvent(QCloseEvent *event)
         event->accept();
 }
 
-void Form1::LoadRecentFiles() {}
-
-void Form1::SaveRecentFiles() {}
-
-void Form1::AddToRecentFiles(const QString &) {}
-
 void Form1::cbQuick_Click()
 {
     const QString item = cbQuick->itemText(cbQuick->currentIndex());

@@ -82,11 +82,15 @@ public:
     static inline const QString JpegDialogFilter =
         QStringLiteral("JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif)|*.jpg;*.jpe;*.jpeg;*.jfif");
 
-    // The recent-file list of the File menu.
+    // The recent-file list of the File menu: the captions of mnuMRU are its only copy, entry 0 the newest.
     int MruHighIndex = -1;
     void LoadRecentFiles();
     void SaveRecentFiles();
     void AddToRecentFiles(const QString &path);
+    int FindRecentFile(const QString &path) const;
+    void InsertRecentFile(const QString &path);
+    void MoveRecentFileToTop(const QString &path, int index);
+    void mnuMRU_Click(int index);
 
     // The resize panel's quick size.
     void cbQuick_Click();
