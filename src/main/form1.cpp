@@ -128,6 +128,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     createMenus();
     createToolbar();
     createControls();
+    connectResizePanel();
 }
 
 void Form1::createControls()
@@ -181,7 +182,6 @@ void Form1::createControls()
     cbQuick->setEditable(true);
     for (const char *item : QuickSizes)
         cbQuick->addItem(QString::fromLatin1(item));
-    connect(cbQuick, &QComboBox::activated, this, &Form1::cbQuick_Click);
     lblWidth = label(fraSize, "lblWidth", "Width", lblWidthPlace);
     txtWidth = place(new QLineEdit(fraSize), "txtWidth", txtWidthPlace);
     lblUnitsW = label(fraSize, "lblUnitsW", "pixels", lblUnitsWPlace);
@@ -356,14 +356,4 @@ void Form1::closeEvent(QCloseEvent *event)
         event->ignore();
     else
         event->accept();
-}
-
-void Form1::cbQuick_Click()
-{
-    const QString item = cbQuick->itemText(cbQuick->currentIndex());
-    bool ok = false;
-    const float p = item.left(item.size() - 1).toFloat(&ok) / 100.0f;
-    if (!ok) return;
-    txtWidth->setText(QString::number(qint64(Numeric::roundHalfEven(double(p) * modPublic::PictureWidth))));
-    txtHeight->setText(QString::number(qint64(Numeric::roundHalfEven(double(p) * modPublic::PictureHeight))));
 }

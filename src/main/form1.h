@@ -92,8 +92,9 @@ public:
     void MoveRecentFileToTop(const QString &path, int index);
     void mnuMRU_Click(int index);
 
-    // The resize panel's quick size.
+    // The resize panel: quick size, coupled width and height, and Resize on the file whose tags are edited.
     void cbQuick_Click();
+    void SchemeButton3_Click();
 
     // Controls, by their design-time names.
     QGroupBox *GroupBox1 = nullptr; // "Drag and Drop Files"
@@ -159,6 +160,7 @@ private:
     void stepPreview(int index);
     void readTagIntoText1(const QString &path);
     bool list1DropEvent(QEvent *event);
+    void connectResizePanel();
 
     bool loaded_ = false;
     int rowAtPress_ = -1;
