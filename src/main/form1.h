@@ -1,6 +1,7 @@
 // Form1: the main window: file list, details view, preview, tag selector and the tag text box.
 #pragma once
 
+#include "main/form11.h"
 #include "platform/commondialog.h"
 #include "platform/picture.h"
 
@@ -95,6 +96,9 @@ public:
     // The resize panel: quick size, coupled width and height, and Resize on the file whose tags are edited.
     void cbQuick_Click();
     void SchemeButton3_Click();
+
+    // What the Clear window does to this window.
+    Form11::MainWindow clearCallbacks();
 
     // Controls, by their design-time names.
     QGroupBox *GroupBox1 = nullptr; // "Drag and Drop Files"

@@ -67,15 +67,6 @@ class TestMainWindowRecent : public QObject
         }
     }
 
-    // Closes the main window as the user does, with nothing to save, and starts the program again.
-    Form1 *restart(Form1 *form)
-    {
-        QPointer<Form1> guard(form);
-        if (!form->close()) return nullptr;
-        if (!QTest::qWaitFor([&guard] { return guard.isNull(); })) return nullptr;
-        return MainWindowFixture::open();
-    }
-
 private slots:
     void init()
     {
@@ -117,7 +108,7 @@ private slots:
             expected.append(dir.filePath(name));
         QCOMPARE(shownEntries(form), expected);
 
-        form = restart(form);
+        form = MainWindowFixture::restart(form);
         QVERIFY(form);
         QCOMPARE(shownEntries(form), expected);
     }
@@ -148,9 +139,7 @@ private slots:
         writeStore(stored);
         Form1 *form = MainWindowFixture::open();
         QCOMPARE(shownEntries(form), shown);
-        QPointer<Form1> guard(form);
-        QVERIFY(form->close());
-        QTRY_VERIFY(guard.isNull());
+        QVERIFY(MainWindowFixture::restart(form));
         QCOMPARE(readStore(), afterClosing);
     }
 

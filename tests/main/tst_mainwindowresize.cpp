@@ -139,10 +139,9 @@ private slots:
         QVERIFY(settingsFileText().contains("[JPEG]\nResize=0"));
         QTest::mouseClick(form->chkAspectRatio, Qt::LeftButton);
 
-        QPointer<Form1> guard(form);
-        QVERIFY(form->close());
-        QTRY_VERIFY(guard.isNull());
-        QVERIFY(MainWindowFixture::open()->chkAspectRatio->isChecked());
+        form = MainWindowFixture::restart(form);
+        QVERIFY(form);
+        QVERIFY(form->chkAspectRatio->isChecked());
     }
 
     void resizeRewritesTheSelectedFileWithItsTags_data()
