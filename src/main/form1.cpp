@@ -95,6 +95,18 @@ const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author"
 const char *const QuickSizes[] = {"10%", "25%", "50%", "75%", "100%"};
 constexpr int QuickSize100 = 4;
 
+// The window opens at its design size and may then be made smaller as well as larger: the proportional
+// layout moves the controls.
+class ClientArea : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override
+    {
+        return {Numeric::twipsToPixelsX(ClientWidth), Numeric::twipsToPixelsY(ClientHeight)};
+    }
+};
+
 template <typename W> W *place(W *widget, const char *name, const Place &p)
 {
     widget->setObjectName(QString::fromLatin1(name));
@@ -129,13 +141,14 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     createToolbar();
     createControls();
     connectResizePanel();
+    // The design size, not the share of the screen a new window would get.
+    resize(sizeHint());
 }
 
 void Form1::createControls()
 {
-    auto *client = new QWidget(this);
+    auto *client = new ClientArea(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setMinimumSize(Numeric::twipsToPixelsX(ClientWidth), Numeric::twipsToPixelsY(ClientHeight));
     setCentralWidget(client);
 
     GroupBox1 = groupBox(client, "GroupBox1", "Drag and Drop Files", GroupBox1Place);

@@ -100,6 +100,9 @@ public:
     // What the Clear window does to this window.
     Form11::MainWindow clearCallbacks();
 
+    // The window's size changed: the controls keep their shares of it and the preview is fitted again.
+    void Form_Resize();
+
     // Controls, by their design-time names.
     QGroupBox *GroupBox1 = nullptr; // "Drag and Drop Files"
     QListWidget *List1 = nullptr;
@@ -151,6 +154,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createControls();
@@ -165,6 +169,7 @@ private:
     void readTagIntoText1(const QString &path);
     bool list1DropEvent(QEvent *event);
     void connectResizePanel();
+    void renderPreviewAgain();
 
     bool loaded_ = false;
     int rowAtPress_ = -1;
