@@ -1,5 +1,6 @@
 // Tests of the small windows opened on the main window: date and time and find work on its tag text, Clear
 // empties it, and the settings window stores the start folder and the subfolder option when it should.
+#include "controls/common/bgr.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "main/form1.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -41,6 +43,14 @@ template <typename Window = QWidget> Window *showForm(const char *name)
     auto *window = qobject_cast<Window *>(Forms::form(QString::fromLatin1(name)));
     if (window) window->show();
     return window;
+}
+
+void moveOver(QWidget *widget)
+{
+    const QPointF at(widget->width() / 2, widget->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
 }
 
 bool closedAndGone(const char *name)
@@ -69,6 +79,35 @@ class TestMainWindowDialogs : public QObject
 private slots:
     void init() { MainWindowFixture::record(said); }
     void cleanup() { MainWindowFixture::reset(); }
+
+    void styledButtonsFollowThePointerAndClick_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name : {"Dialog1", "Form11", "frmSplash", "frmFind", "Form6"})
+            QTest::newRow(name) << QString(name);
+    }
+    void styledButtonsFollowThePointerAndClick()
+    {
+        QFETCH(QString, window);
+        openWithFiles(1);
+        QWidget *dialog = showForm(qPrintable(window));
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        int tried = 0;
+        for (StyledButton *button : dialog->findChildren<StyledButton *>()) {
+            if (!button->isVisible() || !button->isEnabled()) continue;
+            // Only the button is under test: its window's handlers would close the window.
+            QObject::disconnect(button, SIGNAL(Click()), nullptr, nullptr);
+            QSignalSpy clicks(button, &StyledButton::Click);
+            moveOver(button);
+            // The orange inner frame is the hover look of the style these buttons are stored with.
+            QCOMPARE(button->surface().pixel(2, 1), Bgr::rgb(255, 240, 207));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(clicks.count(), 1);
+            ++tried;
+        }
+        QVERIFY(tried >= 1);
+    }
 
     void dateAndTimeReplacesTheSelectedTagText()
     {
