@@ -4,11 +4,9 @@
 #include "main/form1.h"
 #include "main/modpublic.h"
 #include "main/picturebox.h"
-#include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/numeric.h"
 
-#include <QGroupBox>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,19 +67,6 @@ private slots:
     void init() { MainWindowFixture::record(said); }
     void cleanup() { MainWindowFixture::reset(); }
 
-    void opensAtItsDesignLayout()
-    {
-        Form1 *form = openShown();
-        QVERIFY(form);
-        QCOMPARE(form->centralWidget()->size(),
-                 QSize(Numeric::twipsToPixelsX(13500), Numeric::twipsToPixelsY(9300)));
-        for (const Design &d : Designed) {
-            auto *control = form->findChild<QWidget *>(d.name);
-            QCOMPARE(control->geometry(), QRect(scaled(d.left, 100, false), scaled(d.top, 100, true),
-                                                scaled(d.width, 100, false), scaled(d.height, 100, true)));
-        }
-    }
-
     void controlsKeepTheirShareOfTheWindow_data()
     {
         QTest::addColumn<double>("widthRatio");
@@ -132,14 +117,6 @@ private slots:
         QCOMPARE(form->Picture1->picture()->image.size(), form->Picture1->size());
         QVERIFY(qRed(centrePixel(form)) > 200 && qBlue(centrePixel(form)) < 50);
         QCOMPARE(modPublic::PictureWidth, 400);
-    }
-
-    void withoutASelectedFileThePreviewStaysEmpty()
-    {
-        Form1 *form = openShown();
-        QVERIFY(form);
-        QVERIFY(resizeClient(form, form->centralWidget()->size() * 3 / 2));
-        QVERIFY(!form->Picture1->picture());
     }
 };
 

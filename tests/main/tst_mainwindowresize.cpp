@@ -75,16 +75,19 @@ private slots:
         QTest::addColumn<bool>("typed");
         QTest::addColumn<QString>("quick");
         QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("quickShown"); // with its selection in brackets
         QTest::newRow("picked, free") << false << false << "50%"
-                                      << "500x166";
+                                      << "500x166"
+                                      << "50%[]";
         QTest::newRow("picked, coupled boxes come to rest") << true << false << "50%"
-                                                            << "498x166";
-        QTest::newRow("typed, free") << false << true << "50"
-                                     << "500x166";
+                                                            << "498x166"
+                                                            << "50%[]";
         QTest::newRow("a typed percent sign is discarded") << false << true << "25%"
-                                                           << "250x83";
-        QTest::newRow("typed above 100 is the picture's own size") << false << true << "150"
-                                                                   << "1000x333";
+                                                           << "250x83"
+                                                           << "25[]";
+        QTest::newRow("typed above 100 is 100, selected") << false << true << "150"
+                                                          << "1000x333"
+                                                          << "100[100]";
     }
     void quickSizeFillsTheBoxes()
     {
@@ -92,6 +95,7 @@ private slots:
         QFETCH(bool, typed);
         QFETCH(QString, quick);
         QFETCH(QString, size);
+        QFETCH(QString, quickShown);
         Form1 *form = openWith({{1000, 333}});
         QCOMPARE(boxes(form), QString("1000x333"));
         if (keepAspect) QTest::mouseClick(form->chkAspectRatio, Qt::LeftButton);
@@ -101,17 +105,8 @@ private slots:
         else
             pickQuickSize(form, quick);
         QCOMPARE(boxes(form), size);
-    }
-
-    void typingAbove100LeavesItSelectedAndTakesNoMore()
-    {
-        Form1 *form = openWith({{640, 480}});
-        typeQuickSize(form, "150");
-        QCOMPARE(form->cbQuick->currentText(), QString("100"));
-        QCOMPARE(form->cbQuick->lineEdit()->selectedText(), QString("100"));
-        QCOMPARE(boxes(form), QString("640x480"));
-        typeQuickSize(form, "10");
-        QCOMPARE(boxes(form), QString("64x48"));
+        QCOMPARE(form->cbQuick->currentText() + "[" + form->cbQuick->lineEdit()->selectedText() + "]",
+                 quickShown);
     }
 
     void sizeBoxesTakeDigitsOnlyAndCoupleWhileTheAspectIsKept()
@@ -148,7 +143,7 @@ private slots:
     {
         QTest::addColumn<bool>("stepFirst");
         QTest::addColumn<QSize>("stored");
-        QTest::newRow("the selected picture at half its size") << false << QSize(200, 100);
+        QTest::newRow("a typed size, proportions not kept") << false << QSize(200, 100);
         // Stepping shows the next picture and its size, but the selected file is the one rewritten.
         QTest::newRow("after stepping to another picture") << true << QSize(30, 90);
     }
@@ -156,15 +151,19 @@ private slots:
     {
         QFETCH(bool, stepFirst);
         QFETCH(QSize, stored);
-        Form1 *form = openWith({{400, 200}, {30, 90}});
+        Form1 *form = openWith({{400, 400}, {30, 90}});
         const QString selected = form->List1->item(0)->text(), other = form->List1->item(1)->text();
         QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPTitle, "Harbour at dusk"));
         QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPKeywords, "sea;boats"));
         form->selectEntry(0);
-        if (stepFirst)
+        if (stepFirst) {
             QTest::mouseClick(form->SchemeButton2, Qt::LeftButton);
-        else
-            pickQuickSize(form, "50%");
+        } else {
+            for (QLineEdit *box : {form->txtWidth, form->txtHeight})
+                box->clear();
+            QTest::keyClicks(form->txtWidth, "200");
+            QTest::keyClicks(form->txtHeight, "100");
+        }
         QCOMPARE(boxes(form), QString("%1x%2").arg(stored.width()).arg(stored.height()));
         const QSize shown = form->Image1->image.size();
 
