@@ -15,11 +15,27 @@ Widget *placed(Widget *widget, const QString &name, int left, int top, int width
     return widget;
 }
 
+// The properties each styled button of these windows is stored with: Style 5, no icon, the default colours
+// and the tooltip fields as a new button leaves them. The font is the window's.
+inline PropertyBag storedButtonProperties(const QString &caption)
+{
+    return {{"Style", 5},
+            {"Caption", caption},
+            {"Tooltiptitle", QString()},
+            {"ToolTipIcon", 0},
+            {"ToolTipType", 1},
+            {"ttForeColor", 0},
+            {"MaskColor", 0},
+            {"RoundedBordersByTheme", false}};
+}
+
+// The button restored as its window loads it, which also starts its hover tracking: without that it never
+// sees the pointer over it and a click raises nothing.
 inline StyledButton *addButton(QWidget *parent, const QString &name, const QString &caption, int left,
                                int top, int width, int height)
 {
     auto *button = placed(new StyledButton(parent), name, left, top, width, height);
-    button->setCaption(caption);
+    button->readProperties(storedButtonProperties(caption));
     return button;
 }
 

@@ -93,6 +93,18 @@ const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author"
 const char *const QuickSizes[] = {"10%", "25%", "50%", "75%", "100%"};
 constexpr int QuickSize100 = 4;
 
+// The window opens at its design size and may then be made smaller as well as larger: the proportional
+// layout moves the controls.
+class ClientArea : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override
+    {
+        return {Numeric::twipsToPixelsX(ClientWidth), Numeric::twipsToPixelsY(ClientHeight)};
+    }
+};
+
 template <typename W> W *place(W *widget, const char *name, const Place &p)
 {
     widget->setObjectName(QString::fromLatin1(name));
@@ -118,13 +130,15 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     createMenus();
     createToolbar();
     createControls();
+    connectResizePanel();
+    // The design size, not the share of the screen a new window would get.
+    resize(sizeHint());
 }
 
 void Form1::createControls()
 {
-    auto *client = new QWidget(this);
+    auto *client = new ClientArea(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setMinimumSize(Numeric::twipsToPixelsX(ClientWidth), Numeric::twipsToPixelsY(ClientHeight));
     setCentralWidget(client);
 
     GroupBox1 = groupBox(client, "GroupBox1", "Drag and Drop Files", GroupBox1Place);
@@ -171,7 +185,6 @@ void Form1::createControls()
     cbQuick->setEditable(true);
     for (const char *item : QuickSizes)
         cbQuick->addItem(QString::fromLatin1(item));
-    connect(cbQuick, &QComboBox::activated, this, &Form1::cbQuick_Click);
     lblWidth = label(fraSize, "lblWidth", "Width", lblWidthPlace);
     txtWidth = place(new QLineEdit(fraSize), "txtWidth", txtWidthPlace);
     lblUnitsW = label(fraSize, "lblUnitsW", "pixels", lblUnitsWPlace);
@@ -278,20 +291,4 @@ void Form1::closeEvent(QCloseEvent *event)
         event->ignore();
     else
         event->accept();
-}
-
-void Form1::LoadRecentFiles() {}
-
-void Form1::SaveRecentFiles() {}
-
-void Form1::AddToRecentFiles(const QString &) {}
-
-void Form1::cbQuick_Click()
-{
-    const QString item = cbQuick->itemText(cbQuick->currentIndex());
-    bool ok = false;
-    const float p = item.left(item.size() - 1).toFloat(&ok) / 100.0f;
-    if (!ok) return;
-    txtWidth->setText(QString::number(qint64(Numeric::roundHalfEven(double(p) * modPublic::PictureWidth))));
-    txtHeight->setText(QString::number(qint64(Numeric::roundHalfEven(double(p) * modPublic::PictureHeight))));
 }

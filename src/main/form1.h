@@ -2,6 +2,7 @@
 #pragma once
 
 #include "main/filecommands.h"
+#include "main/form11.h"
 #include "platform/commondialog.h"
 #include "platform/picture.h"
 
@@ -106,14 +107,25 @@ public:
     QListWidget *fileList() override { return List1; }
     QLabel *fileCountLabel() override { return Label4; }
 
-    // The recent-file list of the File menu.
+    // The recent-file list of the File menu: the captions of mnuMRU are its only copy, entry 0 the newest.
     int MruHighIndex = -1;
     void LoadRecentFiles();
     void SaveRecentFiles();
     void AddToRecentFiles(const QString &path);
+    int FindRecentFile(const QString &path) const;
+    void InsertRecentFile(const QString &path);
+    void MoveRecentFileToTop(const QString &path, int index);
+    void mnuMRU_Click(int index);
 
-    // The resize panel's quick size.
+    // The resize panel: quick size, coupled width and height, and Resize on the file whose tags are edited.
     void cbQuick_Click();
+    void SchemeButton3_Click();
+
+    // What the Clear window does to this window.
+    Form11::MainWindow clearCallbacks();
+
+    // The window's size changed: the controls keep their shares of it and the preview is fitted again.
+    void Form_Resize();
 
     // Controls, by their design-time names.
     QGroupBox *GroupBox1 = nullptr; // "Drag and Drop Files"
@@ -174,12 +186,12 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createControls();
     void createMenus();
     void createToolbar();
-    void registerCommandWindows();
     bool addFiles(const QStringList &paths);
     void showNoFiles();
     void loadIntoImage1(const QString &path);
@@ -188,6 +200,8 @@ private:
     void stepPreview(int index);
     void readTagIntoText1(const QString &path);
     bool list1DropEvent(QEvent *event);
+    void connectResizePanel();
+    void renderPreviewAgain();
 
     bool loaded_ = false;
     int rowAtPress_ = -1;

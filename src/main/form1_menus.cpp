@@ -2,12 +2,8 @@
 // file.
 #include "main/form1.h"
 
-#include "main/dialog1.h"
 #include "main/folderpickers.h"
-#include "main/form10.h"
 #include "main/form11.h"
-#include "main/frmfind.h"
-#include "main/frmsplash.h"
 #include "main/modpublic.h"
 #include "main/picturebox.h"
 #include "main/tagtextbox.h"
@@ -220,7 +216,6 @@ void Form1::createMenus()
     connect(mnuBlank5, &QAction::triggered, this, [] { showForm(QStringLiteral("frmSplash")); });
 
     new CommandKeysFirst(this);
-    registerCommandWindows();
 }
 
 void Form1::createToolbar()
@@ -239,37 +234,6 @@ void Form1::createToolbar()
     }
     tbFolder = Tb_Main->findChild<QAction *>(QStringLiteral("folder"));
     tbOpen = Tb_Main->findChild<QAction *>(QStringLiteral("open"));
-}
-
-// These windows work on the main window's own controls, so the main window hands them out.
-void Form1::registerCommandWindows()
-{
-    Forms::registerFactory(QStringLiteral("frmFind"), [this] { return new frmFind(Text1); });
-    Forms::registerFactory(QStringLiteral("Dialog1"), [this] { return new Dialog1(Text1); });
-    Forms::registerFactory(QStringLiteral("Form10"), [this] { return new Form10(*this); });
-    Forms::registerFactory(QStringLiteral("frmSplash"), [] { return new frmSplash; });
-    Forms::registerFactory(QStringLiteral("Form11"), [this] {
-        return new Form11({
-            [this] { Text1->setText(QString()); },
-            [this] {
-                for (int row = ListView1->topLevelItemCount() - 1; row >= 0; --row)
-                    delete ListView1->takeTopLevelItem(row);
-                const QSignalBlocker blocker(List1);
-                List1->clear();
-            },
-            [this] { return List1->count(); },
-            [this] {
-                modPublic::PictureWidth = 0;
-                modPublic::PictureHeight = 0;
-                txtWidth->clear();
-                txtHeight->clear();
-                setEditingControlsEnabled(false);
-                Picture1->setPicture(std::nullopt);
-            },
-            [this](const QString &text) { Label4->setText(text); },
-            [] { modPublic::CurrentFilePath.clear(); },
-        });
-    });
 }
 
 void Form1::Tb_Main_ButtonClick(const QString &key)

@@ -1,32 +1,91 @@
-// Form6: the settings window.
+// Form6: the settings window. The option is stored at its click, the start folder only by OK.
 #include "main/form6.h"
 
+#include "controls/common/propertybag.h"
+#include "controls/schemebutton/schemebutton.h"
 #include "main/checkboxvalue.h"
-#include "main/twipsgeometry.h"
+#include "main/dialogcontrols.h"
+#include "main/folderpickers.h"
+#include "main/modpublic.h"
 #include "platform/settings.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+using namespace DialogControls;
 
 namespace {
 
 // Design-time state, in twips.
 constexpr int FormWidth = 5400, FormHeight = 3000;
-constexpr int CheckBoxLeft = 240, CheckBoxTop = 1800, CheckBoxWidth = 3000, CheckBoxHeight = 300;
+
+const QString Section = QStringLiteral("settings");
+const QString StartPathKey = QStringLiteral("startpath"), SubfolderKey = QStringLiteral("subfolder");
+
+// OK and Cancel are stored as push buttons of the system colour scheme; OK also keeps a Value of True,
+// which shows nothing on a button that is no toggle.
+PropertyBag schemeButtonBag(const QString &caption, bool value)
+{
+    PropertyBag bag{{"BTYPE", 3}, {"TX", caption}, {"COLTYPE", 1}, {"MCOL", 0xC0C0C0u}};
+    if (value) bag.writeProperty("VALUE", true);
+    return bag;
+}
 
 } // namespace
 
-Form6::Form6(QWidget *parent) : QWidget(parent)
+Form6::Form6(QWidget *parent) : QWidget(parent, Qt::Dialog)
 {
     setWindowTitle(QStringLiteral("Settings"));
-    resize(Numeric::twipsToPixelsX(FormWidth), Numeric::twipsToPixelsY(FormHeight));
-    CheckBox1 = new QCheckBox(QStringLiteral("Include subfolders"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    TwipsGeometry::place(CheckBox1, CheckBoxLeft, CheckBoxTop, CheckBoxWidth, CheckBoxHeight);
+    TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
+
+    GroupBox1 = placed(new QGroupBox(QStringLiteral("Startup folder"), this), QStringLiteral("GroupBox1"),
+                       120, 120, 5160, 1260);
+    FlatEdit1 = placed(new QLineEdit(GroupBox1), QStringLiteral("FlatEdit1"), 180, 540, 3720, 330);
+    StyledButton1 =
+        addButton(GroupBox1, QStringLiteral("StyledButton1"), QStringLiteral("Browse"), 3990, 510, 1035, 375);
+    CheckBox1 = placed(new QCheckBox(QStringLiteral("Include subfolders"), this), QStringLiteral("CheckBox1"),
+                       240, 1560, 3000, 300);
+    SchemeButton1 = placed(new SchemeButton(this), QStringLiteral("SchemeButton1"), 2580, 2280, 1275, 450);
+    SchemeButton1->readProperties(schemeButtonBag(QStringLiteral("OK"), true));
+    SchemeButton2 = placed(new SchemeButton(this), QStringLiteral("SchemeButton2"), 3960, 2280, 1275, 450);
+    SchemeButton2->readProperties(schemeButtonBag(QStringLiteral("Cancel"), false));
+
+    connect(CheckBox1, &QCheckBox::clicked, this, &Form6::CheckBox1_Click);
+    connect(StyledButton1, &StyledButton::Click, this, &Form6::StyledButton1_Click);
+    connect(SchemeButton1, &SchemeButton::Click, this, &Form6::SchemeButton1_Click);
+    connect(SchemeButton2, &SchemeButton::Click, this, &Form6::SchemeButton2_Click);
     Form_Load();
 }
 
 void Form6::Form_Load()
 {
-    CheckBoxValue::setValue(CheckBox1, Settings::getSetting(Settings::ProgramName, QStringLiteral("settings"),
-                                                            QStringLiteral("subfolder")));
+    CheckBoxValue::setValue(CheckBox1, Settings::getSetting(Settings::ProgramName, Section, SubfolderKey));
+    FlatEdit1->setText(Settings::getSetting(Settings::ProgramName, Section, StartPathKey));
+}
+
+// Stored at once, so Cancel does not take the choice back.
+void Form6::CheckBox1_Click()
+{
+    const int value = CheckBoxValue::value(CheckBox1);
+    if (value == 0 || value == 1)
+        Settings::saveSetting(Settings::ProgramName, Section, SubfolderKey, QString::number(value));
+}
+
+void Form6::StyledButton1_Click()
+{
+    Module14::BrowseForStartupFolder();
+    if (!modPublic::SelectedFolder.isEmpty()) FlatEdit1->setText(modPublic::SelectedFolder);
+}
+
+// Whatever the box holds is stored, also "" or a folder that does not exist.
+void Form6::SchemeButton1_Click()
+{
+    Settings::saveSetting(Settings::ProgramName, Section, StartPathKey, FlatEdit1->text());
+    close();
+}
+
+void Form6::SchemeButton2_Click()
+{
+    close();
 }

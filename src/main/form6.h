@@ -5,6 +5,10 @@
 #include <QWidget>
 
 class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class SchemeButton;
+class StyledButton;
 
 class Form6 : public QWidget
 {
@@ -12,7 +16,17 @@ class Form6 : public QWidget
 public:
     explicit Form6(QWidget *parent = nullptr);
 
-    QCheckBox *CheckBox1 = nullptr; // "Include subfolders"
+    QGroupBox *GroupBox1 = nullptr; // "Startup folder"
+    QLineEdit *FlatEdit1 = nullptr;
+    StyledButton *StyledButton1 = nullptr; // "Browse"
+    QCheckBox *CheckBox1 = nullptr;        // "Include subfolders"
+    SchemeButton *SchemeButton1 = nullptr; // "OK"
+    SchemeButton *SchemeButton2 = nullptr; // "Cancel"
+
+    void CheckBox1_Click();
+    void StyledButton1_Click();
+    void SchemeButton1_Click();
+    void SchemeButton2_Click();
 
 private:
     void Form_Load();

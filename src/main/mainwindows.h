@@ -3,7 +3,8 @@
 
 namespace MainWindows {
 
-// Registers the factories of Form1, the settings window and the full-screen view.
+// Registers the factories of Form1 and of the windows it opens: settings, full-screen view, date and time,
+// find and replace, about and clear.
 void registerFactories();
 
 } // namespace MainWindows

@@ -169,15 +169,6 @@ void aspectRatioClicked(const QCheckBox *box)
                           state == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void restoreAspectRatio(QCheckBox *box)
-{
-    const QString stored = Settings::getSetting(Settings::ProgramName, AspectSection, AspectKey);
-    if (stored == u"1")
-        box->setCheckState(Qt::Checked);
-    else if (stored == u"0")
-        box->setCheckState(Qt::Unchecked);
-}
-
 void resizePicture(const QString &tagFilePath, const QString &widthText, const QString &heightText)
 {
     using ImageScale::Outcome;

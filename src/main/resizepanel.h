@@ -53,10 +53,8 @@ void sizeChanged(const Controls &panel, bool widthChanged, QSize picture);
 // Discards the characters the three boxes do not take, before they are inserted.
 void installKeyFilters(const Controls &panel);
 
-// The "Maintain aspect ratio" option as stored: saved at the click, restored at start (a stored value that
-// is neither "1" nor "0" leaves the box as it is).
+// The "Maintain aspect ratio" option, saved at the click (a grey box saves nothing).
 void aspectRatioClicked(const QCheckBox *box);
-void restoreAspectRatio(QCheckBox *box);
 
 // The Resize command on the file whose tags are edited: scales it to the two boxes' sizes and tells the
 // user how it went. The preview, the boxes and the picture size are left for the caller as they are.

@@ -52,6 +52,8 @@ QStringList entries(const QListWidget *list)
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPointer>
+#include <QTest>
 
 namespace MainWindowFixture {
 
@@ -92,6 +94,13 @@ void reset()
 void setSetting(const QString &section, const QString &key, const QString &value)
 {
     Settings::saveSetting(Settings::ProgramName, section, key, value);
+}
+
+Form1 *restart(Form1 *form)
+{
+    QPointer<Form1> guard(form);
+    if (!form->close() || !QTest::qWaitFor([&guard] { return guard.isNull(); })) return nullptr;
+    return open();
 }
 
 } // namespace MainWindowFixture

@@ -47,5 +47,8 @@ Form1 *open();
 void reset();
 // Writes a value into the program's settings file.
 void setSetting(const QString &section, const QString &key, const QString &value);
+// Closes the main window as the user does, with nothing to save, waits until it is gone and starts the
+// program again; the settings stay. Null when the window did not close.
+Form1 *restart(Form1 *form);
 
 } // namespace MainWindowFixture

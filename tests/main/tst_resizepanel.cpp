@@ -1,47 +1,15 @@
-// Tests of the resize panel: quick sizes, the coupled boxes, the key filters, the option and the command.
+// Tests of the resize panel's arithmetic, its key filters and what the Resize command reports.
 #include "main/resizepanel.h"
 
 #include "platform/msgbox.h"
-#include "platform/settings.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// The panel's controls wired as the main window wires them.
-struct Panel
-{
-    QWidget window;
-    QComboBox *cbQuick = new QComboBox(&window);
-    QLineEdit *txtWidth = new QLineEdit(&window);
-    QLineEdit *txtHeight = new QLineEdit(&window);
-    QCheckBox *chkAspectRatio = new QCheckBox("Maintain aspect ratio", &window);
-    QSize picture;
-
-    explicit Panel(QSize pictureSize) : picture(pictureSize)
-    {
-        cbQuick->setEditable(true);
-        cbQuick->addItems({"10%", "25%", "50%", "75%", "100%"});
-        QObject::connect(cbQuick->lineEdit(), &QLineEdit::textEdited,
-                         [this] { ResizePanel::quickSizeTyped(controls(), picture); });
-        QObject::connect(cbQuick, &QComboBox::activated,
-                         [this](int i) { ResizePanel::quickSizePicked(controls(), i, picture); });
-        QObject::connect(txtWidth, &QLineEdit::textChanged,
-                         [this] { ResizePanel::sizeChanged(controls(), true, picture); });
-        QObject::connect(txtHeight, &QLineEdit::textChanged,
-                         [this] { ResizePanel::sizeChanged(controls(), false, picture); });
-        ResizePanel::installKeyFilters(controls());
-    }
-    ResizePanel::Controls controls() { return {cbQuick, txtWidth, txtHeight, chkAspectRatio}; }
-    QString size() const { return txtWidth->text() + "x" + txtHeight->text(); }
-};
 
 QString writeJpeg(const QString &path, QSize size)
 {
@@ -132,72 +100,27 @@ private slots:
         QCOMPARE(ResizePanel::coupledSize(changed, changedSide, otherSide).value_or("-"), other);
     }
 
-    void pickingAQuickSize_data()
+    void keyFiltersTakeDigitsAndBackspace_data()
     {
-        QTest::addColumn<bool>("keepAspect");
-        QTest::addColumn<QString>("size");
-        QTest::newRow("free") << false << "500x166";
-        QTest::newRow("coupled boxes come to rest") << true << "498x166";
+        QTest::addColumn<QChar>("key");
+        QTest::addColumn<QString>("quickText");
+        QTest::addColumn<bool>("sizeBox");
+        QTest::addColumn<bool>("quickBox");
+        QTest::newRow("digit") << QChar(u'7') << "10" << true << true;
+        QTest::newRow("backspace") << QChar(u'\b') << "100%" << true << true;
+        QTest::newRow("letter") << QChar(u'a') << "10" << false << false;
+        QTest::newRow("percent sign") << QChar(u'%') << "10" << false << false;
+        QTest::newRow("minus") << QChar(u'-') << "10" << false << false;
+        QTest::newRow("above 100 takes not even backspace") << QChar(u'\b') << "150" << true << false;
     }
-    void pickingAQuickSize()
+    void keyFiltersTakeDigitsAndBackspace()
     {
-        QFETCH(bool, keepAspect);
-        QFETCH(QString, size);
-        Panel panel({1000, 333});
-        panel.chkAspectRatio->setChecked(keepAspect);
-        panel.cbQuick->setCurrentIndex(2);
-        emit panel.cbQuick->activated(2);
-        QCOMPARE(panel.size(), size);
-    }
-
-    void typingAbove100LeavesItSelected()
-    {
-        Panel panel({640, 480});
-        panel.cbQuick->setEditText("");
-        QTest::keyClicks(panel.cbQuick->lineEdit(), "15");
-        QCOMPARE(panel.size(), "96x72");
-        QTest::keyClicks(panel.cbQuick->lineEdit(), "0");
-        QCOMPARE(panel.cbQuick->currentText(), "100");
-        QCOMPARE(panel.cbQuick->lineEdit()->selectedText(), "100");
-        QCOMPARE(panel.size(), "640x480");
-    }
-
-    void keyFiltersDiscardOtherCharacters()
-    {
-        Panel panel({100, 100});
-        QTest::keyClicks(panel.txtWidth, "1a2-3.");
-        QCOMPARE(panel.txtWidth->text(), "123");
-        QTest::keyClick(panel.txtWidth, Qt::Key_Backspace);
-        QCOMPARE(panel.txtWidth->text(), "12");
-        QTest::keyClicks(panel.txtHeight, "x");
-        QCOMPARE(panel.txtHeight->text(), "");
-
-        QVERIFY(ResizePanel::acceptsQuickKey(u'\b', "100%"));
-        QVERIFY(!ResizePanel::acceptsQuickKey(u'\b', "150"));
-        QVERIFY(!ResizePanel::acceptsQuickKey(u'%', "10"));
-    }
-
-    void aspectOptionIsStoredAtTheClick()
-    {
-        QCheckBox box;
-        box.setChecked(true);
-        ResizePanel::aspectRatioClicked(&box);
-        QFile file(Settings::settingsFilePath(Settings::ProgramName));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("[JPEG]\nResize=1"));
-        box.setChecked(false);
-        ResizePanel::aspectRatioClicked(&box);
-        box.setCheckState(Qt::PartiallyChecked);
-        ResizePanel::aspectRatioClicked(&box);
-        QCOMPARE(Settings::getSetting(Settings::ProgramName, "JPEG", "Resize"), "0");
-
-        box.setChecked(true);
-        ResizePanel::restoreAspectRatio(&box);
-        QVERIFY(!box.isChecked());
-        Settings::saveSetting(Settings::ProgramName, "JPEG", "Resize", "yes");
-        box.setChecked(true);
-        ResizePanel::restoreAspectRatio(&box);
-        QVERIFY(box.isChecked());
+        QFETCH(QChar, key);
+        QFETCH(QString, quickText);
+        QFETCH(bool, sizeBox);
+        QFETCH(bool, quickBox);
+        QCOMPARE(ResizePanel::acceptsSizeKey(key), sizeBox);
+        QCOMPARE(ResizePanel::acceptsQuickKey(key, quickText), quickBox);
     }
 
     void resizeCommandReportsTheOutcome_data()
