@@ -3,6 +3,7 @@
 #include "platform/imagefile.h"
 
 #include "platform/atomicfile.h"
+#include "platform/jpegsegments.h"
 #include "platform/regularfile.h"
 
 #include <QBuffer>
@@ -20,12 +21,12 @@ namespace {
 
 constexpr quint16 TypeByte = 1;
 constexpr quint16 TypeUndefined = 7;
-constexpr qint64 ExifSignatureSize = 6;
-constexpr char ExifSignature[] = "Exif\0\0";
-constexpr qint64 SegmentHeaderSize = 4 + ExifSignatureSize; // marker, length field, signature
-constexpr qint64 MaxSegmentLength = 0xFFFF;                 // the length field counts itself
+constexpr qint64 MaxSegmentLength = 0xFFFF; // the length field counts itself
 constexpr qint64 TiffHeaderSize = 8;
 constexpr qint64 EntrySize = 12;
+
+using JpegSegments::ExifSignature;
+using JpegSegments::ExifTiffStart;
 
 bool isXpTag(int tag)
 {
@@ -44,73 +45,55 @@ struct JpegLayout
     qint64 insertAt = 2;     // where a new EXIF segment goes: after SOI and the APP0 segments that follow it
 };
 
-// Source: size(), bytes(offset, n) (n bytes valid until the next call, or nullptr) and exifFound(offset, n).
+// Source: a walker's source with exifFound(offset, n) besides.
 template <typename Source> JpegLayout walkMarkers(Source &source)
 {
     JpegLayout layout;
-    const uchar *soi = source.bytes(0, 2);
-    if (!soi || soi[0] != 0xFF || soi[1] != 0xD8) return layout;
+    JpegSegments::Walker walker(source);
+    if (!walker.startsWithSoi()) return layout;
     layout.isJpeg = true;
     bool inLeadingApp0 = true;
-    for (qint64 pos = 2;;) {
-        const uchar *head = source.bytes(pos, 2);
-        if (!head || head[0] != 0xFF) return layout;
-        const uchar marker = head[1];
-        if (marker == 0xFF) { // fill byte before a marker
-            ++pos;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // markers without a length
-            pos += 2;
+    while (walker.next()) {
+        const JpegSegments::Marker &marker = walker.marker();
+        if (JpegSegments::hasNoLength(marker.code)) {
             inLeadingApp0 = false;
             continue;
         }
-        if (marker == 0x00 || marker == 0xD8 || marker == 0xD9) return layout;
-        const uchar *lengthField = source.bytes(pos + 2, 2);
-        if (!lengthField) return layout;
-        const qint64 length = (qint64(lengthField[0]) << 8) | lengthField[1];
-        const qint64 end = pos + 2 + length;
-        if (length < 2 || end > source.size()) return layout;
-        if (marker == 0xDA) {
+        if (marker.code == 0x00 || marker.code == JpegSegments::Soi || marker.code == JpegSegments::Eoi ||
+            !walker.skipPayload())
+            return layout;
+        if (marker.code == JpegSegments::Sos) {
             layout.wellFormed = true;
             return layout;
         }
-        if (marker == 0xE0 && inLeadingApp0)
-            layout.insertAt = end;
+        if (marker.code == JpegSegments::App0 && inLeadingApp0)
+            layout.insertAt = marker.end;
         else
             inLeadingApp0 = false;
-        if (marker == 0xE1 && layout.exifStart < 0 && length >= 2 + ExifSignatureSize) {
-            const uchar *signature = source.bytes(pos + 4, ExifSignatureSize);
-            if (signature && std::memcmp(signature, ExifSignature, ExifSignatureSize) == 0) {
-                layout.exifStart = pos;
-                layout.exifSize = end - pos;
-                source.exifFound(pos, end - pos);
+        if (marker.code == JpegSegments::App1 && layout.exifStart < 0 &&
+            marker.end - marker.pos >= ExifTiffStart) {
+            const uchar *signature = source.bytes(marker.pos + 4, ExifSignature.size());
+            if (signature && QByteArrayView(signature, ExifSignature.size()) == ExifSignature) {
+                layout.exifStart = marker.pos;
+                layout.exifSize = marker.end - marker.pos;
+                source.exifFound(layout.exifStart, layout.exifSize);
             }
         }
-        pos = end;
     }
+    return layout;
 }
 
-class MemorySource
+class MemorySource : public JpegSegments::ByteSource
 {
 public:
-    explicit MemorySource(QByteArrayView data) : m_data(data) {}
-    qint64 size() const { return m_data.size(); }
-    const uchar *bytes(qint64 offset, qint64 n) const
-    {
-        if (offset < 0 || n < 0 || offset > size() - n) return nullptr;
-        return reinterpret_cast<const uchar *>(m_data.data()) + offset;
-    }
+    using ByteSource::ByteSource;
     void exifFound(qint64, qint64) {}
     QByteArrayView exif(const JpegLayout &layout) const
     {
-        return m_data.sliced(layout.exifStart, layout.exifSize);
+        return data().sliced(layout.exifStart, layout.exifSize);
     }
-    QByteArrayView header() const { return m_data.first(std::min<qint64>(size(), HeaderProbeSize)); }
+    QByteArrayView header() const { return data().first(std::min<qint64>(size(), HeaderProbeSize)); }
     static constexpr qint64 HeaderProbeSize = 4096;
-
-private:
-    QByteArrayView m_data;
 };
 
 // Reads the leading segments through a window that is refilled with one pread when a wanted range lies
@@ -327,7 +310,7 @@ TagRead readTagFromTiff(QByteArrayView tiffData, int tag)
 
 QByteArrayView tiffOfSegment(QByteArrayView segment)
 {
-    return segment.sliced(SegmentHeaderSize);
+    return segment.sliced(ExifTiffStart);
 }
 
 template <typename Source> TagRead readTag(Source &source, int tag)
@@ -665,12 +648,12 @@ std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QStri
     const std::optional<QByteArray> tiff =
         hasExif ? editTiff(tiffOfSegment(source.exif(layout)).toByteArray(), tag, value)
                 : minimalTiff(tag, value);
-    if (!tiff || 2 + ExifSignatureSize + tiff->size() > MaxSegmentLength) return std::nullopt;
-    const qint64 length = 2 + ExifSignatureSize + tiff->size();
+    if (!tiff || 2 + ExifSignature.size() + tiff->size() > MaxSegmentLength) return std::nullopt;
+    const qint64 length = 2 + ExifSignature.size() + tiff->size();
     QByteArray segment;
     segment.reserve(2 + length);
     segment.append("\xFF\xE1", 2).append(char(length >> 8)).append(char(length & 0xFF));
-    segment.append(ExifSignature, ExifSignatureSize).append(*tiff);
+    segment.append(ExifSignature).append(*tiff);
     const qint64 replaceFrom = hasExif ? layout.exifStart : layout.insertAt;
     const qint64 replaceTo = hasExif ? layout.exifStart + layout.exifSize : layout.insertAt;
     QByteArray result = file.first(replaceFrom) + segment + file.sliced(replaceTo);

@@ -2,6 +2,7 @@
 #include "platform/imagescale.h"
 
 #include "platform/atomicfile.h"
+#include "platform/jpegsegments.h"
 #include "platform/numeric.h"
 #include "platform/regularfile.h"
 
@@ -17,58 +18,36 @@ namespace {
 constexpr int JpegQuality = 90;
 constexpr int AllocationLimitMb = 1024;
 
-constexpr uchar MarkerSoi = 0xD8, MarkerEoi = 0xD9, MarkerSos = 0xDA, MarkerCom = 0xFE;
-constexpr uchar MarkerApp0 = 0xE0, MarkerApp15 = 0xEF;
+using JpegSegments::Marker;
 
-bool isMetadataMarker(uchar marker)
+bool isMetadataMarker(uchar code)
 {
-    return (marker >= MarkerApp0 && marker <= MarkerApp15) || marker == MarkerCom;
+    return (code >= JpegSegments::App0 && code <= JpegSegments::App15) || code == JpegSegments::Com;
 }
 
-// Markers that stand alone, without a length field.
-bool isStandaloneMarker(uchar marker)
-{
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7) || marker == MarkerSoi;
-}
-
-struct Segment
-{
-    uchar marker = 0;
-    qsizetype offset = 0; // of the 0xFF that starts it
-    qsizetype size = 0;   // marker, length field and payload
-};
-
-// The segments between SOI and the first SOS (or EOI), and where that marker starts. Empty when the data
-// does not start with SOI or a segment runs past the end.
+// The segments between SOI and the first SOS (or EOI), each from its first fill byte, and where that marker
+// starts. Empty when the data does not start with SOI or a segment runs past the end.
 struct SegmentList
 {
-    QList<Segment> segments;
+    QList<Marker> segments;
     qsizetype bodyOffset = -1;
 };
 
 SegmentList readSegments(const QByteArray &data)
 {
+    JpegSegments::ByteSource source(data);
+    JpegSegments::Walker walker(source);
+    if (!walker.startsWithSoi()) return {};
     SegmentList list;
-    const auto byte = [&data](qsizetype i) { return uchar(data[i]); };
-    if (data.size() < 4 || byte(0) != 0xFF || byte(1) != MarkerSoi) return {};
-    qsizetype pos = 2;
-    while (pos + 1 < data.size()) {
-        if (byte(pos) != 0xFF) return {};
-        const qsizetype start = pos;
-        while (pos < data.size() && byte(pos) == 0xFF)
-            ++pos; // fill bytes
-        if (pos >= data.size()) return {};
-        const uchar marker = byte(pos++);
-        if (marker == MarkerSos || marker == MarkerEoi) {
-            list.bodyOffset = start;
+    while (walker.next()) {
+        const Marker &marker = walker.marker();
+        if (marker.code == JpegSegments::Sos || marker.code == JpegSegments::Eoi) {
+            list.bodyOffset = marker.start;
             return list;
         }
-        if (isStandaloneMarker(marker)) continue;
-        if (pos + 2 > data.size()) return {};
-        const qsizetype length = (qsizetype(byte(pos)) << 8) | byte(pos + 1);
-        if (length < 2 || pos + length > data.size()) return {};
-        pos += length;
-        list.segments.append({marker, start, pos - start});
+        if (marker.code == JpegSegments::Soi || JpegSegments::hasNoLength(marker.code)) continue;
+        if (!walker.skipPayload()) return {};
+        list.segments.append(marker);
     }
     return {};
 }
@@ -150,10 +129,11 @@ void patchDimension(TiffData &tiff, quint32 exifIfd, quint16 tag, int value)
 // The Exif payload starts after the marker, the length field and "Exif\0\0".
 void patchPixelDimensions(QByteArray &segment, QSize size)
 {
-    static const QByteArray exifHeader("Exif\0\0", 6);
-    if (segment.size() < 4 + exifHeader.size() || !segment.mid(4).startsWith(exifHeader)) return;
-    const qsizetype tiffStart = 4 + exifHeader.size();
-    TiffData tiff(segment.data() + tiffStart, segment.size() - tiffStart);
+    using JpegSegments::ExifTiffStart;
+    if (segment.size() < ExifTiffStart ||
+        !QByteArrayView(segment).sliced(4).startsWith(JpegSegments::ExifSignature))
+        return;
+    TiffData tiff(segment.data() + ExifTiffStart, segment.size() - ExifTiffStart);
     if (!tiff.valid()) return;
     const auto ifd0 = tiff.read(4, 4);
     if (!ifd0) return;
@@ -186,15 +166,15 @@ QByteArray spliceMetadata(const QByteArray &original, const QByteArray &encoded,
 
     QByteArray result = encoded.left(2);
     bool carried = false;
-    for (const Segment &s : from.segments) {
-        if (!isMetadataMarker(s.marker)) continue;
-        QByteArray segment = original.mid(s.offset, s.size);
-        if (s.marker == MarkerApp0 + 1) patchPixelDimensions(segment, size);
+    for (const Marker &s : from.segments) {
+        if (!isMetadataMarker(s.code)) continue;
+        QByteArray segment = original.mid(s.start, s.end - s.start);
+        if (s.code == JpegSegments::App1) patchPixelDimensions(segment, size);
         result += segment;
         carried = true;
     }
-    for (const Segment &s : into.segments)
-        if (!carried || !isMetadataMarker(s.marker)) result += encoded.mid(s.offset, s.size);
+    for (const Marker &s : into.segments)
+        if (!carried || !isMetadataMarker(s.code)) result += encoded.mid(s.start, s.end - s.start);
     result += encoded.mid(into.bodyOffset);
     return result;
 }
