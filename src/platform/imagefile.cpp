@@ -5,6 +5,7 @@
 #include "platform/atomicfile.h"
 #include "platform/jpegsegments.h"
 #include "platform/regularfile.h"
+#include "platform/tiffdata.h"
 
 #include <QBuffer>
 #include <QByteArrayView>
@@ -19,14 +20,11 @@
 namespace ImageFile {
 namespace {
 
-constexpr quint16 TypeByte = 1;
-constexpr quint16 TypeUndefined = 7;
-constexpr qint64 MaxSegmentLength = 0xFFFF; // the length field counts itself
-constexpr qint64 TiffHeaderSize = 8;
-constexpr qint64 EntrySize = 12;
-
+using namespace TiffData;
 using JpegSegments::ExifSignature;
 using JpegSegments::ExifTiffStart;
+
+constexpr qint64 MaxSegmentLength = 0xFFFF; // the length field counts itself
 
 bool isXpTag(int tag)
 {
@@ -156,145 +154,10 @@ bool isOtherPicture(QByteArrayView header)
 // ---------------------------------------------------------------------------------------------------------------
 // TIFF structure
 
-qint64 typeSize(quint16 type)
-{
-    switch (type) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-        return 1; // BYTE, ASCII, SBYTE, UNDEFINED
-    case 3:
-    case 8:
-        return 2; // SHORT, SSHORT
-    case 4:
-    case 9:
-    case 11:
-    case 13:
-        return 4; // LONG, SLONG, FLOAT, IFD
-    case 5:
-    case 10:
-    case 12:
-        return 8; // RATIONAL, SRATIONAL, DOUBLE
-    default:
-        return 0;
-    }
-}
-
-struct Region
-{
-    qint64 start = 0;
-    qint64 end = 0;
-    bool overlaps(const Region &other) const { return start < other.end && other.start < end; }
-    qint64 size() const { return end - start; }
-};
-
-struct Entry
-{
-    qint64 pos = 0; // of the 12-byte entry
-    quint16 tag = 0;
-    quint16 type = 0;
-    quint32 count = 0;
-    quint32 offset = 0; // the value field read as an offset
-    bool knownType() const { return typeSize(type) > 0; }
-    qint64 byteSize() const { return qint64(count) * typeSize(type); }
-    bool isInline() const { return byteSize() <= 4; }
-    qint64 valueStart() const { return isInline() ? pos + 8 : qint64(offset); }
-};
-
-struct Ifd
-{
-    qint64 offset = 0;
-    QList<Entry> entries;
-    quint32 next = 0;
-    qint64 end = 0; // past the next-IFD pointer, or past the entries where the pointer is cut off
-
-    const Entry *find(quint16 tag) const
-    {
-        const auto it =
-            std::find_if(entries.cbegin(), entries.cend(), [tag](const Entry &e) { return e.tag == tag; });
-        return it == entries.cend() ? nullptr : &*it;
-    }
-};
-
-class Tiff
-{
-public:
-    explicit Tiff(QByteArrayView data) : m_data(data) {}
-
-    bool readHeader()
-    {
-        if (size() < TiffHeaderSize) return false;
-        if (std::memcmp(m_data.data(), "II*\0", 4) == 0)
-            m_littleEndian = true;
-        else if (std::memcmp(m_data.data(), "MM\0*", 4) == 0)
-            m_littleEndian = false;
-        else
-            return false;
-        return true;
-    }
-    bool littleEndian() const { return m_littleEndian; }
-    qint64 size() const { return m_data.size(); }
-    bool fits(qint64 offset, qint64 n) const { return offset >= 0 && n >= 0 && offset <= size() - n; }
-    const uchar *at(qint64 offset) const { return reinterpret_cast<const uchar *>(m_data.data()) + offset; }
-    quint16 u16(qint64 offset) const
-    {
-        const uchar *p = at(offset);
-        return m_littleEndian ? quint16(p[0] | p[1] << 8) : quint16(p[0] << 8 | p[1]);
-    }
-    quint32 u32(qint64 offset) const
-    {
-        const uchar *p = at(offset);
-        return m_littleEndian
-                   ? quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24
-                   : quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
-    }
-    quint32 ifd0Offset() const { return u32(4); }
-
-    // An IFD whose entries lie within the data.
-    std::optional<Ifd> readIfd(qint64 offset) const
-    {
-        if (!fits(offset, 2)) return std::nullopt;
-        const qint64 count = u16(offset);
-        const qint64 nextPos = offset + 2 + count * EntrySize;
-        if (!fits(offset + 2, count * EntrySize)) return std::nullopt;
-        Ifd ifd;
-        ifd.offset = offset;
-        ifd.entries.reserve(count);
-        for (qint64 pos = offset + 2; pos < nextPos; pos += EntrySize)
-            ifd.entries.append({pos, u16(pos), u16(pos + 2), u32(pos + 4), u32(pos + 8)});
-        const bool hasNext = fits(nextPos, 4);
-        ifd.next = hasNext ? u32(nextPos) : 0;
-        ifd.end = hasNext ? nextPos + 4 : nextPos;
-        return ifd;
-    }
-
-    // The in-bounds part of an entry's value, empty when it is inline or lies outside the data.
-    std::optional<Region> outOfLineValue(const Entry &entry) const
-    {
-        if (!entry.knownType() || entry.isInline() || entry.offset >= size()) return std::nullopt;
-        return Region{entry.offset, std::min(size(), qint64(entry.offset) + entry.byteSize())};
-    }
-
-    // Element i of a SHORT or LONG array.
-    std::optional<quint32> element(const Entry &entry, quint32 i) const
-    {
-        const qint64 width = entry.type == 3 ? 2 : (entry.type == 4 || entry.type == 13) ? 4 : 0;
-        if (width == 0 || i >= entry.count) return std::nullopt;
-        const qint64 pos = entry.valueStart() + i * width;
-        if (!fits(pos, width)) return std::nullopt;
-        return width == 2 ? u16(pos) : u32(pos);
-    }
-
-private:
-    QByteArrayView m_data;
-    bool m_littleEndian = true;
-};
-
 TagRead readTagFromTiff(QByteArrayView tiffData, int tag)
 {
-    Tiff tiff(tiffData);
-    if (!tiff.readHeader()) return {TagStatus::Absent, {}};
+    const TiffData::Reader tiff(tiffData);
+    if (!tiff.isValid()) return {TagStatus::Absent, {}};
     const std::optional<Ifd> ifd0 = tiff.readIfd(tiff.ifd0Offset());
     if (!ifd0) return {TagStatus::Absent, {}};
     TagRead result{TagStatus::Absent, {}};
@@ -339,7 +202,7 @@ struct Structure
     QSet<qint64> visited;
 };
 
-void walkIfd(const Tiff &tiff, qint64 offset, bool isIfd0, Structure &structure)
+void walkIfd(const TiffData::Reader &tiff, qint64 offset, bool isIfd0, Structure &structure)
 {
     if (offset == 0 || structure.visited.contains(offset)) return;
     if (structure.visited.size() >= MaxIfds) {
@@ -393,17 +256,8 @@ public:
     QByteArray &data() { return m_data; }
     qint64 size() const { return m_data.size(); }
 
-    void put16(qint64 pos, quint16 v)
-    {
-        uchar *p = reinterpret_cast<uchar *>(m_data.data()) + pos;
-        p[0] = m_littleEndian ? v & 0xFF : v >> 8;
-        p[1] = m_littleEndian ? v >> 8 : v & 0xFF;
-    }
-    void put32(qint64 pos, quint32 v)
-    {
-        put16(pos + (m_littleEndian ? 0 : 2), v & 0xFFFF);
-        put16(pos + (m_littleEndian ? 2 : 0), v >> 16);
-    }
+    void put16(qint64 pos, quint16 v) { store(at(pos), 2, v, m_littleEndian); }
+    void put32(qint64 pos, quint32 v) { store(at(pos), 4, v, m_littleEndian); }
     // An entry of type BYTE; a value of up to four bytes stands in the entry itself, as TIFF requires.
     void putByteEntry(qint64 pos, quint16 tag, const QByteArray &value, quint32 valueOffset)
     {
@@ -436,6 +290,8 @@ public:
     }
 
 private:
+    uchar *at(qint64 pos) { return reinterpret_cast<uchar *>(m_data.data()) + pos; }
+
     QByteArray m_data;
     bool m_littleEndian;
 };
@@ -479,7 +335,7 @@ qint64 reclaimableFrom(QByteArrayView data, qint64 floor, const QList<Region> &o
 }
 
 // An out-of-line value that lies wholly within the data.
-std::optional<Region> wholeValue(const Tiff &tiff, const Entry &entry)
+std::optional<Region> wholeValue(const TiffData::Reader &tiff, const Entry &entry)
 {
     const std::optional<Region> region = tiff.outOfLineValue(entry);
     return region && region->size() == entry.byteSize() ? region : std::nullopt;
@@ -488,29 +344,29 @@ std::optional<Region> wholeValue(const Tiff &tiff, const Entry &entry)
 std::optional<QByteArray> minimalTiff(int tag, const QByteArray &value)
 {
     TiffEditor tiff(QByteArray("II*\0", 4) + QByteArray(4 + 2 + EntrySize + 4, '\0'), true);
-    tiff.put32(4, TiffHeaderSize);
-    tiff.put16(TiffHeaderSize, 1);
+    tiff.put32(4, HeaderSize);
+    tiff.put16(HeaderSize, 1);
     const qint64 valueOffset = tiff.size();
-    tiff.putByteEntry(TiffHeaderSize + 2, quint16(tag), value, quint32(valueOffset));
+    tiff.putByteEntry(HeaderSize + 2, quint16(tag), value, quint32(valueOffset));
     if (value.size() > 4) tiff.append(value);
     return tiff.data();
 }
 
 std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QByteArray &value)
 {
-    Tiff tiff(original);
-    if (!tiff.readHeader() || tiff.ifd0Offset() < TiffHeaderSize) return std::nullopt;
+    const TiffData::Reader tiff(original);
+    if (!tiff.isValid() || tiff.ifd0Offset() < HeaderSize) return std::nullopt;
     const std::optional<Ifd> ifd0 = tiff.readIfd(tiff.ifd0Offset());
     if (!ifd0) return std::nullopt;
     Structure structure;
     walkIfd(tiff, ifd0->offset, true, structure);
     // Beyond this nothing but IFD0 and the XP values lies, as far as we can tell.
-    const qint64 floor = structure.complete ? endOf(structure.regions, TiffHeaderSize) : tiff.size();
+    const qint64 floor = structure.complete ? endOf(structure.regions, HeaderSize) : tiff.size();
 
     qsizetype target = -1;
     QList<Region> owned{{ifd0->offset, ifd0->end}};
     QList<Region> others = structure.regions;
-    others.append({0, TiffHeaderSize});
+    others.append({0, HeaderSize});
     others.append({ifd0->offset, ifd0->end});
     for (qsizetype i = 0; i < ifd0->entries.size(); ++i) {
         const Entry &entry = ifd0->entries[i];
