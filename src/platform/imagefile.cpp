@@ -3,7 +3,9 @@
 #include "platform/imagefile.h"
 
 #include "platform/atomicfile.h"
+#include "platform/jpegsegments.h"
 #include "platform/regularfile.h"
+#include "platform/tiffdata.h"
 
 #include <QBuffer>
 #include <QByteArrayView>
@@ -18,14 +20,11 @@
 namespace ImageFile {
 namespace {
 
-constexpr quint16 TypeByte = 1;
-constexpr quint16 TypeUndefined = 7;
-constexpr qint64 ExifSignatureSize = 6;
-constexpr char ExifSignature[] = "Exif\0\0";
-constexpr qint64 SegmentHeaderSize = 4 + ExifSignatureSize; // marker, length field, signature
-constexpr qint64 MaxSegmentLength = 0xFFFF;                 // the length field counts itself
-constexpr qint64 TiffHeaderSize = 8;
-constexpr qint64 EntrySize = 12;
+using namespace TiffData;
+using JpegSegments::ExifSignature;
+using JpegSegments::ExifTiffStart;
+
+constexpr qint64 MaxSegmentLength = 0xFFFF; // the length field counts itself
 
 bool isXpTag(int tag)
 {
@@ -44,73 +43,55 @@ struct JpegLayout
     qint64 insertAt = 2;     // where a new EXIF segment goes: after SOI and the APP0 segments that follow it
 };
 
-// Source: size(), bytes(offset, n) (n bytes valid until the next call, or nullptr) and exifFound(offset, n).
+// Source: a walker's source with exifFound(offset, n) besides.
 template <typename Source> JpegLayout walkMarkers(Source &source)
 {
     JpegLayout layout;
-    const uchar *soi = source.bytes(0, 2);
-    if (!soi || soi[0] != 0xFF || soi[1] != 0xD8) return layout;
+    JpegSegments::Walker walker(source);
+    if (!walker.startsWithSoi()) return layout;
     layout.isJpeg = true;
     bool inLeadingApp0 = true;
-    for (qint64 pos = 2;;) {
-        const uchar *head = source.bytes(pos, 2);
-        if (!head || head[0] != 0xFF) return layout;
-        const uchar marker = head[1];
-        if (marker == 0xFF) { // fill byte before a marker
-            ++pos;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // markers without a length
-            pos += 2;
+    while (walker.next()) {
+        const JpegSegments::Marker &marker = walker.marker();
+        if (JpegSegments::hasNoLength(marker.code)) {
             inLeadingApp0 = false;
             continue;
         }
-        if (marker == 0x00 || marker == 0xD8 || marker == 0xD9) return layout;
-        const uchar *lengthField = source.bytes(pos + 2, 2);
-        if (!lengthField) return layout;
-        const qint64 length = (qint64(lengthField[0]) << 8) | lengthField[1];
-        const qint64 end = pos + 2 + length;
-        if (length < 2 || end > source.size()) return layout;
-        if (marker == 0xDA) {
+        if (marker.code == 0x00 || marker.code == JpegSegments::Soi || marker.code == JpegSegments::Eoi ||
+            !walker.skipPayload())
+            return layout;
+        if (marker.code == JpegSegments::Sos) {
             layout.wellFormed = true;
             return layout;
         }
-        if (marker == 0xE0 && inLeadingApp0)
-            layout.insertAt = end;
+        if (marker.code == JpegSegments::App0 && inLeadingApp0)
+            layout.insertAt = marker.end;
         else
             inLeadingApp0 = false;
-        if (marker == 0xE1 && layout.exifStart < 0 && length >= 2 + ExifSignatureSize) {
-            const uchar *signature = source.bytes(pos + 4, ExifSignatureSize);
-            if (signature && std::memcmp(signature, ExifSignature, ExifSignatureSize) == 0) {
-                layout.exifStart = pos;
-                layout.exifSize = end - pos;
-                source.exifFound(pos, end - pos);
+        if (marker.code == JpegSegments::App1 && layout.exifStart < 0 &&
+            marker.end - marker.pos >= ExifTiffStart) {
+            const uchar *signature = source.bytes(marker.pos + 4, ExifSignature.size());
+            if (signature && QByteArrayView(signature, ExifSignature.size()) == ExifSignature) {
+                layout.exifStart = marker.pos;
+                layout.exifSize = marker.end - marker.pos;
+                source.exifFound(layout.exifStart, layout.exifSize);
             }
         }
-        pos = end;
     }
+    return layout;
 }
 
-class MemorySource
+class MemorySource : public JpegSegments::ByteSource
 {
 public:
-    explicit MemorySource(QByteArrayView data) : m_data(data) {}
-    qint64 size() const { return m_data.size(); }
-    const uchar *bytes(qint64 offset, qint64 n) const
-    {
-        if (offset < 0 || n < 0 || offset > size() - n) return nullptr;
-        return reinterpret_cast<const uchar *>(m_data.data()) + offset;
-    }
+    using ByteSource::ByteSource;
     void exifFound(qint64, qint64) {}
     QByteArrayView exif(const JpegLayout &layout) const
     {
-        return m_data.sliced(layout.exifStart, layout.exifSize);
+        return data().sliced(layout.exifStart, layout.exifSize);
     }
-    QByteArrayView header() const { return m_data.first(std::min<qint64>(size(), HeaderProbeSize)); }
+    QByteArrayView header() const { return data().first(std::min<qint64>(size(), HeaderProbeSize)); }
     static constexpr qint64 HeaderProbeSize = 4096;
-
-private:
-    QByteArrayView m_data;
 };
 
 // Reads the leading segments through a window that is refilled with one pread when a wanted range lies
@@ -173,145 +154,10 @@ bool isOtherPicture(QByteArrayView header)
 // ---------------------------------------------------------------------------------------------------------------
 // TIFF structure
 
-qint64 typeSize(quint16 type)
-{
-    switch (type) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-        return 1; // BYTE, ASCII, SBYTE, UNDEFINED
-    case 3:
-    case 8:
-        return 2; // SHORT, SSHORT
-    case 4:
-    case 9:
-    case 11:
-    case 13:
-        return 4; // LONG, SLONG, FLOAT, IFD
-    case 5:
-    case 10:
-    case 12:
-        return 8; // RATIONAL, SRATIONAL, DOUBLE
-    default:
-        return 0;
-    }
-}
-
-struct Region
-{
-    qint64 start = 0;
-    qint64 end = 0;
-    bool overlaps(const Region &other) const { return start < other.end && other.start < end; }
-    qint64 size() const { return end - start; }
-};
-
-struct Entry
-{
-    qint64 pos = 0; // of the 12-byte entry
-    quint16 tag = 0;
-    quint16 type = 0;
-    quint32 count = 0;
-    quint32 offset = 0; // the value field read as an offset
-    bool knownType() const { return typeSize(type) > 0; }
-    qint64 byteSize() const { return qint64(count) * typeSize(type); }
-    bool isInline() const { return byteSize() <= 4; }
-    qint64 valueStart() const { return isInline() ? pos + 8 : qint64(offset); }
-};
-
-struct Ifd
-{
-    qint64 offset = 0;
-    QList<Entry> entries;
-    quint32 next = 0;
-    qint64 end = 0; // past the next-IFD pointer, or past the entries where the pointer is cut off
-
-    const Entry *find(quint16 tag) const
-    {
-        const auto it =
-            std::find_if(entries.cbegin(), entries.cend(), [tag](const Entry &e) { return e.tag == tag; });
-        return it == entries.cend() ? nullptr : &*it;
-    }
-};
-
-class Tiff
-{
-public:
-    explicit Tiff(QByteArrayView data) : m_data(data) {}
-
-    bool readHeader()
-    {
-        if (size() < TiffHeaderSize) return false;
-        if (std::memcmp(m_data.data(), "II*\0", 4) == 0)
-            m_littleEndian = true;
-        else if (std::memcmp(m_data.data(), "MM\0*", 4) == 0)
-            m_littleEndian = false;
-        else
-            return false;
-        return true;
-    }
-    bool littleEndian() const { return m_littleEndian; }
-    qint64 size() const { return m_data.size(); }
-    bool fits(qint64 offset, qint64 n) const { return offset >= 0 && n >= 0 && offset <= size() - n; }
-    const uchar *at(qint64 offset) const { return reinterpret_cast<const uchar *>(m_data.data()) + offset; }
-    quint16 u16(qint64 offset) const
-    {
-        const uchar *p = at(offset);
-        return m_littleEndian ? quint16(p[0] | p[1] << 8) : quint16(p[0] << 8 | p[1]);
-    }
-    quint32 u32(qint64 offset) const
-    {
-        const uchar *p = at(offset);
-        return m_littleEndian
-                   ? quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24
-                   : quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
-    }
-    quint32 ifd0Offset() const { return u32(4); }
-
-    // An IFD whose entries lie within the data.
-    std::optional<Ifd> readIfd(qint64 offset) const
-    {
-        if (!fits(offset, 2)) return std::nullopt;
-        const qint64 count = u16(offset);
-        const qint64 nextPos = offset + 2 + count * EntrySize;
-        if (!fits(offset + 2, count * EntrySize)) return std::nullopt;
-        Ifd ifd;
-        ifd.offset = offset;
-        ifd.entries.reserve(count);
-        for (qint64 pos = offset + 2; pos < nextPos; pos += EntrySize)
-            ifd.entries.append({pos, u16(pos), u16(pos + 2), u32(pos + 4), u32(pos + 8)});
-        const bool hasNext = fits(nextPos, 4);
-        ifd.next = hasNext ? u32(nextPos) : 0;
-        ifd.end = hasNext ? nextPos + 4 : nextPos;
-        return ifd;
-    }
-
-    // The in-bounds part of an entry's value, empty when it is inline or lies outside the data.
-    std::optional<Region> outOfLineValue(const Entry &entry) const
-    {
-        if (!entry.knownType() || entry.isInline() || entry.offset >= size()) return std::nullopt;
-        return Region{entry.offset, std::min(size(), qint64(entry.offset) + entry.byteSize())};
-    }
-
-    // Element i of a SHORT or LONG array.
-    std::optional<quint32> element(const Entry &entry, quint32 i) const
-    {
-        const qint64 width = entry.type == 3 ? 2 : (entry.type == 4 || entry.type == 13) ? 4 : 0;
-        if (width == 0 || i >= entry.count) return std::nullopt;
-        const qint64 pos = entry.valueStart() + i * width;
-        if (!fits(pos, width)) return std::nullopt;
-        return width == 2 ? u16(pos) : u32(pos);
-    }
-
-private:
-    QByteArrayView m_data;
-    bool m_littleEndian = true;
-};
-
 TagRead readTagFromTiff(QByteArrayView tiffData, int tag)
 {
-    Tiff tiff(tiffData);
-    if (!tiff.readHeader()) return {TagStatus::Absent, {}};
+    const TiffData::Reader tiff(tiffData);
+    if (!tiff.isValid()) return {TagStatus::Absent, {}};
     const std::optional<Ifd> ifd0 = tiff.readIfd(tiff.ifd0Offset());
     if (!ifd0) return {TagStatus::Absent, {}};
     TagRead result{TagStatus::Absent, {}};
@@ -327,7 +173,7 @@ TagRead readTagFromTiff(QByteArrayView tiffData, int tag)
 
 QByteArrayView tiffOfSegment(QByteArrayView segment)
 {
-    return segment.sliced(SegmentHeaderSize);
+    return segment.sliced(ExifTiffStart);
 }
 
 template <typename Source> TagRead readTag(Source &source, int tag)
@@ -356,7 +202,7 @@ struct Structure
     QSet<qint64> visited;
 };
 
-void walkIfd(const Tiff &tiff, qint64 offset, bool isIfd0, Structure &structure)
+void walkIfd(const TiffData::Reader &tiff, qint64 offset, bool isIfd0, Structure &structure)
 {
     if (offset == 0 || structure.visited.contains(offset)) return;
     if (structure.visited.size() >= MaxIfds) {
@@ -410,17 +256,8 @@ public:
     QByteArray &data() { return m_data; }
     qint64 size() const { return m_data.size(); }
 
-    void put16(qint64 pos, quint16 v)
-    {
-        uchar *p = reinterpret_cast<uchar *>(m_data.data()) + pos;
-        p[0] = m_littleEndian ? v & 0xFF : v >> 8;
-        p[1] = m_littleEndian ? v >> 8 : v & 0xFF;
-    }
-    void put32(qint64 pos, quint32 v)
-    {
-        put16(pos + (m_littleEndian ? 0 : 2), v & 0xFFFF);
-        put16(pos + (m_littleEndian ? 2 : 0), v >> 16);
-    }
+    void put16(qint64 pos, quint16 v) { store(at(pos), 2, v, m_littleEndian); }
+    void put32(qint64 pos, quint32 v) { store(at(pos), 4, v, m_littleEndian); }
     // An entry of type BYTE; a value of up to four bytes stands in the entry itself, as TIFF requires.
     void putByteEntry(qint64 pos, quint16 tag, const QByteArray &value, quint32 valueOffset)
     {
@@ -453,6 +290,8 @@ public:
     }
 
 private:
+    uchar *at(qint64 pos) { return reinterpret_cast<uchar *>(m_data.data()) + pos; }
+
     QByteArray m_data;
     bool m_littleEndian;
 };
@@ -496,7 +335,7 @@ qint64 reclaimableFrom(QByteArrayView data, qint64 floor, const QList<Region> &o
 }
 
 // An out-of-line value that lies wholly within the data.
-std::optional<Region> wholeValue(const Tiff &tiff, const Entry &entry)
+std::optional<Region> wholeValue(const TiffData::Reader &tiff, const Entry &entry)
 {
     const std::optional<Region> region = tiff.outOfLineValue(entry);
     return region && region->size() == entry.byteSize() ? region : std::nullopt;
@@ -505,29 +344,29 @@ std::optional<Region> wholeValue(const Tiff &tiff, const Entry &entry)
 std::optional<QByteArray> minimalTiff(int tag, const QByteArray &value)
 {
     TiffEditor tiff(QByteArray("II*\0", 4) + QByteArray(4 + 2 + EntrySize + 4, '\0'), true);
-    tiff.put32(4, TiffHeaderSize);
-    tiff.put16(TiffHeaderSize, 1);
+    tiff.put32(4, HeaderSize);
+    tiff.put16(HeaderSize, 1);
     const qint64 valueOffset = tiff.size();
-    tiff.putByteEntry(TiffHeaderSize + 2, quint16(tag), value, quint32(valueOffset));
+    tiff.putByteEntry(HeaderSize + 2, quint16(tag), value, quint32(valueOffset));
     if (value.size() > 4) tiff.append(value);
     return tiff.data();
 }
 
 std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QByteArray &value)
 {
-    Tiff tiff(original);
-    if (!tiff.readHeader() || tiff.ifd0Offset() < TiffHeaderSize) return std::nullopt;
+    const TiffData::Reader tiff(original);
+    if (!tiff.isValid() || tiff.ifd0Offset() < HeaderSize) return std::nullopt;
     const std::optional<Ifd> ifd0 = tiff.readIfd(tiff.ifd0Offset());
     if (!ifd0) return std::nullopt;
     Structure structure;
     walkIfd(tiff, ifd0->offset, true, structure);
     // Beyond this nothing but IFD0 and the XP values lies, as far as we can tell.
-    const qint64 floor = structure.complete ? endOf(structure.regions, TiffHeaderSize) : tiff.size();
+    const qint64 floor = structure.complete ? endOf(structure.regions, HeaderSize) : tiff.size();
 
     qsizetype target = -1;
     QList<Region> owned{{ifd0->offset, ifd0->end}};
     QList<Region> others = structure.regions;
-    others.append({0, TiffHeaderSize});
+    others.append({0, HeaderSize});
     others.append({ifd0->offset, ifd0->end});
     for (qsizetype i = 0; i < ifd0->entries.size(); ++i) {
         const Entry &entry = ifd0->entries[i];
@@ -665,12 +504,12 @@ std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QStri
     const std::optional<QByteArray> tiff =
         hasExif ? editTiff(tiffOfSegment(source.exif(layout)).toByteArray(), tag, value)
                 : minimalTiff(tag, value);
-    if (!tiff || 2 + ExifSignatureSize + tiff->size() > MaxSegmentLength) return std::nullopt;
-    const qint64 length = 2 + ExifSignatureSize + tiff->size();
+    if (!tiff || 2 + ExifSignature.size() + tiff->size() > MaxSegmentLength) return std::nullopt;
+    const qint64 length = 2 + ExifSignature.size() + tiff->size();
     QByteArray segment;
     segment.reserve(2 + length);
     segment.append("\xFF\xE1", 2).append(char(length >> 8)).append(char(length & 0xFF));
-    segment.append(ExifSignature, ExifSignatureSize).append(*tiff);
+    segment.append(ExifSignature).append(*tiff);
     const qint64 replaceFrom = hasExif ? layout.exifStart : layout.insertAt;
     const qint64 replaceTo = hasExif ? layout.exifStart + layout.exifSize : layout.insertAt;
     QByteArray result = file.first(replaceFrom) + segment + file.sliced(replaceTo);

@@ -2,8 +2,10 @@
 #include "platform/imagescale.h"
 
 #include "platform/atomicfile.h"
+#include "platform/jpegsegments.h"
 #include "platform/numeric.h"
 #include "platform/regularfile.h"
+#include "platform/tiffdata.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -17,152 +19,92 @@ namespace {
 constexpr int JpegQuality = 90;
 constexpr int AllocationLimitMb = 1024;
 
-constexpr uchar MarkerSoi = 0xD8, MarkerEoi = 0xD9, MarkerSos = 0xDA, MarkerCom = 0xFE;
-constexpr uchar MarkerApp0 = 0xE0, MarkerApp15 = 0xEF;
+using JpegSegments::Marker;
 
-bool isMetadataMarker(uchar marker)
+bool isMetadataMarker(uchar code)
 {
-    return (marker >= MarkerApp0 && marker <= MarkerApp15) || marker == MarkerCom;
+    return (code >= JpegSegments::App0 && code <= JpegSegments::App15) || code == JpegSegments::Com;
 }
 
-// Markers that stand alone, without a length field.
-bool isStandaloneMarker(uchar marker)
-{
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7) || marker == MarkerSoi;
-}
-
-struct Segment
-{
-    uchar marker = 0;
-    qsizetype offset = 0; // of the 0xFF that starts it
-    qsizetype size = 0;   // marker, length field and payload
-};
-
-// The segments between SOI and the first SOS (or EOI), and where that marker starts. Empty when the data
-// does not start with SOI or a segment runs past the end.
+// The segments between SOI and the first SOS (or EOI), each from its first fill byte, and where that marker
+// starts. Empty when the data does not start with SOI or a segment runs past the end.
 struct SegmentList
 {
-    QList<Segment> segments;
+    QList<Marker> segments;
     qsizetype bodyOffset = -1;
 };
 
 SegmentList readSegments(const QByteArray &data)
 {
+    JpegSegments::ByteSource source(data);
+    JpegSegments::Walker walker(source);
+    if (!walker.startsWithSoi()) return {};
     SegmentList list;
-    const auto byte = [&data](qsizetype i) { return uchar(data[i]); };
-    if (data.size() < 4 || byte(0) != 0xFF || byte(1) != MarkerSoi) return {};
-    qsizetype pos = 2;
-    while (pos + 1 < data.size()) {
-        if (byte(pos) != 0xFF) return {};
-        const qsizetype start = pos;
-        while (pos < data.size() && byte(pos) == 0xFF)
-            ++pos; // fill bytes
-        if (pos >= data.size()) return {};
-        const uchar marker = byte(pos++);
-        if (marker == MarkerSos || marker == MarkerEoi) {
-            list.bodyOffset = start;
+    while (walker.next()) {
+        const Marker &marker = walker.marker();
+        if (marker.code == JpegSegments::Sos || marker.code == JpegSegments::Eoi) {
+            list.bodyOffset = marker.start;
             return list;
         }
-        if (isStandaloneMarker(marker)) continue;
-        if (pos + 2 > data.size()) return {};
-        const qsizetype length = (qsizetype(byte(pos)) << 8) | byte(pos + 1);
-        if (length < 2 || pos + length > data.size()) return {};
-        pos += length;
-        list.segments.append({marker, start, pos - start});
+        if (marker.code == JpegSegments::Soi || JpegSegments::hasNoLength(marker.code)) continue;
+        if (!walker.skipPayload()) return {};
+        list.segments.append(marker);
     }
     return {};
 }
 
-// Reads and writes the integers of a TIFF structure in its own byte order, every access bounds-checked.
-class TiffData
-{
-public:
-    TiffData(char *data, qsizetype size) : m_data(reinterpret_cast<uchar *>(data)), m_size(size)
-    {
-        if (size >= 8 && m_data[0] == 'I' && m_data[1] == 'I')
-            m_littleEndian = true;
-        else if (size >= 8 && m_data[0] == 'M' && m_data[1] == 'M')
-            m_littleEndian = false;
-        else
-            m_size = 0;
-    }
-
-    bool valid() const { return m_size > 0 && read(2, 2) == 42; }
-
-    std::optional<quint32> read(qsizetype offset, int bytes) const
-    {
-        if (offset < 0 || offset + bytes > m_size) return std::nullopt;
-        quint32 value = 0;
-        for (int i = 0; i < bytes; ++i) {
-            const int shift = m_littleEndian ? 8 * i : 8 * (bytes - 1 - i);
-            value |= quint32(m_data[offset + i]) << shift;
-        }
-        return value;
-    }
-
-    bool write(qsizetype offset, int bytes, quint32 value)
-    {
-        if (offset < 0 || offset + bytes > m_size) return false;
-        for (int i = 0; i < bytes; ++i) {
-            const int shift = m_littleEndian ? 8 * i : 8 * (bytes - 1 - i);
-            m_data[offset + i] = uchar(value >> shift);
-        }
-        return true;
-    }
-
-    // The offset of the 12-byte entry for `tag` in the IFD at `ifdOffset`, if it has one.
-    std::optional<qsizetype> findEntry(quint32 ifdOffset, quint16 tag) const
-    {
-        const auto count = read(ifdOffset, 2);
-        if (!count) return std::nullopt;
-        for (quint32 i = 0; i < *count; ++i) {
-            const qsizetype entry = qsizetype(ifdOffset) + 2 + 12 * qsizetype(i);
-            const auto entryTag = read(entry, 2);
-            if (!entryTag) return std::nullopt;
-            if (*entryTag == tag) return entry;
-        }
-        return std::nullopt;
-    }
-
-private:
-    uchar *m_data;
-    qsizetype m_size;
-    bool m_littleEndian = true;
-};
-
 constexpr quint16 TagExifIfd = 0x8769, TagPixelXDimension = 0xA002, TagPixelYDimension = 0xA003;
-constexpr quint32 TypeShort = 3, TypeLong = 4;
 
-// Sets a one-value SHORT or LONG field in place; other types and counts are left alone.
-void patchDimension(TiffData &tiff, quint32 exifIfd, quint16 tag, int value)
+// The first entry for tag in the IFD at ifdOffset. It looks no further than the entries before that one, so
+// an IFD cut off behind the entry still yields it.
+std::optional<qint64> findEntry(const TiffData::Reader &tiff, qint64 ifdOffset, quint16 tag)
 {
-    const auto entry = tiff.findEntry(exifIfd, tag);
-    if (!entry) return;
-    const auto type = tiff.read(*entry + 2, 2);
-    const auto count = tiff.read(*entry + 4, 4);
-    if (!type || count != 1u) return;
-    if (*type == TypeShort && value <= 0xFFFF)
-        tiff.write(*entry + 8, 2, quint32(value));
-    else if (*type == TypeLong)
-        tiff.write(*entry + 8, 4, quint32(value));
+    const auto count = tiff.u16(ifdOffset);
+    if (!count) return std::nullopt;
+    for (quint32 i = 0; i < *count; ++i) {
+        const qint64 entry = ifdOffset + 2 + TiffData::EntrySize * i;
+        const auto entryTag = tiff.u16(entry);
+        if (!entryTag) return std::nullopt;
+        if (*entryTag == tag) return entry;
+    }
+    return std::nullopt;
 }
 
-// The Exif payload starts after the marker, the length field and "Exif\0\0".
+// Sets a one-value SHORT or LONG field in place, in the bytes the reader reads; other types and counts are
+// left alone.
+void patchDimension(const TiffData::Reader &tiff, uchar *bytes, qint64 exifIfd, quint16 tag, int value)
+{
+    const auto entry = findEntry(tiff, exifIfd, tag);
+    if (!entry) return;
+    const auto type = tiff.u16(*entry + 2);
+    const auto count = tiff.u32(*entry + 4);
+    if (!type || count != 1u) return;
+    int width = 0;
+    if (*type == TiffData::TypeShort && value <= 0xFFFF)
+        width = 2;
+    else if (*type == TiffData::TypeLong)
+        width = 4;
+    if (width > 0 && tiff.fits(*entry + 8, width))
+        TiffData::store(bytes + *entry + 8, width, quint32(value), tiff.littleEndian());
+}
+
+// The segment as readSegments gives it, from its first fill byte: behind fill bytes the signature is not at
+// the offset looked at, and the segment stays as it is.
 void patchPixelDimensions(QByteArray &segment, QSize size)
 {
-    static const QByteArray exifHeader("Exif\0\0", 6);
-    if (segment.size() < 4 + exifHeader.size() || !segment.mid(4).startsWith(exifHeader)) return;
-    const qsizetype tiffStart = 4 + exifHeader.size();
-    TiffData tiff(segment.data() + tiffStart, segment.size() - tiffStart);
-    if (!tiff.valid()) return;
-    const auto ifd0 = tiff.read(4, 4);
-    if (!ifd0) return;
-    const auto pointer = tiff.findEntry(*ifd0, TagExifIfd);
+    using JpegSegments::ExifTiffStart;
+    if (segment.size() < ExifTiffStart ||
+        !QByteArrayView(segment).sliced(4).startsWith(JpegSegments::ExifSignature))
+        return;
+    uchar *tiffBytes = reinterpret_cast<uchar *>(segment.data()) + ExifTiffStart;
+    const TiffData::Reader tiff(QByteArrayView(tiffBytes, segment.size() - ExifTiffStart));
+    if (!tiff.isValid()) return;
+    const auto pointer = findEntry(tiff, tiff.ifd0Offset(), TagExifIfd);
     if (!pointer) return;
-    const auto exifIfd = tiff.read(*pointer + 8, 4);
+    const auto exifIfd = tiff.u32(*pointer + 8);
     if (!exifIfd) return;
-    patchDimension(tiff, *exifIfd, TagPixelXDimension, size.width());
-    patchDimension(tiff, *exifIfd, TagPixelYDimension, size.height());
+    patchDimension(tiff, tiffBytes, *exifIfd, TagPixelXDimension, size.width());
+    patchDimension(tiff, tiffBytes, *exifIfd, TagPixelYDimension, size.height());
 }
 
 QByteArray encodeJpeg(const QImage &image)
@@ -186,15 +128,15 @@ QByteArray spliceMetadata(const QByteArray &original, const QByteArray &encoded,
 
     QByteArray result = encoded.left(2);
     bool carried = false;
-    for (const Segment &s : from.segments) {
-        if (!isMetadataMarker(s.marker)) continue;
-        QByteArray segment = original.mid(s.offset, s.size);
-        if (s.marker == MarkerApp0 + 1) patchPixelDimensions(segment, size);
+    for (const Marker &s : from.segments) {
+        if (!isMetadataMarker(s.code)) continue;
+        QByteArray segment = original.mid(s.start, s.end - s.start);
+        if (s.code == JpegSegments::App1) patchPixelDimensions(segment, size);
         result += segment;
         carried = true;
     }
-    for (const Segment &s : into.segments)
-        if (!carried || !isMetadataMarker(s.marker)) result += encoded.mid(s.offset, s.size);
+    for (const Marker &s : into.segments)
+        if (!carried || !isMetadataMarker(s.code)) result += encoded.mid(s.start, s.end - s.start);
     result += encoded.mid(into.bodyOffset);
     return result;
 }
