@@ -88,16 +88,15 @@ void patchDimension(const TiffData::Reader &tiff, uchar *bytes, qint64 exifIfd, 
         TiffData::store(bytes + *entry + 8, width, quint32(value), tiff.littleEndian());
 }
 
-// The segment as readSegments gives it, from its first fill byte: behind fill bytes the signature is not at
-// the offset looked at, and the segment stays as it is.
-void patchPixelDimensions(QByteArray &segment, QSize size)
+// The segment as readSegments gives it, from its first fill byte; its marker stands at markerOffset.
+void patchPixelDimensions(QByteArray &segment, qsizetype markerOffset, QSize size)
 {
-    using JpegSegments::ExifTiffStart;
-    if (segment.size() < ExifTiffStart ||
-        !QByteArrayView(segment).sliced(4).startsWith(JpegSegments::ExifSignature))
+    const qsizetype tiffStart = markerOffset + JpegSegments::ExifTiffStart;
+    if (segment.size() < tiffStart ||
+        !QByteArrayView(segment).sliced(markerOffset + 4).startsWith(JpegSegments::ExifSignature))
         return;
-    uchar *tiffBytes = reinterpret_cast<uchar *>(segment.data()) + ExifTiffStart;
-    const TiffData::Reader tiff(QByteArrayView(tiffBytes, segment.size() - ExifTiffStart));
+    uchar *tiffBytes = reinterpret_cast<uchar *>(segment.data()) + tiffStart;
+    const TiffData::Reader tiff(QByteArrayView(tiffBytes, segment.size() - tiffStart));
     if (!tiff.isValid()) return;
     const auto pointer = findEntry(tiff, tiff.ifd0Offset(), TagExifIfd);
     if (!pointer) return;
@@ -131,7 +130,7 @@ QByteArray spliceMetadata(const QByteArray &original, const QByteArray &encoded,
     for (const Marker &s : from.segments) {
         if (!isMetadataMarker(s.code)) continue;
         QByteArray segment = original.mid(s.start, s.end - s.start);
-        if (s.code == JpegSegments::App1) patchPixelDimensions(segment, size);
+        if (s.code == JpegSegments::App1) patchPixelDimensions(segment, s.pos - s.start, size);
         result += segment;
         carried = true;
     }

@@ -113,16 +113,20 @@ private slots:
     {
         QTest::addColumn<bool>("little");
         QTest::addColumn<int>("type");
-        QTest::newRow("II LONG") << true << int(Long);
-        QTest::newRow("II SHORT") << true << int(Short);
-        QTest::newRow("MM LONG") << false << int(Long);
-        QTest::newRow("MM SHORT") << false << int(Short);
+        QTest::addColumn<bool>("fillBytes");
+        QTest::newRow("II LONG") << true << int(Long) << false;
+        QTest::newRow("II SHORT") << true << int(Short) << false;
+        QTest::newRow("MM LONG") << false << int(Long) << false;
+        QTest::newRow("MM SHORT") << false << int(Short) << false;
+        QTest::newRow("behind fill bytes") << true << int(Long) << true;
     }
     void scaledJpegKeepsMetadataAndSetsPixelSize()
     {
         QFETCH(bool, little);
         QFETCH(int, type);
-        const QByteArray original = taggedJpeg({400, 300}, little, quint16(type));
+        QFETCH(bool, fillBytes);
+        QByteArray original = taggedJpeg({400, 300}, little, quint16(type));
+        if (fillBytes) original.insert(original.indexOf("\xFF\xE1"), "\xFF\xFF", 2);
         const QByteArray scaled = ImageScale::scaledJpeg(original, 200, 100, false);
         QCOMPARE(pictureSize(scaled), QSize(200, 100));
 
