@@ -1,0 +1,684 @@
+// ImageFile: a narrow EXIF editor. It walks the JPEG markers to the EXIF segment and edits IFD0 in place,
+// moving nothing that other data may point to, so maker notes, thumbnails and every offset stay valid.
+#include "platform/imagefile.h"
+
+#include "platform/atomicfile.h"
+#include "platform/regularfile.h"
+
+#include <QBuffer>
+#include <QByteArrayView>
+#include <QImageReader>
+#include <QList>
+#include <QSet>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace ImageFile {
+namespace {
+
+constexpr quint16 TypeByte = 1;
+constexpr quint16 TypeUndefined = 7;
+constexpr qint64 ExifSignatureSize = 6;
+constexpr char ExifSignature[] = "Exif\0\0";
+constexpr qint64 SegmentHeaderSize = 4 + ExifSignatureSize; // marker, length field, signature
+constexpr qint64 MaxSegmentLength = 0xFFFF;                 // the length field counts itself
+constexpr qint64 TiffHeaderSize = 8;
+constexpr qint64 EntrySize = 12;
+
+bool isXpTag(int tag)
+{
+    return std::find(std::begin(XpTags), std::end(XpTags), tag) != std::end(XpTags);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// JPEG markers
+
+struct JpegLayout
+{
+    bool isJpeg = false;     // starts with SOI
+    bool wellFormed = false; // an intact marker sequence from SOI to SOS
+    qint64 exifStart = -1;   // marker of the first EXIF APP1 segment
+    qint64 exifSize = 0;     // marker, length field and payload
+    qint64 insertAt = 2;     // where a new EXIF segment goes: after SOI and the APP0 segments that follow it
+};
+
+// Source: size(), bytes(offset, n) (n bytes valid until the next call, or nullptr) and exifFound(offset, n).
+template <typename Source> JpegLayout walkMarkers(Source &source)
+{
+    JpegLayout layout;
+    const uchar *soi = source.bytes(0, 2);
+    if (!soi || soi[0] != 0xFF || soi[1] != 0xD8) return layout;
+    layout.isJpeg = true;
+    bool inLeadingApp0 = true;
+    for (qint64 pos = 2;;) {
+        const uchar *head = source.bytes(pos, 2);
+        if (!head || head[0] != 0xFF) return layout;
+        const uchar marker = head[1];
+        if (marker == 0xFF) { // fill byte before a marker
+            ++pos;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // markers without a length
+            pos += 2;
+            inLeadingApp0 = false;
+            continue;
+        }
+        if (marker == 0x00 || marker == 0xD8 || marker == 0xD9) return layout;
+        const uchar *lengthField = source.bytes(pos + 2, 2);
+        if (!lengthField) return layout;
+        const qint64 length = (qint64(lengthField[0]) << 8) | lengthField[1];
+        const qint64 end = pos + 2 + length;
+        if (length < 2 || end > source.size()) return layout;
+        if (marker == 0xDA) {
+            layout.wellFormed = true;
+            return layout;
+        }
+        if (marker == 0xE0 && inLeadingApp0)
+            layout.insertAt = end;
+        else
+            inLeadingApp0 = false;
+        if (marker == 0xE1 && layout.exifStart < 0 && length >= 2 + ExifSignatureSize) {
+            const uchar *signature = source.bytes(pos + 4, ExifSignatureSize);
+            if (signature && std::memcmp(signature, ExifSignature, ExifSignatureSize) == 0) {
+                layout.exifStart = pos;
+                layout.exifSize = end - pos;
+                source.exifFound(pos, end - pos);
+            }
+        }
+        pos = end;
+    }
+}
+
+class MemorySource
+{
+public:
+    explicit MemorySource(QByteArrayView data) : m_data(data) {}
+    qint64 size() const { return m_data.size(); }
+    const uchar *bytes(qint64 offset, qint64 n) const
+    {
+        if (offset < 0 || n < 0 || offset > size() - n) return nullptr;
+        return reinterpret_cast<const uchar *>(m_data.data()) + offset;
+    }
+    void exifFound(qint64, qint64) {}
+    QByteArrayView exif(const JpegLayout &layout) const
+    {
+        return m_data.sliced(layout.exifStart, layout.exifSize);
+    }
+    QByteArrayView header() const { return m_data.first(std::min<qint64>(size(), HeaderProbeSize)); }
+    static constexpr qint64 HeaderProbeSize = 4096;
+
+private:
+    QByteArrayView m_data;
+};
+
+// Reads the leading segments through a window that is refilled with one pread when a wanted range lies
+// outside it. Each read takes a little more than asked for, so the small segments behind the one asked for
+// come along.
+class FileSource
+{
+public:
+    explicit FileSource(const RegularFile::Reader &file) : m_file(file) {}
+    qint64 size() const { return m_file.size(); }
+    const uchar *bytes(qint64 offset, qint64 n)
+    {
+        if (offset < 0 || n < 0 || offset > size() - n) return nullptr;
+        if (offset < m_start || offset + n > m_start + m_window.size()) {
+            const qint64 wanted = std::min(size() - offset, n + ReadAhead);
+            m_window.resize(wanted);
+            if (m_file.readAt(offset, m_window.data(), wanted) != wanted) {
+                m_window.clear();
+                return nullptr;
+            }
+            m_start = offset;
+        }
+        return reinterpret_cast<const uchar *>(m_window.constData()) + (offset - m_start);
+    }
+    void exifFound(qint64 offset, qint64 n)
+    {
+        if (const uchar *segment = bytes(offset, n))
+            m_exif = QByteArray(reinterpret_cast<const char *>(segment), n);
+    }
+    QByteArrayView exif(const JpegLayout &) const { return m_exif; }
+    QByteArrayView header()
+    {
+        const qint64 n = std::min<qint64>(size(), ReadAhead);
+        const uchar *start = bytes(0, n);
+        return start ? QByteArrayView(start, n) : QByteArrayView();
+    }
+
+private:
+    static constexpr qint64 ReadAhead = 4096;
+    const RegularFile::Reader &m_file;
+    QByteArray m_window;
+    qint64 m_start = 0;
+    QByteArray m_exif;
+};
+
+// Whether the bytes start like a picture of a format other than JPEG that Qt can read.
+bool isOtherPicture(QByteArrayView header)
+{
+    if (header.isEmpty()) return false;
+    QByteArray copy = header.toByteArray();
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).canRead();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// TIFF structure
+
+qint64 typeSize(quint16 type)
+{
+    switch (type) {
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+        return 1; // BYTE, ASCII, SBYTE, UNDEFINED
+    case 3:
+    case 8:
+        return 2; // SHORT, SSHORT
+    case 4:
+    case 9:
+    case 11:
+    case 13:
+        return 4; // LONG, SLONG, FLOAT, IFD
+    case 5:
+    case 10:
+    case 12:
+        return 8; // RATIONAL, SRATIONAL, DOUBLE
+    default:
+        return 0;
+    }
+}
+
+struct Region
+{
+    qint64 start = 0;
+    qint64 end = 0;
+    bool overlaps(const Region &other) const { return start < other.end && other.start < end; }
+    qint64 size() const { return end - start; }
+};
+
+struct Entry
+{
+    qint64 pos = 0; // of the 12-byte entry
+    quint16 tag = 0;
+    quint16 type = 0;
+    quint32 count = 0;
+    quint32 offset = 0; // the value field read as an offset
+    bool knownType() const { return typeSize(type) > 0; }
+    qint64 byteSize() const { return qint64(count) * typeSize(type); }
+    bool isInline() const { return byteSize() <= 4; }
+    qint64 valueStart() const { return isInline() ? pos + 8 : qint64(offset); }
+};
+
+struct Ifd
+{
+    qint64 offset = 0;
+    QList<Entry> entries;
+    quint32 next = 0;
+    qint64 end = 0; // past the next-IFD pointer, or past the entries where the pointer is cut off
+};
+
+class Tiff
+{
+public:
+    explicit Tiff(QByteArrayView data) : m_data(data) {}
+
+    bool readHeader()
+    {
+        if (size() < TiffHeaderSize) return false;
+        if (std::memcmp(m_data.data(), "II*\0", 4) == 0)
+            m_littleEndian = true;
+        else if (std::memcmp(m_data.data(), "MM\0*", 4) == 0)
+            m_littleEndian = false;
+        else
+            return false;
+        return true;
+    }
+    bool littleEndian() const { return m_littleEndian; }
+    qint64 size() const { return m_data.size(); }
+    bool fits(qint64 offset, qint64 n) const { return offset >= 0 && n >= 0 && offset <= size() - n; }
+    const uchar *at(qint64 offset) const { return reinterpret_cast<const uchar *>(m_data.data()) + offset; }
+    quint16 u16(qint64 offset) const
+    {
+        const uchar *p = at(offset);
+        return m_littleEndian ? quint16(p[0] | p[1] << 8) : quint16(p[0] << 8 | p[1]);
+    }
+    quint32 u32(qint64 offset) const
+    {
+        const uchar *p = at(offset);
+        return m_littleEndian
+                   ? quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24
+                   : quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+    }
+    quint32 ifd0Offset() const { return u32(4); }
+
+    // An IFD whose entries lie within the data.
+    std::optional<Ifd> readIfd(qint64 offset) const
+    {
+        if (!fits(offset, 2)) return std::nullopt;
+        const qint64 count = u16(offset);
+        const qint64 nextPos = offset + 2 + count * EntrySize;
+        if (!fits(offset + 2, count * EntrySize)) return std::nullopt;
+        Ifd ifd;
+        ifd.offset = offset;
+        ifd.entries.reserve(count);
+        for (qint64 pos = offset + 2; pos < nextPos; pos += EntrySize)
+            ifd.entries.append({pos, u16(pos), u16(pos + 2), u32(pos + 4), u32(pos + 8)});
+        const bool hasNext = fits(nextPos, 4);
+        ifd.next = hasNext ? u32(nextPos) : 0;
+        ifd.end = hasNext ? nextPos + 4 : nextPos;
+        return ifd;
+    }
+
+    // The in-bounds part of an entry's value, empty when it is inline or lies outside the data.
+    std::optional<Region> outOfLineValue(const Entry &entry) const
+    {
+        if (!entry.knownType() || entry.isInline() || entry.offset >= size()) return std::nullopt;
+        return Region{entry.offset, std::min(size(), qint64(entry.offset) + entry.byteSize())};
+    }
+
+    // Element i of a SHORT or LONG array.
+    std::optional<quint32> element(const Entry &entry, quint32 i) const
+    {
+        const qint64 width = entry.type == 3 ? 2 : (entry.type == 4 || entry.type == 13) ? 4 : 0;
+        if (width == 0 || i >= entry.count) return std::nullopt;
+        const qint64 pos = entry.valueStart() + i * width;
+        if (!fits(pos, width)) return std::nullopt;
+        return width == 2 ? u16(pos) : u32(pos);
+    }
+
+private:
+    QByteArrayView m_data;
+    bool m_littleEndian = true;
+};
+
+TagRead readTagFromTiff(QByteArrayView tiffData, int tag)
+{
+    Tiff tiff(tiffData);
+    if (!tiff.readHeader()) return {TagStatus::Absent, {}};
+    const std::optional<Ifd> ifd0 = tiff.readIfd(tiff.ifd0Offset());
+    if (!ifd0) return {TagStatus::Absent, {}};
+    TagRead result{TagStatus::Absent, {}};
+    for (const Entry &entry : ifd0->entries) {
+        if (entry.tag != tag || (entry.type != TypeByte && entry.type != TypeUndefined)) continue;
+        if (tiff.fits(entry.valueStart(), entry.byteSize()))
+            result = {
+                TagStatus::Present,
+                decodeXpValue(reinterpret_cast<const char *>(tiff.at(entry.valueStart())), entry.byteSize())};
+    }
+    return result;
+}
+
+QByteArrayView tiffOfSegment(QByteArrayView segment)
+{
+    return segment.sliced(SegmentHeaderSize);
+}
+
+template <typename Source> TagRead readTag(Source &source, int tag)
+{
+    const JpegLayout layout = walkMarkers(source);
+    if (!layout.isJpeg)
+        return {isOtherPicture(source.header()) ? TagStatus::Absent : TagStatus::NotLoaded, {}};
+    if (!layout.wellFormed) return {TagStatus::NotLoaded, {}};
+    if (layout.exifStart < 0) return {TagStatus::Absent, {}};
+    return readTagFromTiff(tiffOfSegment(source.exif(layout)), tag);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// What the rest of the TIFF data holds, as far as the standard structures tell
+
+// Tags whose values are offsets of further IFDs: Exif, GPS, Interoperability, SubIFDs.
+constexpr quint16 PointerTags[] = {34665, 34853, 40965, 330};
+// Offset and byte-count tags of data blocks: strips, tiles, the JPEG thumbnail.
+constexpr std::pair<quint16, quint16> BlockTags[] = {{273, 279}, {324, 325}, {513, 514}};
+constexpr int MaxIfds = 256;
+
+struct Structure
+{
+    QList<Region> regions; // what other data occupies: IFDs, their values, data blocks
+    bool complete = true;  // false when some structure could not be followed
+    QSet<qint64> visited;
+};
+
+void walkIfd(const Tiff &tiff, qint64 offset, bool isIfd0, Structure &structure)
+{
+    if (offset == 0 || structure.visited.contains(offset)) return;
+    if (structure.visited.size() >= MaxIfds) {
+        structure.complete = false;
+        return;
+    }
+    structure.visited.insert(offset);
+    const std::optional<Ifd> ifd = tiff.readIfd(offset);
+    if (!ifd) {
+        structure.complete = false;
+        return;
+    }
+    if (!isIfd0) structure.regions.append({ifd->offset, ifd->end});
+    for (const Entry &entry : ifd->entries) {
+        if (!entry.knownType()) {
+            structure.complete = false;
+            continue;
+        }
+        if (isIfd0 && isXpTag(entry.tag)) continue;
+        if (const auto value = tiff.outOfLineValue(entry)) structure.regions.append(*value);
+        if (std::find(std::begin(PointerTags), std::end(PointerTags), entry.tag) != std::end(PointerTags)) {
+            for (quint32 i = 0; i < entry.count && i < MaxIfds; ++i)
+                if (const auto sub = tiff.element(entry, i)) walkIfd(tiff, *sub, false, structure);
+        }
+    }
+    for (const auto &[offsetTag, sizeTag] : BlockTags) {
+        const auto offsets = std::find_if(ifd->entries.cbegin(), ifd->entries.cend(),
+                                          [&](const Entry &e) { return e.tag == offsetTag; });
+        const auto sizes = std::find_if(ifd->entries.cbegin(), ifd->entries.cend(),
+                                        [&](const Entry &e) { return e.tag == sizeTag; });
+        if (offsets == ifd->entries.cend() || sizes == ifd->entries.cend()) continue;
+        for (quint32 i = 0; i < offsets->count && i < sizes->count; ++i) {
+            const auto start = tiff.element(*offsets, i);
+            const auto size = tiff.element(*sizes, i);
+            if (!start || !size) {
+                structure.complete = false;
+                break;
+            }
+            if (*start < tiff.size())
+                structure.regions.append({*start, std::min(tiff.size(), qint64(*start) + *size)});
+        }
+    }
+    walkIfd(tiff, ifd->next, false, structure);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Editing IFD0
+
+class TiffEditor
+{
+public:
+    TiffEditor(QByteArray data, bool littleEndian) : m_data(std::move(data)), m_littleEndian(littleEndian) {}
+    QByteArray &data() { return m_data; }
+    qint64 size() const { return m_data.size(); }
+
+    void put16(qint64 pos, quint16 v)
+    {
+        uchar *p = reinterpret_cast<uchar *>(m_data.data()) + pos;
+        p[0] = m_littleEndian ? v & 0xFF : v >> 8;
+        p[1] = m_littleEndian ? v >> 8 : v & 0xFF;
+    }
+    void put32(qint64 pos, quint32 v)
+    {
+        put16(pos + (m_littleEndian ? 0 : 2), v & 0xFFFF);
+        put16(pos + (m_littleEndian ? 2 : 0), v >> 16);
+    }
+    // An entry of type BYTE; a value of up to four bytes stands in the entry itself, as TIFF requires.
+    void putByteEntry(qint64 pos, quint16 tag, const QByteArray &value, quint32 valueOffset)
+    {
+        put16(pos, quint16(tag));
+        put16(pos + 2, TypeByte);
+        put32(pos + 4, quint32(value.size()));
+        if (value.size() <= 4) {
+            std::memset(m_data.data() + pos + 8, 0, 4);
+            std::memcpy(m_data.data() + pos + 8, value.constData(), value.size());
+        } else {
+            put32(pos + 8, valueOffset);
+        }
+    }
+    void fill(const Region &region, char byte)
+    {
+        std::memset(m_data.data() + region.start, byte, region.size());
+    }
+    void place(qint64 pos, const QByteArray &bytes)
+    {
+        if (pos + bytes.size() > size()) m_data.resize(pos + bytes.size());
+        std::memcpy(m_data.data() + pos, bytes.constData(), bytes.size());
+    }
+    // Appends at an even offset, where TIFF wants values to start.
+    qint64 append(const QByteArray &bytes)
+    {
+        if (size() % 2) m_data.append('\0');
+        const qint64 pos = size();
+        m_data.append(bytes);
+        return pos;
+    }
+
+private:
+    QByteArray m_data;
+    bool m_littleEndian;
+};
+
+qint64 endOf(const QList<Region> &regions, qint64 floor)
+{
+    for (const Region &region : regions)
+        floor = std::max(floor, region.end);
+    return floor;
+}
+
+bool allZero(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
+}
+
+// Where the space of our own at the end of the TIFF data begins: from there on every byte is zero or belongs
+// to IFD0 or an XP value (which the rewrite lays out again), and nothing else lies there.
+qint64 reclaimableFrom(QByteArrayView data, qint64 floor, const QList<Region> &owned)
+{
+    const qint64 size = data.size();
+    if (floor >= size) return size;
+    std::vector<bool> covered(size - floor);
+    for (qint64 i = floor; i < size; ++i)
+        covered[i - floor] = data[i] == 0;
+    for (const Region &region : owned)
+        if (region.start >= floor)
+            std::fill(covered.begin() + (region.start - floor), covered.begin() + (region.end - floor), true);
+    qint64 start = size;
+    while (start > floor && covered[start - 1 - floor])
+        --start;
+    for (bool moved = true; moved;) { // never cut through a region
+        moved = false;
+        for (const Region &region : owned)
+            if (region.start < start && start < region.end) {
+                start = region.end;
+                moved = true;
+            }
+    }
+    return start;
+}
+
+std::optional<QByteArray> minimalTiff(int tag, const QByteArray &value)
+{
+    TiffEditor tiff(QByteArray("II*\0", 4) + QByteArray(4 + 2 + EntrySize + 4, '\0'), true);
+    tiff.put32(4, TiffHeaderSize);
+    tiff.put16(TiffHeaderSize, 1);
+    const qint64 valueOffset = tiff.size();
+    tiff.putByteEntry(TiffHeaderSize + 2, quint16(tag), value, quint32(valueOffset));
+    if (value.size() > 4) tiff.append(value);
+    return tiff.data();
+}
+
+std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QByteArray &value)
+{
+    Tiff tiff(original);
+    if (!tiff.readHeader() || tiff.ifd0Offset() < TiffHeaderSize) return std::nullopt;
+    const std::optional<Ifd> ifd0 = tiff.readIfd(tiff.ifd0Offset());
+    if (!ifd0) return std::nullopt;
+    Structure structure;
+    walkIfd(tiff, ifd0->offset, true, structure);
+    // Beyond this nothing but IFD0 and the XP values lies, as far as we can tell.
+    const qint64 floor = structure.complete ? endOf(structure.regions, TiffHeaderSize) : tiff.size();
+
+    qsizetype target = -1;
+    QList<Region> owned{{ifd0->offset, ifd0->end}};
+    QList<Region> others = structure.regions;
+    others.append({0, TiffHeaderSize});
+    others.append({ifd0->offset, ifd0->end});
+    for (qsizetype i = 0; i < ifd0->entries.size(); ++i) {
+        const Entry &entry = ifd0->entries[i];
+        if (entry.tag == tag) target = i;
+        if (!isXpTag(entry.tag)) continue;
+        if (const auto region = tiff.outOfLineValue(entry);
+            region && region->end - region->start == entry.byteSize())
+            owned.append(*region);
+    }
+
+    TiffEditor editor(original, tiff.littleEndian());
+    if (target >= 0) {
+        const Entry &entry = ifd0->entries[target];
+        for (const Entry &other : ifd0->entries)
+            if (&other != &entry && isXpTag(other.tag))
+                if (const auto region = tiff.outOfLineValue(other)) others.append(*region);
+        std::optional<Region> old = tiff.outOfLineValue(entry);
+        if (old &&
+            (old->size() != entry.byteSize() ||
+             std::any_of(others.cbegin(), others.cend(), [&](const Region &r) { return r.overlaps(*old); })))
+            old.reset();
+        if (value.size() <= 4) {
+            editor.putByteEntry(entry.pos, quint16(tag), value, 0);
+            if (old && old->start >= floor)
+                editor.fill(*old, '\0'); // so that a later rewrite can take the space back
+            return editor.data();
+        }
+        // In the old value's place, or at the end when the old value was the last thing in the data.
+        if (old && (value.size() <= old->size() ||
+                    (old->start >= floor && allZero(QByteArrayView(original).sliced(old->end))))) {
+            editor.fill(*old, '\0');
+            editor.place(old->start, value);
+            editor.putByteEntry(entry.pos, quint16(tag), value, quint32(old->start));
+            return editor.data();
+        }
+    } else if (ifd0->entries.size() >= 0xFFFF) {
+        return std::nullopt;
+    }
+
+    // A copy of IFD0 at the end, with the XP values that stood in the reclaimed space laid out again behind
+    // it.
+    const qint64 reclaimFrom = reclaimableFrom(original, floor, owned);
+    struct NewEntry
+    {
+        QByteArray raw;
+        std::optional<QByteArray> movedValue;
+    };
+    QList<NewEntry> entries;
+    for (const Entry &entry : ifd0->entries) {
+        NewEntry copy{original.mid(entry.pos, EntrySize), std::nullopt};
+        if (entries.size() != target && isXpTag(entry.tag))
+            if (const auto region = tiff.outOfLineValue(entry); region && region->start >= reclaimFrom)
+                copy.movedValue = original.mid(region->start, region->size());
+        entries.append(copy);
+    }
+    qsizetype targetIndex = target;
+    if (target < 0) {
+        targetIndex = std::find_if(ifd0->entries.cbegin(), ifd0->entries.cend(),
+                                   [&](const Entry &e) { return e.tag > tag; }) -
+                      ifd0->entries.cbegin();
+        entries.insert(targetIndex, NewEntry{QByteArray(EntrySize, '\0'), std::nullopt});
+    }
+
+    editor.data().truncate(reclaimFrom);
+    const qint64 ifdOffset = editor.append(QByteArray(2 + entries.size() * EntrySize + 4, '\0'));
+    editor.put16(ifdOffset, quint16(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const qint64 pos = ifdOffset + 2 + i * EntrySize;
+        editor.place(pos, entries[i].raw);
+        if (entries[i].movedValue) editor.put32(pos + 8, quint32(editor.append(*entries[i].movedValue)));
+    }
+    const qint64 valueOffset = value.size() > 4 ? editor.append(value) : 0;
+    editor.putByteEntry(ifdOffset + 2 + targetIndex * EntrySize, quint16(tag), value, quint32(valueOffset));
+    editor.put32(ifdOffset + 2 + entries.size() * EntrySize, ifd0->next);
+    editor.put32(4, quint32(ifdOffset));
+    return editor.data();
+}
+
+} // namespace
+
+QByteArray encodeXpValue(const QString &text)
+{
+    QByteArray bytes((text.size() + 1) * 2, '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        bytes[2 * i] = char(unit & 0xFF);
+        bytes[2 * i + 1] = char(unit >> 8);
+    }
+    return bytes;
+}
+
+QString decodeXpValue(const char *bytes, qsizetype size)
+{
+    // Built unit by unit: QString::fromUtf16 would take a leading U+FEFF or U+FFFE for a byte-order mark.
+    const uchar *p = reinterpret_cast<const uchar *>(bytes);
+    qsizetype length = 0;
+    while (length < size / 2 && (p[2 * length] | p[2 * length + 1]) != 0)
+        ++length;
+    QString text(length, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = QChar(char16_t(p[2 * i] | p[2 * i + 1] << 8));
+    return text;
+}
+
+TagRead readXpTagFromBytes(const QByteArray &file, int tag)
+{
+    MemorySource source(file);
+    return readTag(source, tag);
+}
+
+TagRead readXpTag(const QString &path, int tag)
+{
+    const RegularFile::Reader file(path);
+    if (!file.isOpen()) return {TagStatus::NotLoaded, {}};
+    FileSource source(file);
+    return readTag(source, tag);
+}
+
+QByteArray readExifSegment(const QString &path)
+{
+    const RegularFile::Reader file(path);
+    if (!file.isOpen()) return {};
+    FileSource source(file);
+    const JpegLayout layout = walkMarkers(source);
+    return layout.wellFormed ? source.exif(layout).toByteArray() : QByteArray();
+}
+
+std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text)
+{
+    if (!isXpTag(tag)) return std::nullopt;
+    MemorySource source(file);
+    const JpegLayout layout = walkMarkers(source);
+    if (!layout.wellFormed) return std::nullopt;
+    const QByteArray value = encodeXpValue(text);
+    const bool hasExif = layout.exifStart >= 0;
+    const std::optional<QByteArray> tiff =
+        hasExif ? editTiff(tiffOfSegment(source.exif(layout)).toByteArray(), tag, value)
+                : minimalTiff(tag, value);
+    if (!tiff || 2 + ExifSignatureSize + tiff->size() > MaxSegmentLength) return std::nullopt;
+    const qint64 length = 2 + ExifSignatureSize + tiff->size();
+    QByteArray segment;
+    segment.reserve(2 + length);
+    segment.append("\xFF\xE1", 2).append(char(length >> 8)).append(char(length & 0xFF));
+    segment.append(ExifSignature, ExifSignatureSize).append(*tiff);
+    const qint64 replaceFrom = hasExif ? layout.exifStart : layout.insertAt;
+    const qint64 replaceTo = hasExif ? layout.exifStart + layout.exifSize : layout.insertAt;
+    return file.first(replaceFrom) + segment + file.sliced(replaceTo);
+}
+
+bool writeXpTag(const QString &path, int tag, const QString &text)
+{
+    const std::optional<QByteArray> file = RegularFile::readAll(path);
+    if (!file) return false;
+    const std::optional<QByteArray> updated = withXpTag(*file, tag, text);
+    if (!updated) return false;
+    // The written file must give back the text as any reader sees it, and the other tags as they were.
+    const TagRead expected{TagStatus::Present, text.left(text.indexOf(QChar(0)))};
+    QList<std::pair<int, TagRead>> others;
+    for (int other : XpTags)
+        if (other != tag) others.append({other, readXpTagFromBytes(*file, other)});
+    const auto readsBack = [&](const QByteArray &bytes) {
+        return readXpTagFromBytes(bytes, tag) == expected &&
+               std::all_of(others.cbegin(), others.cend(),
+                           [&](const auto &o) { return readXpTagFromBytes(bytes, o.first) == o.second; });
+    };
+    return replaceFileAtomically(path, *updated, readsBack);
+}
+
+} // namespace ImageFile

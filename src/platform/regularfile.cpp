@@ -1,0 +1,62 @@
+// RegularFile: POSIX reads guarded by stat, so that opening never blocks on a FIFO or touches a device.
+#include "platform/regularfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace RegularFile {
+
+bool isRegularFile(const QString &path)
+{
+    struct stat st;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+Reader::Reader(const QString &path)
+{
+    if (!isRegularFile(path)) return;
+    // O_NONBLOCK: should the path be swapped for a FIFO after the check, opening still returns at once.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+    m_size = st.st_size;
+}
+
+Reader::~Reader()
+{
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+qint64 Reader::readAt(qint64 offset, char *buffer, qint64 n) const
+{
+    if (m_fd < 0 || offset < 0 || n < 0) return -1;
+    qint64 done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(m_fd, buffer + done, size_t(n - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += got;
+    }
+    return done;
+}
+
+std::optional<QByteArray> readAll(const QString &path)
+{
+    const Reader reader(path);
+    if (!reader.isOpen()) return std::nullopt;
+    QByteArray content(reader.size(), Qt::Uninitialized);
+    if (reader.readAt(0, content.data(), content.size()) != content.size()) return std::nullopt;
+    return content;
+}
+
+} // namespace RegularFile

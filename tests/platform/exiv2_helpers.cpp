@@ -1,0 +1,60 @@
+// Exiv2 as an independent reader of the files the tag store writes.
+#include "exiv2_helpers.h"
+
+// Exiv2 0.27's headers still use std::auto_ptr.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+#pragma GCC diagnostic pop
+
+namespace Exiv2Oracle {
+namespace {
+
+void silence(int, const char *) {}
+
+template <typename Metadatum> Datum datumOf(const Metadatum &datum, const QString &group)
+{
+    QByteArray raw(datum.size(), '\0');
+    if (!raw.isEmpty()) datum.copy(reinterpret_cast<Exiv2::byte *>(raw.data()), Exiv2::littleEndian);
+    return {QString::fromStdString(datum.key()), datum.tag(), group, int(datum.typeId()), raw};
+}
+
+} // namespace
+
+Dump dump(const QByteArray &file)
+{
+    Exiv2::LogMsg::setHandler(silence);
+    Dump result;
+    try {
+        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(file.constData()),
+                                               long(file.size()));
+        image->readMetadata();
+        for (const Exiv2::Exifdatum &datum : image->exifData())
+            result.exif.append(datumOf(datum, QString::fromStdString(datum.groupName())));
+        for (const Exiv2::Iptcdatum &datum : image->iptcData())
+            result.iptc.append(datumOf(datum, QString::fromStdString(datum.recordName())));
+        result.xmpPacket = QByteArray::fromStdString(image->xmpPacket());
+        result.ok = true;
+    } catch (const std::exception &) {
+        result.ok = false;
+    }
+    return result;
+}
+
+Dump without(Dump dump, int tag)
+{
+    dump.exif.removeIf([tag](const Datum &d) { return d.group == QLatin1String("Image") && d.tag == tag; });
+    return dump;
+}
+
+std::optional<QByteArray> ifd0Value(const Dump &dump, int tag)
+{
+    std::optional<QByteArray> value;
+    for (const Datum &d : dump.exif)
+        if (d.group == QLatin1String("Image") && d.tag == tag &&
+            (d.type == Exiv2::unsignedByte || d.type == Exiv2::undefined))
+            value = d.raw;
+    return value;
+}
+
+} // namespace Exiv2Oracle
