@@ -1,8 +1,20 @@
 // Glossmark: starts the application and opens the main window.
+#include "main/form1.h"
+#include "main/mainwindows.h"
+#include "platform/forms.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    // The program ends when the last loaded window is unloaded, or at once when asked, not when the last
+    // visible window closes: hidden windows such as the settings window stay loaded.
+    QApplication::setQuitOnLastWindowClosed(false);
+    MainWindows::registerFactories();
+
+    auto *form1 = Forms::form<Form1>(QStringLiteral("Form1"));
+    form1->Form_Load();
+    form1->show();
+    return app.exec();
 }

@@ -18,22 +18,20 @@ bool isWritableRegularFile(const QString &path)
            (st.st_mode & S_IWUSR);
 }
 
-// Reads the temporary file back through a descriptor of its own, so what is checked is what the kernel holds.
+// Reads the temporary file back (its descriptor is open for reading and writing), so what is checked is what
+// the kernel holds.
 bool readBack(const QSaveFile &file, QByteArray &bytes)
 {
-    const QByteArray procPath = "/proc/self/fd/" + QByteArray::number(file.handle());
-    const int fd = ::open(procPath.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && st.st_size == bytes.size();
-    for (qint64 done = 0; ok && done < bytes.size();) {
-        const ssize_t got = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+    if (::fstat(file.handle(), &st) != 0 || st.st_size != bytes.size()) return false;
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t got =
+            ::pread(file.handle(), bytes.data() + done, size_t(bytes.size() - done), off_t(done));
         if (got < 0 && errno == EINTR) continue;
-        ok = got > 0;
+        if (got <= 0) return false;
         done += got;
     }
-    ::close(fd);
-    return ok;
+    return true;
 }
 
 void syncFolder(const QString &folder)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -34,6 +35,10 @@ public:
     bool showSave(QWidget *parent = nullptr);
     bool showFont(QWidget *parent = nullptr);
     bool showColor(QWidget *parent = nullptr);
+
+    // The filter as Qt's file dialog takes it: "Description (pattern pattern)" per entry. Qt reads the
+    // patterns from the last parenthesised group, and the descriptions may hold groups of their own.
+    static QStringList nameFiltersFor(const QString &filter);
 
     // Tests answer the dialogs: the responder sees the state, may change it, and returns false for Cancel.
     using Responder = std::function<bool(Kind, CommonDialog &)>;

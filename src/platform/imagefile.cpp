@@ -126,7 +126,8 @@ public:
         if (offset < 0 || n < 0 || offset > size() - n) return nullptr;
         if (offset < m_start || offset + n > m_start + m_window.size()) {
             const qint64 wanted = std::min(size() - offset, n + ReadAhead);
-            m_window.resize(wanted);
+            // A fresh buffer, not a resize: the EXIF segment may still share the old one.
+            m_window = QByteArray(wanted, Qt::Uninitialized);
             if (m_file.readAt(offset, m_window.data(), wanted) != wanted) {
                 m_window.clear();
                 return nullptr;
@@ -137,8 +138,10 @@ public:
     }
     void exifFound(qint64 offset, qint64 n)
     {
-        if (const uchar *segment = bytes(offset, n))
-            m_exif = QByteArray(reinterpret_cast<const char *>(segment), n);
+        if (bytes(offset, n)) {
+            m_exifBuffer = m_window; // shared, not copied
+            m_exif = QByteArrayView(m_exifBuffer).sliced(offset - m_start, n);
+        }
     }
     QByteArrayView exif(const JpegLayout &) const { return m_exif; }
     QByteArrayView header()
@@ -153,7 +156,8 @@ private:
     const RegularFile::Reader &m_file;
     QByteArray m_window;
     qint64 m_start = 0;
-    QByteArray m_exif;
+    QByteArray m_exifBuffer;
+    QByteArrayView m_exif;
 };
 
 // Whether the bytes start like a picture of a format other than JPEG that Qt can read.
@@ -221,6 +225,13 @@ struct Ifd
     QList<Entry> entries;
     quint32 next = 0;
     qint64 end = 0; // past the next-IFD pointer, or past the entries where the pointer is cut off
+
+    const Entry *find(quint16 tag) const
+    {
+        const auto it =
+            std::find_if(entries.cbegin(), entries.cend(), [tag](const Entry &e) { return e.tag == tag; });
+        return it == entries.cend() ? nullptr : &*it;
+    }
 };
 
 class Tiff
@@ -372,11 +383,9 @@ void walkIfd(const Tiff &tiff, qint64 offset, bool isIfd0, Structure &structure)
         }
     }
     for (const auto &[offsetTag, sizeTag] : BlockTags) {
-        const auto offsets = std::find_if(ifd->entries.cbegin(), ifd->entries.cend(),
-                                          [&](const Entry &e) { return e.tag == offsetTag; });
-        const auto sizes = std::find_if(ifd->entries.cbegin(), ifd->entries.cend(),
-                                        [&](const Entry &e) { return e.tag == sizeTag; });
-        if (offsets == ifd->entries.cend() || sizes == ifd->entries.cend()) continue;
+        const Entry *offsets = ifd->find(offsetTag);
+        const Entry *sizes = ifd->find(sizeTag);
+        if (!offsets || !sizes) continue;
         for (quint32 i = 0; i < offsets->count && i < sizes->count; ++i) {
             const auto start = tiff.element(*offsets, i);
             const auto size = tiff.element(*sizes, i);
@@ -486,6 +495,13 @@ qint64 reclaimableFrom(QByteArrayView data, qint64 floor, const QList<Region> &o
     return start;
 }
 
+// An out-of-line value that lies wholly within the data.
+std::optional<Region> wholeValue(const Tiff &tiff, const Entry &entry)
+{
+    const std::optional<Region> region = tiff.outOfLineValue(entry);
+    return region && region->size() == entry.byteSize() ? region : std::nullopt;
+}
+
 std::optional<QByteArray> minimalTiff(int tag, const QByteArray &value)
 {
     TiffEditor tiff(QByteArray("II*\0", 4) + QByteArray(4 + 2 + EntrySize + 4, '\0'), true);
@@ -517,9 +533,7 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
         const Entry &entry = ifd0->entries[i];
         if (entry.tag == tag) target = i;
         if (!isXpTag(entry.tag)) continue;
-        if (const auto region = tiff.outOfLineValue(entry);
-            region && region->end - region->start == entry.byteSize())
-            owned.append(*region);
+        if (const auto region = wholeValue(tiff, entry)) owned.append(*region);
     }
 
     TiffEditor editor(original, tiff.littleEndian());
@@ -528,10 +542,9 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
         for (const Entry &other : ifd0->entries)
             if (&other != &entry && isXpTag(other.tag))
                 if (const auto region = tiff.outOfLineValue(other)) others.append(*region);
-        std::optional<Region> old = tiff.outOfLineValue(entry);
+        std::optional<Region> old = wholeValue(tiff, entry);
         if (old &&
-            (old->size() != entry.byteSize() ||
-             std::any_of(others.cbegin(), others.cend(), [&](const Region &r) { return r.overlaps(*old); })))
+            std::any_of(others.cbegin(), others.cend(), [&](const Region &r) { return r.overlaps(*old); }))
             old.reset();
         if (value.size() <= 4) {
             editor.putByteEntry(entry.pos, quint16(tag), value, 0);
@@ -560,10 +573,11 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
         std::optional<QByteArray> movedValue;
     };
     QList<NewEntry> entries;
-    for (const Entry &entry : ifd0->entries) {
+    for (qsizetype i = 0; i < ifd0->entries.size(); ++i) {
+        const Entry &entry = ifd0->entries[i];
         NewEntry copy{original.mid(entry.pos, EntrySize), std::nullopt};
-        if (entries.size() != target && isXpTag(entry.tag))
-            if (const auto region = tiff.outOfLineValue(entry); region && region->start >= reclaimFrom)
+        if (i != target && isXpTag(entry.tag))
+            if (const auto region = wholeValue(tiff, entry); region && region->start >= reclaimFrom)
                 copy.movedValue = original.mid(region->start, region->size());
         entries.append(copy);
     }
@@ -659,7 +673,20 @@ std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QStri
     segment.append(ExifSignature, ExifSignatureSize).append(*tiff);
     const qint64 replaceFrom = hasExif ? layout.exifStart : layout.insertAt;
     const qint64 replaceTo = hasExif ? layout.exifStart + layout.exifSize : layout.insertAt;
-    return file.first(replaceFrom) + segment + file.sliced(replaceTo);
+    QByteArray result = file.first(replaceFrom) + segment + file.sliced(replaceTo);
+    // Broken files can make values overlap the header or IFD0, or lie just past the end, where the edit would
+    // change or uncover them; such a file is left as it is.
+    if (!changesOnlyTag(file, result, tag, text)) return std::nullopt;
+    return result;
+}
+
+bool changesOnlyTag(const QByteArray &before, const QByteArray &after, int tag, const QString &text)
+{
+    if (readXpTagFromBytes(after, tag) != TagRead{TagStatus::Present, text.left(text.indexOf(QChar(0)))})
+        return false;
+    return std::all_of(std::begin(XpTags), std::end(XpTags), [&](int other) {
+        return other == tag || readXpTagFromBytes(after, other) == readXpTagFromBytes(before, other);
+    });
 }
 
 bool writeXpTag(const QString &path, int tag, const QString &text)
@@ -667,18 +694,9 @@ bool writeXpTag(const QString &path, int tag, const QString &text)
     const std::optional<QByteArray> file = RegularFile::readAll(path);
     if (!file) return false;
     const std::optional<QByteArray> updated = withXpTag(*file, tag, text);
-    if (!updated) return false;
-    // The written file must give back the text as any reader sees it, and the other tags as they were.
-    const TagRead expected{TagStatus::Present, text.left(text.indexOf(QChar(0)))};
-    QList<std::pair<int, TagRead>> others;
-    for (int other : XpTags)
-        if (other != tag) others.append({other, readXpTagFromBytes(*file, other)});
-    const auto readsBack = [&](const QByteArray &bytes) {
-        return readXpTagFromBytes(bytes, tag) == expected &&
-               std::all_of(others.cbegin(), others.cend(),
-                           [&](const auto &o) { return readXpTagFromBytes(bytes, o.first) == o.second; });
-    };
-    return replaceFileAtomically(path, *updated, readsBack);
+    return updated && replaceFileAtomically(path, *updated, [&](const QByteArray &written) {
+               return changesOnlyTag(*file, written, tag, text);
+           });
 }
 
 } // namespace ImageFile

@@ -39,6 +39,10 @@ TagRead readXpTagFromBytes(const QByteArray &file, int tag);
 // The file's bytes with the tag set; nothing when the bytes are no JPEG the tag can be written into.
 std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text);
 
+// Whether after holds before's tags with tag set to text as any reader sees it (up to a first NUL), and the
+// other four tags as they were.
+bool changesOnlyTag(const QByteArray &before, const QByteArray &after, int tag, const QString &text);
+
 // The first EXIF APP1 segment of a JPEG file (marker, length and payload), read the way readXpTag reads it;
 // empty when the file is no well-formed JPEG or has no EXIF segment.
 QByteArray readExifSegment(const QString &path);

@@ -22,6 +22,8 @@ public:
 
     bool isOpen() const { return m_fd >= 0; }
     qint64 size() const { return m_size; }
+    // The open descriptor, owned by the reader, for readers of Qt's own (-1 when not open).
+    int descriptor() const { return m_fd; }
     // Reads up to n bytes at offset into buffer; returns how many were read (fewer only at the end of the
     // file), or -1 on an error.
     qint64 readAt(qint64 offset, char *buffer, qint64 n) const;

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <functional>
+
+class QWidget;
 
 namespace Shell {
 
@@ -10,8 +13,15 @@ namespace Shell {
 // Linux has no "edit" verb: editing opens with the default program too.
 bool open(const QString &pathOrUrl);
 
+// What open() hands to the desktop: a web address as it is, anything else as the file URL of its full path.
+QUrl urlFor(const QString &pathOrUrl);
+
 // Moves a file to the desktop's trash (freedesktop.org Trash); false when it could not be moved.
 bool moveToTrash(const QString &path);
+
+// Delete to the trash as the desktop does it: asks the user first (through MsgBox, so tests answer it), then
+// moves the file; false when the user declined, the path is no regular file or no trash took it.
+bool confirmAndMoveToTrash(const QString &path, QWidget *parent = nullptr);
 
 // Tests install a seam for open(): it receives what would be opened and returns the result.
 using OpenHandler = std::function<bool(const QString &)>;

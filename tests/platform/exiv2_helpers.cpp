@@ -1,6 +1,8 @@
 // Exiv2 as an independent reader of the files the tag store writes.
 #include "exiv2_helpers.h"
 
+#include <QtEndian>
+
 // Exiv2 0.27's headers still use std::auto_ptr.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -55,6 +57,16 @@ std::optional<QByteArray> ifd0Value(const Dump &dump, int tag)
             (d.type == Exiv2::unsignedByte || d.type == Exiv2::undefined))
             value = d.raw;
     return value;
+}
+
+ImageFile::TagRead xpRead(const Dump &dump, int tag)
+{
+    const std::optional<QByteArray> raw = ifd0Value(dump, tag);
+    if (!raw || raw->isEmpty()) return {ImageFile::TagStatus::Absent, {}};
+    QString text;
+    for (qsizetype i = 0; i + 1 < raw->size() && qFromLittleEndian<quint16>(raw->constData() + i); i += 2)
+        text.append(QChar(qFromLittleEndian<quint16>(raw->constData() + i)));
+    return {ImageFile::TagStatus::Present, text};
 }
 
 } // namespace Exiv2Oracle

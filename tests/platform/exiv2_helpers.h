@@ -1,6 +1,8 @@
 // Exiv2 as an independent reader of the files the tag store writes.
 #pragma once
 
+#include "platform/imagefile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -34,5 +36,8 @@ Dump dump(const QByteArray &file);
 Dump without(Dump dump, int tag);
 // The raw bytes of an IFD0 tag of type BYTE or UNDEFINED, the last one where it stands twice.
 std::optional<QByteArray> ifd0Value(const Dump &dump, int tag);
+// That value as text, decoded here: absent when there is none or Exiv2 kept it without bytes (as it does with
+// a value outside the data, which the tag store skips).
+ImageFile::TagRead xpRead(const Dump &dump, int tag);
 
 } // namespace Exiv2Oracle

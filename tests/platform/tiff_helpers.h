@@ -11,8 +11,8 @@ namespace TestTiff {
 
 enum Type : quint16 { Byte = 1, Ascii = 2, Short = 3, Long = 4, Rational = 5, Undefined = 7 };
 
-// One IFD entry. Numbers are encoded in the TIFF's byte order; bytes are stored as given. count and offset
-// override what the builder would write, to make broken entries.
+// One IFD entry: numbers (SHORT, LONG, RATIONAL) are encoded in the TIFF's byte order, bytes stored as given.
+// count and offset, when set, replace what the builder would write, to make broken entries.
 struct Field
 {
     quint16 tag = 0;
@@ -22,43 +22,31 @@ struct Field
     std::optional<quint32> count;
     std::optional<quint32> offset;
 };
-Field bytesField(quint16 tag, quint16 type, const QByteArray &bytes);
-Field numbersField(quint16 tag, quint16 type, const QList<quint32> &numbers);
-Field textField(quint16 tag, const QString &text); // an XP tag as Windows stores it: UTF-16LE and a NUL
+// An XP tag as Windows stores it.
+Field xpField(quint16 tag, const QString &text);
 
+// IFD0, then the Exif IFD with the maker note, then IFD1 with the thumbnail; empty parts are left out.
+// The maker note gets, at offset 8, the TIFF offset of its own byte 16, as real maker notes point into
+// themselves: moving it would break it.
 struct Spec
 {
     bool littleEndian = true;
     QList<Field> ifd0;
-    QList<Field> exif;    // the Exif IFD, linked from IFD0 when it has fields or there is a maker note
-    QByteArray makerNote; // in the Exif IFD; see MakerNote below
-    QList<Field> ifd1;    // linked as IFD0's next IFD when it has fields or there is a thumbnail
-    QByteArray thumbnail; // JPEG thumbnail of IFD1
+    QList<Field> exif;
+    QByteArray makerNote;
+    QList<Field> ifd1;
+    QByteArray thumbnail;
 };
+QByteArray build(const Spec &spec);
 
-// The maker note a Spec gets from makerNote(): it holds, at InnerPointerAt, the offset (from the start of the
-// TIFF data, as real maker notes do) of its own bytes at InnerAt, so a move of the maker note would break it.
-constexpr int InnerPointerAt = 8;
-constexpr int InnerAt = 16;
-QByteArray makerNote(const QByteArray &inner);
-
-struct Built
-{
-    QByteArray tiff;
-    qint64 ifd0 = 0;
-    qint64 makerNote = -1; // offset of the maker note's bytes
-};
-Built build(const Spec &spec);
-
-// JPEG files.
 QByteArray plainJpeg(int width = 16, int height = 12); // JFIF from QImage, without EXIF
 QByteArray segment(uchar marker, const QByteArray &payload);
 QByteArray exifSegment(const QByteArray &tiff);
-QByteArray xmpSegment(const QString &packet);
 // The JPEG with the segments inserted after SOI and APP0.
 QByteArray withSegments(const QByteArray &jpeg, const QList<QByteArray> &segments);
+QByteArray jpegWithIfd0(const QList<Field> &ifd0, bool littleEndian = true);
 
-// Where the first EXIF APP1 segment lies (marker to end), found by a walk of our own.
+// Where the first EXIF segment lies (marker to end) and where the picture data begin, by a walk of our own.
 struct SegmentPos
 {
     qint64 start = -1;
@@ -66,10 +54,9 @@ struct SegmentPos
     qint64 tiffStart() const { return start + 10; }
 };
 SegmentPos findExif(const QByteArray &jpeg);
-// The offset of the compressed picture data (just past the SOS marker).
 qint64 findScan(const QByteArray &jpeg);
 
-// UTF-16LE code units and a NUL, built from QString's own storage.
+// UTF-16LE code units and a NUL, from QString's own storage.
 QByteArray utf16le(const QString &text);
 
 } // namespace TestTiff

@@ -1,0 +1,74 @@
+// TextEngine: the font engine draws through QPainter; the fixed engine draws boxes of known size.
+#include "controls/common/textengine.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+std::shared_ptr<const TextEngine> &overrideEngine()
+{
+    static std::shared_ptr<const TextEngine> engine;
+    return engine;
+}
+
+} // namespace
+
+FontTextEngine::FontTextEngine(const QFont &font) : m_font(font)
+{
+    m_font.setStyleStrategy(QFont::NoAntialias);
+}
+
+int FontTextEngine::lineHeight() const
+{
+    return QFontMetrics(m_font).height();
+}
+
+int FontTextEngine::ascent() const
+{
+    return QFontMetrics(m_font).ascent();
+}
+
+int FontTextEngine::width(QStringView text) const
+{
+    return QFontMetrics(m_font).horizontalAdvance(text.toString());
+}
+
+void FontTextEngine::draw(QImage &target, int x, int y, QStringView text, QRgb colour,
+                          const QRect &clip) const
+{
+    QPainter painter(&target);
+    painter.setClipRect(clip);
+    painter.setFont(m_font);
+    painter.setPen(QColor::fromRgb(colour));
+    painter.drawText(x, y + ascent(), text.toString());
+}
+
+FixedTextEngine::FixedTextEngine(int cellWidth, int cellHeight, int ascent)
+    : m_cellWidth(cellWidth), m_cellHeight(cellHeight), m_ascent(ascent)
+{
+}
+
+void FixedTextEngine::draw(QImage &target, int x, int y, QStringView text, QRgb colour,
+                           const QRect &clip) const
+{
+    const QRect bounds = clip & target.rect();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isSpace()) continue;
+        const QRect box = QRect(x + int(i) * m_cellWidth, y + 1, m_cellWidth - 1, m_ascent - 1) & bounds;
+        for (int py = box.top(); py <= box.bottom(); ++py)
+            for (int px = box.left(); px <= box.right(); ++px)
+                target.setPixel(px, py, colour);
+    }
+}
+
+std::shared_ptr<const TextEngine> textEngineFor(const QFont &font)
+{
+    if (overrideEngine()) return overrideEngine();
+    return std::make_shared<FontTextEngine>(font);
+}
+
+void setTextEngineOverride(std::shared_ptr<const TextEngine> engine)
+{
+    overrideEngine() = std::move(engine);
+}

@@ -1,0 +1,382 @@
+// SchemePainter: the frame, bevel, caption and pictures of the colour-scheme button by button type.
+#include "controls/schemebutton/schemepainter.h"
+
+#include "controls/common/textengine.h"
+
+#include <cmath>
+
+namespace SchemePainter {
+namespace {
+
+using SchemeColors::shiftColor;
+
+// The caption's format: centred, word-wrapped; vertical centring does not apply to wrapped text.
+constexpr unsigned CaptionFormat = TextFormat::Center | TextFormat::VCenter | TextFormat::WordBreak;
+
+// The drawing calls of one pass, in the button's own terms: sizes rather than right and bottom edges.
+class Canvas
+{
+public:
+    explicit Canvas(GdiSurface &surface) : m_surface(surface) {}
+
+    void fill(int x, int y, int w, int h, quint32 c) { m_surface.fillRect({x, y, x + w, y + h}, c); }
+    void frame(int x, int y, int w, int h, quint32 c) { m_surface.frameRect({x, y, x + w, y + h}, c); }
+    void pixel(int x, int y, quint32 c) { m_surface.setPixel(x, y, c); }
+    void line(int x1, int y1, int x2, int y2, quint32 c) { m_surface.drawLine(x1, y1, x2, y2, c); }
+    void text(const QString &caption, GdiRect r, quint32 c)
+    {
+        m_surface.drawText(caption, r, CaptionFormat, c);
+    }
+    GdiSurface &surface() { return m_surface; }
+
+private:
+    GdiSurface &m_surface;
+};
+
+class Pass
+{
+public:
+    Pass(GdiSurface &surface, const Look &look) : dc(surface), l(look), c(look.colors) {}
+
+    void run(int state);
+
+private:
+    quint32 S(quint32 colour, int d) const { return shiftColor(colour, d, false, l.softBevel); }
+    quint32 SP(quint32 colour, int d) const { return shiftColor(colour, d, true, l.softBevel); }
+    int hoverCaption() const { return l.hovered ? 1 : 0; }
+    void corners(quint32 colour);
+
+    void type3Normal();
+    void type3Pressed();
+    void type3Disabled();
+    void type4Frame(int captionState);
+    void type4Pressed();
+
+    void drawCaption(int n);
+    void drawCaptionEffect(const GdiRect &r);
+    void drawPictures(int p);
+    void drawPictureEffect(int d, const QImage &picture);
+    void picture(const QImage &picture, int dx, int dy, MaskedPictureRule rule = {});
+
+    Canvas dc;
+    const Look &l;
+    SchemeColors::Palette c;
+    int m_captionState = 0;
+};
+
+void Pass::run(int state)
+{
+    const int W = l.width, H = l.height;
+    dc.fill(0, 0, W, H, c.face);
+    enum { Normal, Pressed, Disabled } look;
+    if (!l.enabled)
+        look = Disabled;
+    else if (state == 0)
+        look = Normal;
+    else if (state == 2)
+        look = Pressed;
+    else
+        return;
+
+    switch (l.buttonType) {
+    case 3:
+        look == Normal ? type3Normal() : look == Pressed ? type3Pressed() : type3Disabled();
+        return;
+    case 4:
+        look == Normal ? type4Frame(hoverCaption()) : look == Pressed ? type4Pressed() : type4Frame(3);
+        drawPictures(look == Normal ? 0 : look == Pressed ? 1 : 2);
+        return;
+    default:
+        drawPictures(look == Normal ? 0 : look == Pressed ? 1 : 2);
+        return;
+    }
+}
+
+void Pass::corners(quint32 colour)
+{
+    const int W = l.width, H = l.height;
+    dc.pixel(1, 1, colour);
+    dc.pixel(1, H - 2, colour);
+    dc.pixel(W - 2, 1, colour);
+    dc.pixel(W - 2, H - 2, colour);
+}
+
+void Pass::type3Normal()
+{
+    const int W = l.width, H = l.height;
+    const float k = 25.0f / float(H);
+    for (int i = 1; i <= H; ++i)
+        dc.line(0, i, W, i, SP(c.base, int(std::nearbyint(-k * float(i)))));
+    drawCaption(hoverCaption());
+    dc.frame(0, 0, W, H, 0x733C00);
+    corners(0x7B4D10);
+    if (l.hovered) {
+        dc.frame(1, 2, W - 2, H - 4, 0x31B2FF);
+        dc.line(2, H - 2, W - 2, H - 2, 0x0096E7);
+        dc.line(2, 1, W - 2, 1, 0xCEF3FF);
+        dc.line(1, 2, W - 1, 2, 0x8CDBFF);
+        dc.line(2, 3, 2, H - 3, 0x6BCBFF);
+        dc.line(W - 3, 3, W - 3, H - 3, 0x6BCBFF);
+    } else if ((l.focused || l.displayAsDefault) && l.showFocusRect) {
+        dc.frame(1, 2, W - 2, H - 4, 0xE7AE8C);
+        dc.line(2, H - 2, W - 2, H - 2, 0xEF826B);
+        dc.line(2, 1, W - 2, 1, 0xFFE7CE);
+        dc.line(1, 2, W - 1, 2, 0xF7D7BD);
+        dc.line(2, 3, 2, H - 3, 0xF0D1B5);
+        dc.line(W - 3, 3, W - 3, H - 3, 0xF0D1B5);
+    } else {
+        dc.line(2, H - 2, W - 2, H - 2, SP(c.base, -48));
+        dc.line(1, H - 3, W - 2, H - 3, SP(c.base, -32));
+        dc.line(W - 2, 2, W - 2, H - 2, SP(c.base, -36));
+        dc.line(W - 3, 3, W - 3, H - 3, SP(c.base, -24));
+        dc.line(2, 1, W - 2, 1, SP(c.base, 16));
+        dc.line(1, 2, W - 2, 2, SP(c.base, 10));
+        dc.line(1, 2, 1, H - 2, SP(c.base, -5));
+        dc.line(2, 3, 2, H - 3, SP(c.base, -10));
+    }
+    drawPictures(0);
+}
+
+void Pass::type3Pressed()
+{
+    const int W = l.width, H = l.height;
+    const quint32 start = SP(c.base, -32);
+    const float k = 25.0f / float(H);
+    for (int i = 1; i <= H; ++i)
+        dc.line(0, H - i, W, H - i, SP(start, int(std::nearbyint(-k * float(i)))));
+    drawCaption(2);
+    dc.frame(0, 0, W, H, 0x733C00);
+    corners(0x7B4D10);
+    dc.line(2, H - 2, W - 2, H - 2, SP(start, 16));
+    dc.line(1, H - 3, W - 2, H - 3, SP(start, 10));
+    dc.line(W - 2, 2, W - 2, H - 2, SP(start, 5));
+    dc.line(W - 3, 3, W - 3, H - 3, c.base);
+    dc.line(2, 1, W - 2, 1, SP(start, -32));
+    dc.line(1, 2, W - 2, 2, SP(start, -24));
+    dc.line(1, 2, 1, H - 2, SP(start, -32));
+    dc.line(2, 2, 2, H - 2, SP(start, -22));
+    drawPictures(1);
+}
+
+void Pass::type3Disabled()
+{
+    const int W = l.width, H = l.height;
+    dc.fill(0, 0, W, H, SP(c.base, -24));
+    drawCaption(5);
+    dc.frame(0, 0, W, H, SP(c.base, -84));
+    corners(SP(c.base, -72));
+    drawPictures(2);
+}
+
+// The raised frame of the normal, hovered and disabled looks of type 4, which differ in the caption only.
+void Pass::type4Frame(int captionState)
+{
+    const int W = l.width, H = l.height;
+    dc.fill(1, 1, W - 2, H - 2, c.light);
+    drawCaption(captionState);
+    dc.frame(0, 0, W, H, c.darkShadow);
+    corners(c.darkShadow);
+    dc.line(1, 2, 2, 0, c.face);
+    dc.line(3, 2, W - 3, 2, c.highlight);
+    dc.line(2, 2, 2, H - 3, c.highlight);
+    dc.pixel(3, 3, c.highlight);
+    dc.line(W - 3, 1, W - 3, H - 3, c.face);
+    dc.line(1, H - 3, W - 3, H - 3, c.face);
+    dc.pixel(W - 4, H - 4, c.face);
+    dc.line(W - 2, 2, W - 2, H - 2, c.shadow);
+    dc.line(2, H - 2, W - 2, H - 2, c.shadow);
+    dc.pixel(W - 3, H - 3, c.shadow);
+}
+
+void Pass::type4Pressed()
+{
+    const int W = l.width, H = l.height;
+    const quint32 pressedFace = S(c.shadow, -16);
+    dc.fill(1, 1, W - 2, H - 2, pressedFace);
+    // The caption's effect copies take their tint from the pressed face.
+    c.base = pressedFace;
+    drawCaption(2);
+    c.base = S(c.face, 48);
+    dc.frame(0, 0, W, H, c.darkShadow);
+    dc.frame(1, 1, W - 2, H - 2, S(c.shadow, -64));
+    dc.frame(2, 2, W - 4, H - 4, S(c.shadow, -32));
+    dc.pixel(2, 2, S(c.shadow, -64));
+    dc.pixel(3, 3, S(c.shadow, -32));
+    corners(c.darkShadow);
+    dc.line(W - 3, 1, W - 3, H - 3, c.shadow);
+    dc.line(1, H - 3, W - 2, H - 3, c.shadow);
+    dc.pixel(W - 4, H - 4, c.shadow);
+    dc.line(W - 2, 3, W - 2, H - 2, S(c.shadow, -16));
+    dc.line(3, H - 2, W - 2, H - 2, S(c.shadow, -16));
+    dc.line(W - 2, H - 3, W - 4, H - 1, S(c.shadow, -32));
+    dc.pixel(2, H - 2, S(c.shadow, -32));
+    dc.pixel(W - 2, 2, S(c.shadow, -32));
+}
+
+// ---- caption
+
+void Pass::drawCaption(int n)
+{
+    m_captionState = n;
+    const GdiRect &r = l.layout.caption, &pr = l.layout.pressedCaption;
+    const auto out = [this](const GdiRect &rect, quint32 colour) { dc.text(l.caption, rect, colour); };
+    switch (n) {
+    case 0:
+        drawCaptionEffect(r);
+        out(r, c.text);
+        break;
+    case 1:
+        drawCaptionEffect(r);
+        out(r, c.hoverText);
+        break;
+    case 2:
+        drawCaptionEffect(pr);
+        out(pr, l.buttonType == 4 ? c.light : c.hoverText);
+        break;
+    case 3:
+        out(pr, c.highlight);
+        out(r, c.shadow);
+        break;
+    case 4:
+        out(r, c.shadow);
+        break;
+    case 5:
+        out(r, SP(c.base, -104));
+        break;
+    case 6:
+        out(pr, c.highlight);
+        out(r, c.face);
+        break;
+    case 7:
+        out(pr, S(c.shadow, -50));
+        out(r, c.highlight);
+        break;
+    default:
+        out(r, c.text);
+        break;
+    }
+}
+
+void Pass::drawCaptionEffect(const GdiRect &r)
+{
+    if (l.specialEffect <= 0) return;
+    quint32 tint = c.face;
+    if (l.buttonType == 3 || l.buttonType == 4 || l.buttonType == 14)
+        tint = c.base;
+    else if (l.buttonType == 9 && l.lastDrawnState == 0 && l.hovered && l.colorScheme != SchemeColors::Custom)
+        tint = c.lightSelection;
+    const bool sunken = l.specialEffect == 2;
+    dc.text(l.caption, SchemeLayout::moved(r, 1, 1), S(tint, sunken ? 40 : -40));
+    if (l.specialEffect < 3) dc.text(l.caption, SchemeLayout::moved(r, -1, -1), S(tint, sunken ? -40 : 40));
+}
+
+// ---- pictures
+
+void Pass::picture(const QImage &p, int dx, int dy, MaskedPictureRule rule)
+{
+    rule.transparent = l.useMaskColor ? qint64(c.mask) : -1;
+    dc.surface().drawPictureMasked(l.layout.pictureLeft + dx, l.layout.pictureTop + dy, l.pictureWidth,
+                                   l.pictureHeight, p, p.hasAlphaChannel(), c.mask, rule);
+}
+
+void Pass::drawPictures(int p)
+{
+    if (l.pictureNormal.isNull()) return;
+    const QImage &normal = l.pictureNormal, &over = l.pictureOver;
+    const int type = l.buttonType;
+    switch (p) {
+    case 0:
+        if (!l.hovered) {
+            drawPictureEffect(0, normal);
+            MaskedPictureRule o;
+            o.greyscale = l.useGreyscale;
+            o.faded = type == 9;
+            picture(normal, 0, 0, o);
+        } else if (type == 9) {
+            drawPictureEffect(-1, normal);
+            MaskedPictureRule o;
+            o.solid = c.shadow;
+            picture(normal, 1, 1, o);
+            picture(normal, -1, -1);
+        } else if (!over.isNull()) {
+            drawPictureEffect(0, over);
+            picture(over, 0, 0);
+        } else {
+            drawPictureEffect(0, normal);
+            picture(normal, 0, 0);
+        }
+        break;
+    case 1:
+        if (!over.isNull() && type != 9) {
+            picture(over, type == 5 ? 0 : 1, type == 5 ? 0 : 1);
+        } else if (type != 5 && type != 9) {
+            drawPictureEffect(1, normal);
+            picture(normal, 1, 1);
+        } else {
+            drawPictureEffect(0, normal);
+            picture(normal, 0, 0);
+        }
+        break;
+    case 2: {
+        MaskedPictureRule o;
+        if (type == 3) {
+            o.greyscale = true;
+            picture(normal, 1, 1, o);
+        } else if (type == 5 || type == 6 || type == 9) {
+            o.solid = type == 9 ? S(c.shadow, 13) : c.shadow;
+            o.darkOnly = true;
+            picture(normal, 0, 0, o);
+        } else {
+            // Embossed: a light silhouette under a dark one.
+            o.darkOnly = true;
+            o.solid = c.highlight;
+            picture(normal, 1, 1, o);
+            o.solid = c.shadow;
+            picture(normal, 0, 0, o);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (l.picturePosition == SchemeLayout::Centre) drawCaption(m_captionState);
+}
+
+void Pass::drawPictureEffect(int d, const QImage &p)
+{
+    if (l.specialEffect <= 0) return;
+    quint32 tint = c.face;
+    if (l.buttonType == 3)
+        tint = c.base;
+    else if (d == -1 && l.colorScheme != SchemeColors::Custom)
+        tint = c.lightSelection;
+    const bool sunken = l.specialEffect == 2;
+    MaskedPictureRule o;
+    o.solid = S(tint, sunken ? 40 : -40);
+    picture(p, 1 + d, 1 + d, o);
+    if (l.specialEffect < 3) {
+        o.solid = S(tint, sunken ? -40 : 40);
+        picture(p, d - 1, d - 1, o);
+    }
+}
+
+} // namespace
+
+void paint(GdiSurface &surface, const Look &look, int state)
+{
+    surface.setTextEngine(textEngineFor(look.font));
+    Pass(surface, look).run(state);
+}
+
+SchemeLayout::MeasureText captionMeasure(const QFont &font, const QString &caption)
+{
+    return [font, caption](const GdiRect &box) {
+        GdiSurface measuring;
+        measuring.setTextEngine(textEngineFor(font));
+        GdiRect r = box;
+        measuring.drawText(caption, r, TextFormat::CalcRect | TextFormat::WordBreak, 0);
+        return r;
+    };
+}
+
+} // namespace SchemePainter

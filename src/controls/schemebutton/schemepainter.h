@@ -1,0 +1,49 @@
+// SchemePainter: one drawing pass of the colour-scheme button, a function of its look, without a widget.
+#pragma once
+
+#include "controls/common/gdisurface.h"
+#include "controls/schemebutton/schemecolors.h"
+#include "controls/schemebutton/schemelayout.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+namespace SchemePainter {
+
+// Everything a pass reads. The colours are those of the pass: a hovered custom-scheme button passes the
+// colours derived from its hover face.
+struct Look
+{
+    int width = 0, height = 0;
+    int buttonType = 2;
+    int colorScheme = SchemeColors::System;
+    bool enabled = true;
+    bool hovered = false;
+    bool focused = false;
+    bool showFocusRect = true;
+    bool displayAsDefault = false;
+    bool softBevel = false;
+    QString caption;
+    QFont font;
+    SchemeLayout::Layout layout;
+    QRect innerRect;
+    int specialEffect = 0;
+    QImage pictureNormal, pictureOver;
+    int pictureWidth = 0, pictureHeight = 0;
+    int picturePosition = SchemeLayout::Left;
+    bool useMaskColor = true;
+    bool useGreyscale = false;
+    int lastDrawnState = 0;
+    SchemeColors::Palette colors;
+};
+
+// Draws the look for state 0 (up) or 2 (down) onto a surface of the look's size; any other state draws
+// only the face.
+void paint(GdiSurface &surface, const Look &look, int state);
+
+// Measures a caption as the button draws it, word-wrapped in the given rectangle.
+SchemeLayout::MeasureText captionMeasure(const QFont &font, const QString &caption);
+
+} // namespace SchemePainter

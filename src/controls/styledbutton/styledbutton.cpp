@@ -1,0 +1,419 @@
+// StyledButton: input handling in the order the button's users and hosts rely on; drawing is the painter's.
+#include "controls/styledbutton/styledbutton.h"
+
+#include "controls/styledbutton/styledbuttonaccessible.h"
+#include "controls/styledbutton/styledbuttonpainter.h"
+#include "controls/styledbutton/styledbuttonprimitives.h"
+#include "platform/events.h"
+#include "platform/messagehook.h"
+#include "platform/numeric.h"
+#include "platform/syscolors.h"
+
+#include <QAccessible>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QShortcutEvent>
+#include <QStyle>
+#include <QToolTip>
+
+namespace {
+
+// Button numbers as the button's click logic counts them.
+int buttonNumber(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+StyledButton::StyledButton(QWidget *parent) : QWidget(parent)
+{
+    static const bool accessible = (QAccessible::installFactory(&StyledButtonAccessible::factory), true);
+    Q_UNUSED(accessible);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The tip shows after the usual delay, also while the host window is not the active one.
+    m_tipDelay.setSingleShot(true);
+    m_tipDelay.setInterval(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this));
+    connect(&m_tipDelay, &QTimer::timeout, this, [this] {
+        if (!m_toolTipText.isEmpty()) QToolTip::showText(QCursor::pos(), m_toolTipText, this, rect());
+    });
+    m_surface.setTextEngine(textEngineFor(font()));
+    initProperties();
+}
+
+StyledButton::~StyledButton() = default;
+
+void StyledButton::initProperties()
+{
+    m_face.style = 0;
+    m_face.caption = objectName();
+    m_face.iconSize = 16;
+    m_face.icon = QImage();
+    m_face.captionFormat = 0x11;
+    m_face.enabled = true;
+    m_face.showFocus = false;
+    m_face.useCustomColors = false;
+    m_face.backColor = SysColors::translate(0x8000000F);
+    m_face.highlightColor = SysColors::translate(0x8000000D);
+    m_face.fontColor = SysColors::translate(0x80000012);
+    m_face.fontHighlightColor = SysColors::translate(0x80000012);
+    m_toolTipType = 1;
+    m_face.captionAlign = 0;
+    m_face.iconAlign = 1;
+    m_face.styleMargin = 4;
+}
+
+void StyledButton::setCaption(const QString &caption)
+{
+    m_face.caption = caption;
+    updateAccessKey();
+    layOut();
+}
+
+void StyledButton::setToolTipText(const QString &text)
+{
+    m_toolTipText = text;
+    if (!m_toolTipActive) setToolTip(text);
+}
+
+void StyledButton::readProperties(const PropertyBag &bag)
+{
+    using namespace SysColors;
+    const auto colour = [&bag](const char *key, quint32 fallback) {
+        return quint32(bag.readProperty(key, fallback).toLongLong());
+    };
+    // A restored instance starts from zero fields, not from the new-instance values.
+    m_face.styleMargin = 0;
+    m_face.captionFormat = 0;
+    m_face.state = ButtonState::Normal;
+    m_face.icon = bag.readProperty("Icon", QImage()).value<QImage>();
+    m_face.style = bag.readProperty("Style", 3).toInt();
+    m_face.caption = bag.readProperty("Caption", "StyledButton").toString();
+    m_face.iconSize = bag.readProperty("IconSize", 16).toInt();
+    m_face.captionAlign = bag.readProperty("CaptionAlign", 0).toInt();
+    m_face.iconAlign = bag.readProperty("IconAlign", 1).toInt();
+    m_face.nonThemeStyle = bag.readProperty("iNonThemeStyle", 5).toInt();
+    m_face.enabled = bag.readProperty("Enabled", true).toBool();
+    setEnabled(m_face.enabled);
+    m_face.showFocus = bag.readProperty("ShowFocus", false).toBool();
+    m_face.useCustomColors = bag.readProperty("USeCustomColors", false).toBool();
+    m_face.backColor = colour("BackColor", get(ButtonFace));
+    m_face.highlightColor = colour("HighlightColor", get(Highlight));
+    m_face.fontColor = colour("FontColor", get(ButtonText));
+    m_face.fontHighlightColor = colour("FontHighlightColor", get(ButtonText));
+    setToolTip(bag.readProperty("ToolTipText", m_toolTipText).toString());
+    m_toolTipText = bag.readProperty("ToolTipText", QString()).toString();
+    m_toolTipTitle = bag.readProperty("Tooltiptitle", QString()).toString();
+    m_toolTipIcon = bag.readProperty("ToolTipIcon", 0).toInt();
+    m_toolTipType = bag.readProperty("ToolTipType", 1).toInt();
+    m_toolTipBackColor = colour("ttBackColor", get(InfoText));
+    m_toolTipForeColor = colour("ttForeColor", get(InfoBackground));
+    setFont(bag.readProperty("Font", font()).value<QFont>());
+    m_face.buttonType = bag.readProperty("ButtonType", 0).toInt();
+    m_face.value = bag.readProperty("Value", false).toBool();
+    m_face.useMaskColor = bag.readProperty("UseMaskColor", false).toBool();
+    m_face.maskColor = colour("MaskColor", 0xC0C0C0);
+    m_mousePointer = bag.readProperty("MousePointer", 0).toInt();
+    m_face.roundedBordersByTheme = bag.readProperty("RoundedBordersByTheme", true).toBool();
+    m_face.rightToLeft = bag.readProperty("bRTLText", false).toInt() != 0;
+    updateAccessKey();
+    startHoverTracking();
+    layOut();
+}
+
+void StyledButton::writeProperties(PropertyBag &bag) const
+{
+    using namespace SysColors;
+    bag.writeProperty("Icon", m_face.icon);
+    bag.writeProperty("Style", qint16(m_face.style), 3);
+    bag.writeProperty("Caption", m_face.caption, QString(""));
+    bag.writeProperty("IconSize", qint16(m_face.iconSize), 16);
+    bag.writeProperty("IconAlign", m_face.iconAlign, 1);
+    bag.writeProperty("CaptionAlign", m_face.captionAlign, 0);
+    bag.writeProperty("iNonThemeStyle", m_face.nonThemeStyle, 5);
+    bag.writeProperty("Enabled", m_face.enabled, true);
+    bag.writeProperty("ShowFocus", m_face.showFocus, false);
+    bag.writeProperty("USeCustomColors", m_face.useCustomColors, false);
+    bag.writeProperty("BackColor", m_face.backColor, get(ButtonFace));
+    bag.writeProperty("HighlightColor", m_face.highlightColor, get(Highlight));
+    bag.writeProperty("FontColor", m_face.fontColor, get(ButtonText));
+    bag.writeProperty("FontHighlightColor", m_face.fontHighlightColor, get(ButtonText));
+    bag.writeProperty("ToolTipText", m_toolTipText, toolTip());
+    bag.writeProperty("Tooltiptitle", m_toolTipTitle);
+    bag.writeProperty("ToolTipIcon", m_toolTipIcon);
+    bag.writeProperty("ToolTipType", m_toolTipType);
+    bag.writeProperty("ttBackColor", m_toolTipBackColor, get(InfoText));
+    bag.writeProperty("ttForeColor", m_toolTipForeColor, get(InfoBackground));
+    bag.writeProperty("Font", font());
+    bag.writeProperty("ButtonType", m_face.buttonType, 0);
+    bag.writeProperty("Value", m_face.value, false);
+    bag.writeProperty("MaskColor", m_face.maskColor, quint32(0xC0C0C0));
+    bag.writeProperty("UseMaskColor", m_face.useMaskColor, false);
+    bag.writeProperty("MousePointer", qint16(m_mousePointer), 0);
+    bag.writeProperty("RoundedBordersByTheme", m_face.roundedBordersByTheme, true);
+    bag.writeProperty("bRTLText", qint32(m_face.rightToLeft ? -1 : 0), false);
+}
+
+void StyledButton::startHoverTracking()
+{
+    if (m_subclasser) return;
+    m_subclasser = std::make_unique<WindowSubclasser>(
+        [this](bool before, bool &, bool &, QWidget *, QEvent *event) { onSubclassedEvent(before, event); });
+    setMouseTracking(true);
+    m_subclasser->start(this);
+    for (QEvent::Type type :
+         {QEvent::MouseMove, QEvent::Leave, QEvent::StyleChange, QEvent::ApplicationPaletteChange})
+        m_subclasser->addEvent(this, type, WindowSubclasser::After);
+}
+
+void StyledButton::onSubclassedEvent(bool, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        // A disabled window receives no mouse input at all.
+        if (m_hover || !isEnabled()) return;
+        m_hover = true;
+        m_face.state = ButtonState::Hot;
+        refresh();
+        emit MouseEnter();
+        createToolTip();
+        break;
+    case QEvent::Leave:
+        m_hover = false;
+        m_face.state = ButtonState::Normal;
+        destroyToolTip();
+        refresh();
+        emit MouseLeave();
+        break;
+    case QEvent::StyleChange:
+    case QEvent::ApplicationPaletteChange:
+        refresh();
+        break;
+    default:
+        break;
+    }
+}
+
+void StyledButton::refresh()
+{
+    if (m_surface.width() != width() || m_surface.height() != height()) m_surface.resize(width(), height());
+    if (const auto region = StyledButtonPainter::refresh(m_surface, m_face)) setMask(*region);
+    update();
+    emit redrawn();
+}
+
+void StyledButton::layOut()
+{
+    const int least = Numeric::twipsToPixelsX(300);
+    if (width() < least || height() < least) resize(qMax(width(), least), qMax(height(), least));
+    if (m_surface.width() != width() || m_surface.height() != height()) m_surface.resize(width(), height());
+    StyledButtonPainter::layoutCaption(m_surface, m_face, width(), height());
+    applyWindowRegion();
+    refresh();
+}
+
+void StyledButton::applyWindowRegion()
+{
+    setMask(StyledButtonPainter::windowRegion(m_face.style, width(), height()));
+}
+
+void StyledButton::updateAccessKey()
+{
+    if (m_accessKey) releaseShortcut(m_accessKey);
+    m_accessKey = 0;
+    qsizetype marked = -1;
+    const QString shown = stripAccessKeyMarkers(m_face.caption, &marked);
+    if (marked >= 0) m_accessKey = grabShortcut(QKeySequence::mnemonic(QStringLiteral("&") + shown[marked]));
+}
+
+void StyledButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_surface.image());
+}
+
+void StyledButton::resizeEvent(QResizeEvent *)
+{
+    layOut();
+}
+
+void StyledButton::showEvent(QShowEvent *)
+{
+    m_face.shown = true;
+    layOut();
+    refresh();
+}
+
+void StyledButton::hideEvent(QHideEvent *)
+{
+    m_face.shown = false;
+    setToolTip(m_toolTipText);
+}
+
+void StyledButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        // Only the button's own switch counts; a disabled host window leaves the property alone.
+        const bool enabled = !testAttribute(Qt::WA_ForceDisabled);
+        if (enabled != m_face.enabled) {
+            m_face.enabled = enabled;
+            m_face.state = ButtonState::Normal;
+            refresh();
+        }
+    } else if (event->type() == QEvent::FontChange) {
+        m_surface.setTextEngine(textEngineFor(font()));
+    }
+    QWidget::changeEvent(event);
+}
+
+bool StyledButton::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) emit MouseLeave();
+        break;
+    }
+    case QEvent::Shortcut:
+        if (static_cast<QShortcutEvent *>(event)->shortcutId() == m_accessKey) {
+            if (isEnabled()) accessKeyPress();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void StyledButton::pressLeft()
+{
+    m_face.state = ButtonState::Pressed;
+    refresh();
+}
+
+void StyledButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) pressLeft();
+}
+
+void StyledButton::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // A double click takes the place of the second press and of the click that would follow it.
+    m_afterDoubleClick = true;
+    if (m_lastMouseButton == 1) pressLeft();
+}
+
+void StyledButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    QPointer<StyledButton> alive(this);
+    const bool over = rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        if (m_face.buttonType == 1 && !m_face.value) {
+            m_face.state = ButtonState::Pressed;
+        } else {
+            m_face.state = ButtonState::Hot;
+            // A leave already waiting is handled first, so a release off the button raises nothing.
+            Events::doEvents();
+            if (!alive) return;
+            if (m_hover) emit Click();
+            if (!alive) return;
+        }
+        refresh();
+    }
+    m_lastMouseButton = buttonNumber(event->button());
+    if (over && !m_afterDoubleClick) clickLogic();
+    m_afterDoubleClick = false;
+}
+
+void StyledButton::clickLogic()
+{
+    if (m_lastMouseButton != 1) return;
+    if (m_face.buttonType == 1) m_face.value = !m_face.value;
+    m_face.state = ButtonState::Hot;
+    refresh();
+}
+
+void StyledButton::accessKeyPress()
+{
+    QPointer<StyledButton> alive(this);
+    m_lastMouseButton = 1;
+    clickLogic();
+    emit Click();
+    if (alive) m_face.state = ButtonState::Normal;
+}
+
+void StyledButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+        pressLeft();
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        break;
+    }
+}
+
+void StyledButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    QPointer<StyledButton> alive(this);
+    clickLogic();
+    emit Click();
+    if (!alive) return;
+    m_face.state = ButtonState::Normal;
+    refresh();
+}
+
+void StyledButton::focusInEvent(QFocusEvent *)
+{
+    m_face.hasFocus = true;
+    refresh();
+}
+
+void StyledButton::focusOutEvent(QFocusEvent *)
+{
+    m_face.hasFocus = false;
+    refresh();
+}
+
+void StyledButton::createToolTip()
+{
+    m_toolTipText = toolTip();
+    setToolTip(QString());
+    m_toolTipActive = true;
+    m_tipDelay.start();
+}
+
+void StyledButton::destroyToolTip()
+{
+    setToolTip(m_toolTipText);
+    if (!m_toolTipActive) return;
+    m_toolTipActive = false;
+    m_tipDelay.stop();
+    QToolTip::hideText();
+}

@@ -1,0 +1,28 @@
+// StyledButtonPainter: the styled push button's redraw, its faces, caption layout and window region, as
+// functions of a surface and the button's face fields.
+#pragma once
+
+#include "controls/common/gdisurface.h"
+#include "controls/styledbutton/styledbuttonface.h"
+
+#include <QRegion>
+#include <optional>
+
+namespace StyledButtonPainter {
+
+// Redraws the whole button: settles the state, draws the face of its style, the icon and the caption.
+// Returns the region the visual style gives a themed button, when the window is to take it.
+std::optional<QRegion> refresh(GdiSurface &surface, StyledButtonFace &face);
+
+// Style 5, the look of the system's windows: built-in colours, and colours derived from BackColor.
+void paintStyle5(GdiSurface &surface, StyledButtonFace &face, int state);
+void paintStyle5Custom(GdiSurface &surface, StyledButtonFace &face, int state);
+
+// Lays the caption out for a width x height button: the caption rectangle and format, measured with the
+// surface's text engine.
+void layoutCaption(GdiSurface &surface, StyledButtonFace &face, int width, int height);
+
+// The window region of a style for a width x height button.
+QRegion windowRegion(int style, int width, int height);
+
+} // namespace StyledButtonPainter

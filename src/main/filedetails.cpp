@@ -1,0 +1,91 @@
+// FileDetails: file name, pixel size, size text and date of one details row.
+#include "main/filedetails.h"
+
+#include "main/modpublic.h"
+#include "main/module3.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <cmath>
+
+namespace FileDetails {
+namespace {
+
+// The locale's long time format can name the time zone ("t"), which the general date form leaves out.
+QString timeFormatWithoutZone(const QLocale &locale)
+{
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t')) continue;
+        kept.append(c);
+    }
+    return kept.trimmed();
+}
+
+QString decimals(const QLocale &locale, double value, int places)
+{
+    return locale.toString(value, 'f', places);
+}
+
+} // namespace
+
+QString FormatSize(qint64 size)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    constexpr qint64 KB = 1024, MB = KB * 1024, GB = MB * 1024;
+    constexpr double TB = 1099511627776.0;
+    struct Step
+    {
+        qint64 below;
+        qint64 unit;
+        int places; // -1: whole units, rounded down
+        const char *suffix;
+    };
+    static constexpr Step steps[] = {
+        {10 * KB, KB, 2, " KB"}, {100 * KB, KB, 1, " KB"}, {1000 * KB, KB, -1, " KB"},
+        {10 * MB, MB, 2, " MB"}, {100 * MB, MB, 1, " MB"}, {1000 * MB, MB, -1, " MB"},
+        {10 * GB, GB, 2, " GB"}, {100 * GB, GB, 1, " GB"}, {1000 * GB, GB, -1, " GB"},
+    };
+    if (size < KB) return locale.toString(size) + QStringLiteral(" bytes");
+    for (const Step &step : steps) {
+        if (size >= step.below) continue;
+        const double units = double(size) / double(step.unit);
+        const QString number = step.places < 0 ? locale.toString(qint64(std::floor(units)))
+                                               : decimals(locale, units, step.places);
+        return number + QLatin1String(step.suffix);
+    }
+    return decimals(locale, double(size) / TB, 2) + QStringLiteral(" TB");
+}
+
+QString formatModified(const QDateTime &modified)
+{
+    const QLocale locale;
+    const QString date = locale.toString(modified.date(), QLocale::ShortFormat);
+    if (modified.time() == QTime(0, 0)) return date;
+    return date + QLatin1Char(' ') + locale.toString(modified.time(), timeFormatWithoutZone(locale));
+}
+
+std::optional<DetailsRow> detailsRow(const QString &path)
+{
+    Module3::ReadPictureSize(path);
+    return rowWithLastPictureSize(path);
+}
+
+std::optional<DetailsRow> rowWithLastPictureSize(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) return std::nullopt;
+    DetailsRow row;
+    row.name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    row.width = modPublic::PictureWidth;
+    row.height = modPublic::PictureHeight;
+    row.sizeText = FormatSize(info.size());
+    row.modified = formatModified(info.lastModified());
+    return row;
+}
+
+} // namespace FileDetails

@@ -1,0 +1,16 @@
+// The main library's window factories.
+#include "main/mainwindows.h"
+
+#include "main/form1.h"
+#include "main/form6.h"
+#include "platform/forms.h"
+
+namespace MainWindows {
+
+void registerFactories()
+{
+    Forms::registerFactory(QStringLiteral("Form1"), [] { return new Form1; });
+    Forms::registerFactory(QStringLiteral("Form6"), [] { return new Form6; });
+}
+
+} // namespace MainWindows

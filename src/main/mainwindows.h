@@ -1,0 +1,9 @@
+// The windows of the main window's library, registered by name with the registry of loaded windows.
+#pragma once
+
+namespace MainWindows {
+
+// Registers the factories of Form1 and its dialogs.
+void registerFactories();
+
+} // namespace MainWindows

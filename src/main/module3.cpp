@@ -1,0 +1,81 @@
+// Module3: picture loading and scaled drawing on top of the platform's decoder.
+#include "main/module3.h"
+
+#include "main/modpublic.h"
+#include "platform/numeric.h"
+
+#include <QPainter>
+
+namespace Module3 {
+namespace {
+
+QColor fromBgr(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+Picture render(const QImage &image, QSize box, quint32 backColor, bool keepAspect)
+{
+    Picture result;
+    result.image = QImage(box, QImage::Format_RGB32);
+    result.image.fill(fromBgr(backColor));
+    QPainter painter(&result.image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(DrawImageScaled(image.size(), box, keepAspect), image);
+    return result;
+}
+
+} // namespace
+
+QRect DrawImageScaled(QSize imageSize, QSize box, bool keepAspect)
+{
+    if (!keepAspect || imageSize.isEmpty() || box.isEmpty()) return QRect(QPoint(0, 0), box);
+    const double ratio = double(imageSize.width()) / imageSize.height();
+    const double boxRatio = double(box.width()) / box.height();
+    int drawW = box.width(), drawH = box.height();
+    if (boxRatio < ratio)
+        drawH = int(Numeric::roundHalfEven(box.width() / ratio));
+    else
+        drawW = int(Numeric::roundHalfEven(box.height() * ratio));
+    const int left = int(Numeric::roundHalfEven((box.width() - drawW) / 2.0));
+    const int top = int(Numeric::roundHalfEven((box.height() - drawH) / 2.0));
+    return QRect(left, top, drawW, drawH);
+}
+
+std::optional<Picture> LoadPictureGdiPlus(const QString &fileName, int &width, int &height, quint32 backColor,
+                                          bool keepAspect)
+{
+    const std::optional<Picture> decoded = PictureFile::load(fileName);
+    if (!decoded) return std::nullopt;
+    width = decoded->image.width();
+    height = decoded->image.height();
+    modPublic::PictureWidth = width;
+    modPublic::PictureHeight = height;
+    // An opaque picture at its own size needs no drawing: this spares a second full-size copy.
+    if (!decoded->image.hasAlphaChannel()) {
+        Picture opaque;
+        opaque.image = decoded->image.convertToFormat(QImage::Format_RGB32);
+        return opaque;
+    }
+    return render(decoded->image, QSize(width, height), backColor, keepAspect);
+}
+
+std::optional<Picture> ResizePictureGdiPlus(const std::optional<Picture> &source, int width, int height,
+                                            quint32 backColor, bool keepAspect)
+{
+    if (!source || source->image.isNull()) return std::nullopt;
+    if (source->type != Picture::Bitmap && source->type != Picture::Icon) return std::nullopt;
+    if (width <= 0 || height <= 0) return std::nullopt;
+    return render(source->image, QSize(width, height), backColor, keepAspect);
+}
+
+bool ReadPictureSize(const QString &fileName)
+{
+    const std::optional<QSize> size = PictureFile::readSize(fileName);
+    if (!size) return false;
+    modPublic::PictureWidth = size->width();
+    modPublic::PictureHeight = size->height();
+    return true;
+}
+
+} // namespace Module3

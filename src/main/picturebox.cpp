@@ -1,0 +1,31 @@
+// PictureBox: paints the picture it holds.
+#include "main/picturebox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+}
+
+void PictureBox::setPicture(const std::optional<Picture> &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    if (!picture_) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_->image);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) emit DblClick();
+}

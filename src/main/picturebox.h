@@ -1,0 +1,27 @@
+// PictureBox: the preview: a picture drawn at the box's top left on white.
+#pragma once
+
+#include "platform/picture.h"
+
+#include <QWidget>
+#include <optional>
+
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    const std::optional<Picture> &picture() const { return picture_; }
+    void setPicture(const std::optional<Picture> &picture);
+
+signals:
+    void DblClick();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    std::optional<Picture> picture_;
+};

@@ -1,0 +1,59 @@
+// modPublic (proportional layout): keeps a window's controls in proportion to the first layout it recorded.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace modPublic {
+
+// A control on a hidden tab page sits this far to the left of its place.
+inline constexpr int HiddenTabOffset = 75000;
+
+// The geometry of a window (with its inner size) or of a control, in twips, when it was first recorded.
+struct LayoutRecord
+{
+    QString name;
+    int index = 0;  // the control's index in its control array, 0 when it has none
+    QString parent; // the window's name; "" for a window
+    int top = 0, left = 0, height = 0, width = 0;
+    int scaleHeight = 0, scaleWidth = 0; // a window's inner size; 0 for a control
+};
+
+struct Geometry
+{
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Geometry &) const = default;
+};
+
+// A position with the hidden-tab offset taken out.
+int ActualPos(int p);
+// The whole percentage of the recorded inner size that the current one is, truncated. A window first
+// recorded without an inner size keeps its layout (100).
+int scaleFactor(double currentScale, int recordedScale);
+// A length scaled by a percentage, truncated toward zero.
+int scaledLength(int value, int factor);
+// A control's new geometry from its record; `onHiddenTab` when its current left is negative.
+Geometry scaledGeometry(const LayoutRecord &record, int factorX, int factorY, bool onHiddenTab);
+
+// The records, kept for the whole run in recording order; never removed or updated.
+int FindForm(const QWidget *form);
+int AddForm(QWidget *form);
+int FindControl(const QWidget *control, const QString &formName);
+int AddControl(QWidget *control, const QString &formName);
+const LayoutRecord &formRecord(int index);
+const LayoutRecord &controlRecord(int index);
+
+// The first call for a window records it and all its named controls at their current geometry (the factor
+// is then 100); later calls compare its inner size with that record.
+int GetFactorX(QWidget *form);
+float GetFactorY(QWidget *form);
+
+// Moves and sizes one control of the window in proportion; a control that was not recorded stays.
+void ResizeControl(QWidget *control, QWidget *form);
+// ResizeControl for the window's controls of these names (every member of a control array), in this order;
+// names it lacks are skipped.
+void resizeControls(QWidget *form, const QStringList &controlNames);
+
+} // namespace modPublic

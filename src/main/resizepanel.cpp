@@ -1,0 +1,205 @@
+// ResizePanel: quick sizes, the coupled size boxes, their key filters and the Resize command.
+#include "main/resizepanel.h"
+
+#include "platform/imagescale.h"
+#include "platform/msgbox.h"
+#include "platform/numeric.h"
+#include "platform/settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace ResizePanel {
+namespace {
+
+const QString AspectSection = QStringLiteral("JPEG"), AspectKey = QStringLiteral("Resize");
+constexpr double QuickSizeLimit = 100;
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Filters the characters typed into one box; keys that type nothing (arrows, Delete, Tab) pass.
+class KeyFilter : public QObject
+{
+public:
+    KeyFilter(QObject *parent, bool quickSize) : QObject(parent), m_quickSize(quickSize) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+        const QChar c = key->text().front();
+        if (!m_quickSize) return !acceptsSizeKey(c);
+        const auto *edit = qobject_cast<QLineEdit *>(watched);
+        return !acceptsQuickKey(c, edit ? edit->text() : QString());
+    }
+
+private:
+    bool m_quickSize;
+};
+
+void setSizes(const Controls &panel, float percentage, QSize picture)
+{
+    panel.txtWidth->setText(scaledPixels(percentage, picture.width()));
+    panel.txtHeight->setText(scaledPixels(percentage, picture.height()));
+}
+
+// A size box's text as whole pixels; 0 when it holds no usable number.
+int pixelsOf(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? Numeric::toInt32(value).value_or(0) : 0;
+}
+
+} // namespace
+
+double leadingNumber(const QString &text)
+{
+    qsizetype i = 0;
+    const auto at = [&text](qsizetype k) { return k < text.size() ? text[k] : QChar(); };
+    while (at(i) == u' ' || at(i) == u'\t')
+        ++i;
+    const qsizetype start = i;
+    if (at(i) == u'+' || at(i) == u'-') ++i;
+    const qsizetype digitsStart = i;
+    while (isDigit(at(i)))
+        ++i;
+    if (at(i) == u'.') {
+        ++i;
+        while (isDigit(at(i)))
+            ++i;
+    }
+    if (i == digitsStart || (i == digitsStart + 1 && at(digitsStart) == u'.')) return 0;
+    if (at(i) == u'e' || at(i) == u'E') {
+        qsizetype j = i + 1;
+        if (at(j) == u'+' || at(j) == u'-') ++j;
+        if (isDigit(at(j))) {
+            while (isDigit(at(j)))
+                ++j;
+            i = j;
+        }
+    }
+    bool ok = false;
+    const double value = text.mid(start, i - start).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+float typedPercentage(const QString &text)
+{
+    return float(leadingNumber(text) / 100);
+}
+
+std::optional<float> pickedPercentage(const QString &itemText)
+{
+    bool ok = false;
+    const float value = itemText.chopped(itemText.isEmpty() ? 0 : 1).toFloat(&ok);
+    if (!ok) return std::nullopt;
+    return value / 100.0f;
+}
+
+QString scaledPixels(float percentage, int pictureSide)
+{
+    return QString::number(qint64(Numeric::roundHalfEven(double(percentage) * pictureSide)));
+}
+
+std::optional<QString> coupledSize(const QString &changedText, int changedSide, int otherSide)
+{
+    bool ok = false;
+    const double value = changedText.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || changedSide == 0 || otherSide == 0) return std::nullopt;
+    const auto other = Numeric::toInt16(value / changedSide * otherSide);
+    if (!other) return std::nullopt;
+    return QString::number(*other);
+}
+
+bool acceptsSizeKey(QChar c)
+{
+    return isDigit(c) || c == u'\b';
+}
+
+bool acceptsQuickKey(QChar c, const QString &currentText)
+{
+    return acceptsSizeKey(c) && leadingNumber(currentText) <= QuickSizeLimit;
+}
+
+void quickSizeTyped(const Controls &panel, QSize picture)
+{
+    if (leadingNumber(panel.cbQuick->currentText()) > QuickSizeLimit) {
+        panel.cbQuick->setEditText(QStringLiteral("100"));
+        if (QLineEdit *edit = panel.cbQuick->lineEdit()) edit->setSelection(0, 3);
+    }
+    setSizes(panel, typedPercentage(panel.cbQuick->currentText()), picture);
+}
+
+void quickSizePicked(const Controls &panel, int index, QSize picture)
+{
+    if (const auto percentage = pickedPercentage(panel.cbQuick->itemText(index)))
+        setSizes(panel, *percentage, picture);
+}
+
+void sizeChanged(const Controls &panel, bool widthChanged, QSize picture)
+{
+    if (panel.chkAspectRatio->checkState() != Qt::Checked) return;
+    QLineEdit *changed = widthChanged ? panel.txtWidth : panel.txtHeight;
+    QLineEdit *other = widthChanged ? panel.txtHeight : panel.txtWidth;
+    const int changedSide = widthChanged ? picture.width() : picture.height();
+    const int otherSide = widthChanged ? picture.height() : picture.width();
+    if (const auto text = coupledSize(changed->text(), changedSide, otherSide)) other->setText(*text);
+}
+
+void installKeyFilters(const Controls &panel)
+{
+    panel.txtWidth->installEventFilter(new KeyFilter(panel.txtWidth, false));
+    panel.txtHeight->installEventFilter(new KeyFilter(panel.txtHeight, false));
+    if (QLineEdit *edit = panel.cbQuick->lineEdit()) edit->installEventFilter(new KeyFilter(edit, true));
+}
+
+void aspectRatioClicked(const QCheckBox *box)
+{
+    const Qt::CheckState state = box->checkState();
+    if (state == Qt::PartiallyChecked) return;
+    Settings::saveSetting(Settings::ProgramName, AspectSection, AspectKey,
+                          state == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void restoreAspectRatio(QCheckBox *box)
+{
+    const QString stored = Settings::getSetting(Settings::ProgramName, AspectSection, AspectKey);
+    if (stored == u"1")
+        box->setCheckState(Qt::Checked);
+    else if (stored == u"0")
+        box->setCheckState(Qt::Unchecked);
+}
+
+void resizePicture(const QString &tagFilePath, const QString &widthText, const QString &heightText)
+{
+    using ImageScale::Outcome;
+    const Outcome outcome = ImageScale::resizeFile(tagFilePath, pixelsOf(widthText), pixelsOf(heightText));
+    switch (outcome) {
+    case Outcome::Resized:
+        MsgBox::show(QStringLiteral("The picture is successfully resized."), MsgBox::Information,
+                     Settings::ApplicationTitle);
+        break;
+    case Outcome::NotFound:
+        MsgBox::show(QStringLiteral(" File not found."), MsgBox::Information, QStringLiteral("Error"));
+        break;
+    case Outcome::ReadOnly:
+        MsgBox::show(QStringLiteral(" The file is read-only."), MsgBox::Information, QStringLiteral("Error"));
+        break;
+    case Outcome::NotAPicture:
+    case Outcome::InvalidSize:
+    case Outcome::NotSaved:
+        MsgBox::show(QStringLiteral(" The picture could not be resized."), MsgBox::Information,
+                     QStringLiteral("Error"));
+        break;
+    }
+}
+
+} // namespace ResizePanel

@@ -1,0 +1,65 @@
+// ResizePanel: the arithmetic and handlers of the main window's "New size" panel, on controls it is given.
+#pragma once
+
+#include <QChar>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace ResizePanel {
+
+// The number at the start of a text: leading blanks skipped, reading ends at the first character that
+// cannot continue a number ("75%" gives 75); 0 when the text does not start with one.
+double leadingNumber(const QString &text);
+
+// The fraction a typed quick size stands for, kept in single precision as the panel has always done.
+float typedPercentage(const QString &text);
+// The fraction of a list item such as "50%" (its last character dropped); nothing when it is no number.
+std::optional<float> pickedPercentage(const QString &itemText);
+// A percentage of a picture side as the text of a size box: the product in double precision, half to even.
+QString scaledPixels(float percentage, int pictureSide);
+// The text the other size box takes when "Maintain aspect ratio" couples it to a changed box: the changed
+// value over its own picture side times the other side, as a 16-bit whole number (half to even). Nothing
+// when the text is no number, a side is 0 or the result does not fit: the other box then keeps its text.
+std::optional<QString> coupledSize(const QString &changedText, int changedSide, int otherSide);
+
+// Typed characters the size boxes take: digits and backspace.
+bool acceptsSizeKey(QChar c);
+// The quick-size box takes the same, and nothing at all while its number is above 100.
+bool acceptsQuickKey(QChar c, const QString &currentText);
+
+// The main window's panel controls, for the handlers below.
+struct Controls
+{
+    QComboBox *cbQuick = nullptr;
+    QLineEdit *txtWidth = nullptr;
+    QLineEdit *txtHeight = nullptr;
+    QCheckBox *chkAspectRatio = nullptr;
+};
+
+// cbQuick's text was typed (its line edit's textEdited; a list pick is quickSizePicked alone, as a pick
+// changes no typed text). A number above 100 becomes "100", selected.
+void quickSizeTyped(const Controls &panel, QSize picture);
+// A list item of cbQuick was chosen.
+void quickSizePicked(const Controls &panel, int index, QSize picture);
+// txtWidth (widthChanged) or txtHeight changed: while the aspect ratio is kept, the other box follows. The
+// box set here changes in its turn; connected to both boxes' textChanged, the exchange comes to rest
+// because a box given the text it already holds does not signal.
+void sizeChanged(const Controls &panel, bool widthChanged, QSize picture);
+// Discards the characters the three boxes do not take, before they are inserted.
+void installKeyFilters(const Controls &panel);
+
+// The "Maintain aspect ratio" option as stored: saved at the click, restored at start (a stored value that
+// is neither "1" nor "0" leaves the box as it is).
+void aspectRatioClicked(const QCheckBox *box);
+void restoreAspectRatio(QCheckBox *box);
+
+// The Resize command on the file whose tags are edited: scales it to the two boxes' sizes and tells the
+// user how it went. The preview, the boxes and the picture size are left for the caller as they are.
+void resizePicture(const QString &tagFilePath, const QString &widthText, const QString &heightText);
+
+} // namespace ResizePanel

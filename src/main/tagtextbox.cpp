@@ -1,0 +1,35 @@
+// TagTextBox: CR LF outside, Qt's paragraphs inside.
+#include "main/tagtextbox.h"
+
+#include <QTextDocument>
+
+namespace {
+
+// Every kind of line break as the box shows it.
+QString shownForm(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar lineBreak :
+         {QChar(u'\r'), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
+        text.replace(lineBreak, QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+TagTextBox::TagTextBox(QWidget *parent) : QPlainTextEdit(parent) {}
+
+QString TagTextBox::text() const
+{
+    // The raw text keeps what toPlainText() would change (no-break spaces); both of Qt's separators are
+    // line breaks to the user.
+    QString shown = shownForm(document()->toRawText());
+    if (shown == shownForm(textAsSet_)) return textAsSet_;
+    return shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void TagTextBox::setText(const QString &text)
+{
+    textAsSet_ = text;
+    setPlainText(shownForm(text));
+}

@@ -1,0 +1,46 @@
+// ImageScale: the one scale recipe for pictures, and rewriting a JPEG file at a new size with its metadata.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+namespace ImageScale {
+
+// The size a picture of `source` pixels takes when scaled into a box of maxWidth x maxHeight. Keeping the
+// aspect ratio (the default when the caller leaves it unset) gives the largest size of the picture's own
+// proportions that fits the box, enlarging as well as reducing; without it the result is the box itself.
+// An empty size when the source or the box has no area.
+QSize scaledSize(QSize source, int maxWidth, int maxHeight, std::optional<bool> preserveAspectRatio = {});
+
+// The picture scaled by that rule with smooth interpolation; a null image where the size is empty.
+QImage scale(const QImage &image, int maxWidth, int maxHeight, std::optional<bool> preserveAspectRatio = {});
+
+// Decodes a picture held in memory at its own size, without rotating it by its Exif orientation. A null
+// image when it cannot be decoded or would need more memory than the decoder allows.
+QImage decode(const QByteArray &data);
+
+// The JPEG file content `original`, decoded, scaled by the rule above and encoded again at quality 90.
+// Every APPn and COM segment of the original comes over unchanged and in its order (Exif with the XP tags,
+// XMP, ICC profile, comments), except that the Exif PixelXDimension and PixelYDimension fields, where
+// present, take the new size. Empty when the original is not a JPEG that decodes or the size is empty.
+QByteArray scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
+                      std::optional<bool> preserveAspectRatio = {});
+
+enum class Outcome {
+    Resized,
+    NotFound,    // missing, vanished, or not a regular file
+    ReadOnly,    // its owner has no write permission
+    NotAPicture, // not a JPEG that decodes
+    InvalidSize, // width or height below 1
+    NotSaved,    // the new content could not be stored; the file is unchanged
+};
+
+// Rewrites the JPEG file at `path` as exactly width x height pixels, atomically: the new content goes to a
+// temporary file in the same folder, read back and checked, that then replaces the old one. A symlink is written through to its
+// target. On every outcome but Resized the file is left byte for byte as it was.
+Outcome resizeFile(const QString &path, int width, int height);
+
+} // namespace ImageScale

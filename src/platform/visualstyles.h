@@ -1,0 +1,22 @@
+// VisualStyles: the themed look of standard controls, drawn by the application's QStyle when switched on.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+
+namespace VisualStyles {
+
+// Theme states of the push-button part, numbered as the platform numbers them.
+enum PushButtonState { Normal = 1, Hot = 2, Pressed = 3, Disabled = 4, Defaulted = 5 };
+
+// Whether a visual style can be used; on by default, switched off like the platform's classic look.
+bool available();
+void setAvailable(bool on);
+
+// Draws a themed push button over rect of target; false (nothing drawn) without a visual style.
+bool drawPushButton(QImage &target, const QRect &rect, int state);
+// The pixels that the themed push button covers within rect: the shape the style gives the button.
+QRegion pushButtonRegion(const QRect &rect, int state);
+
+} // namespace VisualStyles

@@ -1,0 +1,57 @@
+// Tests of what screen readers see of the two push buttons: a push button named by its caption without the
+// access-key marker, or by its tooltip where it has no caption.
+#include "controls/schemebutton/schemebutton.h"
+#include "controls/styledbutton/styledbutton.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+
+template <typename Button>
+void checkButton(const QString &caption, const QString &toolTip, const QString &name)
+{
+    Button button;
+    button.setToolTipText(toolTip);
+    button.setCaption(caption);
+    QCOMPARE(button.caption(), caption);
+    QCOMPARE(button.toolTipText(), toolTip);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&button);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+} // namespace
+
+class TestButtonNames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void namedLikePushButtons_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("access key") << "&Replace..."
+                                    << ""
+                                    << "Replace...";
+        QTest::newRow("caption before tooltip") << "OK"
+                                                << "Accept"
+                                                << "OK";
+        QTest::newRow("tooltip only") << ""
+                                      << "Previous picture"
+                                      << "Previous picture";
+    }
+    void namedLikePushButtons()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, name);
+        checkButton<StyledButton>(caption, toolTip, name);
+        checkButton<SchemeButton>(caption, toolTip, name);
+    }
+};
+
+QTEST_MAIN(TestButtonNames)
+#include "tst_buttonnames.moc"

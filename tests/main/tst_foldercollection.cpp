@@ -1,0 +1,77 @@
+// Tests of the JPEG name test, the folder scan and the reading of a folder alone.
+#include "main/module5.h"
+#include "main/module6.h"
+#include "main_helpers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestFolderCollection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void jpegNameTest_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("jpeg");
+        for (const char *name :
+             {"a.jpg", "A.JPG", "a.jpe", "A.JPE", "a.jpeg", "A.JPEG", "a.jfif", "A.JFIF", "xjpg"})
+            QTest::newRow(name) << QString(name) << true;
+        for (const char *name : {"a.Jpg", "a.jPeg", "a.Jfif", "a.png", "a.jpg ", "jp", ""})
+            QTest::newRow(*name ? name : "empty") << QString(name) << false;
+    }
+    void jpegNameTest()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, jpeg);
+        QCOMPARE(Module5::IsJpegFileName(name), jpeg);
+    }
+
+    void scanListsFilesBeforeSubfoldersDepthFirst()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        for (const char *name : {"/a.jpg", "/S2/c.jpg", "/S2/T/d.jpg", "/S1/b.jpg", "/noDot"})
+            Fixtures::writeText(root + name);
+        for (const QString &given : {root, root + "/"}) {
+            QStringList files{"kept"};
+            QString path = given;
+            Module6::ScanFolder(files, path, "*.*", true);
+            QCOMPARE(path, root + "/");
+            QCOMPARE(files, (QStringList{"kept", root + "/a.jpg", root + "/noDot", root + "/S1/b.jpg",
+                                         root + "/S2/c.jpg", root + "/S2/T/d.jpg"}));
+        }
+        QCOMPARE(Module6::AddTrailingBackslash(""), QString());
+    }
+
+    void scanLeavesOutHiddenAndSystemEntriesAndSymlinkedFolders()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        Fixtures::writeText(root + "/shown.jpg");
+        Fixtures::writeText(root + "/.hidden.jpg");
+        Fixtures::writeText(root + "/.private/inside.jpg");
+        QVERIFY(Fixtures::makeFifo(root + "/pipe.jpg"));
+        QVERIFY(QFile::link(root, root + "/loop"));
+        QVERIFY(QFile::link(root + "/missing", root + "/broken.jpg"));
+        QVERIFY(QFile::link(root + "/shown.jpg", root + "/alias.jpg"));
+        QCOMPARE(Module6::JpegFilesUnder(root), (QStringList{root + "/alias.jpg", root + "/shown.jpg"}));
+    }
+
+    void folderAloneIncludesHiddenRegularFilesOnly()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        for (const char *name : {"B.JPEG", "a.jpg", "c.Jpg", "d.txt", ".hidden.jpg", "sub/e.jpg"})
+            Fixtures::writeText(folder + name);
+        QVERIFY(Fixtures::makeFifo(folder + "pipe.jpg"));
+        QCOMPARE(Module6::JpegFilesOfFolder(folder),
+                 (QStringList{folder + ".hidden.jpg", folder + "a.jpg", folder + "B.JPEG"}));
+        // The caller's separator is kept as given, doubled or not.
+        QCOMPARE(Module6::JpegFilesOfFolder(folder + "/").first(), folder + "/.hidden.jpg");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFolderCollection)
+#include "tst_foldercollection.moc"
