@@ -111,7 +111,7 @@ int main(int argc, char **argv)
         std::printf("%s\t%ld\n", path.c_str() + root.size() + 1, readExifSegment(path.c_str(), buf));
     std::fflush(stdout);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::fprintf(stderr, "%zu files in %.3f s (%.0f files/s)\n", files.size(), seconds,
+    std::fprintf(stderr, "%zu files in %.4f s (%.0f files/s)\n", files.size(), seconds,
                  seconds > 0 ? files.size() / seconds : 0.0);
     return 0;
 }

@@ -77,7 +77,7 @@ int forEachJpeg(const QString &folder, bool withPath, const std::function<QStrin
     }
     std::fflush(stdout);
     const double seconds = timer.nsecsElapsed() / 1e9;
-    std::fprintf(stderr, "%lld files in %.3f s (%.0f files/s)\n", static_cast<long long>(files.size()),
+    std::fprintf(stderr, "%lld files in %.4f s (%.0f files/s)\n", static_cast<long long>(files.size()),
                  seconds, seconds > 0 ? files.size() / seconds : 0.0);
     return 0;
 }
