@@ -1,6 +1,7 @@
 // Form1: the main window: its controls, start-up, editing controls and closing.
 #include "main/form1.h"
 
+#include "controls/common/propertybag.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "main/checkboxvalue.h"
 #include "main/form6.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPolygon>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -63,6 +66,30 @@ constexpr Place Text1Place{150, 330, 5700, 3360};
 constexpr Place GroupBox5Place{6240, 5340, 7140, 3840};
 constexpr Place ListView1Place{150, 330, 6840, 3360};
 constexpr int ColumnWidth = 1350; // the five columns fit the view before they are sized to their texts
+
+// The stored properties of the colour-scheme buttons: the stepping buttons show an arrow (white is drawn
+// transparent) and are stored disabled; Resize is the panel's own button type.
+QImage arrowPicture(bool pointsLeft)
+{
+    QImage arrow(16, 16, QImage::Format_RGB32);
+    arrow.fill(Qt::white);
+    QPainter painter(&arrow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const QPolygon left{{11, 3}, {4, 8}, {11, 13}};
+    const QPolygon right{{5, 3}, {12, 8}, {5, 13}};
+    painter.drawPolygon(pointsLeft ? left : right);
+    return arrow;
+}
+
+PropertyBag steppingButtonBag(bool pointsLeft)
+{
+    return {{"BTYPE", 3},   {"TX", QString()},   {"ENAB", false},
+            {"COLTYPE", 1}, {"MCOL", 0xFFFFFFu}, {"PICN", arrowPicture(pointsLeft)}};
+}
+
+const PropertyBag ResizeButtonBag{{"BTYPE", 4}, {"TX", QStringLiteral("Resize")}, {"COLTYPE", 1}};
 
 const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
 const char *const QuickSizes[] = {"10%", "25%", "50%", "75%", "100%"};
@@ -128,14 +155,13 @@ void Form1::createControls()
     Picture1 = place(new PictureBox(Preview), "Picture1", Picture1Place);
     connect(Picture1, &PictureBox::DblClick, this, &Form1::mnuFullscreen_Click);
     SchemeButton1 = place(new SchemeButton(Preview), "SchemeButton1", SchemeButton1Place);
+    SchemeButton1->readProperties(steppingButtonBag(true));
     SchemeButton1->setToolTipText(QStringLiteral("Previous picture"));
     connect(SchemeButton1, &SchemeButton::Click, this, &Form1::SchemeButton1_Click);
     SchemeButton2 = place(new SchemeButton(Preview), "SchemeButton2", SchemeButton2Place);
+    SchemeButton2->readProperties(steppingButtonBag(false));
     SchemeButton2->setToolTipText(QStringLiteral("Next picture"));
     connect(SchemeButton2, &SchemeButton::Click, this, &Form1::SchemeButton2_Click);
-    // The stepping buttons are stored disabled; only the editing controls' switch makes them usable.
-    SchemeButton1->setEnabled(false);
-    SchemeButton2->setEnabled(false);
 
     GroupBox4 = groupBox(client, "GroupBox4", "Options", GroupBox4Place);
     for (int i = 0; i < 5; ++i) {
@@ -165,7 +191,7 @@ void Form1::createControls()
     chkAspectRatio = place(new QCheckBox(QStringLiteral("Maintain aspect ratio"), fraSize), "chkAspectRatio",
                            chkAspectRatioPlace);
     SchemeButton3 = place(new SchemeButton(fraSize), "SchemeButton3", SchemeButton3Place);
-    SchemeButton3->setCaption(QStringLiteral("Resize"));
+    SchemeButton3->readProperties(ResizeButtonBag);
 
     GroupBox2 = groupBox(client, "GroupBox2", " Edit ", GroupBox2Place);
     Text1 = place(new TagTextBox(GroupBox2), "Text1", Text1Place);

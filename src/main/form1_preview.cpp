@@ -105,7 +105,10 @@ void Form1::mnuFullscreen_Click()
             MsgBox::OkOnly, Settings::ApplicationTitle, this);
         return;
     }
+    // A window that is shown becomes the active one, so its keys (Esc) reach it at once.
     fullScreen->show();
+    fullScreen->raise();
+    fullScreen->activateWindow();
 }
 
 int Form1::chosenTag() const

@@ -3,6 +3,8 @@
 
 #include "main/form1.h"
 #include "main/form6.h"
+#include "main/fullscreen.h"
+#include "main/modpublic.h"
 #include "platform/forms.h"
 
 namespace MainWindows {
@@ -11,6 +13,8 @@ void registerFactories()
 {
     Forms::registerFactory(QStringLiteral("Form1"), [] { return new Form1; });
     Forms::registerFactory(QStringLiteral("Form6"), [] { return new Form6; });
+    Forms::registerFactory(QStringLiteral("FullScreen"),
+                           FullScreen::factory([] { return modPublic::PreviewFilePath; }));
 }
 
 } // namespace MainWindows

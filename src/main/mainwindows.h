@@ -3,7 +3,7 @@
 
 namespace MainWindows {
 
-// Registers the factories of Form1 and its dialogs.
+// Registers the factories of Form1, the settings window and the full-screen view.
 void registerFactories();
 
 } // namespace MainWindows

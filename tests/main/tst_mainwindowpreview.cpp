@@ -211,27 +211,24 @@ private slots:
         QCOMPARE(said.messages.size(), asked ? 1 : 0);
     }
 
-    void fullScreenNeedsItsWindowAndALoadablePicture()
+    void fullScreenShowsThePreviewedPictureOrSaysItCannot()
     {
-        const QString message =
-            " This version does not support viewing of a large picture. Please check for latest version.";
         form->selectEntry(1);
-        form->mnuFullscreen->trigger();
-        QCOMPARE(said.messages.size(), 1);
-        QCOMPARE(said.messages[0].prompt, message);
-        QCOMPARE(said.messages[0].title, QString("Glossmark 1.0"));
-
-        Forms::registerFactory("FullScreen", [] { return new QWidget; });
         form->SchemeButton1_Click();
         form->mnuFullscreen->trigger();
-        QCOMPARE(said.messages.size(), 1);
+        QVERIFY(said.messages.isEmpty());
         QWidget *fullScreen = Forms::loadedForm("FullScreen");
         QVERIFY(fullScreen && fullScreen->isVisible());
         QCOMPARE(QApplication::clipboard()->image().size(), QSize(12, 22));
+        fullScreen->close();
 
         modPublic::PreviewFilePath = Fixtures::writeText(dir.path() + "/not-a-picture.jpg");
         form->mnuFullscreen->trigger();
-        QCOMPARE(said.messages.size(), 2);
+        QCOMPARE(said.messages.size(), 1);
+        QCOMPARE(said.messages[0].prompt,
+                 QString(" This version does not support viewing of a large picture. "
+                         "Please check for latest version."));
+        QCOMPARE(said.messages[0].title, QString("Glossmark 1.0"));
         QVERIFY(QApplication::clipboard()->image().isNull());
     }
 };

@@ -77,22 +77,18 @@ private slots:
     void init() { MainWindowFixture::record(said); }
     void cleanup() { MainWindowFixture::reset(); }
 
-    void withoutSettingsEverythingWaitsForFiles()
+    void startsWithItsControlsAndTheSettingsWindowHidden()
     {
         Form1 *form = MainWindowFixture::open();
         QCOMPARE(form->windowTitle(), QString(" Glossmark 1.0"));
-        QCOMPARE(form->List1->count(), 0);
-        QCOMPARE(form->Label4->text(), QString("Total Files: 0"));
         QCOMPARE(form->cbQuick->currentText(), QString("100%"));
         QVERIFY(form->RadioButton[0]->isChecked());
         QCOMPARE(form->ListView1->headerItem()->text(4), QString("Modified"));
         QCOMPARE(form->ListView1->columnCount(), 5);
 
         QStringList names;
-        for (QObject *control : form->EditingControls()) {
+        for (QObject *control : form->EditingControls())
             names.append(control->objectName());
-            QVERIFY2(!usable(control), qPrintable(control->objectName()));
-        }
         names.sort();
         QStringList expected = EditingControlNames;
         expected.sort();
@@ -129,15 +125,24 @@ private slots:
     void startFolderFillsTheList_data()
     {
         QTest::addColumn<QString>("subfolder");
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("expected");
-        // The folder alone includes hidden files; the scan of subfolders leaves them out.
-        QTest::newRow("folder alone") << "0" << QStringList{".hidden.jpg", "a.jpg", "b.JPEG"};
-        QTest::newRow("no setting") << "" << QStringList{".hidden.jpg", "a.jpg", "b.JPEG"};
-        QTest::newRow("with subfolders") << "1" << QStringList{"a.jpg", "b.JPEG", "sub/e.jpg"};
+        // The folder alone includes hidden files; the scan of subfolders leaves them out. Read alone, a
+        // folder stored with its separator gets a second one.
+        const QStringList alone{"/.hidden.jpg", "/a.jpg", "/b.JPEG"};
+        QTest::newRow("folder alone") << "0"
+                                      << "" << alone;
+        QTest::newRow("no setting") << ""
+                                    << "" << alone;
+        QTest::newRow("stored with separator") << "0"
+                                               << "/" << QStringList{"//.hidden.jpg", "//a.jpg", "//b.JPEG"};
+        QTest::newRow("with subfolders") << "1"
+                                         << "" << QStringList{"/a.jpg", "/b.JPEG", "/sub/e.jpg"};
     }
     void startFolderFillsTheList()
     {
         QFETCH(QString, subfolder);
+        QFETCH(QString, stored);
         QFETCH(QStringList, expected);
         const QString folder = dir.path() + "/start";
         Fixtures::writePicture(folder + "/a.jpg", 40, 30);
@@ -146,13 +151,13 @@ private slots:
         Fixtures::writePicture(folder + "/c.Jpg", 10, 10);
         Fixtures::writeText(folder + "/d.txt");
         Fixtures::writePicture(folder + "/sub/e.jpg", 60, 60);
-        MainWindowFixture::setSetting("settings", "startpath", folder);
+        MainWindowFixture::setSetting("settings", "startpath", folder + stored);
         if (!subfolder.isEmpty()) MainWindowFixture::setSetting("settings", "subfolder", subfolder);
 
         Form1 *form = MainWindowFixture::open();
         QStringList paths;
         for (const QString &name : expected)
-            paths.append(folder + "/" + name);
+            paths.append(folder + name);
         QCOMPARE(Fixtures::entries(form->List1), paths);
         QStringList newestFirst;
         for (const QString &name : expected)
@@ -166,18 +171,10 @@ private slots:
             QVERIFY2(usable(control), qPrintable(control->objectName()));
     }
 
-    void startFolderWithItsSeparatorGivesDoubledOnes()
-    {
-        const QString folder = dir.path() + "/trailing/";
-        Fixtures::writePicture(folder + "a.jpg", 8, 8);
-        MainWindowFixture::setSetting("settings", "startpath", folder);
-        Form1 *form = MainWindowFixture::open();
-        QCOMPARE(Fixtures::entries(form->List1), QStringList{folder + "/a.jpg"});
-    }
-
     void unusableStartFolderLeavesTheNoFileState_data()
     {
         QTest::addColumn<QString>("folder");
+        QTest::newRow("none") << QString();
         QTest::newRow("gone") << dir.path() + "/gone";
         QTest::newRow("no pictures")
             << Fixtures::writeText(dir.path() + "/empty/notes.txt").section('/', 0, -2);
@@ -186,7 +183,7 @@ private slots:
     void unusableStartFolderLeavesTheNoFileState()
     {
         QFETCH(QString, folder);
-        MainWindowFixture::setSetting("settings", "startpath", folder);
+        if (!folder.isNull()) MainWindowFixture::setSetting("settings", "startpath", folder);
         Form1 *form = MainWindowFixture::open();
         QCOMPARE(form->List1->count(), 0);
         QCOMPARE(form->Label4->text(), QString("Total Files: 0"));
