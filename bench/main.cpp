@@ -51,11 +51,14 @@ QString escaped(const QString &text)
     return out;
 }
 
+// The tag number, or 0 when arg names none of the five tags.
 int tagNumber(const QString &arg)
 {
     bool ok = false;
-    int tag = arg.toInt(&ok);
-    return ok && tag >= 40091 && tag <= 40095 ? tag : 0;
+    const int tag = arg.toInt(&ok);
+    for (int known : ImageFile::XpTags)
+        if (ok && tag == known) return tag;
+    return 0;
 }
 
 // Runs one operation per JPEG file under folder and prints its row, after the file's path relative to folder
@@ -120,7 +123,7 @@ int main(int argc, char **argv)
     }
     if (command == QLatin1String("details") && args.size() == 2) {
         return forEachJpeg(args[1], false, [](const QString &path) {
-            // A file that vanished after the scan gets no row in the window either.
+            // A file that vanished after the scan gets no row in the window; one line per file is kept.
             const std::optional<FileDetails::DetailsRow> row = FileDetails::detailsRow(path);
             if (!row) return QStringLiteral("missing");
             return QStringList{escaped(row->name), QString::number(row->width), QString::number(row->height),
