@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -28,6 +29,9 @@ int usage()
 // One row per line whatever the text holds: tab, CR, LF and backslash are written as \t \r \n \\.
 QString escaped(const QString &text)
 {
+    const auto special = [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n' || c == u'\\'; };
+    // Most paths and texts need nothing, and a shared copy costs nothing.
+    if (std::none_of(text.cbegin(), text.cend(), special)) return text;
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
