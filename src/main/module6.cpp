@@ -4,6 +4,10 @@
 #include "main/module5.h"
 
 #include <QDir>
+#include <QDirIterator>
+
+#include <algorithm>
+#include <vector>
 
 namespace Module6 {
 namespace {
@@ -16,6 +20,18 @@ QStringList keepJpegNames(const QStringList &paths)
     for (const QString &path : paths)
         if (Module5::IsJpegFileName(path)) kept.append(path);
     return kept;
+}
+
+// The order QDir::Name | QDir::IgnoreCase gives: names compared in lower case.
+void sortByName(QStringList &names)
+{
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(names.size());
+    for (const QString &name : std::as_const(names))
+        keyed.emplace_back(name.toLower(), name);
+    std::sort(keyed.begin(), keyed.end());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        names[i] = keyed[i].second;
 }
 
 } // namespace
@@ -31,15 +47,22 @@ void ScanFolder(QStringList &files, QString &path, const QString &pattern, bool 
     path = AddTrailingBackslash(path);
     if (path.isEmpty()) return;
     const QStringList nameFilters = pattern == QLatin1String("*.*") ? QStringList() : QStringList{pattern};
+    // One listing gives both the files and the subfolders (AllDirs: the pattern applies to files only).
     // Without QDir::Hidden and QDir::System, dot-names, FIFOs, sockets, devices and broken links stay out.
-    const QDir dir(path);
-    for (const QString &name : dir.entryList(nameFilters, QDir::Files, NameOrder))
+    QStringList names, subfolders;
+    QDirIterator it(path, nameFilters, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QFileInfo entry = it.nextFileInfo();
+        if (!entry.isDir())
+            names.append(entry.fileName());
+        else if (recurse && !entry.isSymLink())
+            subfolders.append(entry.fileName());
+    }
+    sortByName(names);
+    for (const QString &name : std::as_const(names))
         files.append(path + name);
-    if (!recurse) return;
-
-    const QStringList subfolders =
-        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, NameOrder);
-    for (const QString &name : subfolders) {
+    sortByName(subfolders);
+    for (const QString &name : std::as_const(subfolders)) {
         QString subfolder = path + name;
         ScanFolder(files, subfolder, pattern, true);
     }
