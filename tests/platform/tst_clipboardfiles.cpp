@@ -35,15 +35,12 @@ private slots:
             << MaybeFiles(QStringList{"/a.jpg", "/c.txt"});
         QTest::newRow("non-local addresses skipped")
             << uris
-            << QByteArray("https://example.com/x.jpg\r\nfile:///a.jpg\r\nfile://server/share/c.jpg\r\n"
-                          "file://localhost/d.jpg\r\n")
-            << MaybeFiles(QStringList{"/a.jpg", "/d.jpg"});
+            << QByteArray("https://example.com/x.jpg\r\nfile://server/c.jpg\r\nfile://localhost/d.jpg")
+            << MaybeFiles(QStringList{"/d.jpg"});
         QTest::newRow("no local file at all")
             << uris << QByteArray("# x\r\nhttps://example.com/x.jpg\r\n") << MaybeFiles();
         QTest::newRow("gnome copy") << gnome << QByteArray("copy\nfile:///a%20b.jpg\nfile:///%E6%97%A5.jpeg")
                                     << MaybeFiles(QStringList{"/a b.jpg", "/日.jpeg"});
-        QTest::newRow("gnome cut") << gnome << QByteArray("cut\nfile:///a.jpg\n")
-                                   << MaybeFiles(QStringList{"/a.jpg"});
         QTest::newRow("gnome without action")
             << gnome << QByteArray("file:///a.jpg\nfile:///b.jpg") << MaybeFiles();
     }

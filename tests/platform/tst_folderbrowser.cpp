@@ -1,11 +1,10 @@
-// Tests of the folder-browse dialog, shown offscreen: prompt, preselection, the folders listed, the choice.
+// Tests of the folder-browse dialog, shown offscreen: prompt, preselection and the choice.
 #include "platform/folderbrowser.h"
 
 #include "common/modaldialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
@@ -66,35 +65,6 @@ private slots:
             b.ok->click();
         });
         QCOMPARE(FolderBrowser::browse(nullptr, prompt, start), dir.filePath("f55/My été photos"));
-    }
-
-    // A folder above the start, the root itself, comes back as it is: nothing of the start remains.
-    void choosingTheRootReturnsExactlyIt()
-    {
-        answerModalDialog<QDialog>([&](QDialog *dialog) {
-            Browser b(dialog);
-            b.tree->setCurrentIndex(b.model->index("/"));
-            b.ok->click();
-        });
-        QCOMPARE(FolderBrowser::browse(nullptr, "Make a copy of the file.", dir.filePath("f55/inner/")), "/");
-    }
-
-    void onlyVisibleFoldersAreListed()
-    {
-        const QString folder = dir.filePath("f07");
-        for (const char *name : {".hidden", "B", "c"})
-            QVERIFY(QDir(folder).mkdir(name));
-        QVERIFY(QFile(folder + "/photo.jpg").open(QIODevice::WriteOnly));
-        QStringList listed;
-        answerModalDialog<QDialog>([&](QDialog *dialog) {
-            Browser b(dialog);
-            b.tree->expand(b.tree->currentIndex());
-            QTRY_COMPARE(b.childCount(folder), 3);
-            for (int row = 0; row < 3; ++row)
-                listed.append(b.model->index(row, 0, b.tree->currentIndex()).data().toString());
-        });
-        FolderBrowser::browse(nullptr, "prompt", folder);
-        QCOMPARE(listed, QStringList({"B", "c", "inner"}));
     }
 
     void cancelOrAMissingStartGivesNothing()

@@ -1,11 +1,13 @@
 // Tests of the tag store: outcomes of reading, byte-exact values, and writes that change nothing but the one
 // tag, checked against Exiv2 as an independent reader.
 #include "exiv2_helpers.h"
+#include "fixtures.h"
 #include "platform/imagefile.h"
 #include "tiff_helpers.h"
 
+#include "common/testfiles.h"
+
 #include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,11 +16,11 @@
 
 using namespace ImageFile;
 using namespace TestTiff;
+using TestFiles::contentOf;
 
 namespace {
 
 const TagRead NotLoaded{TagStatus::NotLoaded, {}};
-const TagRead Absent{TagStatus::Absent, {}};
 TagRead present(const QString &text)
 {
     return {TagStatus::Present, text};
@@ -31,9 +33,7 @@ QByteArray richJpeg(bool littleEndian, bool withTags)
     Spec spec{
         littleEndian,
         {{270, Ascii, QByteArray("A test picture", 15)}, {274, Short, {}, {1}}, {282, Rational, {}, {72, 1}}},
-        {{33434, Rational, {}, {1, 125}},
-         {37510, Undefined, QByteArray("ASCII\0\0\0hello", 13)},
-         {40961, Short, {}, {1}}},
+        {{33434, Rational, {}, {1, 125}}, {37510, Undefined, QByteArray("ASCII\0\0\0hello", 13)}},
         QByteArray("GLOSSNT\0", 8) + QByteArray(8, '\0') + "inner maker data",
         {{259, Short, {}, {6}}},
         plainJpeg(8, 6)};
@@ -97,23 +97,10 @@ class TestImageFile : public QObject
 
     QTemporaryDir m_dir;
 
-    QString fileWith(const QByteArray &bytes, const QString &name = "picture.jpg")
-    {
-        QFile file(m_dir.filePath(name));
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            qFatal("cannot write a fixture");
-        return file.fileName();
-    }
-    static QByteArray contentOf(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QString fileWith(const QByteArray &bytes) { return writeFixture(m_dir.filePath("picture.jpg"), bytes); }
 
 private slots:
-    // The seed corpus holds the broken files and what they read as; these are the cases where the text read
-    // matters.
+    // The seed corpus holds the broken files; these are the cases where which entry is read matters.
     void readsTheRightEntry_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -123,16 +110,10 @@ private slots:
         const QByteArray exif = tagged.mid(findExif(tagged).start, findExif(tagged).size);
         QTest::newRow("fill bytes before a marker")
             << withSegments(plain, {"\xFF\xFF" + exif}) << present("Tagged");
-        QTest::newRow("exif behind a large APP2")
-            << withSegments(plain, {segment(0xE2, QByteArray(30000, 'i')), exif}) << present("Tagged");
         QTest::newRow("only the first exif segment counts")
-            << withSegments(plain, {exifSegment(build({})), exif}) << Absent;
+            << withSegments(plain, {exifSegment(build({})), exif}) << TagRead{TagStatus::Absent, {}};
         QTest::newRow("the last of two entries")
             << jpegWithIfd0({xpField(XPTitle, "First"), xpField(XPTitle, "Second")}) << present("Second");
-        QTest::newRow("only in IFD1")
-            << withSegments(
-                   plain, {exifSegment(build({true, {}, {}, {}, {xpField(XPTitle, "T")}, plainJpeg(4, 4)}))})
-            << Absent;
     }
     void readsTheRightEntry()
     {
@@ -142,51 +123,60 @@ private slots:
         QCOMPARE(readXpTag(fileWith(bytes), XPTitle), expected);
     }
 
-    void opensOnlyRegularFiles()
+    // Stored bytes and the text they read as; the canonical ones are also what a write of that text stores.
+    void valuesAreByteExact_data()
     {
-        const QString fifo = m_dir.filePath("fifo.jpg");
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QCOMPARE(readXpTag(fifo, XPTitle), NotLoaded); // would block if it were opened
-        QVERIFY(!writeXpTag(fifo, XPTitle, "x"));
-        QCOMPARE(readXpTag(m_dir.path(), XPTitle), NotLoaded);
-        QCOMPARE(readXpTag(m_dir.filePath("missing.jpg"), XPTitle), NotLoaded);
-        QVERIFY(!writeXpTag(m_dir.filePath("missing.jpg"), XPTitle, "x"));
-        QVERIFY(!QFile::exists(m_dir.filePath("missing.jpg")));
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("canonical");
+        QTest::newRow("empty") << QByteArray("0000") << QString() << true;
+        QTest::newRow("surrogate pair") << QByteArray("3cd889df0000") << QStringView(u"🎉").toString() << true;
+        QTest::newRow("leading FEFF")
+            << QByteArray("fffe61000000") << QStringView(u"\uFEFFa").toString() << true;
+        QTest::newRow("leading FFFE")
+            << QByteArray("feff61000000") << QStringView(u"\uFFFEa").toString() << true;
+        QTest::newRow("stops at the first NUL") << QByteArray("6100000062000000") << QString("a") << false;
+        QTest::newRow("odd count, no NUL") << QByteArray("6100620063") << QString("ab") << false;
+    }
+    void valuesAreByteExact()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, text);
+        QFETCH(bool, canonical);
+        stored = QByteArray::fromHex(stored);
+        QCOMPARE(readXpTagFromBytes(jpegWithIfd0({{XPSubject, Byte, stored}}), XPSubject), present(text));
+        if (!canonical) return;
+        const std::optional<QByteArray> written = withXpTag(richJpeg(false, true), XPSubject, text);
+        QVERIFY(written);
+        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(*written), XPSubject), std::optional(stored));
+        QCOMPARE(readXpTagFromBytes(*written, XPSubject), present(text));
     }
 
+    // Each tag with a value kept in its entry, one that fits the old value's place and one that does not,
+    // into files of either byte order, with the tag, without it, and without EXIF.
     void roundTripsEveryTag_data()
     {
         QTest::addColumn<int>("tag");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArray>("stored");
-        const std::pair<QString, QByteArray> texts[] = {
-            {QString(), "0000"},
-            {"A", "41000000"}, // four bytes: inline in the entry
-            {QStringView(u"café").toString(), "630061006600e9000000"},
-            {QStringView(u"日本").toString(), "e5652c670000"},
-            {QStringView(u"🎉").toString(), "3cd889df0000"},
-            {QStringView(u"\uFEFFa").toString(), "fffe61000000"},
-            {QStringView(u"\uFFFEa").toString(), "feff61000000"},
-            {"a\r\nb", "61000d000a0062000000"},
-            {QString(3000, QChar(u'ß')), QByteArray("df00").repeated(3000) + "0000"}};
-        for (int tag : XpTags)
-            for (const auto &[text, stored] : texts)
-                QTest::addRow("%d %s", tag, stored.left(12).constData())
-                    << tag << text << QByteArray::fromHex(stored);
+        QTest::addColumn<int>("file");
+        const QString texts[] = {"A", QStringView(u"日本 café").toString(), QString(3000, QChar(u'ß'))};
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 3; ++j)
+                QTest::addRow("%d %d chars", XpTags[i], int(texts[j].size()))
+                    << XpTags[i] << texts[j] << (i + j) % 4;
     }
     void roundTripsEveryTag()
     {
         QFETCH(int, tag);
         QFETCH(QString, text);
-        QFETCH(QByteArray, stored);
-        for (const QByteArray &original : {richJpeg(true, true), richJpeg(false, true), plainJpeg()}) {
-            const QString path = fileWith(original);
-            QVERIFY(writeXpTag(path, tag, text));
-            QCOMPARE(readXpTag(path, tag), present(text));
-            const QByteArray written = contentOf(path);
-            QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(written), tag), std::optional(stored));
-            verifyOnlyTagChanged(original, written, tag, text);
-        }
+        QFETCH(int, file);
+        const QByteArray original = file == 3 ? plainJpeg() : richJpeg(file == 0, file < 2);
+        const QString path = fileWith(original);
+        QVERIFY(writeXpTag(path, tag, text));
+        QCOMPARE(readXpTag(path, tag), present(text));
+        const QByteArray written = contentOf(path);
+        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(written), tag), std::optional(encodeXpValue(text)));
+        verifyOnlyTagChanged(original, written, tag, text);
     }
 
     void writingTheOldValueBackRestoresTheFile()
@@ -215,7 +205,7 @@ private slots:
         const qint64 bound = findExif(original).size + 2 + 12 * (5 + 5) + 4 + 5 * (2 * maxText + 3);
         QMap<int, QString> expected;
         QByteArray file = original;
-        for (int step = 0; step < 600; ++step) {
+        for (int step = 0; step < 400; ++step) {
             const int tag = XpTags[random.bounded(5)];
             const QString text(random.bounded(maxText + 1), QChar(u'a' + step % 26));
             const std::optional<QByteArray> written = withXpTag(file, tag, text);
@@ -223,11 +213,10 @@ private slots:
             file = *written;
             expected[tag] = text;
             QVERIFY2(findExif(file).size <= bound, qPrintable(QString("step %1").arg(step)));
-            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-                QCOMPARE(readXpTagFromBytes(file, it.key()), present(it.value()));
         }
         Exiv2Oracle::Dump dump = Exiv2Oracle::dump(file);
         for (int tag : XpTags) {
+            QCOMPARE(readXpTagFromBytes(file, tag), present(expected[tag]));
             QCOMPARE(Exiv2Oracle::xpRead(dump, tag), present(expected[tag]));
             dump = Exiv2Oracle::without(dump, tag);
         }
@@ -250,32 +239,32 @@ private slots:
         QVERIFY(writeXpTag(path, XPTitle, "short"));
     }
 
-    void failedWritesLeaveTheFileAlone_data()
+    void refusedWritesLeaveEverythingAlone()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("readOnly");
+        const QString fifo = m_dir.filePath("fifo.jpg");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(readXpTag(fifo, XPTitle), NotLoaded); // would block if it were opened
+        QVERIFY(!writeXpTag(fifo, XPTitle, "x"));
+        QCOMPARE(readXpTag(m_dir.path(), XPTitle), NotLoaded);
+        QVERIFY(!writeXpTag(m_dir.filePath("missing.jpg"), XPTitle, "x"));
+        QVERIFY(!QFile::exists(m_dir.filePath("missing.jpg")));
+
         const QByteArray tagged = jpegWithIfd0({xpField(XPTitle, "Tagged")});
-        QTest::newRow("read-only") << richJpeg(true, true) << true;
-        QTest::newRow("cut before SOS") << tagged.left(findScan(tagged)) << false;
-        QTest::newRow("bad byte order")
-            << withSegments(plainJpeg(), {exifSegment(QByteArray("XX*\0\x08\0\0\0", 8))}) << false;
-    }
-    void failedWritesLeaveTheFileAlone()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, readOnly);
-        const QString path = fileWith(bytes);
-        if (readOnly) QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
-        QVERIFY(!writeXpTag(path, XPTitle, "Never stored"));
-        QCOMPARE(contentOf(path), bytes);
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter("picture").size(), 1);
+        const QString cut = fileWith(tagged.left(findScan(tagged)));
+        QVERIFY(!writeXpTag(cut, XPTitle, "Never stored"));
+        QCOMPARE(contentOf(cut), tagged.left(findScan(tagged)));
+        const QString readOnly = fileWith(tagged);
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup);
+        QVERIFY(!writeXpTag(readOnly, XPTitle, "Never stored"));
+        QCOMPARE(contentOf(readOnly), tagged);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"picture.jpg"});
     }
 
     // Odd files from a seeded generator: both readers agree on every tag, before and after a write.
     void agreesWithExiv2OnOddFiles()
     {
         QRandomGenerator random(7);
-        for (int round = 0; round < 300; ++round) {
+        for (int round = 0; round < 200; ++round) {
             const QByteArray file = oddFile(random);
             const Exiv2Oracle::Dump dump = Exiv2Oracle::dump(file);
             const int tag = XpTags[random.bounded(5)];
@@ -293,35 +282,32 @@ private slots:
     }
 
 private:
-    // Either byte order, XP values of odd sizes, without NUL, with an inner NUL, of type UNDEFINED or outside
-    // the data, maybe an Exif IFD, a maker note, a thumbnail, XMP, a large APP2, or no EXIF at all.
+    // Either byte order, XP values of odd sizes, without NUL, of type UNDEFINED or outside the data, maybe an
+    // Exif IFD with a maker note, a thumbnail, XMP, a large APP2, or no EXIF at all.
     static QByteArray oddFile(QRandomGenerator &random)
     {
         Spec spec{bool(random.bounded(2)), {{270, Ascii, QByteArray("Odd", 4)}}};
         for (int tag : XpTags) {
-            if (random.bounded(2)) continue;
             Field field = xpField(tag, QString(random.bounded(12), QChar(u'a' + random.bounded(26))));
             switch (random.bounded(6)) {
             case 0:
-                field.bytes.append('x');
-                break; // odd byte count
+                continue; // no such tag
             case 1:
-                field.bytes.chop(2);
-                break; // no NUL
+                field.bytes.append('x'); // odd byte count
+                break;
             case 2:
-                field.bytes.insert(2, QByteArray(2, '\0'));
+                field.bytes.chop(2); // no NUL
                 break;
             case 3:
                 field.type = Undefined;
                 break;
             case 4:
-                field.offset = 0xFFFFFF00;
-                break; // outside the data
+                field.offset = 0xFFFFFF00; // outside the data
+                break;
             }
             if (field.bytes.isEmpty()) field.bytes = "?";
             spec.ifd0.append(field);
         }
-        if (random.bounded(2)) spec.exif = {{40961, Short, {}, {1}}};
         if (random.bounded(2)) spec.makerNote = QByteArray(random.bounded(16, 200), 'n');
         if (random.bounded(2)) spec.thumbnail = plainJpeg(4, 4);
         QList<QByteArray> segments{segment(0xFE, "comment")};

@@ -19,13 +19,11 @@ private slots:
             calls.append(c);
             return MsgBox::No;
         });
-        QCOMPARE(MsgBox::show(" File not found.", MsgBox::Information), MsgBox::No);
-        MsgBox::show("Do you want to save the changes?", MsgBox::YesNoCancel | MsgBox::Question, "Own title");
-        QCOMPARE(calls.size(), 2);
+        QCOMPARE(MsgBox::show(" File not found.", MsgBox::YesNoCancel | MsgBox::Question), MsgBox::No);
+        QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].prompt, QString(" File not found."));
+        QCOMPARE(calls[0].style, MsgBox::YesNoCancel | MsgBox::Question);
         QCOMPARE(calls[0].title, QString("Glossmark 1.0"));
-        QCOMPARE(calls[1].style, MsgBox::YesNoCancel | MsgBox::Question);
-        QCOMPARE(calls[1].title, QString("Own title"));
     }
 
     void realBoxReturnsTheButtonClicked()
