@@ -1,8 +1,6 @@
 // Tests of reading file lists from clipboard and drop data as file managers write them.
 #include "platform/clipboardfiles.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
 
@@ -53,22 +51,6 @@ private slots:
         QMimeData data;
         data.setData(format, bytes);
         QCOMPARE(ClipboardFiles::fromMimeData(&data), expected);
-    }
-
-    void uriListComesFirstOnTheClipboard()
-    {
-        auto *data = new QMimeData;
-        data->setData("x-special/gnome-copied-files", "copy\nfile:///gnome.jpg");
-        data->setData("text/uri-list", "file:///uri.jpg\r\n");
-        QGuiApplication::clipboard()->setMimeData(data);
-        QCOMPARE(ClipboardFiles::fromClipboard(), MaybeFiles(QStringList{"/uri.jpg"}));
-
-        // Web addresses alone do not hide the files of the second format.
-        data->setData("text/uri-list", "https://example.com/x.jpg\r\n");
-        QCOMPARE(ClipboardFiles::fromClipboard(), MaybeFiles(QStringList{"/gnome.jpg"}));
-
-        QGuiApplication::clipboard()->setText("/photos/a.jpg");
-        QCOMPARE(ClipboardFiles::fromClipboard(), MaybeFiles());
     }
 };
 

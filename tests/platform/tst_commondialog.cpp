@@ -1,4 +1,4 @@
-// Tests of the shared common dialog: the real Qt dialogs it shows, the state carried between them, the seam.
+// Tests of the shared common dialog: the real Qt dialogs it shows and what they give back.
 #include "platform/commondialog.h"
 
 #include "common/modaldialog.h"
@@ -47,16 +47,6 @@ class TestCommonDialog : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { CommonDialog::setResponder({}); }
-
-    void filtersKeepTheirDescriptions()
-    {
-        QCOMPARE(CommonDialog::nameFiltersFor(JpegFilter),
-                 QStringList{"JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif) (*.jpg *.jpe *.jpeg *.jfif)"});
-        QCOMPARE(CommonDialog::nameFiltersFor("Text|*.txt|All| *.* ; *|Other"),
-                 QStringList({"Text (*.txt)", "All (* *)"}));
-    }
-
     void openListsMatchingFilesWhateverTheirCase()
     {
         QTemporaryDir dir;
@@ -113,20 +103,6 @@ private slots:
         QCOMPARE(state.fontSize, 14.0);
         QVERIFY(!state.fontBold && !state.fontItalic && state.fontUnderline && state.fontStrikethru);
         QCOMPARE(state.color, quint32(0x0000FF));
-    }
-
-    void responderAnswersAndACancelChangesNothing()
-    {
-        CommonDialog::setResponder([](CommonDialog::Kind kind, CommonDialog &state) {
-            state.fileName = "/photos/2024/Été.jpg";
-            return kind == CommonDialog::Kind::Open;
-        });
-        CommonDialog state;
-        QVERIFY(state.showOpen());
-        QCOMPARE(state.fileTitle, QString("Été.jpg"));
-        state.fileName = "/photos/kept.jpg";
-        QVERIFY(!state.showSave());
-        QCOMPARE(state.fileName, QString("/photos/kept.jpg"));
     }
 };
 

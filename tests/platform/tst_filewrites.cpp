@@ -53,23 +53,17 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.jpg")).constData(), 0600), 0);
     }
 
-    void copiesTheBytesAndTheDate_data()
-    {
-        QTest::addColumn<QString>("target");
-        QTest::newRow("new file") << "copy.jpg";
-        QTest::newRow("through a symlink") << "link.jpg";
-    }
+    // A new target, and an older one replaced through a symlink.
     void copiesTheBytesAndTheDate()
     {
-        QFETCH(QString, target);
-        QStringList expected = entries() << target;
-        expected.removeDuplicates();
-        expected.sort();
-        QVERIFY(copyFileAtomically(path("photo.jpg"), path(target)));
-        QCOMPARE(contentOf(path(target)), m_bytes);
-        QCOMPARE(QFileInfo(path(target)).lastModified(), QFileInfo(path("photo.jpg")).lastModified());
+        for (const QString target : {"copy.jpg", "link.jpg"}) {
+            QVERIFY(copyFileAtomically(path("photo.jpg"), path(target)));
+            QCOMPARE(contentOf(path(target)), m_bytes);
+            QCOMPARE(QFileInfo(path(target)).lastModified(), QFileInfo(path("photo.jpg")).lastModified());
+        }
         QVERIFY(QFileInfo(path("link.jpg")).isSymLink());
-        QCOMPARE(entries(), expected); // no temporary file is left
+        QCOMPARE(entries(), QStringList({"copy.jpg", "hard.jpg", "link.jpg", "other.jpg", "photo.jpg",
+                                         "pipe.jpg", "readonly.jpg"})); // no temporary file is left
     }
 
     void refusesWhatItMustNotWrite()

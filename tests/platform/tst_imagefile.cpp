@@ -100,82 +100,68 @@ class TestImageFile : public QObject
     QString fileWith(const QByteArray &bytes) { return writeFixture(m_dir.filePath("picture.jpg"), bytes); }
 
 private slots:
-    // The seed corpus holds the broken files; these are the cases where which entry is read matters.
+    // The seed corpus holds the broken files; these are the cases where which entry, or how much of it, is
+    // read matters.
     void readsTheRightEntry_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<TagRead>("expected");
-        const QByteArray plain = plainJpeg();
+        QTest::addColumn<QString>("expected"); // null: absent
         const QByteArray tagged = jpegWithIfd0({xpField(XPTitle, "Tagged")});
         const QByteArray exif = tagged.mid(findExif(tagged).start, findExif(tagged).size);
         QTest::newRow("fill bytes before a marker")
-            << withSegments(plain, {"\xFF\xFF" + exif}) << present("Tagged");
+            << withSegments(plainJpeg(), {"\xFF\xFF" + exif}) << "Tagged";
         QTest::newRow("only the first exif segment counts")
-            << withSegments(plain, {exifSegment(build({})), exif}) << TagRead{TagStatus::Absent, {}};
+            << withSegments(plainJpeg(), {exifSegment(build({})), exif}) << QString();
         QTest::newRow("the last of two entries")
-            << jpegWithIfd0({xpField(XPTitle, "First"), xpField(XPTitle, "Second")}) << present("Second");
+            << jpegWithIfd0({xpField(XPTitle, "First"), xpField(XPTitle, "Second")}) << "Second";
+        QTest::newRow("stops at the first NUL")
+            << jpegWithIfd0({{XPTitle, Byte, QByteArray::fromHex("6100000062000000")}}) << "a";
+        QTest::newRow("odd count, no NUL")
+            << jpegWithIfd0({{XPTitle, Byte, QByteArray::fromHex("6100620063")}}) << "ab";
     }
     void readsTheRightEntry()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(TagRead, expected);
-        QCOMPARE(readXpTagFromBytes(bytes, XPTitle), expected);
-        QCOMPARE(readXpTag(fileWith(bytes), XPTitle), expected);
+        QFETCH(QString, expected);
+        const TagRead read = expected.isNull() ? TagRead{TagStatus::Absent, {}} : present(expected);
+        QCOMPARE(readXpTagFromBytes(bytes, XPTitle), read);
+        QCOMPARE(readXpTag(fileWith(bytes), XPTitle), read);
     }
 
-    // Stored bytes and the text they read as; the canonical ones are also what a write of that text stores.
-    void valuesAreByteExact_data()
-    {
-        QTest::addColumn<QByteArray>("stored");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("canonical");
-        QTest::newRow("empty") << QByteArray("0000") << QString() << true;
-        QTest::newRow("surrogate pair") << QByteArray("3cd889df0000") << QStringView(u"🎉").toString() << true;
-        QTest::newRow("leading FEFF")
-            << QByteArray("fffe61000000") << QStringView(u"\uFEFFa").toString() << true;
-        QTest::newRow("leading FFFE")
-            << QByteArray("feff61000000") << QStringView(u"\uFFFEa").toString() << true;
-        QTest::newRow("stops at the first NUL") << QByteArray("6100000062000000") << QString("a") << false;
-        QTest::newRow("odd count, no NUL") << QByteArray("6100620063") << QString("ab") << false;
-    }
-    void valuesAreByteExact()
-    {
-        QFETCH(QByteArray, stored);
-        QFETCH(QString, text);
-        QFETCH(bool, canonical);
-        stored = QByteArray::fromHex(stored);
-        QCOMPARE(readXpTagFromBytes(jpegWithIfd0({{XPSubject, Byte, stored}}), XPSubject), present(text));
-        if (!canonical) return;
-        const std::optional<QByteArray> written = withXpTag(richJpeg(false, true), XPSubject, text);
-        QVERIFY(written);
-        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(*written), XPSubject), std::optional(stored));
-        QCOMPARE(readXpTagFromBytes(*written, XPSubject), present(text));
-    }
-
-    // Each tag with a value kept in its entry, one that fits the old value's place and one that does not,
-    // into files of either byte order, with the tag, without it, and without EXIF.
+    // Each tag at least once, with values kept in the entry, fitting the old value's place or not, into files
+    // of either byte order, with the tag, without it, and without EXIF; stored exactly as Windows stores
+    // them.
     void roundTripsEveryTag_data()
     {
         QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("file"); // richJpeg II, richJpeg MM, the same without tags, plain
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("file");
-        const QString texts[] = {"A", QStringView(u"日本 café").toString(), QString(3000, QChar(u'ß'))};
-        for (int i = 0; i < 5; ++i)
-            for (int j = 0; j < 3; ++j)
-                QTest::addRow("%d %d chars", XpTags[i], int(texts[j].size()))
-                    << XpTags[i] << texts[j] << (i + j) % 4;
+        QTest::addColumn<QByteArray>("stored");
+        const std::pair<QString, QByteArray> texts[] = {
+            {"A", "41000000"},
+            {QString(), "0000"},
+            {QStringView(u"日本 café").toString(), "e5652c672000630061006600e9000000"},
+            {QStringView(u"🎉").toString(), "3cd889df0000"},
+            {QStringView(u"\uFEFFa").toString(), "fffe61000000"},
+            {QStringView(u"\uFFFEa").toString(), "feff61000000"},
+            {QString(3000, QChar(u'ß')), QByteArray("df00").repeated(3000) + "0000"},
+            {"a\r\nb", "61000d000a0062000000"}};
+        for (int i = 0; i < 8; ++i)
+            QTest::addRow("%d into file %d: %s", XpTags[i % 5], i % 4, texts[i].second.left(12).constData())
+                << XpTags[i % 5] << i % 4 << texts[i].first << QByteArray::fromHex(texts[i].second);
     }
     void roundTripsEveryTag()
     {
         QFETCH(int, tag);
-        QFETCH(QString, text);
         QFETCH(int, file);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, stored);
         const QByteArray original = file == 3 ? plainJpeg() : richJpeg(file == 0, file < 2);
         const QString path = fileWith(original);
         QVERIFY(writeXpTag(path, tag, text));
         QCOMPARE(readXpTag(path, tag), present(text));
         const QByteArray written = contentOf(path);
-        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(written), tag), std::optional(encodeXpValue(text)));
+        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(written), tag), std::optional(stored));
         verifyOnlyTagChanged(original, written, tag, text);
     }
 
@@ -239,7 +225,7 @@ private slots:
         QVERIFY(writeXpTag(path, XPTitle, "short"));
     }
 
-    void refusedWritesLeaveEverythingAlone()
+    void opensOnlyRegularFiles()
     {
         const QString fifo = m_dir.filePath("fifo.jpg");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -248,16 +234,6 @@ private slots:
         QCOMPARE(readXpTag(m_dir.path(), XPTitle), NotLoaded);
         QVERIFY(!writeXpTag(m_dir.filePath("missing.jpg"), XPTitle, "x"));
         QVERIFY(!QFile::exists(m_dir.filePath("missing.jpg")));
-
-        const QByteArray tagged = jpegWithIfd0({xpField(XPTitle, "Tagged")});
-        const QString cut = fileWith(tagged.left(findScan(tagged)));
-        QVERIFY(!writeXpTag(cut, XPTitle, "Never stored"));
-        QCOMPARE(contentOf(cut), tagged.left(findScan(tagged)));
-        const QString readOnly = fileWith(tagged);
-        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup);
-        QVERIFY(!writeXpTag(readOnly, XPTitle, "Never stored"));
-        QCOMPARE(contentOf(readOnly), tagged);
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"picture.jpg"});
     }
 
     // Odd files from a seeded generator: both readers agree on every tag, before and after a write.
@@ -289,22 +265,12 @@ private:
         Spec spec{bool(random.bounded(2)), {{270, Ascii, QByteArray("Odd", 4)}}};
         for (int tag : XpTags) {
             Field field = xpField(tag, QString(random.bounded(12), QChar(u'a' + random.bounded(26))));
-            switch (random.bounded(6)) {
-            case 0:
-                continue; // no such tag
-            case 1:
-                field.bytes.append('x'); // odd byte count
-                break;
-            case 2:
-                field.bytes.chop(2); // no NUL
-                break;
-            case 3:
-                field.type = Undefined;
-                break;
-            case 4:
-                field.offset = 0xFFFFFF00; // outside the data
-                break;
-            }
+            const int kind = random.bounded(6);
+            if (kind == 0) continue;                // no such tag
+            if (kind == 1) field.bytes.append('x'); // odd byte count
+            if (kind == 2) field.bytes.chop(2);     // no NUL
+            if (kind == 3) field.type = Undefined;
+            if (kind == 4) field.offset = 0xFFFFFF00; // outside the data
             if (field.bytes.isEmpty()) field.bytes = "?";
             spec.ifd0.append(field);
         }

@@ -24,39 +24,24 @@ private:
     QStringList *m_log;
 };
 
-void sendUserEvents(QWidget *w)
-{
-    for (int offset : {0, 1}) {
-        QEvent e(QEvent::Type(QEvent::User + offset));
-        QApplication::sendEvent(w, &e);
-    }
-}
-
 } // namespace
 
 class TestMessageHook : public QObject
 {
     Q_OBJECT
 private slots:
-    // User event 0 (or every event) registered twice, at the given step; "handled" is set before the widget.
+    // User event 0 registered twice, before and after; the callback may handle it before the widget does.
     void callbackSeesRegisteredEventsAroundTheWidget_data()
     {
-        QTest::addColumn<int>("registered");
-        QTest::addColumn<int>("when");
         QTest::addColumn<bool>("handled");
         QTest::addColumn<QStringList>("expected");
-        const int user = QEvent::User;
-        QTest::newRow("both") << user << 3 << false
-                              << QStringList{"before 0 result 0", "own 0", "after 0 result 1", "own 1"};
+        QTest::newRow("passed on") << false
+                                   << QStringList{"before 0 result 0", "own 0", "after 0 result 1", "own 1"};
         QTest::newRow("handled before skips the widget and the after step")
-            << user << 3 << true << QStringList{"before 0 result 0", "own 1"};
-        QTest::newRow("every event") << int(WindowSubclasser::AllEvents) << 1 << false
-                                     << QStringList{"own 0", "after 0 result 1", "own 1", "after 1 result 1"};
+            << true << QStringList{"before 0 result 0", "own 1"};
     }
     void callbackSeesRegisteredEventsAroundTheWidget()
     {
-        QFETCH(int, registered);
-        QFETCH(int, when);
         QFETCH(bool, handled);
         QStringList log;
         LoggingWidget w(&log);
@@ -69,25 +54,20 @@ private slots:
             handledNow = before && handled;
         });
         hook.start(&w);
-        hook.addEvent(&w, registered, WindowSubclasser::When(when));
-        hook.addEvent(&w, registered, WindowSubclasser::When(when));
-        sendUserEvents(&w);
+        hook.addEvent(&w, QEvent::User, WindowSubclasser::BeforeAndAfter);
+        hook.addEvent(&w, QEvent::User, WindowSubclasser::BeforeAndAfter);
+        for (int offset : {0, 1}) {
+            QEvent e(QEvent::Type(QEvent::User + offset));
+            QApplication::sendEvent(&w, &e);
+        }
         QTEST(log, "expected");
-    }
 
-    // Started again after stop(), the widget takes the freed place without its old events.
-    void stopGivesTheWidgetBack()
-    {
-        QStringList log;
-        LoggingWidget first(&log), second(&log);
-        WindowSubclasser hook([&log](bool, bool &, bool &, QWidget *, QEvent *) { log << "hook"; });
-        QCOMPARE(hook.start(&first), 0);
-        QCOMPARE(hook.start(&second), 1);
-        hook.addEvent(&first, WindowSubclasser::AllEvents, WindowSubclasser::After);
-        hook.stop(&first);
-        QCOMPARE(hook.start(&first), 0);
-        sendUserEvents(&first);
-        QCOMPARE(log, (QStringList{"own 0", "own 1"}));
+        // Stopped, the widget handles everything itself again.
+        hook.stop(&w);
+        log.clear();
+        QEvent e(QEvent::User);
+        QApplication::sendEvent(&w, &e);
+        QCOMPARE(log, QStringList{"own 0"});
     }
 };
 

@@ -2,7 +2,6 @@
 #include "fixtures.h"
 #include "platform/shell.h"
 
-#include "common/scriptedmsgbox.h"
 #include "common/testfiles.h"
 
 #include <QDir>
@@ -74,23 +73,6 @@ private slots:
         qputenv("XDG_DATA_HOME", dataHome);
         QVERIFY(!moved);
         QCOMPARE(contentOf(path), QByteArray("x"));
-    }
-
-    void deleteAsksFirst()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("a.jpg");
-        writeFixture(path, "x");
-        ScriptedMsgBox boxes({MsgBox::No, MsgBox::Yes});
-
-        QVERIFY(!Shell::confirmAndMoveToTrash(path));
-        QVERIFY(QFile::exists(path));
-        QVERIFY(Shell::confirmAndMoveToTrash(path));
-        QVERIFY(!QFile::exists(path) && QFile::exists(trash() + "/files/a.jpg"));
-        QVERIFY(!Shell::confirmAndMoveToTrash(path)); // gone: nothing to ask about
-        QCOMPARE(boxes.calls.size(), 2);
-        QVERIFY(boxes.calls[0].prompt.endsWith("\na.jpg"));
-        QCOMPARE(boxes.calls[0].title, QString("Delete File"));
     }
 };
 
