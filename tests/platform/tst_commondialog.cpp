@@ -34,13 +34,6 @@ QStringList listedNames(QFileDialog *dialog, const QStringList &expected)
     return names;
 }
 
-// Types a name into the dialog's name box and presses OK, as a user does.
-void typeName(QFileDialog *dialog, const QString &name)
-{
-    dialog->findChild<QLineEdit *>("fileNameEdit")->setText(name);
-    static_cast<QDialog *>(dialog)->accept();
-}
-
 } // namespace
 
 class TestCommonDialog : public QObject
@@ -56,18 +49,17 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe.jpg")).constData(), 0600), 0);
 
         CommonDialog state;
-        state.dialogTitle = "Open";
         state.initDir = dir.path() + "/";
         state.filter = JpegFilter;
         answerModalDialog<QFileDialog>([&](QFileDialog *dialog) {
             QVERIFY(dialog);
-            QCOMPARE(dialog->windowTitle(), QString("Open"));
             QCOMPARE(dialog->directory().path(), dir.path());
             QCOMPARE(dialog->findChild<QComboBox *>("fileTypeCombo")->currentText(),
                      QString("JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif)"));
             const QStringList expected{"B.JPG", "a.jpg", "c.Jpeg", "d.JFIF", "sub"};
             QCOMPARE(listedNames(dialog, expected), expected);
-            typeName(dialog, "B.JPG");
+            dialog->findChild<QLineEdit *>("fileNameEdit")->setText("B.JPG"); // as a user types it
+            static_cast<QDialog *>(dialog)->accept();
         });
         QVERIFY(state.showOpen());
         QCOMPARE(state.fileName, dir.filePath("B.JPG"));

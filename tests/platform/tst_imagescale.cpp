@@ -41,19 +41,6 @@ QSize pictureSize(const QByteArray &bytes)
     return ImageScale::decode(bytes).size();
 }
 
-// The raw value of an Exif IFD field, as Exiv2 reads it, and the dump without the two pixel-size fields.
-QByteArray exifValue(const Exiv2Oracle::Dump &dump, int tag)
-{
-    for (const Exiv2Oracle::Datum &d : dump.exif)
-        if (d.group == "Photo" && d.tag == tag) return d.raw;
-    return {};
-}
-Exiv2Oracle::Dump withoutPixelSize(Exiv2Oracle::Dump dump)
-{
-    dump.exif.removeIf([](const Exiv2Oracle::Datum &d) { return d.tag == PixelX || d.tag == PixelY; });
-    return dump;
-}
-
 } // namespace
 
 class TestImageScale : public QObject
@@ -103,13 +90,12 @@ private slots:
         const QByteArray scaled = ImageScale::scaledJpeg(original, 200, 100, false);
         QCOMPARE(pictureSize(scaled), QSize(200, 100));
 
-        const Exiv2Oracle::Dump was = Exiv2Oracle::dump(original), is = Exiv2Oracle::dump(scaled);
-        QVERIFY(is.ok);
         // Exiv2 hands the values over little-endian whatever the file's byte order.
-        const QByteArray x("\xC8\0\0\0", type == Short ? 2 : 4), y("\x64\0\0\0", type == Short ? 2 : 4);
-        QCOMPARE(exifValue(is, PixelX), x);
-        QCOMPARE(exifValue(is, PixelY), y);
-        QCOMPARE(withoutPixelSize(is), withoutPixelSize(was));
+        Exiv2Oracle::Dump expected = Exiv2Oracle::dump(original);
+        for (Exiv2Oracle::Datum &d : expected.exif)
+            if (d.tag == PixelX || d.tag == PixelY)
+                d.raw = QByteArray(d.tag == PixelX ? "\xC8\0\0\0" : "\x64\0\0\0", type == Short ? 2 : 4);
+        QCOMPARE(Exiv2Oracle::dump(scaled), expected);
         QVERIFY(scaled.contains(segment(0xED, Photoshop)));
         // The metadata segments come before the picture's own tables.
         QVERIFY(scaled.indexOf(segment(0xFE, Comment)) < scaled.indexOf("\xFF\xDB"));

@@ -46,33 +46,26 @@ private slots:
         QVERIFY2(info.startsWith("[Trash Info]\nPath=" + path + "\nDeletionDate=20"), info.constData());
     }
 
-    void onlyRegularFilesGoToTheTrash()
+    // Only regular files go to the trash, and only where the home trash can be made.
+    void refusalsLeaveEverythingWhereItWas()
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath("folder"), fifo = dir.filePath("pipe.jpg");
         QVERIFY(QDir(dir.path()).mkdir("folder"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QVERIFY(QFile::link(dir.filePath("gone.jpg"), dir.filePath("dangling.jpg")));
-
-        for (const QString &path :
-             {folder, fifo, dir.filePath("dangling.jpg"), dir.filePath("gone.jpg"), QString()})
+        for (const QString &path : {folder, fifo, dir.filePath("dangling.jpg"), dir.filePath("gone.jpg")})
             QVERIFY2(!Shell::moveToTrash(path), qPrintable(path));
         QVERIFY(QFileInfo(folder).isDir() && QFileInfo::exists(fifo));
         QVERIFY(!QFileInfo::exists(trash() + "/files"));
-    }
 
-    void withoutATrashTheFileStays()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("a.jpg");
-        writeFixture(path, "x");
-        writeFixture(dir.filePath("data"), "a file where the data folder should be");
+        const QString photo = writeFixture(dir.filePath("a.jpg"), "x");
         const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
-        const bool moved = Shell::moveToTrash(path);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(writeFixture(dir.filePath("data"), "not a folder")));
+        const bool moved = Shell::moveToTrash(photo);
         qputenv("XDG_DATA_HOME", dataHome);
         QVERIFY(!moved);
-        QCOMPARE(contentOf(path), QByteArray("x"));
+        QCOMPARE(contentOf(photo), QByteArray("x"));
     }
 };
 

@@ -1,5 +1,6 @@
 // Replays the seed corpus of odd files (the fuzzer's starting point) through the tag reader and writer.
-// A file's name says how it reads: "notloaded-", "absent-" or "present-".
+// A file's name says how it reads: "notloaded-", "absent-" or "present-"; what is present reads as Exiv2
+// reads it.
 #include "exiv2_helpers.h"
 #include "platform/imagefile.h"
 
@@ -33,8 +34,11 @@ private slots:
                                                                  : TagStatus::Present;
         QCOMPARE(readXpTagFromBytes(bytes, XPTitle).status, expected);
         const QString text(400, QChar(u'é'));
+        const Exiv2Oracle::Dump original = Exiv2Oracle::dump(bytes);
         for (int tag : XpTags) {
             QCOMPARE(readXpTag(path, tag), readXpTagFromBytes(bytes, tag));
+            if (expected == TagStatus::Present)
+                QCOMPARE(readXpTagFromBytes(bytes, tag), Exiv2Oracle::xpRead(original, tag));
             const std::optional<QByteArray> written = withXpTag(bytes, tag, text);
             QCOMPARE(withXpTag(bytes, tag, text), written); // the same every time
             if (expected == TagStatus::NotLoaded || !name.endsWith(".jpg")) QVERIFY(!written);
