@@ -26,21 +26,12 @@ TagRead present(const QString &text)
     return {TagStatus::Present, text};
 }
 
-// A camera-like file: IFD0 with ordinary tags and maybe all five XP tags, an Exif IFD with a maker note, IFD1
-// with a thumbnail, then XMP and a comment segment.
+// The camera-like file with all five XP tags or none.
 QByteArray richJpeg(bool littleEndian, bool withTags)
 {
-    Spec spec{
-        littleEndian,
-        {{270, Ascii, QByteArray("A test picture", 15)}, {274, Short, {}, {1}}, {282, Rational, {}, {72, 1}}},
-        {{33434, Rational, {}, {1, 125}}, {37510, Undefined, QByteArray("ASCII\0\0\0hello", 13)}},
-        QByteArray("GLOSSNT\0", 8) + QByteArray(8, '\0') + "inner maker data",
-        {{259, Short, {}, {6}}},
-        plainJpeg(8, 6)};
-    if (withTags)
-        spec.ifd0 += {xpField(XPTitle, "Old title"), xpField(XPComment, "Old comment with more words"),
-                      xpField(XPAuthor, "A"), xpField(XPKeywords, "one;two"), xpField(XPSubject, "Su")};
-    return withSegments(plainJpeg(), {exifSegment(build(spec)), xmpSegment(), segment(0xFE, "a comment")});
+    const QList<Field> tags{xpField(XPTitle, "Old title"), xpField(XPComment, "Old comment with more words"),
+                            xpField(XPAuthor, "A"), xpField(XPKeywords, "one;two"), xpField(XPSubject, "Su")};
+    return cameraJpeg(littleEndian, withTags ? tags : QList<Field>());
 }
 
 // The bytes of a tag's IFD0 entry and of its out-of-line value, found by hand.

@@ -18,27 +18,11 @@ using namespace TestTiff;
 using TestFiles::contentOf;
 
 const QString Title = "Harbour at dawn";
-const QByteArray Comment = "camera comment";
-const QByteArray Photoshop = QByteArray("Photoshop 3.0\0"
-                                        "8BIM\x04\x04\0\0\0\0\0\0",
-                                        26);
 constexpr quint16 PixelX = 0xA002, PixelY = 0xA003;
 
-// A camera-like JPEG: Exif with an XP tag and the pixel size, a Photoshop block and a comment.
-QByteArray taggedJpeg(QSize size, bool little = true, quint16 type = Long)
+QByteArray taggedJpeg(QSize size, bool little = true, Type type = Long)
 {
-    Spec spec;
-    spec.littleEndian = little;
-    spec.ifd0 = {xpField(40091, Title)};
-    spec.exif = {Field{0x9000, Undefined, "0230"}, Field{PixelX, type, {}, {quint32(size.width())}},
-                 Field{PixelY, type, {}, {quint32(size.height())}}};
-    return withSegments(plainJpeg(size.width(), size.height()),
-                        {exifSegment(build(spec)), segment(0xED, Photoshop), segment(0xFE, Comment)});
-}
-
-QSize pictureSize(const QByteArray &bytes)
-{
-    return ImageScale::decode(bytes).size();
+    return cameraJpeg(little, {xpField(40091, Title)}, size, type);
 }
 
 } // namespace
@@ -86,9 +70,9 @@ private slots:
     {
         QFETCH(bool, little);
         QFETCH(int, type);
-        const QByteArray original = taggedJpeg({400, 300}, little, quint16(type));
+        const QByteArray original = taggedJpeg({400, 300}, little, Type(type));
         const QByteArray scaled = ImageScale::scaledJpeg(original, 200, 100, false);
-        QCOMPARE(pictureSize(scaled), QSize(200, 100));
+        QCOMPARE(ImageScale::decode(scaled).size(), QSize(200, 100));
 
         // Exiv2 hands the values over little-endian whatever the file's byte order.
         Exiv2Oracle::Dump expected = Exiv2Oracle::dump(original);
@@ -96,9 +80,10 @@ private slots:
             if (d.tag == PixelX || d.tag == PixelY)
                 d.raw = QByteArray(d.tag == PixelX ? "\xC8\0\0\0" : "\x64\0\0\0", type == Short ? 2 : 4);
         QCOMPARE(Exiv2Oracle::dump(scaled), expected);
-        QVERIFY(scaled.contains(segment(0xED, Photoshop)));
-        // The metadata segments come before the picture's own tables.
-        QVERIFY(scaled.indexOf(segment(0xFE, Comment)) < scaled.indexOf("\xFF\xDB"));
+        // The segments behind the Exif one follow it as they were, before the picture's own tables.
+        const qint64 from = findExif(original).start + findExif(original).size;
+        const QByteArray others = original.mid(from, original.indexOf("\xFF\xDB", from) - from);
+        QCOMPARE(scaled.mid(findExif(scaled).start + findExif(scaled).size, others.size()), others);
     }
 
     void resizeFileRewritesOrLeavesAlone_data()
@@ -107,7 +92,7 @@ private slots:
         QTest::addColumn<ImageScale::Outcome>("outcome");
         QTest::newRow("through a symlink") << "symlink" << ImageScale::Outcome::Resized;
         QTest::newRow("read-only") << "readonly" << ImageScale::Outcome::ReadOnly;
-        QTest::newRow("not a picture") << "text" << ImageScale::Outcome::NotAPicture;
+        QTest::newRow("a PNG is no JPEG") << "png" << ImageScale::Outcome::NotAPicture;
         QTest::newRow("missing") << "missing" << ImageScale::Outcome::NotFound;
         QTest::newRow("fifo") << "fifo" << ImageScale::Outcome::NotFound;
     }
@@ -116,7 +101,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(ImageScale::Outcome, outcome);
         QTemporaryDir dir;
-        const QByteArray content = kind == "text" ? QByteArray("hello") : taggedJpeg({80, 60});
+        const QByteArray content =
+            kind == "png" ? contentOf(GLOSSMARK_SOURCE_DIR "/tests/platform/corpus/absent-picture.png")
+                          : taggedJpeg({80, 60});
         const QString target = writeFixture(dir.filePath("photo.jpg"), content);
         QFile::setPermissions(target, kind == "readonly"
                                           ? QFile::ReadOwner
@@ -138,7 +125,7 @@ private slots:
             return;
         }
         QVERIFY(QFileInfo(path).isSymLink());
-        QCOMPARE(pictureSize(contentOf(target)), QSize(40, 30));
+        QCOMPARE(ImageScale::decode(contentOf(target)).size(), QSize(40, 30));
         QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(contentOf(target)), 40091), utf16le(Title));
     }
 };

@@ -30,44 +30,37 @@ class TestMessageHook : public QObject
 {
     Q_OBJECT
 private slots:
-    // User event 0 registered twice, before and after; the callback may handle it before the widget does.
-    void callbackSeesRegisteredEventsAroundTheWidget_data()
-    {
-        QTest::addColumn<bool>("handled");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("passed on") << false
-                                   << QStringList{"before 0 result 0", "own 0", "after 0 result 1", "own 1"};
-        QTest::newRow("handled before skips the widget and the after step")
-            << true << QStringList{"before 0 result 0", "own 1"};
-    }
+    // User event 0 is handled before the widget sees it, user event 1 seen after, with the widget's result;
+    // registering twice changes nothing, and once stopped the widget handles everything itself again.
     void callbackSeesRegisteredEventsAroundTheWidget()
     {
-        QFETCH(bool, handled);
         QStringList log;
         LoggingWidget w(&log);
-        WindowSubclasser hook([&](bool before, bool &handledNow, bool &result, QWidget *, QEvent *e) {
+        WindowSubclasser hook([&](bool before, bool &handled, bool &result, QWidget *, QEvent *e) {
             if (e->type() < QEvent::User) return;
+            const int user = int(e->type()) - QEvent::User;
             log << QStringLiteral("%1 %2 result %3")
                        .arg(before ? "before" : "after")
-                       .arg(int(e->type()) - QEvent::User)
+                       .arg(user)
                        .arg(int(result));
-            handledNow = before && handled;
+            handled = before && user == 0;
         });
         hook.start(&w);
         hook.addEvent(&w, QEvent::User, WindowSubclasser::BeforeAndAfter);
-        hook.addEvent(&w, QEvent::User, WindowSubclasser::BeforeAndAfter);
-        for (int offset : {0, 1}) {
-            QEvent e(QEvent::Type(QEvent::User + offset));
-            QApplication::sendEvent(&w, &e);
-        }
-        QTEST(log, "expected");
-
-        // Stopped, the widget handles everything itself again.
+        hook.addEvent(&w, QEvent::User + 1, WindowSubclasser::BeforeAndAfter);
+        hook.addEvent(&w, QEvent::User + 1, WindowSubclasser::BeforeAndAfter);
+        const auto send = [&w] {
+            for (int user : {0, 1}) {
+                QEvent e(QEvent::Type(QEvent::User + user));
+                QApplication::sendEvent(&w, &e);
+            }
+        };
+        send();
+        QCOMPARE(log, (QStringList{"before 0 result 0", "before 1 result 0", "own 1", "after 1 result 1"}));
         hook.stop(&w);
         log.clear();
-        QEvent e(QEvent::User);
-        QApplication::sendEvent(&w, &e);
-        QCOMPARE(log, QStringList{"own 0"});
+        send();
+        QCOMPARE(log, (QStringList{"own 0", "own 1"}));
     }
 };
 
