@@ -12,7 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-using namespace TestFiles;
+using TestFiles::contentOf;
 
 class TestFileWrites : public QObject
 {
@@ -35,35 +35,18 @@ class TestFileWrites : public QObject
     }
 
 private slots:
-    // Fixtures: photo.jpg dated 2001 with a hard link to it, other.jpg and a symlink to it, a read-only file
-    // and a FIFO.
-    void init()
+    // photo.jpg dated 2001 with a hard link to it, other.jpg and a symlink to it, a read-only file, a FIFO.
+    void initTestCase()
     {
-        QDir(m_dir.path()).removeRecursively();
-        QVERIFY(QDir().mkpath(m_dir.path()));
         writeFixture(path("photo.jpg"), m_bytes);
         const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path("photo.jpg")).constData(), old, 0), 0);
         QCOMPARE(::link(QFile::encodeName(path("photo.jpg")).constData(),
                         QFile::encodeName(path("hard.jpg")).constData()),
                  0);
-        writeFixture(path("other.jpg"), "other");
-        QVERIFY(QFile::link(path("other.jpg"), path("link.jpg")));
+        QVERIFY(QFile::link(writeFixture(path("other.jpg"), "other"), path("link.jpg")));
         QFile::setPermissions(writeFixture(path("readonly.jpg"), "keep me"), QFile::ReadOwner);
         QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.jpg")).constData(), 0600), 0);
-    }
-
-    // A new target, and an older one replaced through a symlink.
-    void copiesTheBytesAndTheDate()
-    {
-        for (const QString target : {"copy.jpg", "link.jpg"}) {
-            QVERIFY(copyFileAtomically(path("photo.jpg"), path(target)));
-            QCOMPARE(contentOf(path(target)), m_bytes);
-            QCOMPARE(QFileInfo(path(target)).lastModified(), QFileInfo(path("photo.jpg")).lastModified());
-        }
-        QVERIFY(QFileInfo(path("link.jpg")).isSymLink());
-        QCOMPARE(entries(), QStringList({"copy.jpg", "hard.jpg", "link.jpg", "other.jpg", "photo.jpg",
-                                         "pipe.jpg", "readonly.jpg"})); // no temporary file is left
     }
 
     void refusesWhatItMustNotWrite()
@@ -78,6 +61,20 @@ private slots:
         QCOMPARE(entries(), before);
         QCOMPARE(contentOf(path("readonly.jpg")), QByteArray("keep me"));
         QCOMPARE(contentOf(path("photo.jpg")), m_bytes);
+    }
+
+    // A new target, and an older one replaced through a symlink; no temporary file is left.
+    void copiesTheBytesAndTheDate()
+    {
+        QStringList expected = entries() << "copy.jpg";
+        expected.sort();
+        for (const QString target : {"copy.jpg", "link.jpg"}) {
+            QVERIFY(copyFileAtomically(path("photo.jpg"), path(target)));
+            QCOMPARE(contentOf(path(target)), m_bytes);
+            QCOMPARE(QFileInfo(path(target)).lastModified(), QFileInfo(path("photo.jpg")).lastModified());
+        }
+        QVERIFY(QFileInfo(path("link.jpg")).isSymLink());
+        QCOMPARE(entries(), expected);
     }
 };
 
