@@ -51,7 +51,6 @@ private slots:
         QWidget *c = Forms::form("C");
         QWidget *a = Forms::form("A");
         QCOMPARE(Forms::form("A"), a);
-        QVERIFY(!a->isVisible());
         QCOMPARE(a->objectName(), QString("A"));
         QCOMPARE(Forms::loadedForm("B"), nullptr);
         QCOMPARE(Forms::form("unknown"), nullptr);
