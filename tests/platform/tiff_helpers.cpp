@@ -176,7 +176,9 @@ QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, QSize size,
                     QByteArray("GLOSSNT\0", 8) + QByteArray(8, '\0') + "inner maker data",
                     {{259, Short, {}, {6}}},
                     plainJpeg(8, 6)};
-    const QByteArray photoshop("Photoshop 3.0\0008BIM\x04\x04\0\0\0\0\0\0", 26);
+    const QByteArray photoshop("Photoshop 3.0\0"
+                               "8BIM\x04\x04\0\0\0\0\0\0",
+                               26);
     return withSegments(
         plainJpeg(size.width(), size.height()),
         {exifSegment(build(spec)), xmpSegment(), segment(0xED, photoshop), segment(0xFE, "a comment")});
