@@ -14,11 +14,11 @@ namespace {
 
 void silence(int, const char *) {}
 
-template <typename Metadatum> Datum datumOf(const Metadatum &datum, const QString &group)
+Datum datumOf(const Exiv2::Exifdatum &datum)
 {
     QByteArray raw(datum.size(), '\0');
     if (!raw.isEmpty()) datum.copy(reinterpret_cast<Exiv2::byte *>(raw.data()), Exiv2::littleEndian);
-    return {QString::fromStdString(datum.key()), datum.tag(), group, int(datum.typeId()), raw};
+    return {datum.tag(), QString::fromStdString(datum.groupName()), int(datum.typeId()), raw};
 }
 
 } // namespace
@@ -32,9 +32,7 @@ Dump dump(const QByteArray &file)
                                                long(file.size()));
         image->readMetadata();
         for (const Exiv2::Exifdatum &datum : image->exifData())
-            result.exif.append(datumOf(datum, QString::fromStdString(datum.groupName())));
-        for (const Exiv2::Iptcdatum &datum : image->iptcData())
-            result.iptc.append(datumOf(datum, QString::fromStdString(datum.recordName())));
+            result.exif.append(datumOf(datum));
         result.xmpPacket = QByteArray::fromStdString(image->xmpPacket());
         result.ok = true;
     } catch (const std::exception &) {

@@ -13,7 +13,6 @@ namespace Exiv2Oracle {
 
 struct Datum
 {
-    QString key; // "Exif.Image.XPTitle"
     int tag = 0;
     QString group; // "Image" for IFD0
     int type = 0;
@@ -25,7 +24,6 @@ struct Dump
 {
     bool ok = false;
     QList<Datum> exif;
-    QList<Datum> iptc;
     QByteArray xmpPacket;
     bool operator==(const Dump &) const = default;
 };

@@ -162,6 +162,28 @@ QByteArray jpegWithIfd0(const QList<Field> &ifd0, bool littleEndian)
     return withSegments(plainJpeg(), {exifSegment(build({littleEndian, ifd0}))});
 }
 
+QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, QSize size, Type pixelType)
+{
+    const Spec spec{littleEndian,
+                    QList<Field>{{270, Ascii, QByteArray("A test picture", 15)},
+                                 {274, Short, {}, {1}},
+                                 {282, Rational, {}, {72, 1}}} +
+                        xpTags,
+                    {{33434, Rational, {}, {1, 125}},
+                     {37510, Undefined, QByteArray("ASCII\0\0\0hello", 13)},
+                     {0xA002, pixelType, {}, {quint32(size.width())}},
+                     {0xA003, pixelType, {}, {quint32(size.height())}}},
+                    QByteArray("GLOSSNT\0", 8) + QByteArray(8, '\0') + "inner maker data",
+                    {{259, Short, {}, {6}}},
+                    plainJpeg(8, 6)};
+    const QByteArray photoshop("Photoshop 3.0\0"
+                               "8BIM\x04\x04\0\0\0\0\0\0",
+                               26);
+    return withSegments(
+        plainJpeg(size.width(), size.height()),
+        {exifSegment(build(spec)), xmpSegment(), segment(0xED, photoshop), segment(0xFE, "a comment")});
+}
+
 SegmentPos findExif(const QByteArray &jpeg)
 {
     for (qint64 pos = 2; pos + 4 <= jpeg.size() && uchar(jpeg[pos + 1]) != 0xDA; pos = segmentEnd(jpeg, pos))

@@ -1,5 +1,8 @@
 // Tests of the atomic file replacement: the new content or the untouched original, never anything between.
+#include "fixtures.h"
 #include "platform/atomicfile.h"
+
+#include "common/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,12 +34,8 @@ private slots:
         QFETCH(bool, replaced);
         QTemporaryDir dir;
         const QByteArray original = QByteArray("original content\n").repeated(100);
-        const QString target = dir.filePath("photo.jpg");
+        const QString target = writeFixture(dir.filePath("photo.jpg"), original);
         QString path = target;
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(original);
-        file.close();
         const auto permissions =
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
         QFile::setPermissions(target, kind == "owner may not write" ? QFile::ReadOwner | QFile::ReadGroup
@@ -65,9 +64,7 @@ private slots:
         if (kind == "disk full") ::setrlimit(RLIMIT_FSIZE, &limit);
 
         QCOMPARE(result, replaced);
-        QFile check(target);
-        QVERIFY(check.open(QIODevice::ReadOnly));
-        QCOMPARE(check.readAll(), replaced ? QByteArray(5000, 'n') : original);
+        QCOMPARE(TestFiles::contentOf(target), replaced ? QByteArray(5000, 'n') : original);
         if (replaced) {
             QCOMPARE(verified, QByteArray(5000, 'n'));
             QCOMPARE(QFile::permissions(target), permissions);

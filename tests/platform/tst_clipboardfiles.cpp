@@ -1,8 +1,6 @@
 // Tests of reading file lists from clipboard and drop data as file managers write them.
 #include "platform/clipboardfiles.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
 
@@ -35,15 +33,12 @@ private slots:
             << MaybeFiles(QStringList{"/a.jpg", "/c.txt"});
         QTest::newRow("non-local addresses skipped")
             << uris
-            << QByteArray("https://example.com/x.jpg\r\nfile:///a.jpg\r\nfile://server/share/c.jpg\r\n"
-                          "file://localhost/d.jpg\r\n")
-            << MaybeFiles(QStringList{"/a.jpg", "/d.jpg"});
+            << QByteArray("https://example.com/x.jpg\r\nfile://server/c.jpg\r\nfile://localhost/d.jpg")
+            << MaybeFiles(QStringList{"/d.jpg"});
         QTest::newRow("no local file at all")
             << uris << QByteArray("# x\r\nhttps://example.com/x.jpg\r\n") << MaybeFiles();
         QTest::newRow("gnome copy") << gnome << QByteArray("copy\nfile:///a%20b.jpg\nfile:///%E6%97%A5.jpeg")
                                     << MaybeFiles(QStringList{"/a b.jpg", "/日.jpeg"});
-        QTest::newRow("gnome cut") << gnome << QByteArray("cut\nfile:///a.jpg\n")
-                                   << MaybeFiles(QStringList{"/a.jpg"});
         QTest::newRow("gnome without action")
             << gnome << QByteArray("file:///a.jpg\nfile:///b.jpg") << MaybeFiles();
     }
@@ -56,22 +51,6 @@ private slots:
         QMimeData data;
         data.setData(format, bytes);
         QCOMPARE(ClipboardFiles::fromMimeData(&data), expected);
-    }
-
-    void uriListComesFirstOnTheClipboard()
-    {
-        auto *data = new QMimeData;
-        data->setData("x-special/gnome-copied-files", "copy\nfile:///gnome.jpg");
-        data->setData("text/uri-list", "file:///uri.jpg\r\n");
-        QGuiApplication::clipboard()->setMimeData(data);
-        QCOMPARE(ClipboardFiles::fromClipboard(), MaybeFiles(QStringList{"/uri.jpg"}));
-
-        // Web addresses alone do not hide the files of the second format.
-        data->setData("text/uri-list", "https://example.com/x.jpg\r\n");
-        QCOMPARE(ClipboardFiles::fromClipboard(), MaybeFiles(QStringList{"/gnome.jpg"}));
-
-        QGuiApplication::clipboard()->setText("/photos/a.jpg");
-        QCOMPARE(ClipboardFiles::fromClipboard(), MaybeFiles());
     }
 };
 

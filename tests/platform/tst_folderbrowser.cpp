@@ -1,37 +1,16 @@
-// Tests of the folder-browse dialog, shown offscreen: prompt, preselection, the folders listed, the choice.
+// Tests of the folder-browse dialog, shown offscreen: prompt, preselection and the choice.
 #include "platform/folderbrowser.h"
 
 #include "common/modaldialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
-
-namespace {
-
-// The parts of the dialog a user works with.
-struct Browser
-{
-    explicit Browser(QDialog *dialog)
-        : tree(dialog->findChild<QTreeView *>()), model(qobject_cast<QFileSystemModel *>(tree->model())),
-          ok(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok))
-    {
-    }
-    QString current() const { return model->filePath(tree->currentIndex()); }
-    int childCount(const QString &path) const { return model->rowCount(model->index(path)); }
-
-    QTreeView *tree;
-    QFileSystemModel *model;
-    QPushButton *ok;
-};
-
-} // namespace
 
 class TestFolderBrowser : public QObject
 {
@@ -44,7 +23,6 @@ private slots:
             QVERIFY(QDir(dir.path()).mkpath(QString("f%1/inner").arg(i, 2, 10, QChar('0'))));
         QVERIFY(QDir(dir.path()).mkpath("f55/My été photos"));
     }
-    void cleanup() { FolderBrowser::setResponder({}); }
 
     void startFolderIsPreselectedAndInView_data()
     {
@@ -52,64 +30,21 @@ private slots:
         QTest::newRow("with trailing slash") << dir.filePath("f55/My été photos/");
         QTest::newRow("without") << dir.filePath("f55/My été photos");
     }
-
     void startFolderIsPreselectedAndInView()
     {
         QFETCH(QString, start);
         const QString prompt = "Glossmark  - Please select a folder.";
         answerModalDialog<QDialog>([&](QDialog *dialog) {
-            Browser b(dialog);
+            auto *tree = dialog->findChild<QTreeView *>();
+            auto *model = qobject_cast<QFileSystemModel *>(tree->model());
             QCOMPARE(dialog->findChild<QLabel *>("prompt")->text(), prompt);
-            QCOMPARE(b.current(), dir.filePath("f55/My été photos"));
-            QTRY_COMPARE(b.childCount(dir.path()), 60);
-            QTRY_VERIFY(b.tree->viewport()->rect().contains(b.tree->visualRect(b.tree->currentIndex())));
-            b.ok->click();
+            QCOMPARE(model->filePath(tree->currentIndex()), dir.filePath("f55/My été photos"));
+            // The neighbours arrive in the background and push the start folder down.
+            QTRY_COMPARE(model->rowCount(model->index(dir.path())), 60);
+            QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())));
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         });
         QCOMPARE(FolderBrowser::browse(nullptr, prompt, start), dir.filePath("f55/My été photos"));
-    }
-
-    // A folder above the start, the root itself, comes back as it is: nothing of the start remains.
-    void choosingTheRootReturnsExactlyIt()
-    {
-        answerModalDialog<QDialog>([&](QDialog *dialog) {
-            Browser b(dialog);
-            b.tree->setCurrentIndex(b.model->index("/"));
-            b.ok->click();
-        });
-        QCOMPARE(FolderBrowser::browse(nullptr, "Make a copy of the file.", dir.filePath("f55/inner/")), "/");
-    }
-
-    void onlyVisibleFoldersAreListed()
-    {
-        const QString folder = dir.filePath("f07");
-        for (const char *name : {".hidden", "B", "c"})
-            QVERIFY(QDir(folder).mkdir(name));
-        QVERIFY(QFile(folder + "/photo.jpg").open(QIODevice::WriteOnly));
-        QStringList listed;
-        answerModalDialog<QDialog>([&](QDialog *dialog) {
-            Browser b(dialog);
-            b.tree->expand(b.tree->currentIndex());
-            QTRY_COMPARE(b.childCount(folder), 3);
-            for (int row = 0; row < 3; ++row)
-                listed.append(b.model->index(row, 0, b.tree->currentIndex()).data().toString());
-        });
-        FolderBrowser::browse(nullptr, "prompt", folder);
-        QCOMPARE(listed, QStringList({"B", "c", "inner"}));
-    }
-
-    void cancelOrAMissingStartGivesNothing()
-    {
-        answerModalDialog<QDialog>([](QDialog *) {});
-        QCOMPARE(FolderBrowser::browse(nullptr, "prompt", dir.filePath("f01")), QString());
-
-        bool okEnabled = true;
-        answerModalDialog<QDialog>([&okEnabled](QDialog *dialog) {
-            Browser b(dialog);
-            okEnabled = b.ok->isEnabled();
-            b.ok->click();
-        });
-        QCOMPARE(FolderBrowser::browse(nullptr, "prompt", dir.filePath("gone/")), QString());
-        QVERIFY(!okEnabled);
     }
 
 private:

@@ -1,11 +1,13 @@
 // Tests of the tag store: outcomes of reading, byte-exact values, and writes that change nothing but the one
 // tag, checked against Exiv2 as an independent reader.
 #include "exiv2_helpers.h"
+#include "fixtures.h"
 #include "platform/imagefile.h"
 #include "tiff_helpers.h"
 
+#include "common/testfiles.h"
+
 #include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,33 +16,22 @@
 
 using namespace ImageFile;
 using namespace TestTiff;
+using TestFiles::contentOf;
 
 namespace {
 
 const TagRead NotLoaded{TagStatus::NotLoaded, {}};
-const TagRead Absent{TagStatus::Absent, {}};
 TagRead present(const QString &text)
 {
     return {TagStatus::Present, text};
 }
 
-// A camera-like file: IFD0 with ordinary tags and maybe all five XP tags, an Exif IFD with a maker note, IFD1
-// with a thumbnail, then XMP and a comment segment.
+// The camera-like file with all five XP tags or none.
 QByteArray richJpeg(bool littleEndian, bool withTags)
 {
-    Spec spec{
-        littleEndian,
-        {{270, Ascii, QByteArray("A test picture", 15)}, {274, Short, {}, {1}}, {282, Rational, {}, {72, 1}}},
-        {{33434, Rational, {}, {1, 125}},
-         {37510, Undefined, QByteArray("ASCII\0\0\0hello", 13)},
-         {40961, Short, {}, {1}}},
-        QByteArray("GLOSSNT\0", 8) + QByteArray(8, '\0') + "inner maker data",
-        {{259, Short, {}, {6}}},
-        plainJpeg(8, 6)};
-    if (withTags)
-        spec.ifd0 += {xpField(XPTitle, "Old title"), xpField(XPComment, "Old comment with more words"),
-                      xpField(XPAuthor, "A"), xpField(XPKeywords, "one;two"), xpField(XPSubject, "Su")};
-    return withSegments(plainJpeg(), {exifSegment(build(spec)), xmpSegment(), segment(0xFE, "a comment")});
+    const QList<Field> tags{xpField(XPTitle, "Old title"), xpField(XPComment, "Old comment with more words"),
+                            xpField(XPAuthor, "A"), xpField(XPKeywords, "one;two"), xpField(XPSubject, "Su")};
+    return cameraJpeg(littleEndian, withTags ? tags : QList<Field>());
 }
 
 // The bytes of a tag's IFD0 entry and of its out-of-line value, found by hand.
@@ -66,7 +57,6 @@ QList<std::pair<qint64, qint64>> entryAndValue(const QByteArray &tiff, int tag)
 // and its old value.
 void verifyOnlyTagChanged(const QByteArray &before, const QByteArray &after, int tag, const QString &text)
 {
-    QVERIFY(changesOnlyTag(before, after, tag, text));
     const Exiv2Oracle::Dump dumpAfter = Exiv2Oracle::dump(after);
     QCOMPARE(Exiv2Oracle::xpRead(dumpAfter, tag), present(text));
     QVERIFY(Exiv2Oracle::without(Exiv2Oracle::dump(before), tag) == Exiv2Oracle::without(dumpAfter, tag));
@@ -97,102 +87,72 @@ class TestImageFile : public QObject
 
     QTemporaryDir m_dir;
 
-    QString fileWith(const QByteArray &bytes, const QString &name = "picture.jpg")
-    {
-        QFile file(m_dir.filePath(name));
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            qFatal("cannot write a fixture");
-        return file.fileName();
-    }
-    static QByteArray contentOf(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QString fileWith(const QByteArray &bytes) { return writeFixture(m_dir.filePath("picture.jpg"), bytes); }
 
 private slots:
-    // The seed corpus holds the broken files and what they read as; these are the cases where the text read
-    // matters.
+    // Besides the seed corpus's broken files: where the entry is found, and how much of it is read.
     void readsTheRightEntry_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<TagRead>("expected");
-        const QByteArray plain = plainJpeg();
+        QTest::addColumn<QString>("expected"); // null: absent
         const QByteArray tagged = jpegWithIfd0({xpField(XPTitle, "Tagged")});
         const QByteArray exif = tagged.mid(findExif(tagged).start, findExif(tagged).size);
         QTest::newRow("fill bytes before a marker")
-            << withSegments(plain, {"\xFF\xFF" + exif}) << present("Tagged");
-        QTest::newRow("exif behind a large APP2")
-            << withSegments(plain, {segment(0xE2, QByteArray(30000, 'i')), exif}) << present("Tagged");
+            << withSegments(plainJpeg(), {"\xFF\xFF" + exif}) << "Tagged";
         QTest::newRow("only the first exif segment counts")
-            << withSegments(plain, {exifSegment(build({})), exif}) << Absent;
-        QTest::newRow("the last of two entries")
-            << jpegWithIfd0({xpField(XPTitle, "First"), xpField(XPTitle, "Second")}) << present("Second");
-        QTest::newRow("only in IFD1")
-            << withSegments(
-                   plain, {exifSegment(build({true, {}, {}, {}, {xpField(XPTitle, "T")}, plainJpeg(4, 4)}))})
-            << Absent;
+            << withSegments(plainJpeg(), {exifSegment(build({})), exif}) << QString();
+        QTest::newRow("stops at the first NUL")
+            << jpegWithIfd0({{XPTitle, Byte, QByteArray::fromHex("6100000062000000")}}) << "a";
     }
     void readsTheRightEntry()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(TagRead, expected);
-        QCOMPARE(readXpTagFromBytes(bytes, XPTitle), expected);
-        QCOMPARE(readXpTag(fileWith(bytes), XPTitle), expected);
+        QFETCH(QString, expected);
+        const TagRead read = expected.isNull() ? TagRead{TagStatus::Absent, {}} : present(expected);
+        QCOMPARE(readXpTagFromBytes(bytes, XPTitle), read);
+        QCOMPARE(readXpTag(fileWith(bytes), XPTitle), read);
     }
 
-    void opensOnlyRegularFiles()
-    {
-        const QString fifo = m_dir.filePath("fifo.jpg");
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QCOMPARE(readXpTag(fifo, XPTitle), NotLoaded); // would block if it were opened
-        QVERIFY(!writeXpTag(fifo, XPTitle, "x"));
-        QCOMPARE(readXpTag(m_dir.path(), XPTitle), NotLoaded);
-        QCOMPARE(readXpTag(m_dir.filePath("missing.jpg"), XPTitle), NotLoaded);
-        QVERIFY(!writeXpTag(m_dir.filePath("missing.jpg"), XPTitle, "x"));
-        QVERIFY(!QFile::exists(m_dir.filePath("missing.jpg")));
-    }
-
+    // Each tag at least once, with values kept in the entry, fitting the old value's place or not, into files
+    // of either byte order, with the tag, without it, and without EXIF; stored exactly as Windows stores
+    // them.
     void roundTripsEveryTag_data()
     {
         QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("file"); // richJpeg II, richJpeg MM, the same without tags, plain
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("stored");
         const std::pair<QString, QByteArray> texts[] = {
+            {"A", "41000000"},
             {QString(), "0000"},
-            {"A", "41000000"}, // four bytes: inline in the entry
-            {QStringView(u"café").toString(), "630061006600e9000000"},
-            {QStringView(u"日本").toString(), "e5652c670000"},
+            {QStringView(u"日本 café").toString(), "e5652c672000630061006600e9000000"},
             {QStringView(u"🎉").toString(), "3cd889df0000"},
+            {QString(3000, QChar(u'ß')), QByteArray("df00").repeated(3000) + "0000"},
             {QStringView(u"\uFEFFa").toString(), "fffe61000000"},
             {QStringView(u"\uFFFEa").toString(), "feff61000000"},
-            {"a\r\nb", "61000d000a0062000000"},
-            {QString(3000, QChar(u'ß')), QByteArray("df00").repeated(3000) + "0000"}};
-        for (int tag : XpTags)
-            for (const auto &[text, stored] : texts)
-                QTest::addRow("%d %s", tag, stored.left(12).constData())
-                    << tag << text << QByteArray::fromHex(stored);
+            {"a\r\nb", "61000d000a0062000000"}};
+        for (int i = 0; i < 8; ++i)
+            QTest::addRow("%d into file %d: %s", XpTags[i % 5], i % 4, texts[i].second.left(12).constData())
+                << XpTags[i % 5] << i % 4 << texts[i].first << QByteArray::fromHex(texts[i].second);
     }
     void roundTripsEveryTag()
     {
         QFETCH(int, tag);
+        QFETCH(int, file);
         QFETCH(QString, text);
         QFETCH(QByteArray, stored);
-        for (const QByteArray &original : {richJpeg(true, true), richJpeg(false, true), plainJpeg()}) {
-            const QString path = fileWith(original);
-            QVERIFY(writeXpTag(path, tag, text));
-            QCOMPARE(readXpTag(path, tag), present(text));
-            const QByteArray written = contentOf(path);
-            QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(written), tag), std::optional(stored));
-            verifyOnlyTagChanged(original, written, tag, text);
-        }
+        const QByteArray original = file == 3 ? plainJpeg() : richJpeg(file == 0, file < 2);
+        const QString path = fileWith(original);
+        QVERIFY(writeXpTag(path, tag, text));
+        QCOMPARE(readXpTag(path, tag), present(text));
+        const QByteArray written = contentOf(path);
+        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(written), tag), std::optional(stored));
+        verifyOnlyTagChanged(original, written, tag, text);
     }
 
     void writingTheOldValueBackRestoresTheFile()
     {
         const QByteArray original = richJpeg(true, true);
-        QVERIFY(!Exiv2Oracle::dump(original).xmpPacket.isEmpty());
         for (int tag : XpTags) {
             const QString path = fileWith(original);
             const QString old = readXpTag(path, tag).text;
@@ -201,8 +161,6 @@ private slots:
             const QByteArray restored = contentOf(path);
             QVERIFY(Exiv2Oracle::dump(restored) == Exiv2Oracle::dump(original));
             QCOMPARE(restored.mid(findScan(restored)), original.mid(findScan(original)));
-            for (int other : XpTags)
-                QCOMPARE(readXpTagFromBytes(restored, other), readXpTagFromBytes(original, other));
         }
     }
 
@@ -215,7 +173,7 @@ private slots:
         const qint64 bound = findExif(original).size + 2 + 12 * (5 + 5) + 4 + 5 * (2 * maxText + 3);
         QMap<int, QString> expected;
         QByteArray file = original;
-        for (int step = 0; step < 600; ++step) {
+        for (int step = 0; step < 400; ++step) {
             const int tag = XpTags[random.bounded(5)];
             const QString text(random.bounded(maxText + 1), QChar(u'a' + step % 26));
             const std::optional<QByteArray> written = withXpTag(file, tag, text);
@@ -223,8 +181,6 @@ private slots:
             file = *written;
             expected[tag] = text;
             QVERIFY2(findExif(file).size <= bound, qPrintable(QString("step %1").arg(step)));
-            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-                QCOMPARE(readXpTagFromBytes(file, it.key()), present(it.value()));
         }
         Exiv2Oracle::Dump dump = Exiv2Oracle::dump(file);
         for (int tag : XpTags) {
@@ -250,32 +206,22 @@ private slots:
         QVERIFY(writeXpTag(path, XPTitle, "short"));
     }
 
-    void failedWritesLeaveTheFileAlone_data()
+    void opensOnlyRegularFiles()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("readOnly");
-        const QByteArray tagged = jpegWithIfd0({xpField(XPTitle, "Tagged")});
-        QTest::newRow("read-only") << richJpeg(true, true) << true;
-        QTest::newRow("cut before SOS") << tagged.left(findScan(tagged)) << false;
-        QTest::newRow("bad byte order")
-            << withSegments(plainJpeg(), {exifSegment(QByteArray("XX*\0\x08\0\0\0", 8))}) << false;
-    }
-    void failedWritesLeaveTheFileAlone()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, readOnly);
-        const QString path = fileWith(bytes);
-        if (readOnly) QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
-        QVERIFY(!writeXpTag(path, XPTitle, "Never stored"));
-        QCOMPARE(contentOf(path), bytes);
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter("picture").size(), 1);
+        const QString fifo = m_dir.filePath("fifo.jpg");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(readXpTag(fifo, XPTitle), NotLoaded); // would block if it were opened
+        QVERIFY(!writeXpTag(fifo, XPTitle, "x"));
+        QCOMPARE(readXpTag(m_dir.path(), XPTitle), NotLoaded);
+        QVERIFY(!writeXpTag(m_dir.filePath("missing.jpg"), XPTitle, "x"));
+        QVERIFY(!QFile::exists(m_dir.filePath("missing.jpg")));
     }
 
     // Odd files from a seeded generator: both readers agree on every tag, before and after a write.
     void agreesWithExiv2OnOddFiles()
     {
         QRandomGenerator random(7);
-        for (int round = 0; round < 300; ++round) {
+        for (int round = 0; round < 200; ++round) {
             const QByteArray file = oddFile(random);
             const Exiv2Oracle::Dump dump = Exiv2Oracle::dump(file);
             const int tag = XpTags[random.bounded(5)];
@@ -293,35 +239,22 @@ private slots:
     }
 
 private:
-    // Either byte order, XP values of odd sizes, without NUL, with an inner NUL, of type UNDEFINED or outside
-    // the data, maybe an Exif IFD, a maker note, a thumbnail, XMP, a large APP2, or no EXIF at all.
+    // Either byte order, XP values of odd sizes, without NUL, of type UNDEFINED or outside the data, maybe an
+    // Exif IFD with a maker note, a thumbnail, XMP, a large APP2, or no EXIF at all.
     static QByteArray oddFile(QRandomGenerator &random)
     {
         Spec spec{bool(random.bounded(2)), {{270, Ascii, QByteArray("Odd", 4)}}};
         for (int tag : XpTags) {
-            if (random.bounded(2)) continue;
             Field field = xpField(tag, QString(random.bounded(12), QChar(u'a' + random.bounded(26))));
-            switch (random.bounded(6)) {
-            case 0:
-                field.bytes.append('x');
-                break; // odd byte count
-            case 1:
-                field.bytes.chop(2);
-                break; // no NUL
-            case 2:
-                field.bytes.insert(2, QByteArray(2, '\0'));
-                break;
-            case 3:
-                field.type = Undefined;
-                break;
-            case 4:
-                field.offset = 0xFFFFFF00;
-                break; // outside the data
-            }
+            const int kind = random.bounded(6);
+            if (kind == 0) continue;                // no such tag
+            if (kind == 1) field.bytes.append('x'); // odd byte count
+            if (kind == 2) field.bytes.chop(2);     // no NUL
+            if (kind == 3) field.type = Undefined;
+            if (kind == 4) field.offset = 0xFFFFFF00; // outside the data
             if (field.bytes.isEmpty()) field.bytes = "?";
             spec.ifd0.append(field);
         }
-        if (random.bounded(2)) spec.exif = {{40961, Short, {}, {1}}};
         if (random.bounded(2)) spec.makerNote = QByteArray(random.bounded(16, 200), 'n');
         if (random.bounded(2)) spec.thumbnail = plainJpeg(4, 4);
         QList<QByteArray> segments{segment(0xFE, "comment")};

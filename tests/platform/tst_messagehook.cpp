@@ -24,77 +24,43 @@ private:
     QStringList *m_log;
 };
 
-void sendUserEvents(QWidget *w)
-{
-    for (int offset : {0, 1}) {
-        QEvent e(QEvent::Type(QEvent::User + offset));
-        QApplication::sendEvent(w, &e);
-    }
-}
-
 } // namespace
 
 class TestMessageHook : public QObject
 {
     Q_OBJECT
 private slots:
-    // User event 0 (or every event) registered twice, at the given step; "handled" is set before the widget.
-    void callbackSeesRegisteredEventsAroundTheWidget_data()
-    {
-        QTest::addColumn<int>("registered");
-        QTest::addColumn<int>("when");
-        QTest::addColumn<bool>("handled");
-        QTest::addColumn<QStringList>("expected");
-        const int user = QEvent::User;
-        QTest::newRow("after") << user << 1 << false << QStringList{"own 0", "after 0 result 1", "own 1"};
-        QTest::newRow("before") << user << 2 << false << QStringList{"before 0 result 0", "own 0", "own 1"};
-        QTest::newRow("both") << user << 3 << false
-                              << QStringList{"before 0 result 0", "own 0", "after 0 result 1", "own 1"};
-        QTest::newRow("handled before skips the widget and the after step")
-            << user << 3 << true << QStringList{"before 0 result 0", "own 1"};
-        QTest::newRow("every event") << int(WindowSubclasser::AllEvents) << 1 << false
-                                     << QStringList{"own 0", "after 0 result 1", "own 1", "after 1 result 1"};
-    }
+    // User event 0 is handled before the widget sees it, user event 1 seen after, with the widget's result;
+    // registering twice changes nothing, and once stopped the widget handles everything itself again.
     void callbackSeesRegisteredEventsAroundTheWidget()
     {
-        QFETCH(int, registered);
-        QFETCH(int, when);
-        QFETCH(bool, handled);
         QStringList log;
         LoggingWidget w(&log);
-        WindowSubclasser hook([&](bool before, bool &handledNow, bool &result, QWidget *, QEvent *e) {
+        WindowSubclasser hook([&](bool before, bool &handled, bool &result, QWidget *, QEvent *e) {
             if (e->type() < QEvent::User) return;
+            const int user = int(e->type()) - QEvent::User;
             log << QStringLiteral("%1 %2 result %3")
                        .arg(before ? "before" : "after")
-                       .arg(int(e->type()) - QEvent::User)
+                       .arg(user)
                        .arg(int(result));
-            handledNow = before && handled;
+            handled = before && user == 0;
         });
         hook.start(&w);
-        hook.addEvent(&w, registered, WindowSubclasser::When(when));
-        hook.addEvent(&w, registered, WindowSubclasser::When(when));
-        sendUserEvents(&w);
-        QTEST(log, "expected");
-    }
-
-    void stopGivesTheWidgetBackAndFreesItsPlace()
-    {
-        QStringList log;
-        LoggingWidget first(&log);
-        LoggingWidget second(&log);
-        WindowSubclasser hook([&log](bool, bool &, bool &, QWidget *, QEvent *) { log << "hook"; });
-        QCOMPARE(hook.start(&first), 0);
-        QCOMPARE(hook.start(&second), 1);
-        hook.addEvent(&first, WindowSubclasser::AllEvents, WindowSubclasser::After);
-        hook.stop(&first);
-        QVERIFY(!hook.isStarted(&first));
-        sendUserEvents(&first);
-        // Started again, the widget takes the freed place without its old events.
-        QCOMPARE(hook.start(&first), 0);
-        sendUserEvents(&first);
-        QCOMPARE(log, (QStringList{"own 0", "own 1", "own 0", "own 1"}));
-        hook.addEvent(nullptr, QEvent::User, WindowSubclasser::After);
-        hook.stop(nullptr);
+        hook.addEvent(&w, QEvent::User, WindowSubclasser::BeforeAndAfter);
+        hook.addEvent(&w, QEvent::User + 1, WindowSubclasser::BeforeAndAfter);
+        hook.addEvent(&w, QEvent::User + 1, WindowSubclasser::BeforeAndAfter);
+        const auto send = [&w] {
+            for (int user : {0, 1}) {
+                QEvent e(QEvent::Type(QEvent::User + user));
+                QApplication::sendEvent(&w, &e);
+            }
+        };
+        send();
+        QCOMPARE(log, (QStringList{"before 0 result 0", "before 1 result 0", "own 1", "after 1 result 1"}));
+        hook.stop(&w);
+        log.clear();
+        send();
+        QCOMPARE(log, (QStringList{"own 0", "own 1"}));
     }
 };
 

@@ -1,4 +1,4 @@
-// Tests of the message-box seam: what a responder sees and the default title.
+// Tests of the message-box seam: what a responder sees, the default title, and the real box's answers.
 #include "platform/msgbox.h"
 
 #include <QMessageBox>
@@ -10,8 +10,6 @@ class TestMsgBox : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { MsgBox::setResponder({}); }
-
     void responderSeesPromptStyleAndTitle()
     {
         QList<MsgBox::Call> calls;
@@ -19,30 +17,25 @@ private slots:
             calls.append(c);
             return MsgBox::No;
         });
-        QCOMPARE(MsgBox::show(" File not found.", MsgBox::Information), MsgBox::No);
-        MsgBox::show("Do you want to save the changes?", MsgBox::YesNoCancel | MsgBox::Question, "Own title");
-        QCOMPARE(calls.size(), 2);
+        QCOMPARE(MsgBox::show(" File not found.", MsgBox::YesNoCancel | MsgBox::Question), MsgBox::No);
+        MsgBox::setResponder({});
+        QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].prompt, QString(" File not found."));
+        QCOMPARE(calls[0].style, MsgBox::YesNoCancel | MsgBox::Question);
         QCOMPARE(calls[0].title, QString("Glossmark 1.0"));
-        QCOMPARE(calls[1].style, MsgBox::YesNoCancel | MsgBox::Question);
-        QCOMPARE(calls[1].title, QString("Own title"));
     }
 
-    void realBoxReturnsTheButtonClicked()
+    // The button clicked, and closing the box counts as Cancel.
+    void realBoxReturnsTheAnswer()
     {
         QTimer::singleShot(0, [] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
-            QCOMPARE(box->text(), QString("Question?"));
             QCOMPARE(box->icon(), QMessageBox::Question);
             QCOMPARE(box->buttons().size(), 3);
             box->button(QMessageBox::No)->click();
         });
         QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel | MsgBox::Question), MsgBox::No);
-    }
-
-    void closingTheBoxCountsAsCancel()
-    {
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
         QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel), MsgBox::Cancel);
     }

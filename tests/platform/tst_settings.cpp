@@ -1,4 +1,4 @@
-// Tests of the settings store: file location, missing values and immediate writes.
+// Tests of the settings store: one file per application name, missing values and immediate writes.
 #include "platform/settings.h"
 
 #include <QFile>
@@ -14,20 +14,15 @@ private slots:
         // Separators that an INI file would otherwise turn into a list or a new key.
         const QString value = "/photos/a, b; c=d/ümlaut";
         Settings::saveSetting(Settings::ProgramName, "settings", "startpath", value);
-        const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + "/glossmark/glossmark.ini";
-        QCOMPARE(Settings::settingsFilePath(Settings::ProgramName), path);
-        QFile file(path);
+        const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/glossmark/";
+        QFile file(folder + "glossmark.ini");
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("[settings]\nstartpath="));
         QCOMPARE(Settings::getSetting(Settings::ProgramName, "settings", "startpath"), value);
-    }
 
-    void applicationNamesKeepSeparateFiles()
-    {
-        Settings::saveSetting(Settings::ApplicationTitle, "MRUFiles", "0", "/a.jpg");
-        QVERIFY(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/glossmark/Glossmark 1.0.ini"));
-        QCOMPARE(Settings::getSetting(Settings::ProgramName, "MRUFiles", "0"), QString());
-        QCOMPARE(Settings::getSetting(Settings::ApplicationTitle, "MRUFiles", "0"), QString("/a.jpg"));
+        Settings::saveSetting(Settings::ApplicationTitle, "settings", "startpath", "/a.jpg");
+        QVERIFY(QFile::exists(folder + "Glossmark 1.0.ini"));
+        QCOMPARE(Settings::getSetting(Settings::ProgramName, "settings", "startpath"), value);
     }
 };
 

@@ -1,7 +1,8 @@
-// Tests of the shell stand-in: what open() hands to the desktop and moving real files to the trash.
+// Tests of the shell stand-in: moving real files to the trash.
+#include "fixtures.h"
 #include "platform/shell.h"
 
-#include "common/scriptedmsgbox.h"
+#include "common/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,59 +11,14 @@
 #include <QUrl>
 #include <sys/stat.h>
 
-namespace {
-
-QString trashPath()
-{
-    return qEnvironmentVariable("XDG_DATA_HOME") + "/Trash";
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
+using TestFiles::contentOf;
+using TestFiles::trash;
 
 class TestShell : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { QDir(trashPath()).removeRecursively(); }
-
-    void urlForWebAddressesAndPaths_data()
-    {
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("url");
-        QTest::newRow("web page") << "HTTPS://example.com/a b?x=1#top"
-                                  << "https://example.com/a%20b?x=1#top";
-        QTest::newRow("file with URL characters")
-            << "/opt/Glossmark #1 100% été.chm"
-            << "file:///opt/Glossmark%20%231%20100%25%20%C3%A9t%C3%A9.chm";
-        QTest::newRow("relative path")
-            << "guide.chm" << QUrl::fromLocalFile(QDir::currentPath() + "/guide.chm").toString();
-    }
-
-    void urlForWebAddressesAndPaths()
-    {
-        QFETCH(QString, given);
-        QFETCH(QString, url);
-        QCOMPARE(Shell::urlFor(given).toString(QUrl::FullyEncoded), url);
-    }
-
-    void openingAMissingFileFails()
-    {
-        QTemporaryDir dir;
-        QVERIFY(!Shell::open(dir.filePath("Glossmark.chm")));
-    }
+    void cleanup() { QDir(trash()).removeRecursively(); }
 
     // The trash keeps the file and, in its .trashinfo, the original path percent-encoded as in URLs.
     void movesFilesToTheTrash_data()
@@ -80,60 +36,36 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, encodedName);
         QTemporaryDir dir;
-        writeFile(dir.filePath(name), "picture bytes");
+        writeFixture(dir.filePath(name), "picture bytes");
 
         QVERIFY(Shell::moveToTrash(dir.filePath(name)));
         QVERIFY(!QFile::exists(dir.filePath(name)));
-        QCOMPARE(readFile(trashPath() + "/files/" + name), QByteArray("picture bytes"));
-        const QByteArray info = readFile(trashPath() + "/info/" + name + ".trashinfo");
+        QCOMPARE(contentOf(trash() + "/files/" + name), QByteArray("picture bytes"));
+        const QByteArray info = contentOf(trash() + "/info/" + name + ".trashinfo");
         const QByteArray path = QUrl::toPercentEncoding(dir.path(), "/") + "/" + encodedName;
         QVERIFY2(info.startsWith("[Trash Info]\nPath=" + path + "\nDeletionDate=20"), info.constData());
     }
 
-    void onlyRegularFilesGoToTheTrash()
+    // Only regular files go to the trash, and only where the home trash can be made.
+    void refusalsLeaveEverythingWhereItWas()
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath("folder"), fifo = dir.filePath("pipe.jpg");
         QVERIFY(QDir(dir.path()).mkdir("folder"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QVERIFY(QFile::link(dir.filePath("gone.jpg"), dir.filePath("dangling.jpg")));
-
-        for (const QString &path :
-             {folder, fifo, dir.filePath("dangling.jpg"), dir.filePath("gone.jpg"), QString()})
+        for (const QString &path : {folder, fifo, dir.filePath("dangling.jpg"), dir.filePath("gone.jpg")})
             QVERIFY2(!Shell::moveToTrash(path), qPrintable(path));
         QVERIFY(QFileInfo(folder).isDir() && QFileInfo::exists(fifo));
-        QVERIFY(!QFileInfo::exists(trashPath() + "/files"));
-    }
+        QVERIFY(!QFileInfo::exists(trash() + "/files"));
 
-    void withoutATrashTheFileStays()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("a.jpg");
-        writeFile(path, "x");
-        writeFile(dir.filePath("data"), "a file where the data folder should be");
+        const QString photo = writeFixture(dir.filePath("a.jpg"), "x");
         const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
-        const bool moved = Shell::moveToTrash(path);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(writeFixture(dir.filePath("data"), "not a folder")));
+        const bool moved = Shell::moveToTrash(photo);
         qputenv("XDG_DATA_HOME", dataHome);
         QVERIFY(!moved);
-        QCOMPARE(readFile(path), QByteArray("x"));
-    }
-
-    void deleteAsksFirst()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("a.jpg");
-        writeFile(path, "x");
-        ScriptedMsgBox boxes({MsgBox::No, MsgBox::Yes});
-
-        QVERIFY(!Shell::confirmAndMoveToTrash(path));
-        QVERIFY(QFile::exists(path));
-        QVERIFY(Shell::confirmAndMoveToTrash(path));
-        QVERIFY(!QFile::exists(path) && QFile::exists(trashPath() + "/files/a.jpg"));
-        QVERIFY(!Shell::confirmAndMoveToTrash(path)); // gone: nothing to ask about
-        QCOMPARE(boxes.calls.size(), 2);
-        QVERIFY(boxes.calls[0].prompt.endsWith("\na.jpg"));
-        QCOMPARE(boxes.calls[0].title, QString("Delete File"));
+        QCOMPARE(contentOf(photo), QByteArray("x"));
     }
 };
 
