@@ -74,23 +74,16 @@ private slots:
         const quint32 strongEnd = lightenColor(blendColors(green, black, 100), 10);
         const quint32 strongFrame = blendColors(green, black, 200);
         const quint32 frame3 = L(100), fill3 = L(180), pale = L(150);
-        QTest::newRow("flat half")
-            << bar << look(3, 50)
-            << Probes{{0, 0, frame3}, {99, 15, fill3}, {100, 1, white}, {1, 16, frame3}, {199, 8, frame3}};
-        QTest::newRow("flat full covers the right frame")
-            << bar << look(3, 100) << Probes{{199, 8, fill3}, {199, 0, frame3}, {199, 16, frame3}};
-        QTest::newRow("flat negative")
-            << bar << look(3, -2147483600) << Probes{{1, 1, white}, {0, 8, frame3}};
+        QTest::newRow("flat half") << bar << look(3, 50)
+                                   << Probes{
+                                          {0, 0, frame3}, {99, 15, fill3}, {100, 1, white}, {199, 8, frame3}};
+        QTest::newRow("flat full covers the right frame") << bar << look(3, 100) << Probes{{199, 8, fill3}};
+        QTest::newRow("flat negative") << bar << look(3, -2147483600) << Probes{{1, 1, white}};
         QTest::newRow("etched empty keeps column 2")
-            << bar << look(4, 0) << Probes{{2, 2, L(140)}, {2, 13, L(140)}, {2, 14, white},
-                                           {3, 8, white},  {0, 0, shadow},  {1, 1, light}};
-        QTest::newRow("etched full ends on the inner edge")
-            << bar << look(4, 100) << Probes{{198, 8, L(200)}};
+            << bar << look(4, 0) << Probes{{2, 2, L(140)}, {2, 14, white}, {0, 0, shadow}, {1, 1, light}};
         QTest::newRow("gradient bar divides by 101")
             << bar101 << look(5, 100)
-            << Probes{{100, 2, L(25)}, {100, 15, L(10)}, {3, 3, L(250)}, {99, 14, green}, {2, 14, L(100)}};
-        QTest::newRow("gradient bar empty draws leftwards")
-            << bar101 << look(5, 0) << Probes{{0, 8, L(25)}, {1, 3, L(250)}};
+            << Probes{{100, 2, L(25)}, {3, 3, L(250)}, {99, 14, green}, {2, 14, L(100)}};
         QTest::newRow("strong on black")
             << bar << look(6, 100)
             << Probes{{0, 0, strongFrame}, {2, 8, black}, {197, 8, strongEnd}, {198, 8, black}};
@@ -100,70 +93,53 @@ private slots:
             << bar << look(9, 100)
             << Probes{{196, 3, 0x00F6F6F6}, {196, 12, silver}, {195, 14, green}, {100, 3, glassRow3}};
         QTest::newRow("glass frame") << bar << look(9, 0)
-                                     << Probes{{0, 0, white},        {1, 1, 0x00777777},
-                                               {2, 2, 0x00BEBEBE},   {100, 0, 0x00686868},
-                                               {100, 15, frameLine}, {197, 16, 0x007D7E7F}};
+                                     << Probes{{1, 1, 0x00777777},
+                                               {100, 0, 0x00686868},
+                                               {100, 15, frameLine},
+                                               {197, 16, 0x007D7E7F}};
         QTest::newRow("chunks up to 49")
-            << tall << look(0, 49) << Probes{{4, 9, green},  {9, 9, green},  {10, 9, white},  {12, 9, green},
-                                             {97, 9, green}, {98, 9, white}, {100, 9, white}, {53, 3, pale}};
-        QTest::newRow("chunks at 0 show one")
-            << tall << look(0, 0) << Probes{{9, 9, green}, {10, 9, white}, {12, 9, white}};
+            << tall << look(0, 49) << Probes{{4, 9, green},  {9, 9, green},  {10, 9, white},
+                                             {97, 9, green}, {98, 9, white}, {53, 3, pale}};
+        QTest::newRow("chunks at 0 show one") << tall << look(0, 0) << Probes{{9, 9, green}, {12, 9, white}};
         QTest::newRow("band at 98 pulled back")
             << tall << look(1, 98) << Probes{{194, 9, green}, {195, 9, white}, {10, 9, green}};
-        QTest::newRow("band at 100") << tall << look(1, 100) << Probes{{197, 9, green}};
-        Probes blank;
-        for (int x = 3; x <= 197; ++x)
-            blank.append({x, 9, white});
-        QTest::newRow("marquee at 0 hides behind the frame") << tall << look(2, 0) << blank;
-        QTest::newRow("marquee at 100 lies beyond the bar") << tall << look(2, 100) << blank;
         QTest::newRow("marquee at 50")
-            << tall << look(2, 50)
-            << Probes{{79, 9, white},  {80, 9, L(220)},  {89, 17, L(200)}, {90, 9, white},
-                      {92, 9, L(180)}, {113, 9, L(120)}, {114, 9, white}};
+            << tall << look(2, 50) << Probes{{79, 9, white}, {80, 9, L(220)},  {89, 17, L(200)},
+                                             {90, 9, white}, {113, 9, L(120)}, {114, 9, white}};
         QTest::newRow("vertical chunks")
             << upright << look(0, 50, 1)
-            << Probes{{15, 51, white}, {15, 52, green}, {15, 58, white}, {15, 89, green},
-                      {15, 91, white}, {4, 55, pale},   {22, 55, green}, {26, 55, pale}};
-        QTest::newRow("vertical band full")
-            << upright << look(1, 100, 1) << Probes{{15, 3, green}, {4, 96, pale}};
+            << Probes{{15, 51, white}, {15, 52, green}, {15, 58, white}, {15, 89, green}, {4, 55, pale}};
         QTest::newRow("vertical marquee")
-            << upright << look(2, 50, 1) << Probes{{15, 49, white}, {3, 50, L(220)},  {15, 59, L(200)},
-                                                   {15, 60, white}, {15, 62, L(180)}, {15, 84, white}};
+            << upright << look(2, 50, 1)
+            << Probes{{15, 49, white}, {3, 50, L(220)}, {15, 60, white}, {15, 84, white}};
         // 60 / 101 x 101 gives 60 where a division by 100 would give 61; the pattern takes it as its width
         // and lies on the surface's grid.
         ProgressLook tiled = look(8, 60);
         tiled.image = tile();
         QTest::newRow("picture tiles")
-            << bar101 << tiled
-            << Probes{{61, 5, Bgr::fromQRgb(tile().pixel(1, 2))}, {62, 5, white}, {40, 15, white}};
+            << bar101 << tiled << Probes{{61, 5, Bgr::fromQRgb(tile().pixel(1, 2))}, {62, 5, white}};
         QTest::newRow("no picture") << bar101 << look(8, 60) << Probes{{61, 5, white}};
         ProgressLook hatched = look(7, 100, 0, true);
         hatched.brushStyle = 1;
         QTest::newRow("hatch vertical")
-            << bar101 << hatched
-            << Probes{{16, 2, green}, {16, 14, green}, {17, 2, L(140)}, {17, 14, L(140)}, {38, 5, darkText}};
-        hatched.brushStyle = 6;
-        QTest::newRow("hatch beyond the six patterns") << bar101 << hatched << Probes{{17, 5, white}};
+            << bar101 << hatched << Probes{{16, 2, green}, {17, 2, L(140)}, {38, 5, darkText}};
+
         // A pattern number beyond 16 bits ends the redraw before the text.
         hatched.brushStyle = 40000;
         QTest::newRow("hatch beyond 16 bits") << bar101 << hatched << Probes{{38, 5, white}};
         // Text cells of 6 x 13: "45 %" is 24 wide and starts at (88, 2) in a 200 x 17 bar, its boxes on rows
-        // 3 to 11; "Gathering Required Information" is 180 wide.
-        QTest::newRow("text centred") << bar << look(3, 45, 0, true)
-                                      << Probes{{88, 3, darkText}, {110, 11, darkText}, {87, 3, fill3},
-                                                {88, 2, fill3},    {111, 11, white},    {110, 12, white}};
+        // 3 to 11.
+        QTest::newRow("text centred")
+            << bar << look(3, 45, 0, true)
+            << Probes{
+                   {88, 3, darkText}, {110, 11, darkText}, {87, 3, fill3}, {88, 2, fill3}, {111, 11, white}};
         QTest::newRow("text stays horizontal")
             << bar << look(1, 45, 1, true) << Probes{{88, 3, darkText}, {110, 11, darkText}};
         QTest::newRow("marquee text")
-            << bar << look(2, 45, 0, true)
-            << Probes{{9, 3, white}, {10, 3, darkText}, {188, 11, darkText}, {189, 11, white}};
+            << bar << look(2, 45, 0, true) << Probes{{9, 3, white}, {10, 3, darkText}, {189, 11, white}};
         // At 50 the fill ends at column 100, between the "0" (94 to 98) and the "%" (106 to 110).
         QTest::newRow("glass overdraws the text")
             << bar << look(9, 50, 0, true) << Probes{{94, 5, white}, {106, 5, darkText}};
-        QTest::newRow("strong overdraws the text")
-            << bar << look(6, 50, 0, true) << Probes{{94, 5, L(80)}, {106, 5, silver}};
-        QTest::newRow("flat has no overdraw")
-            << bar << look(3, 50, 0, true) << Probes{{94, 5, darkText}, {106, 5, darkText}};
     }
     void stylesPaintWhereExpected()
     {

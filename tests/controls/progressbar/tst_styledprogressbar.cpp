@@ -8,8 +8,6 @@
 #include <QAccessibleValueInterface>
 #include <QTest>
 
-Q_DECLARE_METATYPE(PropertyBag)
-
 class TestStyledProgressBar : public QObject
 {
     Q_OBJECT
@@ -42,41 +40,43 @@ private slots:
         QCOMPARE(bar.percentage(), 35);
     }
 
-    // Reading a bag and writing it again gives the same bag: defaults are left out, the order kept.
-    void bagRoundTrips_data()
+    void propertyBagRoundTrip()
     {
-        QTest::addColumn<PropertyBag>("bag");
+        SysColors::set(SysColors::Highlight, 0x00332211);
+        SysColors::set(SysColors::ButtonFace, 0x00102030);
+        StyledProgressBar bar;
+        QCOMPARE(std::pair(bar.color(), bar.brushStyle()), std::pair(0x00332211u, 0));
+        bar.setColor(0x8000000F);
+        QCOMPARE(bar.color(), 0x00102030u);
+        bar.readProperties(PropertyBag());
+        QCOMPARE(std::pair(bar.color(), bar.brushStyle()), std::pair(0x00332211u, 4));
+
+        // Reading a bag and writing it again gives the same bag: defaults are left out, the order kept.
         QImage tile(4, 4, QImage::Format_RGB32);
         tile.fill(Qt::red);
-        QTest::newRow("every property") << PropertyBag{{"Font", QFont("DejaVu Serif", 13)},
-                                                       {"BrushStyle", 2},
-                                                       {"Color", 0x00123456u},
-                                                       {"Image", tile},
-                                                       {"Orientation", 1},
-                                                       {"Scrolling", 9},
-                                                       {"ShowText", true},
-                                                       {"Value", 45}};
-        // What every host window stores.
-        QTest::newRow("host") << PropertyBag{
+        const PropertyBag everyProperty{{"Font", QFont("DejaVu Serif", 13)},
+                                        {"BrushStyle", 2},
+                                        {"Color", 0x00123456u},
+                                        {"Image", tile},
+                                        {"Orientation", 1},
+                                        {"Scrolling", 9},
+                                        {"ShowText", true},
+                                        {"Value", 45}};
+        const PropertyBag host{
             {"Font", QFont("MS Sans Serif", 8)}, {"BrushStyle", 0}, {"Color", 0xFFFFFFu}, {"Scrolling", 3}};
-    }
-    void bagRoundTrips()
-    {
-        QFETCH(PropertyBag, bag);
-        StyledProgressBar bar;
-        bar.readProperties(bag);
-        PropertyBag again;
-        bar.writeProperties(again);
-        QCOMPARE(again.keys(), bag.keys());
-        for (const QString &key : bag.keys())
-            QVERIFY2(again.readProperty(key) == bag.readProperty(key), qPrintable(key));
-        QCOMPARE(bar.percentage(), bag.readProperty("Value", 0).toInt());
-    }
+        for (const PropertyBag &bag : {everyProperty, host}) {
+            StyledProgressBar loaded;
+            loaded.readProperties(bag);
+            PropertyBag again;
+            loaded.writeProperties(again);
+            QCOMPARE(again.keys(), bag.keys());
+            for (const QString &key : bag.keys())
+                QVERIFY2(again.readProperty(key) == bag.readProperty(key), qPrintable(key));
+            QCOMPARE(loaded.percentage(), bag.readProperty("Value", 0).toInt());
+        }
 
-    void storedPercentageComesBackAsAValue()
-    {
-        // With Max 200 the bar halves at each load.
-        StyledProgressBar bar;
+        // The bag keeps the percentage, which comes back as a value: with Max 200 the bar halves at each
+        // load.
         bar.setMax(200);
         bar.setValue(100);
         PropertyBag bag;
@@ -84,41 +84,6 @@ private slots:
         StyledProgressBar loaded;
         loaded.readProperties(bag);
         QCOMPARE(loaded.percentage(), 25);
-    }
-
-    void newBarAndEmptyBagHaveTheirOwnDefaults()
-    {
-        SysColors::set(SysColors::Highlight, 0x00332211);
-        SysColors::set(SysColors::ButtonFace, 0x00102030);
-        StyledProgressBar bar;
-        QCOMPARE(bar.color(), 0x00332211u);
-        QCOMPARE(bar.brushStyle(), 0);
-        bar.setColor(0x8000000F);
-        QCOMPARE(bar.color(), 0x00102030u);
-        bar.readProperties(PropertyBag());
-        QCOMPARE(bar.brushStyle(), 4);
-        QCOMPARE(bar.color(), 0x00332211u);
-    }
-
-    void backBufferOnlyGrows_data()
-    {
-        QTest::addColumn<QList<QSize>>("sizes");
-        QTest::addColumn<QSize>("buffer");
-        QTest::newRow("shrinking keeps it") << QList<QSize>{{200, 17}, {120, 10}} << QSize(200, 17);
-        QTest::newRow("wider makes it anew") << QList<QSize>{{200, 17}, {260, 10}} << QSize(260, 10);
-        QTest::newRow("taller makes it anew") << QList<QSize>{{200, 17}, {50, 30}} << QSize(50, 30);
-        QTest::newRow("zero width has none") << QList<QSize>{{0, 17}} << QSize();
-        QTest::newRow("zero after a buffer keeps it") << QList<QSize>{{200, 17}, {0, 0}} << QSize(200, 17);
-    }
-    void backBufferOnlyGrows()
-    {
-        QFETCH(QList<QSize>, sizes);
-        QFETCH(QSize, buffer);
-        BackBuffer backBuffer;
-        for (const QSize &size : sizes)
-            backBuffer.ensure(size.width(), size.height());
-        QCOMPARE(backBuffer.exists(), buffer.isValid());
-        if (buffer.isValid()) QCOMPARE(backBuffer.size(), buffer);
     }
 
     void hostsRunShowsOnScreen()

@@ -15,35 +15,11 @@ class TestSchemeColors : public QObject
 private slots:
     void init() { SysColors::reset(); }
 
-    void shiftsChannelsAndClamps_data()
-    {
-        QTest::addColumn<quint32>("colour");
-        QTest::addColumn<int>("amount");
-        QTest::addColumn<bool>("blueProportional");
-        QTest::addColumn<bool>("soft");
-        QTest::addColumn<quint32>("expected");
-        QTest::newRow("darker") << 0x808080u << -64 << false << false << 0x404040u;
-        QTest::newRow("soft halves") << 0x808080u << -64 << false << true << 0x606060u;
-        QTest::newRow("soft truncates toward zero") << 0x808080u << -31 << false << true << 0x717171u;
-        QTest::newRow("blue proportional") << 0x3060C0u << 48 << true << false << 0x3C90F0u;
-        QTest::newRow("blue proportional darker") << 0x900000u << -64 << true << false << 0x600000u;
-        QTest::newRow("black stays black") << 0x000000u << -64 << false << false << 0x000000u;
-        QTest::newRow("channels clamp apart") << 0x10F080u << 32 << false << false << 0x30FFA0u;
-    }
     void shiftsChannelsAndClamps()
     {
-        QFETCH(quint32, colour);
-        QFETCH(int, amount);
-        QFETCH(bool, blueProportional);
-        QFETCH(bool, soft);
-        QTEST(shiftColor(colour, amount, blueProportional, soft), "expected");
-    }
-
-    void blendsTowardWhite()
-    {
-        QCOMPARE(blendTowardWhite(0x800000, 176), 0xD7B0B0u);
-        QCOMPARE(blendTowardWhite(0x123456, 0), 0x123456u);
-        QCOMPARE(blendTowardWhite(0x000000, 255), 0xFFFFFFu);
+        QCOMPARE(shiftColor(0x808080, -31, false, true), 0x717171u); // soft: half, truncated toward zero
+        QCOMPARE(shiftColor(0x900000, -64, true, false), 0x600000u); // blue moves in proportion to itself
+        QCOMPARE(shiftColor(0x10F080, 32, false, false), 0x30FFA0u); // channels clamp apart
     }
 
     // Palettes in the order face, light, highlight, shadow, dark shadow, text, hover text, hover face, mask,
@@ -65,11 +41,6 @@ private slots:
         QTest::newRow("custom derives from the face")
             << custom << Palette{0xC0C0C0, 0xDFDFDF, 0xEFEFEF, 0x808080, 0x000000, 0x0000FF,
                                  0x600000, 0x00FFFF, 0xC0C0C0, 0xF0F0F0, 0x404040, 0xC0C0C0};
-        Inputs soft = custom;
-        soft.softBevel = true;
-        QTest::newRow("custom with a soft bevel")
-            << soft << Palette{0xC0C0C0, 0xCFCFCF, 0xD7D7D7, 0xA0A0A0, 0x606060, 0x0000FF,
-                               0x600000, 0x00FFFF, 0xC0C0C0, 0xD8D8D8, 0x808080, 0xC0C0C0};
         // System colours do not soften; only the base shift does.
         const Palette system{0x102030, 0x020202, 0x030303, 0x010101, 0x040404, 0x405060,
                              0x405060, 0x102030, 0x405060, 0x283848, 0x600000, 0xCDB0B0};

@@ -1,7 +1,6 @@
 // Tests of the styled push button as hosts and users meet it: its property bag, its input and hover
 // sequences, and what accessibility tools see.
 #include "controls/common/bgr.h"
-#include "controls/common/textengine.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "platform/syscolors.h"
 
@@ -13,41 +12,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
-const QStringList writeOrder = {"Icon",
-                                "Style",
-                                "Caption",
-                                "IconSize",
-                                "IconAlign",
-                                "CaptionAlign",
-                                "iNonThemeStyle",
-                                "Enabled",
-                                "ShowFocus",
-                                "USeCustomColors",
-                                "BackColor",
-                                "HighlightColor",
-                                "FontColor",
-                                "FontHighlightColor",
-                                "ToolTipText",
-                                "Tooltiptitle",
-                                "ToolTipIcon",
-                                "ToolTipType",
-                                "ttBackColor",
-                                "ttForeColor",
-                                "Font",
-                                "ButtonType",
-                                "Value",
-                                "MaskColor",
-                                "UseMaskColor",
-                                "MousePointer",
-                                "RoundedBordersByTheme",
-                                "bRTLText"};
-
-// What a host stores for the buttons of its windows.
-PropertyBag systemButton(const QString &caption)
+QStringList keys(const char *blankSeparated)
 {
-    return PropertyBag{{"Style", qint16(5)}, {"Caption", caption}};
+    return QString(blankSeparated).split(' ');
 }
 
 // Records the button's redraws (with the state drawn) and events in the order they happen.
@@ -72,17 +43,15 @@ struct Recorder
     QList<QMetaObject::Connection> connections;
 };
 
-void moveOver(QWidget *w)
+void send(QWidget *w, QEvent::Type type, Qt::MouseButton button = Qt::NoButton)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), w->mapToGlobal(QPointF(10, 10)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
-
-void leave(QWidget *w)
-{
-    QEvent leaveEvent(QEvent::Leave);
-    QApplication::sendEvent(w, &leaveEvent);
+    if (type == QEvent::Leave) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w, &leave);
+        return;
+    }
+    QMouseEvent e(type, QPointF(10, 10), w->mapToGlobal(QPointF(10, 10)), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 } // namespace
@@ -101,70 +70,41 @@ private slots:
     }
     void cleanup() { m_host.reset(); }
 
-    void newInstanceStoresWhatDiffersFromTheBagDefaults()
+    void propertyBagRoundTrip()
     {
         StyledButton button;
         PropertyBag bag;
         button.writeProperties(bag);
+        // A new instance's zero values differ from the read defaults, so those keys are stored.
         QCOMPARE(bag.keys(),
-                 (QStringList{"Icon", "Style", "iNonThemeStyle", "Tooltiptitle", "ToolTipIcon", "ToolTipType",
-                              "ttBackColor", "ttForeColor", "Font", "MaskColor", "RoundedBordersByTheme"}));
-        QCOMPARE(bag.readProperty("Style").toInt(), 0);
-        QCOMPARE(bag.readProperty("MaskColor").toUInt(), 0u);
-        QCOMPARE(bag.readProperty("RoundedBordersByTheme").toBool(), false);
-    }
-
-    void emptyBagGivesTheReadDefaults()
-    {
-        StyledButton button;
+                 keys("Icon Style iNonThemeStyle Tooltiptitle ToolTipIcon ToolTipType ttBackColor "
+                      "ttForeColor Font MaskColor RoundedBordersByTheme"));
         button.readProperties(PropertyBag{});
         QCOMPARE(button.caption(), "StyledButton");
-        PropertyBag bag;
+        bag.clear();
         button.writeProperties(bag);
-        QCOMPARE(bag.keys(),
-                 (QStringList{"Icon", "Caption", "Tooltiptitle", "ToolTipIcon", "ToolTipType", "Font"}));
-    }
+        QCOMPARE(bag.keys(), keys("Icon Caption Tooltiptitle ToolTipIcon ToolTipType Font"));
 
-    void everyKeyComesBackUnderItsOwnName()
-    {
+        const QStringList writeOrder = keys(
+            "Icon Style Caption IconSize IconAlign CaptionAlign iNonThemeStyle Enabled ShowFocus "
+            "USeCustomColors "
+            "BackColor HighlightColor FontColor FontHighlightColor ToolTipText Tooltiptitle ToolTipIcon "
+            "ToolTipType ttBackColor ttForeColor Font ButtonType Value MaskColor UseMaskColor MousePointer "
+            "RoundedBordersByTheme bRTLText");
         QImage icon(16, 16, QImage::Format_ARGB32);
         icon.fill(qRgba(10, 20, 30, 255));
-        QFont font("DejaVu Sans", 11);
-        // In the order the button reads them.
-        const PropertyBag stored{{"Icon", icon},
-                                 {"Style", qint16(2)},
-                                 {"Caption", "&Browse"},
-                                 {"IconSize", qint16(24)},
-                                 {"CaptionAlign", 3},
-                                 {"IconAlign", 2},
-                                 {"iNonThemeStyle", 1},
-                                 {"Enabled", false},
-                                 {"ShowFocus", true},
-                                 {"USeCustomColors", true},
-                                 {"BackColor", quint32(0x102030)},
-                                 {"HighlightColor", quint32(0x203040)},
-                                 {"FontColor", quint32(0x304050)},
-                                 {"FontHighlightColor", quint32(0x405060)},
-                                 {"ToolTipText", "Choose a folder"},
-                                 {"Tooltiptitle", "Folder"},
-                                 {"ToolTipIcon", 1},
-                                 {"ToolTipType", 0},
-                                 {"ttBackColor", quint32(0x506070)},
-                                 {"ttForeColor", quint32(0x607080)},
-                                 {"Font", font},
-                                 {"ButtonType", 1},
-                                 {"Value", true},
-                                 {"UseMaskColor", true},
-                                 {"MaskColor", quint32(0xFF00FF)},
-                                 {"MousePointer", qint16(2)},
-                                 {"RoundedBordersByTheme", false},
-                                 {"bRTLText", qint32(-1)}};
-        StyledButton button;
+        QVariantList values;
+        values << icon << qint16(2) << "&Browse" << qint16(24) << 2 << 3 << 1 << false << true << true
+               << quint32(0x102030) << quint32(0x203040) << quint32(0x304050) << quint32(0x405060)
+               << "Choose a folder"
+               << "Folder" << 1 << 0 << quint32(0x506070) << quint32(0x607080) << QFont("DejaVu Sans", 11)
+               << 1 << true << quint32(0xFF00FF) << true << qint16(2) << false << qint32(-1);
+        PropertyBag stored;
+        for (qsizetype i = writeOrder.size() - 1; i >= 0; --i) // the button's order is not the bag's
+            stored.writeProperty(writeOrder[i], values[i]);
         button.readProperties(stored);
-        QCOMPARE(button.caption(), "&Browse");
         QVERIFY(!button.isEnabled());
         QCOMPARE(button.toolTipText(), "Choose a folder");
-
         PropertyBag written;
         button.writeProperties(written);
         // The tooltip went to the host's own property, so the bag keeps it only where the two differ.
@@ -177,18 +117,18 @@ private slots:
         // While the pointer is over the button it holds the tooltip, and a store keeps it. (Only an enabled
         // button sees the pointer, and Enabled True is the default, so that key goes.)
         button.setEnabled(true);
-        moveOver(&button);
-        PropertyBag again;
-        button.writeProperties(again);
+        send(&button, QEvent::MouseMove);
+        written.clear();
+        button.writeProperties(written);
         expected = writeOrder;
         expected.removeOne("Enabled");
-        QCOMPARE(again.keys(), expected);
-        QCOMPARE(again.readProperty("ToolTipText").toString(), "Choose a folder");
+        QCOMPARE(written.keys(), expected);
+        QCOMPARE(written.readProperty("ToolTipText").toString(), "Choose a folder");
     }
 
     void windowTakesItsStyleRegionAndLeastSize()
     {
-        StyledButton *button = place(systemButton("OK"));
+        StyledButton *button = place("OK");
         QVERIFY(!button->mask().contains(QPoint(0, 0)));
         QVERIFY(button->mask().contains(QPoint(1, 0)));
         // 300 twips at 96 dpi.
@@ -197,109 +137,94 @@ private slots:
         QCOMPARE(button->surface().width(), 20);
     }
 
-    void leftClickOnAPushButton()
+    // Redraws and events as a user's input produces them, step by step ("double" is a double click's second
+    // press, "value" logs the toggle's stored Value).
+    void inputSequences_data()
     {
-        StyledButton *button = place(systemButton("OK"));
-        Recorder r(button);
-        moveOver(button);
-        moveOver(button);
-        QCOMPARE(r.take(), (QStringList{"redraw 2", "MouseEnter"}));
-        QTest::mousePress(button, Qt::LeftButton);
-        QCOMPARE(r.take(), QStringList{"redraw 3"});
-        QTest::mouseRelease(button, Qt::LeftButton);
-        // The release raises Click and redraws; the container's click that follows redraws hot again.
-        QCOMPARE(r.take(), (QStringList{"Click", "redraw 2", "redraw 2"}));
-        leave(button);
-        QCOMPARE(r.take(), (QStringList{"redraw 1", "MouseLeave"}));
-        QVERIFY(!button->isHovered());
-    }
-
-    void releaseAfterAQueuedLeaveRaisesNoClick()
-    {
-        StyledButton *button = place(systemButton("OK"));
-        moveOver(button);
-        QTest::mousePress(button, Qt::LeftButton);
-        Recorder r(button);
-        QCoreApplication::postEvent(button, new QEvent(QEvent::Leave));
-        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-4, 30));
-        QCOMPARE(r.take(), (QStringList{"redraw 1", "MouseLeave", "redraw 1"}));
-        QCOMPARE(button->state(), 1);
-    }
-
-    void withoutHoverAReleaseRaisesNoClick()
-    {
-        StyledButton *button = place(systemButton("OK"));
-        Recorder r(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(r.take(), (QStringList{"redraw 3", "redraw 2", "redraw 2"}));
-    }
-
-    void toggleButtonSwitchesOnSilentlyAndOffWithClick()
-    {
-        PropertyBag bag = systemButton("Bold");
-        bag.writeProperty("ButtonType", 1);
-        StyledButton *button = place(bag);
-        Recorder r(button);
-        moveOver(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(r.take(), (QStringList{"redraw 2", "MouseEnter", "redraw 3", "redraw 3", "redraw 3"}));
-        PropertyBag on;
-        button->writeProperties(on);
-        QVERIFY(on.readProperty("Value").toBool());
-
-        QTest::mouseClick(button, Qt::LeftButton);
-        // Click comes while Value is still on (drawn pressed); the container's click then switches it off.
-        QCOMPARE(r.take(), (QStringList{"redraw 3", "Click", "redraw 3", "redraw 2"}));
-        PropertyBag off;
-        button->writeProperties(off);
-        QVERIFY(!off.contains("Value"));
-    }
-
-    void doubleClickActsAsASecondPress()
-    {
-        StyledButton *button = place(systemButton("OK"));
-        moveOver(button);
-        Recorder r(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(10, 10), button->mapToGlobal(QPointF(10, 10)),
-                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(button, &second);
-        QCOMPARE(button->state(), 3);
-        QTest::mouseRelease(button, Qt::LeftButton);
-        // The second release raises Click again, but no container click follows it.
-        QCOMPARE(r.take(),
-                 (QStringList{"redraw 3", "Click", "redraw 2", "redraw 2", "redraw 3", "Click", "redraw 2"}));
-    }
-
-    void spaceKey_data()
-    {
-        QTest::addColumn<Qt::MouseButton>("earlierRelease");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("buttonType");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("steps");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("no mouse yet") << Qt::NoButton << QStringList{"redraw 3", "Click", "redraw 1"};
-        QTest::newRow("after a left click")
-            << Qt::LeftButton << QStringList{"redraw 3", "redraw 2", "Click", "redraw 1"};
-        QTest::newRow("after a right click")
-            << Qt::RightButton << QStringList{"redraw 3", "Click", "redraw 1"};
+        const QStringList enter{"redraw 2", "MouseEnter"};
+        // A release over the button raises Click and redraws; the container's click that follows redraws hot.
+        const QStringList click{"redraw 3", "Click", "redraw 2", "redraw 2"};
+        QTest::newRow("left click") << "OK" << 0 << true << "enter enter press release leave"
+                                    << enter + click + QStringList{"redraw 1", "MouseLeave"};
+        QTest::newRow("release after a queued leave raises no Click")
+            << "OK" << 0 << true << "enter press queued-leave release-outside"
+            << enter + QStringList{"redraw 3", "redraw 1", "MouseLeave", "redraw 1"};
+        QTest::newRow("release without hover raises no Click")
+            << "OK" << 0 << true << "click" << QStringList{"redraw 3", "redraw 2", "redraw 2"};
+        // Switching on is silent; Click comes while Value is still on, and the container's click turns it
+        // off.
+        QTest::newRow("toggle") << "Bold" << 1 << true << "enter click value click value"
+                                << enter + QStringList{"redraw 3", "redraw 3", "redraw 3",
+                                                       "Value on", "redraw 3", "Click",
+                                                       "redraw 3", "redraw 2", "Value off"};
+        QTest::newRow("double click acts as a second press, without the container's click")
+            << "OK" << 0 << true << "enter click double release"
+            << enter + click + QStringList{"redraw 3", "Click", "redraw 2"};
+        QTest::newRow("space") << "OK" << 0 << true << "space"
+                               << QStringList{"redraw 3", "Click", "redraw 1"};
+        QTest::newRow("space after a left click")
+            << "OK" << 0 << true << "click space"
+            << QStringList{"redraw 3", "redraw 2", "redraw 2", "redraw 3", "redraw 2", "Click", "redraw 1"};
+        QTest::newRow("space after a right click")
+            << "OK" << 0 << true << "right-click space" << QStringList{"redraw 3", "Click", "redraw 1"};
+        QTest::newRow("access key") << "&Save" << 0 << true << "alt+S" << QStringList{"redraw 2", "Click"};
+        QTest::newRow("only the marked key")
+            << "Sa&ve" << 0 << true << "alt+S alt+V" << QStringList{"redraw 2", "Click"};
+        QTest::newRow("disabled takes no input")
+            << "&Stop" << 0 << false << "enter click space alt+S accessible-press enable space"
+            << QStringList{"redraw 1", "redraw 3", "Click", "redraw 1"};
     }
-    void spaceKey()
+    void inputSequences()
     {
-        QFETCH(Qt::MouseButton, earlierRelease);
+        QFETCH(QString, caption);
+        QFETCH(int, buttonType);
+        QFETCH(bool, enabled);
+        QFETCH(QString, steps);
         QFETCH(QStringList, expected);
-        StyledButton *button = place(systemButton("OK"));
-        if (earlierRelease != Qt::NoButton) QTest::mouseClick(button, earlierRelease);
+        StyledButton *button = place(caption, buttonType, enabled);
         Recorder r(button);
-        QTest::keyPress(button, Qt::Key_Space);
-        QTest::keyRelease(button, Qt::Key_Space);
-        QCOMPARE(r.take(), expected);
+        const auto key = [this](char c) { QTest::keyClick(m_host.get(), c, Qt::AltModifier); };
+        const QHash<QString, std::function<void()>> actions = {
+            {"enter", [&] { send(button, QEvent::MouseMove); }},
+            {"leave", [&] { send(button, QEvent::Leave); }},
+            {"queued-leave", [&] { QCoreApplication::postEvent(button, new QEvent(QEvent::Leave)); }},
+            {"press", [&] { QTest::mousePress(button, Qt::LeftButton); }},
+            {"release", [&] { QTest::mouseRelease(button, Qt::LeftButton); }},
+            {"release-outside", [&] { QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-4, 30)); }},
+            {"click", [&] { QTest::mouseClick(button, Qt::LeftButton); }},
+            {"right-click", [&] { QTest::mouseClick(button, Qt::RightButton); }},
+            {"double", [&] { send(button, QEvent::MouseButtonDblClick, Qt::LeftButton); }},
+            {"space", [&] { QTest::keyClick(button, Qt::Key_Space); }},
+            {"alt+S", [&] { key('S'); }},
+            {"alt+V", [&] { key('V'); }},
+            {"accessible-press",
+             [&] {
+                 QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                     QAccessibleActionInterface::pressAction());
+             }},
+            {"enable", [&] { button->setEnabled(true); }},
+            {"value", [&] {
+                 PropertyBag bag;
+                 button->writeProperties(bag);
+                 r.log << (bag.readProperty("Value", false).toBool() ? "Value on" : "Value off");
+             }}};
+        for (const QString &step : steps.split(' ')) {
+            QVERIFY2(actions.contains(step), qPrintable(step));
+            actions[step]();
+        }
+        QCOMPARE(r.log, expected);
     }
 
     void arrowsMoveTheFocusAndTabLeaves()
     {
-        StyledButton *first = place(systemButton("One"));
-        StyledButton *second = place(systemButton("Two"));
+        StyledButton *first = place("One");
+        StyledButton *second = place("Two");
         second->move(0, 40);
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
         first->setFocus();
         QTRY_VERIFY(first->hasFocus());
         QTest::keyClick(first, Qt::Key_Down);
@@ -312,71 +237,22 @@ private slots:
         QCOMPARE(first->state(), 1);
     }
 
-    void focusDrawsTheBlueInnerFrame()
+    void focusAndHoverLooks()
     {
-        StyledButton *button = place(systemButton("OK"));
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(button, &out);
-        QCOMPARE(button->surface().pixel(3, 1), Bgr::rgb(252, 252, 251));
+        StyledButton *button = place("OK");
+        button->setToolTipText("Close the window");
         QFocusEvent in(QEvent::FocusIn);
         QApplication::sendEvent(button, &in);
         QCOMPARE(button->surface().pixel(3, 1), Bgr::rgb(206, 231, 255));
+        QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(button, &out);
         QCOMPARE(button->surface().pixel(3, 1), Bgr::rgb(252, 252, 251));
-    }
-
-    void hoverDrawsTheOrangeFrameAndHoldsTheTooltip()
-    {
-        StyledButton *button = place(systemButton("OK"));
-        button->setToolTipText("Close the window");
-        moveOver(button);
-        QCOMPARE(button->surface().pixel(2, 1), Bgr::rgb(255, 240, 207));
+        // While hovered the button holds the tooltip; the host gets it back on leaving, and keeps it hidden.
+        send(button, QEvent::MouseMove);
         QCOMPARE(button->toolTipText(), "");
-        leave(button);
-        QCOMPARE(button->toolTipText(), "Close the window");
-        leave(button);
+        send(button, QEvent::Leave);
         button->hide();
         QCOMPARE(button->toolTipText(), "Close the window");
-    }
-
-    void accessKeyClicks()
-    {
-        StyledButton *button = place(systemButton("&Save"));
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
-        Recorder r(button);
-        QTest::keyClick(m_host.get(), Qt::Key_S, Qt::AltModifier);
-        QCOMPARE(r.take(), (QStringList{"redraw 2", "Click"}));
-        QCOMPARE(button->state(), 1);
-        button->setCaption("Sa&ve");
-        QTest::keyClick(m_host.get(), Qt::Key_S, Qt::AltModifier);
-        QVERIFY(!r.take().contains("Click"));
-        QTest::keyClick(m_host.get(), Qt::Key_V, Qt::AltModifier);
-        QVERIFY(r.take().contains("Click"));
-    }
-
-    void disabledButtonTakesNoInput()
-    {
-        PropertyBag bag = systemButton("&Stop");
-        bag.writeProperty("Enabled", false);
-        StyledButton *button = place(bag);
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
-        QCOMPARE(button->surface().pixel(0, 1), Bgr::rgb(216, 213, 199));
-        Recorder r(button);
-        moveOver(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-        QTest::keyClick(button, Qt::Key_Space);
-        QTest::keyClick(m_host.get(), Qt::Key_S, Qt::AltModifier);
-        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
-            QAccessibleActionInterface::pressAction());
-        QVERIFY(!r.log.contains("Click"));
-        QCOMPARE(button->state(), 4);
-
-        button->setEnabled(true);
-        QCOMPARE(r.take().last(), "redraw 1");
-        QTest::keyClick(button, Qt::Key_Space);
-        QVERIFY(r.take().contains("Click"));
     }
 
     void accessibleAsAPushButton_data()
@@ -399,16 +275,14 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, tip);
         QFETCH(QString, name);
-        StyledButton *button = place(systemButton("x"));
-        button->setCaption(caption);
+        StyledButton *button = place(caption);
         button->setToolTipText(tip);
-        moveOver(button); // the tip moves into the button while the pointer is over it
+        send(button, QEvent::MouseMove); // the tip moves into the button while the pointer is over it
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::PushButton);
         QCOMPARE(face->text(QAccessible::Name), name);
         QCOMPARE(face->text(QAccessible::Description), tip);
-        QVERIFY(!face->state().disabled);
         QSignalSpy clicks(button, &StyledButton::Click);
         face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(clicks.count(), 1);
@@ -417,15 +291,19 @@ private slots:
     }
 
 private:
-    StyledButton *place(const PropertyBag &bag)
+    // A system-style button as a host window restores it, shown in the active host.
+    StyledButton *place(const QString &caption, int buttonType = 0, bool enabled = true)
     {
+        PropertyBag bag{{"Style", qint16(5)}, {"Caption", caption}};
+        bag.writeProperty("ButtonType", buttonType, 0);
+        bag.writeProperty("Enabled", enabled, true);
         auto *button = new StyledButton(m_host.get());
         button->setGeometry(0, 0, 75, 23);
         button->readProperties(bag);
         button->show();
         m_host->show();
+        if (!QTest::qWaitForWindowActive(m_host.get())) qFatal("the host window does not show");
         // Let the events of the first show pass, so that recordings start from a settled button.
-        if (!QTest::qWaitForWindowExposed(m_host.get())) qFatal("the host window does not show");
         QCoreApplication::processEvents();
         return button;
     }

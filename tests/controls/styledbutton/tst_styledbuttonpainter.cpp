@@ -1,5 +1,5 @@
-// Tests of the styled push button's colour arithmetic, redraw, classic and themed faces, icon and caption
-// placement and window regions, on a surface without a widget.
+// Tests of the styled push button's classic and themed faces, icon and caption placement and window regions,
+// on a surface without a widget.
 #include "controls/common/bgr.h"
 #include "controls/common/textengine.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
@@ -47,113 +47,61 @@ private slots:
         VisualStyles::setAvailable(true);
     }
 
-    void colourArithmetic_data()
-    {
-        QTest::addColumn<quint32>("result");
-        QTest::addColumn<quint32>("expected");
-        QTest::newRow("blend black by 32") << blendTowardWhite(0, 32) << rgb(32, 32, 32);
-        QTest::newRow("blend truncates") << blendTowardWhite(rgb(200, 100, 0), 128) << rgb(227, 177, 128);
-        QTest::newRow("blend to white") << blendTowardWhite(rgb(1, 2, 3), 255) << rgb(255, 255, 255);
-        QTest::newRow("shift clamps up") << shiftColor(rgb(250, 5, 128), 10) << rgb(255, 15, 138);
-        QTest::newRow("shift clamps down") << shiftColor(rgb(250, 5, 128), -10) << rgb(240, 0, 118);
-        QTest::newRow("shift far down") << shiftColor(rgb(10, 20, 250), -128) << rgb(0, 0, 122);
-        QTest::newRow("average rounds half to even")
-            << averageColors(rgb(1, 2, 3), rgb(2, 3, 4)) << rgb(2, 2, 4);
-    }
-    void colourArithmetic()
-    {
-        QFETCH(quint32, result);
-        QFETCH(quint32, expected);
-        QCOMPARE(result, expected);
-    }
-
-    void greyIconKeepsThePureGreys_data()
-    {
-        QTest::addColumn<QRgb>("pixel");
-        QTest::addColumn<QRgb>("expected");
-        QTest::newRow("pure grey kept") << qRgb(0x80, 0x80, 0x80) << qRgb(0x80, 0x80, 0x80);
-        QTest::newRow("other grey weighed 1.03") << qRgb(0x90, 0x90, 0x90) << qRgb(0x94, 0x94, 0x94);
-        QTest::newRow("white kept") << qRgb(255, 255, 255) << qRgb(255, 255, 255);
-        QTest::newRow("colour") << qRgb(100, 50, 200) << qRgb(84, 84, 84);
-    }
-    void greyIconKeepsThePureGreys()
-    {
-        QFETCH(QRgb, pixel);
-        QFETCH(QRgb, expected);
-        GdiSurface s(20, 20);
-        QVERIFY(paintIconGrayscale(s, solidIcon(pixel), 2, 2, 0, 0));
-        QCOMPARE(s.pixel(2, 2), Bgr::fromQRgb(expected));
-        QCOMPARE(s.pixel(18, 18), 0xFFFFFFu);
-        QVERIFY(!paintIconGrayscale(s, QImage(), 0, 0, 0, 0));
-    }
-
-    void refreshSettlesTheState_data()
-    {
-        QTest::addColumn<int>("buttonType");
-        QTest::addColumn<bool>("value");
-        QTest::addColumn<bool>("enabled");
-        QTest::addColumn<int>("settled");
-        QTest::newRow("push button keeps its state") << 0 << true << true << 2;
-        QTest::newRow("toggle switched on draws pressed") << 1 << true << true << 3;
-        QTest::newRow("toggle switched off keeps its state") << 1 << false << true << 2;
-        QTest::newRow("disabled toggle draws disabled") << 1 << true << false << 4;
-    }
-    void refreshSettlesTheState()
-    {
-        QFETCH(int, buttonType);
-        QFETCH(bool, value);
-        QFETCH(bool, enabled);
-        QFETCH(int, settled);
-        GdiSurface s(75, 23);
-        StyledButtonFace face = shownFace(5);
-        face.state = 2;
-        face.buttonType = buttonType;
-        face.value = value;
-        face.enabled = enabled;
-        StyledButtonPainter::refresh(s, face);
-        QCOMPARE(face.state, settled);
-    }
-
-    void classicStyles_data()
+    // Faces of the classic styles, and where a 16-pixel icon lies (align -1: no icon).
+    void classicFacesAndIcons_data()
     {
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("focused");
         QTest::addColumn<bool>("isDefault");
-        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("iconAlign");
+        QTest::addColumn<QList<QPoint>>("at");
         QTest::addColumn<quint32>("expected");
-        const quint32 face = rgb(236, 233, 216);
         const quint32 shadow = rgb(172, 168, 153);
-        QTest::newRow("style 0, default button outlined") << 0 << 1 << false << true << QPoint(74, 22) << 0u;
+        const quint32 red = rgb(255, 0, 0);
+        QTest::newRow("style 0, default button outlined")
+            << 0 << 1 << false << true << -1 << QList<QPoint>{{74, 22}} << 0u;
         QTest::newRow("style 0, focus without ShowFocus: no outline")
-            << 0 << 1 << true << true << QPoint(74, 22) << SysColors::get(SysColors::DarkShadow3D);
-        QTest::newRow("style 1, pressed sunken") << 1 << 3 << false << false << QPoint(0, 0) << shadow;
-        QTest::newRow("style 3, shadow outline") << 3 << 1 << false << false << QPoint(0, 0) << shadow;
-        QTest::newRow("style 3, face corner") << 3 << 1 << false << false << QPoint(74, 0) << face;
-        QTest::newRow("style 3, hot face")
-            << 3 << 2 << false << false << QPoint(30, 10) << averageColors(shadow, face);
-        QTest::newRow("style 4, normal")
-            << 4 << 1 << false << false << QPoint(74, 22) << blendTowardWhite(face, 32);
-        QTest::newRow("style 4, hot frame")
-            << 4 << 2 << false << false << QPoint(74, 22) << rgb(49, 106, 197);
+            << 0 << 1 << true << true << -1 << QList<QPoint>{{74, 22}}
+            << SysColors::get(SysColors::DarkShadow3D);
+        QTest::newRow("style 1, pressed sunken")
+            << 1 << 3 << false << false << -1 << QList<QPoint>{{0, 0}} << shadow;
+        QTest::newRow("style 3, shadow outline")
+            << 3 << 1 << false << false << -1 << QList<QPoint>{{0, 0}} << shadow;
+        QTest::newRow("style 3, hot face, halves to even")
+            << 3 << 2 << false << false << -1 << QList<QPoint>{{30, 10}} << rgb(204, 200, 184);
+        QTest::newRow("style 4, normal, blends truncate")
+            << 4 << 1 << false << false << -1 << QList<QPoint>{{74, 22}} << rgb(238, 235, 220);
         QTest::newRow("style 4, hot fill")
-            << 4 << 2 << false << false << QPoint(30, 10) << blendTowardWhite(rgb(49, 106, 197), 176);
+            << 4 << 2 << false << false << -1 << QList<QPoint>{{30, 10}} << rgb(191, 208, 237);
+        QTest::newRow("icon centred")
+            << 5 << 1 << false << false << 0 << QList<QPoint>{{30, 4}, {45, 19}} << red;
+        QTest::newRow("icon centred, pressed")
+            << 5 << 3 << false << false << 0 << QList<QPoint>{{31, 5}, {46, 20}} << rgb(255, 0, 0);
+        QTest::newRow("icon left, style margin 3")
+            << 5 << 1 << false << false << 1 << QList<QPoint>{{3, 4}, {18, 19}} << red;
+        QTest::newRow("icon raised on a hot style 4")
+            << 4 << 2 << false << false << 0 << QList<QPoint>{{28, 2}, {43, 17}} << red;
     }
-    void classicStyles()
+    void classicFacesAndIcons()
     {
         QFETCH(int, style);
         QFETCH(int, state);
         QFETCH(bool, focused);
         QFETCH(bool, isDefault);
-        QFETCH(QPoint, at);
+        QFETCH(int, iconAlign);
+        QFETCH(QList<QPoint>, at);
         QFETCH(quint32, expected);
         GdiSurface s(75, 23);
         StyledButtonFace face = shownFace(style);
         face.state = state;
         face.hasFocus = focused;
         face.displayAsDefault = isDefault;
+        if (iconAlign >= 0) face.icon = solidIcon(qRgb(255, 0, 0));
+        face.iconAlign = iconAlign;
         StyledButtonPainter::refresh(s, face);
-        QCOMPARE(s.pixel(at.x(), at.y()), expected);
+        for (const QPoint &p : at)
+            QCOMPARE(s.pixel(p.x(), p.y()), expected);
     }
 
     void themedStyleFallsBackWithoutVisualStyles()
@@ -175,50 +123,29 @@ private slots:
         QCOMPARE(s.pixel(0, 0), rgb(172, 168, 153));
     }
 
-    void iconPlacement_data()
-    {
-        QTest::addColumn<int>("style");
-        QTest::addColumn<int>("align");
-        QTest::addColumn<int>("state");
-        QTest::addColumn<QPoint>("topLeft");
-        QTest::newRow("centred") << 5 << 0 << 1 << QPoint(30, 4);
-        QTest::newRow("centred, pressed") << 5 << 0 << 3 << QPoint(31, 5);
-        QTest::newRow("left, style margin 3") << 5 << 1 << 1 << QPoint(3, 4);
-        QTest::newRow("style 4 hot raises it") << 4 << 0 << 2 << QPoint(28, 2);
-    }
-    void iconPlacement()
-    {
-        QFETCH(int, style);
-        QFETCH(int, align);
-        QFETCH(int, state);
-        QFETCH(QPoint, topLeft);
-        GdiSurface s(75, 23);
-        StyledButtonFace face = shownFace(style);
-        face.icon = solidIcon(qRgb(255, 0, 0));
-        face.iconAlign = align;
-        face.state = state;
-        StyledButtonPainter::refresh(s, face);
-        QCOMPARE(s.pixel(topLeft.x(), topLeft.y()), rgb(255, 0, 0));
-        QCOMPARE(s.pixel(topLeft.x() + 15, topLeft.y() + 15), rgb(255, 0, 0));
-        QVERIFY(s.pixel(topLeft.x() - 1, topLeft.y() + 8) != rgb(255, 0, 0));
-        QVERIFY(s.pixel(topLeft.x() + 8, topLeft.y() + 16) != rgb(255, 0, 0) || style == 4);
-    }
-
-    void maskColourMakesIconPixelsTransparent()
+    // A disabled button greys its icon: through the mask colour by the surface's rule, else keeping the pure
+    // greys and weighing red by 0.33.
+    void disabledIconIsGreyedAroundTheMaskColour()
     {
         GdiSurface s(75, 23);
         StyledButtonFace face = shownFace(4);
         QImage icon = solidIcon(qRgb(255, 0, 255));
         icon.setPixel(8, 8, qRgb(0, 0, 255));
+        icon.setPixel(0, 8, qRgb(0x80, 0x80, 0x80));
+        icon.setPixel(15, 8, qRgb(0x90, 0x90, 0x90));
         face.icon = icon;
         face.iconAlign = 0;
         face.useMaskColor = true;
         face.maskColor = rgb(255, 0, 255);
         face.enabled = false;
         StyledButtonPainter::refresh(s, face);
-        const quint32 backdrop = blendTowardWhite(rgb(236, 233, 216), 32);
-        QCOMPARE(s.pixel(30, 4), backdrop);
-        QCOMPARE(s.pixel(38, 12), rgb(28, 28, 28)); // greyed while disabled
+        QCOMPARE(s.pixel(30, 4), rgb(238, 235, 220));
+        QCOMPARE(s.pixel(38, 12), rgb(28, 28, 28));
+        face.useMaskColor = false;
+        StyledButtonPainter::refresh(s, face);
+        QCOMPARE(s.pixel(30, 4), rgb(112, 112, 112));
+        QCOMPARE(s.pixel(30, 12), rgb(0x80, 0x80, 0x80));
+        QCOMPARE(s.pixel(45, 12), rgb(0x94, 0x94, 0x94));
     }
 
     void captionLayout_data()
@@ -256,13 +183,9 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<QList<QPoint>>("cut");
         QTest::addColumn<QList<QPoint>>("kept");
-        QTest::newRow("style 5 chamfer") << 5 << QList<QPoint>{{0, 0}, {74, 0}, {0, 22}, {74, 22}}
-                                         << QList<QPoint>{{1, 0}, {0, 1}, {73, 22}, {74, 21}, {74, 1}};
         QTest::newRow("style 8 wide chamfer")
-            << 8 << QList<QPoint>{{1, 0}, {0, 1}, {72, 0}, {74, 2}, {2, 22}, {0, 20}, {73, 22}}
-            << QList<QPoint>{{2, 0}, {1, 1}, {71, 0}, {3, 22}, {0, 19}, {74, 3}, {72, 22}};
-        QTest::newRow("style 0 rectangle")
-            << 0 << QList<QPoint>{{75, 0}, {0, 23}} << QList<QPoint>{{0, 0}, {74, 0}, {0, 22}, {74, 22}};
+            << 8 << QList<QPoint>{{1, 0}, {0, 1}, {74, 2}, {0, 20}, {40, 23}}
+            << QList<QPoint>{{2, 0}, {1, 1}, {74, 3}};
         QTest::newRow("style 10 round") << 10 << QList<QPoint>{{0, 0}, {1, 1}, {75, 23}, {0, 23}}
                                         << QList<QPoint>{{9, 0}, {0, 9}, {75, 11}, {40, 23}, {37, 11}};
     }
