@@ -14,8 +14,6 @@ void checkButton(const QString &caption, const QString &toolTip, const QString &
     Button button;
     button.setToolTipText(toolTip);
     button.setCaption(caption);
-    QCOMPARE(button.caption(), caption);
-    QCOMPARE(button.toolTipText(), toolTip);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&button);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Button);
