@@ -108,12 +108,20 @@ QString path(const QString &name)
     return folder->filePath(name);
 }
 
+QStringList paths(const QStringList &names)
+{
+    QStringList all;
+    for (const QString &name : names)
+        all.append(path(name));
+    return all;
+}
+
 QStringList pictures(const QStringList &names)
 {
-    QStringList paths;
-    for (const QString &name : names)
-        paths.append(Fixtures::writePicture(path(name), 16, 12));
-    return paths;
+    const QStringList all = paths(names);
+    for (const QString &picture : all)
+        Fixtures::writePicture(picture, 16, 12);
+    return all;
 }
 
 Form1 *open()

@@ -46,6 +46,8 @@ void record(Record &record);
 QStringList said(const Record &record);
 // A path in the test's own folder; path("") is the folder itself.
 QString path(const QString &name);
+// The paths of these names in the test's folder.
+QStringList paths(const QStringList &names);
 // Pictures of 16 x 12 pixels in the test's folder; their paths.
 QStringList pictures(const QStringList &names);
 

@@ -155,12 +155,9 @@ private slots:
         const bool deleted = left.size() < names.size();
         QCOMPARE(contentOf(current), deleted ? "missing" : bytes);
         QCOMPARE(contentOf(trash() + "/files/" + names.last()), deleted ? bytes : "missing");
-        QStringList paths;
-        for (const QString &name : left)
-            paths.append(path(name));
-        QCOMPARE(Fixtures::entries(form->List1), paths);
+        QCOMPARE(Fixtures::entries(form->List1), paths(left));
         QCOMPARE(form->ListView1->topLevelItemCount(), left.isEmpty() ? 0 : names.size());
-        QCOMPARE(modPublic::CurrentFilePath, deleted ? paths.value(0) : current);
+        QCOMPARE(modPublic::CurrentFilePath, deleted ? paths(left).value(0) : current);
         QCOMPARE(form->Label4->text(), QString("Total Files: %1").arg(left.size()));
         QCOMPARE(form->Text1->isEnabled(), !left.isEmpty());
     }

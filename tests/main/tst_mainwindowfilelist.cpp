@@ -74,10 +74,7 @@ private slots:
         Form1 *form = open();
         form->CheckBox1->setCheckState(subfolders);
         form->tbFolder->trigger();
-        QStringList paths;
-        for (const QString &name : expected)
-            paths.append(path(name));
-        QCOMPARE(Fixtures::entries(form->List1), paths);
+        QCOMPARE(Fixtures::entries(form->List1), paths(expected));
         QCOMPARE(said(record_), expected.isEmpty() ? QStringList{" No files found. Please try again. | Error"}
                                                    : QStringList());
         QCOMPARE(form->ListIndex(), expected.isEmpty() ? -1 : 0);

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -111,19 +112,16 @@ private slots:
         setSetting("settings", "subfolder", subfolder);
 
         Form1 *form = open();
-        QStringList paths, newestFirst;
-        for (const QString &name : expected) {
-            paths.append(path(name));
-            newestFirst.prepend(name.section('/', -1));
-        }
-        QCOMPARE(Fixtures::entries(form->List1), paths);
-        QStringList rows;
-        for (int i = 0; i < form->ListView1->topLevelItemCount(); ++i)
-            rows.append(form->ListView1->topLevelItem(i)->text(0));
-        QCOMPARE(rows, newestFirst);
+        const QStringList listed = paths(expected);
+        QCOMPARE(Fixtures::entries(form->List1), listed);
+        // One details row per file, the newest on top.
+        QCOMPARE(form->ListView1->topLevelItemCount(), listed.size());
+        for (int i = 0; i < listed.size(); ++i)
+            QCOMPARE(form->ListView1->topLevelItem(i)->text(0),
+                     QFileInfo(listed[listed.size() - 1 - i]).fileName());
         QCOMPARE(form->Label4->text(), QString("Total Files: 3"));
         QCOMPARE(form->ListIndex(), 0);
-        QCOMPARE(modPublic::CurrentFilePath, paths.first());
+        QCOMPARE(modPublic::CurrentFilePath, listed.first());
         QVERIFY(form->Picture1->picture());
         QCOMPARE(usableControls(form).size(), 25);
     }
