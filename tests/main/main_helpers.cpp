@@ -1,11 +1,29 @@
 // Fixtures of the main window's tests.
 #include "main_helpers.h"
 
+#include "main/form1.h"
+#include "main/mainwindows.h"
+#include "main/modpublic.h"
+#include "platform/commondialog.h"
+#include "platform/folderbrowser.h"
+#include "platform/forms.h"
+#include "platform/settings.h"
+
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <memory>
 #include <sys/stat.h>
 
 namespace Fixtures {
@@ -40,22 +58,31 @@ QStringList entries(const QListWidget *list)
     return texts;
 }
 
+void selectText(QPlainTextEdit *box, int start, int length)
+{
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+}
+
 } // namespace Fixtures
 
-#include "main/form1.h"
-#include "main/mainwindows.h"
-#include "main/modpublic.h"
-#include "platform/commondialog.h"
-#include "platform/folderbrowser.h"
-#include "platform/forms.h"
-#include "platform/settings.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QPointer>
-#include <QTest>
-
 namespace MainWindowFixture {
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> folder;
+
+QByteArray uriList(const QStringList &paths)
+{
+    QByteArray list;
+    for (const QString &path : paths)
+        list += QUrl::fromLocalFile(path).toEncoded() + "\r\n";
+    return list;
+}
+
+} // namespace
 
 void record(Record &record)
 {
@@ -65,6 +92,36 @@ void record(Record &record)
         return record.answer;
     });
     Forms::setEndHandler([&record] { ++record.ends; });
+    folder = std::make_unique<QTemporaryDir>();
+}
+
+QStringList said(const Record &record)
+{
+    QStringList texts;
+    for (const MsgBox::Call &call : record.messages)
+        texts.append(call.prompt + " | " + call.title);
+    return texts;
+}
+
+QString path(const QString &name)
+{
+    return folder->filePath(name);
+}
+
+QStringList paths(const QStringList &names)
+{
+    QStringList all;
+    for (const QString &name : names)
+        all.append(path(name));
+    return all;
+}
+
+QStringList pictures(const QStringList &names)
+{
+    const QStringList all = paths(names);
+    for (const QString &picture : all)
+        Fixtures::writePicture(picture, 16, 12);
+    return all;
 }
 
 Form1 *open()
@@ -76,15 +133,57 @@ Form1 *open()
     return form1;
 }
 
+Form1 *openWith(const QStringList &paths)
+{
+    Form1 *form = open();
+    if (!paths.isEmpty()) form->List1_OLEDragDrop(paths);
+    return form;
+}
+
+void drop(Form1 *form, const QStringList &paths)
+{
+    QMimeData data;
+    data.setData("text/uri-list", uriList(paths));
+    QWidget *viewport = form->List1->viewport();
+    const QPoint where(10, 10);
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &dropped);
+    QVERIFY(dropped.isAccepted());
+}
+
+void copyFiles(const QStringList &paths)
+{
+    auto *data = new QMimeData;
+    data->setData("x-special/gnome-copied-files", "copy\n" + uriList(paths).replace("\r\n", "\n").trimmed());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+QWidget *showForm(const char *name)
+{
+    QWidget *window = Forms::form(QString::fromLatin1(name));
+    if (window) window->show();
+    return window;
+}
+
+bool unloaded(const char *name)
+{
+    return QTest::qWaitFor([name] { return !Forms::loadedForm(QString::fromLatin1(name)); });
+}
+
 void reset()
 {
     for (QWidget *window : Forms::loaded())
         delete window;
     QFile::remove(Settings::settingsFilePath(Settings::ProgramName));
+    QFile::remove(Settings::settingsFilePath(Settings::ApplicationTitle));
     MsgBox::setResponder({});
     FolderBrowser::setResponder({});
     CommonDialog::setResponder({});
     QApplication::clipboard()->clear();
+    folder.reset();
     using namespace modPublic;
     TagFilePath = PreviewFilePath = CurrentFilePath = TagCommentText = SavedTagText = QString();
     SelectedFolder = BrowsedFolder = CopyTargetFolder = QString();

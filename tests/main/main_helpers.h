@@ -1,15 +1,22 @@
-// Fixtures of the main window's tests: small pictures and folders made at test time.
+// Fixtures of the main window's tests: small pictures and folders made at test time, and the main window
+// started, fed and closed as the program does.
 #pragma once
 
+#include "platform/msgbox.h"
+
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+class Form1;
 class QListWidget;
+class QPlainTextEdit;
+class QWidget;
 
 namespace Fixtures {
 
-// Writes a width x height JPEG (or any format Qt writes, by the suffix) of one colour; the path back.
+// Writes a width x height JPEG (or any format Qt writes) of one colour; the path back.
 QString writePicture(const QString &path, int width, int height, QColor color = Qt::red,
                      const char *format = "JPEG");
 // Writes text bytes that are no picture.
@@ -18,14 +25,10 @@ QString writeText(const QString &path, const QByteArray &bytes = "not a picture"
 bool makeFifo(const QString &path);
 // The texts of a list's entries, in order.
 QStringList entries(const QListWidget *list);
+// Selects `length` units from `start`, as the user does with the mouse.
+void selectText(QPlainTextEdit *box, int start, int length);
 
 } // namespace Fixtures
-
-#include "platform/msgbox.h"
-
-#include <QList>
-
-class Form1;
 
 namespace MainWindowFixture {
 
@@ -36,14 +39,33 @@ struct Record
     MsgBox::Result answer = MsgBox::Ok; // every message box is answered so
     int ends = 0;
 };
-// Starts a test: message boxes and the end of the program go to record until reset().
+// Starts a test: message boxes and the end of the program go to record until reset(), and the test gets
+// a folder of its own.
 void record(Record &record);
+// The boxes shown, each as "prompt | title".
+QStringList said(const Record &record);
+// A path in the test's own folder; path("") is the folder itself.
+QString path(const QString &name);
+// The paths of these names in the test's folder.
+QStringList paths(const QStringList &names);
+// Pictures of 16 x 12 pixels in the test's folder; their paths.
+QStringList pictures(const QStringList &names);
 
 // The main window as the program starts it: the windows registered, loaded through the registry, its
 // start-up run and shown.
 Form1 *open();
+// The main window with these files dropped on its list, which selects the last one.
+Form1 *openWith(const QStringList &paths);
+// Drops the files on the list as a file manager does, with a URI list.
+void drop(Form1 *form, const QStringList &paths);
+// Puts the files on the clipboard as GNOME's file manager copies them.
+void copyFiles(const QStringList &paths);
+// Shows the window of that name as the menus do.
+QWidget *showForm(const char *name);
+// Waits until the window of that name is unloaded.
+bool unloaded(const char *name);
 // Destroys every loaded window without running its closing steps, forgets the settings, the dialogs'
-// answers and the clipboard, and resets the shared variables, so that the next test starts afresh.
+// answers, the clipboard and the test's folder, and resets the shared variables.
 void reset();
 // Writes a value into the program's settings file.
 void setSetting(const QString &section, const QString &key, const QString &value);

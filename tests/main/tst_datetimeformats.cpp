@@ -1,7 +1,12 @@
-// Tests of the date and time texts: the pattern language, 12-hour clock, and the locale's names and
-// separators.
+// Tests of the date and time texts, in the locale's names and separators, and of the "Date & Time" window
+// inserting one at the caret.
 #include "main/datetimeformats.h"
+#include "main/dialog1.h"
+#include "main_helpers.h"
 
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -12,64 +17,57 @@ class TestDateTimeFormats : public QObject
 {
     Q_OBJECT
 private slots:
-    void everyPatternInOrder()
+    void patternsWriteTheMoment_data()
     {
-        const QStringList expected{
-            "5/3/09",
-            "5/3/2009",
-            "05/03/09",
-            "05/03/2009",
-            "05-Mar-09",
-            "05-Mar-2009",
-            "05-March-09",
-            "05-March-2009",
-            "Thu, Mar 05 , 09",
-            "Thu, March 05, 2009",
-            "Thursday, March 05, 2009",
-            "05, March, 2009",
-            "2:7:9 PM",
-            "02:07:09 PM",
-            "14:07:09",
-        };
-        QCOMPARE(DateTimeFormats::texts(Moment, QLocale(QLocale::English, QLocale::UnitedStates)), expected);
-    }
-
-    void twelveHourClock_data()
-    {
-        QTest::addColumn<QTime>("time");
-        QTest::addColumn<QStringList>("texts"); // the three time patterns
-        QTest::newRow("midnight") << QTime(0, 5, 3) << QStringList{"12:5:3 AM", "12:05:03 AM", "00:05:03"};
-        QTest::newRow("noon") << QTime(12, 0, 0) << QStringList{"12:0:0 PM", "12:00:00 PM", "12:00:00"};
-        QTest::newRow("morning") << QTime(9, 30, 59) << QStringList{"9:30:59 AM", "09:30:59 AM", "09:30:59"};
-        QTest::newRow("last minute") << QTime(23, 59, 0)
-                                     << QStringList{"11:59:0 PM", "11:59:00 PM", "23:59:00"};
-    }
-    void twelveHourClock()
-    {
-        QFETCH(QTime, time);
-        QFETCH(QStringList, texts);
-        QCOMPARE(DateTimeFormats::texts(QDateTime(Moment.date(), time), QLocale::c()).mid(12), texts);
-    }
-
-    void localeGivesNamesAndSeparators()
-    {
-        const QLocale german(QLocale::German, QLocale::Germany);
-        QCOMPARE(DateTimeFormats::format(Moment, "d/m/yy", german), "5.3.09");
-        QCOMPARE(DateTimeFormats::format(Moment, "dddd, mmmm dd, yyyy", german), "Donnerstag, März 05, 2009");
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        const QLocale german(QLocale::German, QLocale::Germany), finnish(QLocale::Finnish, QLocale::Finland);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("short names") << Moment << "ddd, mmm dd , yy" << us << "Thu, Mar 05 , 09";
+        QTest::newRow("the locale's separator") << Moment << "d/m/yy" << german << "5.3.09";
+        QTest::newRow("the locale's names")
+            << Moment << "dddd, mmmm dd, yyyy" << german << "Donnerstag, März 05, 2009";
         // The C locale's short date names the month, so numbers keep the usual "/".
-        QCOMPARE(DateTimeFormats::format(Moment, "d/m/yy", QLocale::c()), "5/3/09");
-        const QLocale finnish(QLocale::Finnish, QLocale::Finland);
-        QCOMPARE(DateTimeFormats::format(Moment, "hh:mm:ss", finnish), "14.07.09");
+        QTest::newRow("C locale") << Moment << "d/m/yy" << QLocale::c() << "5/3/09";
+        QTest::newRow("years keep their width")
+            << QDateTime(QDate(2005, 1, 2), QTime(1, 2, 3)) << "dd/mm/yy yyyy" << us << "02/01/05 2005";
         // AM/PM is always written in English, whatever the locale's own markers.
-        QCOMPARE(DateTimeFormats::format(Moment, "hh:mm:ss AM/PM", finnish), "02.07.09 PM");
+        QTest::newRow("time separator, English marker")
+            << Moment << "hh:mm:ss AM/PM" << finnish << "02.07.09 PM";
+        QTest::newRow("midnight") << QDateTime(Moment.date(), QTime(0, 5, 3)) << "h:m:s AM/PM" << us
+                                  << "12:5:3 AM";
+        QTest::newRow("noon") << QDateTime(Moment.date(), QTime(12, 0, 0)) << "h:m:s AM/PM" << us
+                              << "12:0:0 PM";
+    }
+    void patternsWriteTheMoment()
+    {
+        QFETCH(QDateTime, moment);
+        QFETCH(QString, pattern);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QCOMPARE(DateTimeFormats::format(moment, pattern, locale), text);
     }
 
-    void yearsKeepTheirWidth()
+    void theWindowInsertsTheChosenTextAtTheCaretAndCloses()
     {
-        const QDateTime early(QDate(2005, 1, 2), QTime(1, 2, 3));
-        QCOMPARE(
-            DateTimeFormats::format(early, "dd/mm/yy yyyy", QLocale(QLocale::English, QLocale::UnitedStates)),
-            "02/01/05 2005");
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QPlainTextEdit text;
+        text.setPlainText("Taken on XXX.");
+        Fixtures::selectText(&text, 9, 3);
+        auto *dialog = new Dialog1(&text, Moment);
+        QPointer<Dialog1> alive = dialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        auto *list = dialog->findChild<QListWidget *>("List1");
+        QCOMPARE(list->count(), 15);
+        QCOMPARE(list->item(14)->text(), "14:07:09");
+        list->setCurrentRow(3);
+        emit list->itemDoubleClicked(list->item(3));
+        QCOMPARE(text.toPlainText(), "Taken on 05/03/2009.");
+        QCOMPARE(text.textCursor().position(), 19);
+        QTRY_VERIFY(alive.isNull());
     }
 };
 

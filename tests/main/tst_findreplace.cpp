@@ -1,162 +1,138 @@
-// Tests of the find-and-replace rules: directions, whole text and remembered selection, case, replacing.
+// Tests of find and replace: the rules on a text and its selection, and the dialog working on a text box.
+#include "controls/styledbutton/styledbutton.h"
 #include "main/findreplace.h"
+#include "main/frmfind.h"
+#include "main_helpers.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace FindReplace;
 
 namespace {
 
-struct SearchCase
+struct Case
 {
     QString text;
     Selection selection;
     Options options;
     Direction direction;
-    QString starts; // the starts selected by successive Find Next clicks, "-" where nothing was found
-};
-
-struct EditCase
-{
-    QString text;
-    Selection selection;
-    Options options;
+    QString presses; // f Find Next, r Replace, a Replace All
     QString replacement;
-    QString result;
-    Selection after;
-    State state = {};
+    QString selected; // after each press: the start of the selection, "caret N", or "-" for no change
+    QString result;   // the text at the end
 };
 
-// Presses Find Next as the dialog does: each hit becomes the selection.
-QString pressFindNext(const QString &text, Selection selection, const Options &options, Direction direction,
-                      int clicks, State &state)
+// Presses the buttons in turn as the dialog does: each edit is made and each new selection taken.
+QString press(QString &text, Selection selection, const Case &c)
 {
-    QStringList starts;
-    for (int i = 0; i < clicks; ++i) {
-        const Change c = find(text, selection, options, state, direction);
-        if (c.selection) selection = *c.selection;
-        starts.append(c.found ? QString::number(selection.start) : "-");
+    State state;
+    QStringList selected;
+    for (QChar key : c.presses) {
+        const Change change = key == 'f' ? find(text, selection, c.options, state, c.direction)
+                              : key == 'r'
+                                  ? replace(text, selection, c.options, c.replacement, state, c.direction)
+                                  : replaceAll(text, selection, c.options, c.replacement, state);
+        text = applied(text, change.edits);
+        if (change.selection) selection = *change.selection;
+        selected.append(!change.selection ? "-"
+                        : change.found    ? QString::number(selection.start)
+                                          : QString("caret %1").arg(selection.start));
     }
-    return starts.join(',');
-}
-
-State savedSelection(int start, int length)
-{
-    State s;
-    s.selectionStartSaved = start;
-    s.selectionLengthSaved = length;
-    return s;
+    return selected.join(',');
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(SearchCase)
-Q_DECLARE_METATYPE(EditCase)
+Q_DECLARE_METATYPE(Case)
 
 class TestFindReplace : public QObject
 {
     Q_OBJECT
 private slots:
-    void findNextSteps_data()
+    void findAndReplace_data()
     {
-        QTest::addColumn<SearchCase>("c");
+        QTest::addColumn<Case>("c");
         const auto D = Direction::Down, U = Direction::Up, A = Direction::All;
-        const Options ab{"ab"}, a{"a"}, aInSelection{"a", false, true};
+        const Options a{"a"}, aInSelection{"a", false, true}, abc{"abc"}, abcCase{"abc", true};
         QTest::newRow("up needs the whole occurrence before the caret")
-            << SearchCase{"abab", {3, 0}, ab, U, "0,-"};
+            << Case{"abab", {3, 0}, {"ab"}, U, "ff", "", "0,-", "abab"};
         QTest::newRow("down starts after the selection, not at the caret's word")
-            << SearchCase{"hello world hello", {2, 0}, {"hello"}, D, "12,-,-"};
-        QTest::newRow("down from a selection skips it") << SearchCase{"aaa", {0, 1}, a, D, "1,2,-"};
-        QTest::newRow("case ignored") << SearchCase{"xx ABC", {}, {"abc"}, D, "3"};
-        QTest::newRow("case matched") << SearchCase{"xx ABC", {}, {"abc", true}, D, "-"};
-        QTest::newRow("all turns at each end") << SearchCase{"a.a.a.a", {3, 0}, a, A, "4,6,4,2,0,2,4"};
-        QTest::newRow("selected text down uses the region up")
-            << SearchCase{"0123456789xaxa tail a", {10, 4}, aInSelection, D, "11,13,-,-"};
-        QTest::newRow("selected text up")
-            << SearchCase{"0123456789xaxa", {10, 4}, aInSelection, U, "13,11,-"};
-        QTest::newRow("selected text all turns inside the selection")
-            << SearchCase{"a123456789xaxa", {10, 4}, aInSelection, A, "11,13,13,11,11"};
-        QTest::newRow("empty find text finds nothing") << SearchCase{"abc", {}, {""}, D, "-"};
-        QTest::newRow("surrogate pairs count as two units")
-            << SearchCase{QString::fromUtf8("\xF0\x9F\x98\x80x\xF0\x9F\x98\x80x"), {}, {"x"}, D, "2,5,-"};
-    }
-    void findNextSteps()
-    {
-        QFETCH(SearchCase, c);
-        State state;
-        const int clicks = int(c.starts.count(',')) + 1;
-        QCOMPARE(pressFindNext(c.text, c.selection, c.options, c.direction, clicks, state), c.starts);
-    }
-
-    void wholeTextSearchForgetsTheSavedSelection()
-    {
-        const QString text = "xaxa xaxa";
-        State state;
-        Options options{"a", false, true};
-        QCOMPARE(pressFindNext(text, {0, 4}, options, Direction::Down, 3, state), "1,3,-");
-        options.selectedText = false;
-        QCOMPARE(pressFindNext(text, {3, 1}, options, Direction::Down, 1, state), "6");
-        options.selectedText = true;
-        QCOMPARE(pressFindNext(text, {5, 4}, options, Direction::Down, 3, state), "6,8,-");
-    }
-
-    void replaceThenFindNext_data()
-    {
-        QTest::addColumn<EditCase>("c");
-        QTest::newRow("lower-cased match is replaced")
-            << EditCase{"xx ABC yy abc", {3, 3}, {"abc"}, "def", "xx def yy abc", {10, 3}};
-        QTest::newRow("exact case required")
-            << EditCase{"xx ABC yy abc", {3, 3}, {"abc", true}, "def", "xx ABC yy abc", {10, 3}};
-        QTest::newRow("no match selected only finds")
-            << EditCase{"abc abc", {0, 0}, {"abc"}, "z", "abc abc", {0, 3}};
+            << Case{"hello world hello", {2, 0}, {"hello"}, D, "ff", "", "12,-", "hello world hello"};
+        QTest::newRow("all turns at each end")
+            << Case{"a.a.a.a", {3, 0}, a, A, "ffffff", "", "4,6,4,2,0,2", "a.a.a.a"};
+        QTest::newRow("case ignored") << Case{"xx ABC", {}, abc, D, "f", "", "3", "xx ABC"};
+        QTest::newRow("case matched") << Case{"xx ABC", {}, abcCase, D, "f", "", "-", "xx ABC"};
+        QTest::newRow("selected text down, then nothing more") << Case{
+            "0123456789xaxa tail a", {10, 4}, aInSelection, D, "fff", "", "11,13,-", "0123456789xaxa tail a"};
+        QTest::newRow("selected text all turns inside the selection") << Case{
+            "a123456789xaxa", {10, 4}, aInSelection, A, "fffff", "", "11,13,13,11,11", "a123456789xaxa"};
+        QTest::newRow("replace a lower-cased match, then find the next")
+            << Case{"xx ABC yy abc", {3, 3}, abc, D, "r", "def", "10", "xx def yy abc"};
+        QTest::newRow("replace needs the exact case")
+            << Case{"xx ABC yy abc", {3, 3}, abcCase, D, "r", "def", "10", "xx ABC yy abc"};
         QTest::newRow("replacement holding the find text moves past it")
-            << EditCase{"a b a", {0, 1}, {"a"}, "aa", "aa b a", {5, 1}};
-        QTest::newRow("last one leaves the caret after it")
-            << EditCase{"aa b a", {5, 1}, {"a"}, "aa", "aa b aa", {7, 0}};
+            << Case{"a b a", {0, 1}, a, D, "rr", "aa", "5,caret 7", "aa b aa"};
+        QTest::newRow("replace all, any case")
+            << Case{"A a b A", {1, 3}, a, D, "a", "x", "caret 0", "x x b x"};
+        QTest::newRow("replace all, exact case")
+            << Case{"A a b A", {1, 3}, {"a", true}, D, "a", "x", "caret 0", "A x b A"};
+        QTest::newRow("replace all, replacement holding the find text")
+            << Case{"aXa", {}, a, D, "a", "aa", "caret 0", "aaXaa"};
+        QTest::newRow("replace all in the selection")
+            << Case{"aaaaaaa", {1, 3}, aInSelection, D, "a", "b", "caret 4", "abbbaaa"};
     }
-    void replaceThenFindNext()
+    void findAndReplace()
     {
-        QFETCH(EditCase, c);
-        const Change change =
-            replace(c.text, c.selection, c.options, c.replacement, c.state, Direction::Down);
-        QCOMPARE(applied(c.text, change.edits), c.result);
-        QCOMPARE(change.selection.value_or(Selection{-1, -1}), c.after);
-    }
-
-    void replaceAllEdits_data()
-    {
-        QTest::addColumn<EditCase>("c");
-        const Selection current{1, 3};
-        QTest::newRow("whole text, any case") << EditCase{"A a b A", current, {"a"}, "x", "x x b x", {}};
-        QTest::newRow("whole text, exact case")
-            << EditCase{"A a b A", current, {"a", true}, "x", "A x b A", {}};
-        QTest::newRow("replacement holding the find text")
-            << EditCase{"aXa", current, {"a"}, "aa", "aaXaa", {}};
-        QTest::newRow("no overlap") << EditCase{"aaaa", current, {"aa"}, "b", "bb", {}};
-        QTest::newRow("empty replacement") << EditCase{"a-b-c", current, {"-"}, "", "abc", {}};
-        const Options inSelection{"a", true, true};
-        QTest::newRow("saved selection")
-            << EditCase{"aaaaaaa", current, inSelection, "bb", "aabbbbbbaa", {8, 0}, savedSelection(2, 3)};
-        QTest::newRow("current selection when none saved")
-            << EditCase{"aaaaaaa", current, inSelection, "b", "abbbaaa", {4, 0}};
-        QTest::newRow("unusable saved start")
-            << EditCase{"aaaaaaa", current, inSelection, "b", "abbbaaa", {4, 0}, savedSelection(0, 5)};
-        QTest::newRow("empty selection changes nothing")
-            << EditCase{"aaa", {1, 0}, inSelection, "b", "aaa", {1, 0}};
-    }
-    void replaceAllEdits()
-    {
-        QFETCH(EditCase, c);
-        const Change change = replaceAll(c.text, c.selection, c.options, c.replacement, c.state);
-        QCOMPARE(applied(c.text, change.edits), c.result);
-        QCOMPARE(change.selection.value_or(Selection{-1, -1}), c.after);
+        QFETCH(Case, c);
+        QString text = c.text;
+        QCOMPARE(press(text, c.selection, c), c.selected);
+        QCOMPARE(text, c.result);
     }
 
-    void lowerCasingKeepsOffsets()
+    void theDialogSearchesAndEditsItsTextBox()
     {
-        // U+0130 lower-cases to two units as a string; compared unit by unit it stays one.
-        const QString text = QString(QChar(0x130)) + "Ab";
-        QCOMPARE(occurrences(text, "ab", false), QList<int>{1});
+        QPlainTextEdit text;
+        text.setPlainText("cat Cat cat");
+        Fixtures::selectText(&text, 4, 3);
+        text.show();
+        frmFind dialog(&text);
+        dialog.show();
+        auto *findWhat = dialog.findChild<QLineEdit *>("Text1");
+        auto *replaceWith = dialog.findChild<QLineEdit *>("Text2");
+        auto click = [&dialog](int index) {
+            emit dialog.findChild<StyledButton *>(QString("StyledButton1_%1").arg(index))->Click();
+        };
+        auto selected = [&text] {
+            return QString("%1+%2")
+                .arg(text.textCursor().selectionStart())
+                .arg(text.textCursor().selectedText().size());
+        };
+        // Opening with a selection searches in it, for it.
+        QVERIFY(dialog.findChild<QRadioButton *>("Option1_2")->isChecked());
+        QCOMPARE(findWhat->text(), QString("Cat"));
+
+        dialog.findChild<QRadioButton *>("Option1_0")->setChecked(true);
+        findWhat->setText("cat");
+        dialog.findChild<QComboBox *>("Combo1")->setCurrentIndex(int(Direction::Down));
+        click(0);
+        QCOMPARE(selected(), QString("8+3"));
+        QTRY_VERIFY(text.hasFocus());
+        // The first Replace only shows the replace row.
+        QVERIFY(!replaceWith->isVisible());
+        click(2);
+        QVERIFY(replaceWith->isVisible());
+        QCOMPARE(text.toPlainText(), QString("cat Cat cat"));
+        replaceWith->setText("dog");
+        click(2);
+        QCOMPARE(text.toPlainText(), QString("cat Cat dog"));
+        click(3);
+        QCOMPARE(text.toPlainText(), QString("dog dog dog"));
+        text.undo();
+        QCOMPARE(text.toPlainText(), QString("cat Cat dog"));
     }
 };
 

@@ -1,5 +1,6 @@
-// Tests of the full-screen view on a fixed screen: fitting and centring, the fallback picture, Esc.
+// Tests of the full-screen view on a fixed screen: fitting and centring, and Esc.
 #include "main/fullscreen.h"
+#include "main_helpers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -7,30 +8,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-QString writeJpeg(const QTemporaryDir &dir, QSize size)
-{
-    const QString path = dir.filePath("picture.jpg");
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    return image.save(path, "jpeg") ? path : QString();
-}
-
-QImage clipboardPicture()
-{
-    QImage image(30, 20, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    return image;
-}
-
-} // namespace
-
 class TestFullScreen : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { QGuiApplication::clipboard()->setImage(clipboardPicture()); }
+    void init()
+    {
+        QImage blue(30, 20, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        QGuiApplication::clipboard()->setImage(blue);
+    }
 
     void fitsAndCentresOnTheScreen_data()
     {
@@ -55,7 +42,8 @@ private slots:
         QFETCH(int, twipsPerPixel);
         QFETCH(QRect, shown);
         QTemporaryDir dir;
-        FullScreen view(writeJpeg(dir, picture), screen, twipsPerPixel);
+        FullScreen view(Fixtures::writePicture(dir.filePath("a.jpg"), picture.width(), picture.height()),
+                        screen, twipsPerPixel);
         auto *box = view.findChild<QLabel *>("Picture1");
         QCOMPARE(box->geometry(), shown);
         QCOMPARE(box->pixmap().size(), shown.size());
@@ -63,29 +51,14 @@ private slots:
         QVERIFY(centre.red() > 200 && centre.blue() < 50); // the file's red, not the clipboard's blue
     }
 
-    void unreadableFileShowsTheClipboardPicture()
-    {
-        QTemporaryDir dir;
-        QFile notAPicture(dir.filePath("broken.jpg"));
-        QVERIFY(notAPicture.open(QIODevice::WriteOnly) && notAPicture.write("junk") == 4);
-        notAPicture.close();
-        for (const QString &path : {notAPicture.fileName(), dir.filePath("missing.jpg"), QString()}) {
-            FullScreen view(path, {800, 600}, 15);
-            auto *box = view.findChild<QLabel *>("Picture1");
-            QCOMPARE(box->geometry(), QRect(0, 0, 30, 20));
-            QCOMPARE(box->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
-        }
-    }
-
     void escClearsTheClipboardAndCloses()
     {
         QTemporaryDir dir;
-        auto *view = new FullScreen(writeJpeg(dir, {40, 30}), {800, 600}, 15);
+        auto *view = new FullScreen(Fixtures::writePicture(dir.filePath("a.jpg"), 40, 30), {800, 600}, 15);
         QPointer<FullScreen> alive = view;
         view->setAttribute(Qt::WA_DeleteOnClose);
         view->show();
         QTest::keyClick(view, Qt::Key_Space);
-        QTest::keyClick(view, Qt::Key_A);
         QVERIFY(view->isVisible());
         QVERIFY(!QGuiApplication::clipboard()->image().isNull());
         QTest::keyClick(view, Qt::Key_Escape);

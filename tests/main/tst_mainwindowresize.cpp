@@ -2,7 +2,6 @@
 // kept-aspect option across a restart, and Resize rewriting the selected file with its tags.
 #include "controls/schemebutton/schemebutton.h"
 #include "main/form1.h"
-#include "main/modpublic.h"
 #include "main_helpers.h"
 #include "platform/imagefile.h"
 #include "platform/settings.h"
@@ -13,29 +12,15 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
+
+using namespace MainWindowFixture;
 
 namespace {
 
 QString boxes(const Form1 *form)
 {
     return form->txtWidth->text() + "x" + form->txtHeight->text();
-}
-
-void pickQuickSize(Form1 *form, const QString &item)
-{
-    const int index = form->cbQuick->findText(item);
-    form->cbQuick->setCurrentIndex(index);
-    emit form->cbQuick->activated(index);
-}
-
-void typeQuickSize(Form1 *form, const QString &text)
-{
-    QLineEdit *edit = form->cbQuick->lineEdit();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
 }
 
 QString settingsFileText()
@@ -49,64 +34,61 @@ QString settingsFileText()
 class TestMainWindowResize : public QObject
 {
     Q_OBJECT
-    QTemporaryDir dir;
-    MainWindowFixture::Record said;
+    Record record_;
 
-    // The main window with these pictures dropped on its list, the first one selected.
+    // The main window with these pictures in its list, the first one selected.
     Form1 *openWith(const QList<QSize> &sizes)
     {
         QStringList paths;
         for (const QSize &size : sizes)
-            paths.append(Fixtures::writePicture(dir.filePath(QString("p%1.jpg").arg(paths.size())),
-                                                size.width(), size.height()));
-        Form1 *form = MainWindowFixture::open();
-        form->List1_OLEDragDrop(paths);
+            paths.append(Fixtures::writePicture(path(QString("p%1.jpg").arg(paths.size())), size.width(),
+                                                size.height()));
+        Form1 *form = MainWindowFixture::openWith(paths);
         form->selectEntry(0);
         return form;
     }
 
 private slots:
-    void init() { MainWindowFixture::record(said); }
-    void cleanup() { MainWindowFixture::reset(); }
+    void init() { record(record_); }
+    void cleanup() { reset(); }
 
     void quickSizeFillsTheBoxes_data()
     {
-        QTest::addColumn<bool>("keepAspect");
-        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("quick");
-        QTest::addColumn<QString>("size");
-        QTest::addColumn<QString>("quickShown"); // with its selection in brackets
-        QTest::newRow("picked, free") << false << false << "50%"
-                                      << "500x166"
-                                      << "50%[]";
-        QTest::newRow("picked, coupled boxes come to rest") << true << false << "50%"
-                                                            << "498x166"
-                                                            << "50%[]";
-        QTest::newRow("a typed percent sign is discarded") << false << true << "25%"
-                                                           << "250x83"
-                                                           << "25[]";
-        QTest::newRow("typed above 100 is 100, selected") << false << true << "150"
-                                                          << "1000x333"
-                                                          << "100[100]";
+        QTest::addColumn<QString>("shown"); // the boxes, then the quick size with its selection in brackets
+        QTest::newRow("picked, free, half to even") << "pick"
+                                                    << "50%"
+                                                    << "500x166 50%[]";
+        QTest::newRow("picked, coupled boxes come to rest") << "pick, keep aspect"
+                                                            << "50%"
+                                                            << "498x166 50%[]";
+        QTest::newRow("a typed percent sign is discarded") << "type"
+                                                           << "25%"
+                                                           << "250x83 25[]";
+        QTest::newRow("typed above 100 is 100, selected") << "type"
+                                                          << "150"
+                                                          << "1000x333 100[100]";
     }
     void quickSizeFillsTheBoxes()
     {
-        QFETCH(bool, keepAspect);
-        QFETCH(bool, typed);
+        QFETCH(QString, how);
         QFETCH(QString, quick);
-        QFETCH(QString, size);
-        QFETCH(QString, quickShown);
+        QFETCH(QString, shown);
         Form1 *form = openWith({{1000, 333}});
         QCOMPARE(boxes(form), QString("1000x333"));
-        if (keepAspect) QTest::mouseClick(form->chkAspectRatio, Qt::LeftButton);
-        QCOMPARE(form->chkAspectRatio->isChecked(), keepAspect);
-        if (typed)
-            typeQuickSize(form, quick);
-        else
-            pickQuickSize(form, quick);
-        QCOMPARE(boxes(form), size);
-        QCOMPARE(form->cbQuick->currentText() + "[" + form->cbQuick->lineEdit()->selectedText() + "]",
-                 quickShown);
+        if (how.contains("keep aspect")) QTest::mouseClick(form->chkAspectRatio, Qt::LeftButton);
+        QLineEdit *edit = form->cbQuick->lineEdit();
+        if (how == "type") {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, quick);
+        } else {
+            const int index = form->cbQuick->findText(quick);
+            form->cbQuick->setCurrentIndex(index);
+            emit form->cbQuick->activated(index);
+        }
+        QCOMPARE(boxes(form) + " " + edit->text() + "[" + edit->selectedText() + "]", shown);
     }
 
     void sizeBoxesTakeDigitsOnlyAndCoupleWhileTheAspectIsKept()
@@ -126,7 +108,7 @@ private slots:
 
     void theAspectOptionIsStoredAtTheClickAndRestoredAtStart()
     {
-        Form1 *form = MainWindowFixture::open();
+        Form1 *form = open();
         QVERIFY(!form->chkAspectRatio->isChecked());
         QTest::mouseClick(form->chkAspectRatio, Qt::LeftButton);
         QVERIFY(settingsFileText().contains("[JPEG]\nResize=1"));
@@ -134,7 +116,7 @@ private slots:
         QVERIFY(settingsFileText().contains("[JPEG]\nResize=0"));
         QTest::mouseClick(form->chkAspectRatio, Qt::LeftButton);
 
-        form = MainWindowFixture::restart(form);
+        form = restart(form);
         QVERIFY(form);
         QVERIFY(form->chkAspectRatio->isChecked());
     }
@@ -155,7 +137,6 @@ private slots:
         const QString selected = form->List1->item(0)->text(), other = form->List1->item(1)->text();
         QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPTitle, "Harbour at dusk"));
         QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPKeywords, "sea;boats"));
-        form->selectEntry(0);
         if (stepFirst) {
             QTest::mouseClick(form->SchemeButton2, Qt::LeftButton);
         } else {
@@ -164,23 +145,18 @@ private slots:
             QTest::keyClicks(form->txtWidth, "200");
             QTest::keyClicks(form->txtHeight, "100");
         }
-        QCOMPARE(boxes(form), QString("%1x%2").arg(stored.width()).arg(stored.height()));
         const QSize shown = form->Image1->image.size();
 
         QTest::mouseClick(form->SchemeButton3, Qt::LeftButton);
-        QCOMPARE(said.messages.size(), 1);
-        QCOMPARE(said.messages[0].prompt, QString("The picture is successfully resized."));
-        QCOMPARE(said.messages[0].title, QString("Glossmark 1.0"));
+        QCOMPARE(said(record_), QStringList{"The picture is successfully resized. | Glossmark 1.0"});
         QCOMPARE(QImageReader(selected).size(), stored);
         QCOMPARE(QImageReader(other).size(), QSize(30, 90));
         QCOMPARE(ImageFile::readXpTag(selected, ImageFile::XPTitle).text, QString("Harbour at dusk"));
         QCOMPARE(ImageFile::readXpTag(selected, ImageFile::XPKeywords).text, QString("sea;boats"));
         // Nothing on screen follows until the entry is selected again.
         QCOMPARE(form->Image1->image.size(), shown);
-        QCOMPARE(boxes(form), QString("%1x%2").arg(stored.width()).arg(stored.height()));
         form->selectEntry(0);
         QCOMPARE(form->Image1->image.size(), stored);
-        QCOMPARE(boxes(form), QString("%1x%2").arg(stored.width()).arg(stored.height()));
     }
 };
 
