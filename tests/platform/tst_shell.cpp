@@ -1,4 +1,4 @@
-// Tests of the shell stand-in: moving real files to the trash.
+// Tests of the shell services: moving real files to the trash.
 #include "fixtures.h"
 #include "platform/shell.h"
 
