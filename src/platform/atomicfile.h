@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <sys/types.h>
 
 // Replaces the content of the existing regular file at path with content.
 // The new bytes go to a temporary file in the same folder, are flushed and read back; verify (when given)
@@ -14,3 +15,11 @@
 // refusal, the original stays byte-identical and false is returned.
 bool replaceFileAtomically(const QString &path, const QByteArray &content,
                            const std::function<bool(const QByteArray &)> &verify = {});
+
+// The steps every whole-file write shares: content goes to a new hidden temporary file in path's folder (its
+// name fits however long path's own name is) with the permission bits mode, is flushed and read back, and
+// verify (when given) may refuse the bytes read back; then place(temporary) gives it its final name. The
+// temporary is removed whenever a step fails; after a placing the folder is synced.
+bool writeThroughTemporary(const QString &path, const QByteArray &content, mode_t mode,
+                           const std::function<bool(const QByteArray &)> &verify,
+                           const std::function<bool(const QByteArray &temporary)> &place);

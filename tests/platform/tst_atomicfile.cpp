@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,7 +23,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("replaced");
-        for (const char *kind : {"regular file", "symlink"})
+        for (const char *kind : {"regular file", "symlink", "longest name"})
             QTest::newRow(kind) << kind << true;
         for (const char *kind : {"owner may not write", "verification refuses", "disk full", "missing",
                                  "dangling symlink", "fifo", "folder"})
@@ -34,7 +35,9 @@ private slots:
         QFETCH(bool, replaced);
         QTemporaryDir dir;
         const QByteArray original = QByteArray("original content\n").repeated(100);
-        const QString target = writeFixture(dir.filePath("photo.jpg"), original);
+        const QString name =
+            kind == "longest name" ? "photo" + QString(NAME_MAX - 9, u'x') + ".jpg" : QString("photo.jpg");
+        const QString target = writeFixture(dir.filePath(name), original);
         QString path = target;
         const auto permissions =
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -67,12 +68,13 @@ private slots:
         QCOMPARE(contentOf(path("photo.jpg")), m_bytes);
     }
 
-    // A new target, and an older one replaced through a symlink; no temporary file is left.
+    // New targets, and an older one replaced through a symlink; no temporary file is left.
     void copiesTheBytesAndTheDate()
     {
-        QStringList expected = entries() << "copy.jpg";
+        const QString longest = QString(NAME_MAX - 4, u'c') + ".jpg";
+        QStringList expected = entries() << "copy.jpg" << longest;
         expected.sort();
-        for (const QString target : {"copy.jpg", "link.jpg"}) {
+        for (const QString &target : {QString("copy.jpg"), QString("link.jpg"), longest}) {
             QVERIFY(copyFileAtomically(path("photo.jpg"), path(target)));
             QCOMPARE(contentOf(path(target)), m_bytes);
             QCOMPARE(QFileInfo(path(target)).lastModified(), QFileInfo(path("photo.jpg")).lastModified());
