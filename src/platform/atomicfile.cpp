@@ -97,6 +97,9 @@ bool replaceFileAtomically(const QString &path, const QByteArray &content,
     if (target.isEmpty() || !isWritableRegularFile(name, st)) return false;
     return writeThroughTemporary(
         target, content, st.st_mode & 0777, verify, [&](const QByteArray &temporary) {
+            // The file keeps its owner and group where they may be given (always when run as root, which
+            // would otherwise take other users' photos over); elsewhere it belongs to whoever replaced it.
+            [[maybe_unused]] const int kept = ::chown(temporary.constData(), st.st_uid, st.st_gid);
             // The file may have been deleted or renamed while we worked; it must not come back.
             struct stat now;
             return isWritableRegularFile(name, now) && ::rename(temporary.constData(), name.constData()) == 0;
