@@ -106,6 +106,14 @@ void patchPixelDimensions(QByteArray &segment, qsizetype markerOffset, QSize siz
     patchDimension(tiff, tiffBytes, *exifIfd, TagPixelYDimension, size.height());
 }
 
+// Whether the decoder, within its allocation limit, reads back a picture of this size (as 32-bit pixels, the
+// way a colour JPEG decodes). A larger one is refused before any work: it could never pass the read-back
+// check and would only take the memory of the whole picture, many gigabytes for a mistyped size.
+bool decodable(QSize size)
+{
+    return qint64(size.width()) * size.height() * 4 <= qint64(AllocationLimitMb) * 1024 * 1024;
+}
+
 QByteArray encodeJpeg(const QImage &image)
 {
     QByteArray bytes;
@@ -174,7 +182,9 @@ QByteArray scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
                       std::optional<bool> preserveAspectRatio)
 {
     if (readSegments(original).bodyOffset < 0) return {};
-    const QImage scaled = scale(decode(original), maxWidth, maxHeight, preserveAspectRatio);
+    const QImage picture = decode(original);
+    if (!decodable(scaledSize(picture.size(), maxWidth, maxHeight, preserveAspectRatio))) return {};
+    const QImage scaled = scale(picture, maxWidth, maxHeight, preserveAspectRatio);
     if (scaled.isNull()) return {};
     const QByteArray encoded = encodeJpeg(scaled);
     if (encoded.isEmpty()) return {};
@@ -189,7 +199,7 @@ Outcome resizeFile(const QString &path, int width, int height)
         QFileInfo(path).canonicalFilePath(); // through symlinks; empty when nothing is there
     if (target.isEmpty() || !RegularFile::isRegularFile(target)) return Outcome::NotFound;
     if (!QFileInfo(target).permissions().testFlag(QFileDevice::WriteOwner)) return Outcome::ReadOnly;
-    if (width < 1 || height < 1) return Outcome::InvalidSize;
+    if (width < 1 || height < 1 || !decodable({width, height})) return Outcome::InvalidSize;
 
     const std::optional<QByteArray> original = RegularFile::readAll(target);
     if (!original) return Outcome::NotFound;

@@ -25,7 +25,8 @@ QImage decode(const QByteArray &data);
 // The JPEG file content `original`, decoded, scaled by the rule above and encoded again at quality 90.
 // Every APPn and COM segment of the original comes over unchanged and in its order (Exif with the XP tags,
 // XMP, ICC profile, comments), except that the Exif PixelXDimension and PixelYDimension fields, where
-// present, take the new size. Empty when the original is not a JPEG that decodes or the size is empty.
+// present, take the new size. Empty when the original is not a JPEG that decodes, or the new size is empty or
+// too large for decode() to read back.
 QByteArray scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
                       std::optional<bool> preserveAspectRatio = {});
 
@@ -34,13 +35,13 @@ enum class Outcome {
     NotFound,    // missing, vanished, or not a regular file
     ReadOnly,    // its owner has no write permission
     NotAPicture, // not a JPEG that decodes
-    InvalidSize, // width or height below 1
+    InvalidSize, // width or height below 1, or more pixels than the decoder reads back
     NotSaved,    // the new content could not be stored; the file is unchanged
 };
 
 // Rewrites the JPEG file at `path` as exactly width x height pixels, atomically: the new content goes to a
-// temporary file in the same folder, read back and checked, that then replaces the old one. A symlink is written through to its
-// target. On every outcome but Resized the file is left byte for byte as it was.
+// temporary file in the same folder, read back and checked, that then replaces the old one. A symlink is
+// written through to its target. On every outcome but Resized the file is left byte for byte as it was.
 Outcome resizeFile(const QString &path, int width, int height);
 
 } // namespace ImageScale

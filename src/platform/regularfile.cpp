@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,7 +56,14 @@ std::optional<QByteArray> readAll(const QString &path)
 {
     const Reader reader(path);
     if (!reader.isOpen()) return std::nullopt;
-    QByteArray content(reader.size(), Qt::Uninitialized);
+    QByteArray content;
+    // A file larger than the memory there is (a disk image with a picture's name) cannot be read whole; the
+    // allocation failing must not end the program.
+    try {
+        content = QByteArray(reader.size(), Qt::Uninitialized);
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;
+    }
     if (reader.readAt(0, content.data(), content.size()) != content.size()) return std::nullopt;
     return content;
 }

@@ -33,7 +33,7 @@ private:
     qint64 m_size = 0;
 };
 
-// The whole content of a regular file; nothing when it cannot be read.
+// The whole content of a regular file; nothing when it cannot be read or is too large to hold in memory.
 std::optional<QByteArray> readAll(const QString &path);
 
 } // namespace RegularFile

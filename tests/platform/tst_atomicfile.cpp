@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestAtomicFile : public QObject
 {
@@ -22,7 +24,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("replaced");
-        for (const char *kind : {"regular file", "symlink"})
+        for (const char *kind : {"regular file", "symlink", "longest name", "another user's"})
             QTest::newRow(kind) << kind << true;
         for (const char *kind : {"owner may not write", "verification refuses", "disk full", "missing",
                                  "dangling symlink", "fifo", "folder"})
@@ -34,7 +36,9 @@ private slots:
         QFETCH(bool, replaced);
         QTemporaryDir dir;
         const QByteArray original = QByteArray("original content\n").repeated(100);
-        const QString target = writeFixture(dir.filePath("photo.jpg"), original);
+        const QString name =
+            kind == "longest name" ? "photo" + QString(NAME_MAX - 9, u'x') + ".jpg" : QString("photo.jpg");
+        const QString target = writeFixture(dir.filePath(name), original);
         QString path = target;
         const auto permissions =
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
@@ -43,6 +47,10 @@ private slots:
         if (kind == "symlink" || kind == "dangling symlink") {
             path = dir.filePath("link.jpg");
             QVERIFY(QFile::link(kind == "symlink" ? target : dir.filePath("gone.jpg"), path));
+        }
+        if (kind == "another user's") { // only root may give a file away, and root must not take it
+            if (::geteuid() != 0) QSKIP("needs root");
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
         }
         if (kind == "missing") path = dir.filePath("gone.jpg");
         if (kind == "fifo")
@@ -68,6 +76,7 @@ private slots:
         if (replaced) {
             QCOMPARE(verified, QByteArray(5000, 'n'));
             QCOMPARE(QFile::permissions(target), permissions);
+            if (kind == "another user's") QCOMPARE(QFileInfo(target).ownerId(), 65534u);
         }
         QVERIFY(!QFile::exists(dir.filePath("gone.jpg")));
         QCOMPARE(QFileInfo(path).isSymLink(), kind.contains("symlink"));

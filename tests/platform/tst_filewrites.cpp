@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -35,7 +36,8 @@ class TestFileWrites : public QObject
     }
 
 private slots:
-    // photo.jpg dated 2001 with a hard link to it, other.jpg and a symlink to it, a read-only file, a FIFO.
+    // photo.jpg dated 2001 with a hard link to it, other.jpg and a symlink to it, a read-only file, a FIFO, a
+    // huge file.
     void initTestCase()
     {
         writeFixture(path("photo.jpg"), m_bytes);
@@ -47,6 +49,8 @@ private slots:
         QVERIFY(QFile::link(writeFixture(path("other.jpg"), "other"), path("link.jpg")));
         QFile::setPermissions(writeFixture(path("readonly.jpg"), "keep me"), QFile::ReadOwner);
         QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.jpg")).constData(), 0600), 0);
+        QFile huge(path("huge.jpg")); // sparse: larger than any memory, yet it takes no space
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 40));
     }
 
     void refusesWhatItMustNotWrite()
@@ -55,7 +59,8 @@ private slots:
         const std::pair<QString, QString> refused[] = {{"photo.jpg", "hard.jpg"},
                                                        {"photo.jpg", "readonly.jpg"},
                                                        {"photo.jpg", "pipe.jpg"},
-                                                       {"pipe.jpg", "copy.jpg"}};
+                                                       {"pipe.jpg", "copy.jpg"},
+                                                       {"huge.jpg", "copy.jpg"}};
         for (const auto &[source, target] : refused)
             QVERIFY2(!copyFileAtomically(path(source), path(target)), qPrintable(target));
         QCOMPARE(entries(), before);
@@ -63,12 +68,13 @@ private slots:
         QCOMPARE(contentOf(path("photo.jpg")), m_bytes);
     }
 
-    // A new target, and an older one replaced through a symlink; no temporary file is left.
+    // New targets, and an older one replaced through a symlink; no temporary file is left.
     void copiesTheBytesAndTheDate()
     {
-        QStringList expected = entries() << "copy.jpg";
+        const QString longest = QString(NAME_MAX - 4, u'c') + ".jpg";
+        QStringList expected = entries() << "copy.jpg" << longest;
         expected.sort();
-        for (const QString target : {"copy.jpg", "link.jpg"}) {
+        for (const QString &target : {QString("copy.jpg"), QString("link.jpg"), longest}) {
             QVERIFY(copyFileAtomically(path("photo.jpg"), path(target)));
             QCOMPARE(contentOf(path(target)), m_bytes);
             QCOMPARE(QFileInfo(path(target)).lastModified(), QFileInfo(path("photo.jpg")).lastModified());

@@ -99,6 +99,7 @@ private slots:
         QTest::newRow("a PNG is no JPEG") << "png" << ImageScale::Outcome::NotAPicture;
         QTest::newRow("missing") << "missing" << ImageScale::Outcome::NotFound;
         QTest::newRow("fifo") << "fifo" << ImageScale::Outcome::NotFound;
+        QTest::newRow("too large to read back") << "huge size" << ImageScale::Outcome::InvalidSize;
     }
     void resizeFileRewritesOrLeavesAlone()
     {
@@ -121,7 +122,8 @@ private slots:
         const QStringList entries =
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
-        QCOMPARE(ImageScale::resizeFile(path, 40, 30), outcome);
+        const QSize size = kind == "huge size" ? QSize(17000, 17000) : QSize(40, 30); // x 4 bytes: over 1 GiB
+        QCOMPARE(ImageScale::resizeFile(path, size.width(), size.height()), outcome);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
         QCOMPARE(QFile::permissions(target), permissions);
         if (outcome != ImageScale::Outcome::Resized) {
