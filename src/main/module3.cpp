@@ -2,6 +2,7 @@
 #include "main/module3.h"
 
 #include "main/modpublic.h"
+#include "platform/bgr.h"
 #include "platform/numeric.h"
 
 #include <QPainter>
@@ -9,16 +10,11 @@
 namespace Module3 {
 namespace {
 
-QColor fromBgr(quint32 bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
 Picture render(const QImage &image, QSize box, quint32 backColor, bool keepAspect)
 {
     Picture result;
     result.image = QImage(box, QImage::Format_RGB32);
-    result.image.fill(fromBgr(backColor));
+    result.image.fill(Bgr::toQColor(backColor));
     QPainter painter(&result.image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(DrawImageScaled(image.size(), box, keepAspect), image);

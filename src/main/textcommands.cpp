@@ -1,7 +1,7 @@
 // TextCommands: the text box commands on QPlainTextEdit, the clipboard and the shared common dialog.
 #include "main/textcommands.h"
 
-#include "controls/common/bgr.h"
+#include "platform/bgr.h"
 #include "main/pathparts.h"
 #include "platform/commondialog.h"
 #include "platform/writefile.h"

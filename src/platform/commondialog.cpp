@@ -1,6 +1,8 @@
 // CommonDialog: the open, save, font and colour dialogs on Qt's own (non-native) dialogs.
 #include "platform/commondialog.h"
 
+#include "platform/bgr.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -27,16 +29,6 @@ CommonDialog::Responder &responder()
 {
     static CommonDialog::Responder r;
     return r;
-}
-
-QColor fromBgr(quint32 bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-quint32 toBgr(const QColor &c)
-{
-    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
 }
 
 struct FilterEntry
@@ -138,7 +130,7 @@ QComboBox *addColorChoice(QFontDialog &dialog, quint32 current)
     combo->setObjectName(QStringLiteral("fontColor"));
     for (const NamedColor &c : FontColors) {
         QPixmap swatch(16, 12);
-        swatch.fill(fromBgr(c.bgr));
+        swatch.fill(Bgr::toQColor(c.bgr));
         combo->addItem(QIcon(swatch), QString::fromLatin1(c.name), c.bgr);
     }
     int index = combo->findData(current & 0xFFFFFF);
@@ -156,7 +148,7 @@ QComboBox *addColorChoice(QFontDialog &dialog, quint32 current)
     if (auto *sample = dialog.findChild<QLineEdit *>()) {
         const auto paint = [sample, combo] {
             QPalette p = sample->palette();
-            p.setColor(QPalette::Text, fromBgr(combo->currentData().toUInt()));
+            p.setColor(QPalette::Text, Bgr::toQColor(combo->currentData().toUInt()));
             sample->setPalette(p);
         };
         QObject::connect(combo, &QComboBox::currentIndexChanged, sample, paint);
@@ -212,10 +204,10 @@ bool runFontDialog(CommonDialog &state, QWidget *parent)
 
 bool runColorDialog(CommonDialog &state, QWidget *parent)
 {
-    QColorDialog dialog(fromBgr(state.color), parent);
+    QColorDialog dialog(Bgr::toQColor(state.color), parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return false;
-    state.color = toBgr(dialog.selectedColor());
+    state.color = Bgr::fromQRgb(dialog.selectedColor().rgb());
     return true;
 }
 

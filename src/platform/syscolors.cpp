@@ -1,6 +1,8 @@
 // SysColors: a per-process colour table seeded from the application palette.
 #include "platform/syscolors.h"
 
+#include "platform/bgr.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <array>
@@ -9,16 +11,11 @@
 namespace SysColors {
 namespace {
 
-quint32 toBgr(const QColor &c)
-{
-    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
-}
-
 std::array<quint32, Count> seeded()
 {
     const QPalette p = QGuiApplication::palette();
     const auto c = [&p](QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
-        return toBgr(p.color(group, role));
+        return Bgr::fromQRgb(p.color(group, role).rgb());
     };
     std::array<quint32, Count> t{};
     t[ScrollBar] = c(QPalette::Mid);

@@ -1,7 +1,7 @@
 // GdiSurface: our own line, rectangle, edge, gradient, picture and text rules over a QImage.
 #include "controls/common/gdisurface.h"
 
-#include "controls/common/bgr.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 // ProgressMath: value to percentage and back, and the colour mixing of the progress bar's styles.
 #include "controls/progressbar/progressmath.h"
 
-#include "controls/common/bgr.h"
+#include "platform/bgr.h"
 #include "platform/numeric.h"
 #include "platform/syscolors.h"
 

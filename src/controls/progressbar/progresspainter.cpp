@@ -1,7 +1,7 @@
 // ProgressPainter: the redraw order, the single-fill styles, the chunk styles and the percentage text.
 #include "controls/progressbar/progresspainter.h"
 
-#include "controls/common/bgr.h"
+#include "platform/bgr.h"
 #include "controls/progressbar/progressgeometry.h"
 #include "controls/progressbar/progressmath.h"
 #include "platform/numeric.h"

@@ -4,7 +4,7 @@
 #include "controls/schemebutton/schemebuttonaccessible.h"
 #include "controls/schemebutton/schemepainter.h"
 
-#include "controls/common/bgr.h"
+#include "platform/bgr.h"
 #include "controls/common/propertybag.h"
 #include "platform/syscolors.h"
 

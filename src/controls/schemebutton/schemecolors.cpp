@@ -1,7 +1,7 @@
 // SchemeColors: shifts, blends and the per-scheme colour table of the colour-scheme button.
 #include "controls/schemebutton/schemecolors.h"
 
-#include "controls/common/bgr.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 
 namespace SchemeColors {

@@ -1,7 +1,7 @@
 // The styled push button's primitives: rounding and clamping exactly as its looks were tuned with.
 #include "controls/styledbutton/styledbuttonprimitives.h"
 
-#include "controls/common/bgr.h"
+#include "platform/bgr.h"
 #include "controls/styledbutton/styledbuttonface.h"
 #include "platform/syscolors.h"
 

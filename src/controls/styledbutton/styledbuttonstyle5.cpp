@@ -1,7 +1,7 @@
 // Style 5 of the styled push button: a near-white shaded face with a dark blue border and softened corners.
-#include "controls/common/bgr.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "controls/styledbutton/styledbuttonprimitives.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 
 #include <QList>
@@ -12,10 +12,7 @@ using namespace StyledButtonPrimitives;
 namespace StyledButtonPainter {
 namespace {
 
-constexpr quint32 rgb(int r, int g, int b)
-{
-    return quint32(r) | (quint32(g) << 8) | (quint32(b) << 16);
-}
+using Bgr::rgb;
 
 void pixels(GdiSurface &surface, const QList<QPoint> &points, quint32 colour)
 {

@@ -1,5 +1,5 @@
 // Tests of the drawing surface: pixel rules of lines, rectangles, edges, gradients and pictures.
-#include "controls/common/bgr.h"
+#include "platform/bgr.h"
 #include "controls/common/gdisurface.h"
 #include "platform/syscolors.h"
 

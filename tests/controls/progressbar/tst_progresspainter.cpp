@@ -1,5 +1,5 @@
 // Pixel tests of the progress bar's styles and percentage text, drawn on a surface without a widget.
-#include "controls/common/bgr.h"
+#include "platform/bgr.h"
 #include "controls/common/textengine.h"
 #include "controls/progressbar/progressmath.h"
 #include "controls/progressbar/progresspainter.h"

@@ -1,5 +1,5 @@
 // Tests of the colour-scheme button as a widget: its property bag, input, hover polling and accessibility.
-#include "controls/common/bgr.h"
+#include "platform/bgr.h"
 #include "controls/common/propertybag.h"
 #include "controls/common/textengine.h"
 #include "controls/schemebutton/schemebutton.h"

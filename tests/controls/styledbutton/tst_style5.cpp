@@ -1,5 +1,5 @@
 // Pixel tests of style 5, the look of the system's buttons, on a 75 x 23 surface in every state.
-#include "controls/common/bgr.h"
+#include "platform/bgr.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "platform/syscolors.h"
 

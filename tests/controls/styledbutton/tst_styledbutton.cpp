@@ -1,6 +1,6 @@
 // Tests of the styled push button as hosts and users meet it: its property bag, its input and hover
 // sequences, and what accessibility tools see.
-#include "controls/common/bgr.h"
+#include "platform/bgr.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "platform/syscolors.h"
 

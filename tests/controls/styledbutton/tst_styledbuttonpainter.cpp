@@ -1,6 +1,6 @@
 // Tests of the styled push button's classic and themed faces, icon and caption placement and window regions,
 // on a surface without a widget.
-#include "controls/common/bgr.h"
+#include "platform/bgr.h"
 #include "controls/common/textengine.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "controls/styledbutton/styledbuttonprimitives.h"

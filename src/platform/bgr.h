@@ -1,4 +1,4 @@
-// Bgr: packed 0x00BBGGRR colours as the controls keep them, and their conversion for Qt.
+// Bgr: packed 0x00BBGGRR colours, as the platform and the controls keep them, and their conversion for Qt.
 #pragma once
 
 #include <QColor>
@@ -7,21 +7,21 @@
 
 namespace Bgr {
 
-inline int red(quint32 c)
+constexpr int red(quint32 c)
 {
     return int(c & 0xFFu);
 }
-inline int green(quint32 c)
+constexpr int green(quint32 c)
 {
     return int((c >> 8) & 0xFFu);
 }
-inline int blue(quint32 c)
+constexpr int blue(quint32 c)
 {
     return int((c >> 16) & 0xFFu);
 }
 
 // RGB(r, g, b): an argument above 255 counts as 255, one below 0 as 0.
-inline quint32 rgb(int r, int g, int b)
+constexpr quint32 rgb(int r, int g, int b)
 {
     const auto clamp = [](int v) { return quint32(std::clamp(v, 0, 255)); };
     return clamp(r) | (clamp(g) << 8) | (clamp(b) << 16);
