@@ -1,13 +1,14 @@
 // Shell: the desktop's default programs through xdg-open, and the freedesktop.org Trash.
 #include "platform/shell.h"
 
+#include "platform/atomicfile.h"
 #include "platform/msgbox.h"
+#include "platform/regularfile.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -34,10 +35,9 @@ void encodeTrashedPath(const QString &originalPath, const QString &pathInTrash)
     const QFileInfo trashed(pathInTrash);
     const QString infoPath = trashed.dir().filePath(QStringLiteral("../info/") + trashed.fileName() +
                                                     QStringLiteral(".trashinfo"));
-    QFile info(infoPath);
-    if (!info.open(QIODevice::ReadOnly)) return;
-    const QByteArray text = info.readAll();
-    info.close();
+    const std::optional<QByteArray> read = RegularFile::readAll(infoPath);
+    if (!read) return;
+    const QByteArray &text = *read;
 
     // The value may hold line breaks of its own, so it ends only at the last field.
     const qsizetype start = text.indexOf("\nPath=");
@@ -49,10 +49,7 @@ void encodeTrashedPath(const QString &originalPath, const QString &pathInTrash)
     if (encoded == raw) return;
     if (value != originalPath && !originalPath.endsWith(QLatin1Char('/') + value)) return;
 
-    QSaveFile save(infoPath);
-    if (!save.open(QIODevice::WriteOnly)) return;
-    save.write(text.left(start + 6) + encoded + text.mid(end));
-    save.commit();
+    replaceFileAtomically(infoPath, text.left(start + 6) + encoded + text.mid(end));
 }
 
 // Qt 6.4 reports success when it cannot set up the home trash, having moved the file into a "files" folder
