@@ -1,6 +1,6 @@
 // Glossmark: starts the application and opens the main window.
-#include "main/form1.h"
-#include "main/mainwindows.h"
+#include "main/mainwindow.h"
+#include "main/windowfactories.h"
 #include "platform/forms.h"
 
 #include <QApplication>
@@ -11,9 +11,9 @@ int main(int argc, char *argv[])
     // The program ends when the last loaded window is unloaded, or at once when asked, not when the last
     // visible window closes: hidden windows such as the settings window stay loaded.
     QApplication::setQuitOnLastWindowClosed(false);
-    MainWindows::registerFactories();
+    WindowFactories::registerMainLibrary();
 
-    auto *form1 = Forms::form<Form1>(QStringLiteral("Form1"));
+    auto *form1 = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
     form1->Form_Load();
     form1->show();
     return app.exec();

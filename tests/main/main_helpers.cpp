@@ -1,9 +1,9 @@
 // Fixtures of the main window's tests.
 #include "main_helpers.h"
 
-#include "main/form1.h"
-#include "main/mainwindows.h"
-#include "main/modpublic.h"
+#include "main/mainwindow.h"
+#include "main/sharedstate.h"
+#include "main/windowfactories.h"
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
@@ -124,23 +124,23 @@ QStringList pictures(const QStringList &names)
     return all;
 }
 
-Form1 *open()
+MainWindow *open()
 {
-    MainWindows::registerFactories();
-    auto *form1 = Forms::form<Form1>(QStringLiteral("Form1"));
+    WindowFactories::registerMainLibrary();
+    auto *form1 = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
     form1->Form_Load();
     form1->show();
     return form1;
 }
 
-Form1 *openWith(const QStringList &paths)
+MainWindow *openWith(const QStringList &paths)
 {
-    Form1 *form = open();
+    MainWindow *form = open();
     if (!paths.isEmpty()) form->List1_OLEDragDrop(paths);
     return form;
 }
 
-void drop(Form1 *form, const QStringList &paths)
+void drop(MainWindow *form, const QStringList &paths)
 {
     QMimeData data;
     data.setData("text/uri-list", uriList(paths));
@@ -184,10 +184,11 @@ void reset()
     CommonDialog::setResponder({});
     QApplication::clipboard()->clear();
     folder.reset();
-    using namespace modPublic;
-    TagFilePath = PreviewFilePath = CurrentFilePath = TagCommentText = SavedTagText = QString();
-    SelectedFolder = BrowsedFolder = CopyTargetFolder = QString();
-    PictureWidth = PictureHeight = PreviewIndex = 0;
+    using namespace SharedState;
+    tagFilePath = previewFilePath = currentFilePath = tagCommentText = savedTagText = QString();
+    selectedFolder = browsedFolder = copyTargetFolder = QString();
+    pictureSize = QSize(0, 0);
+    previewIndex = 0;
 }
 
 void setSetting(const QString &section, const QString &key, const QString &value)
@@ -195,9 +196,9 @@ void setSetting(const QString &section, const QString &key, const QString &value
     Settings::saveSetting(Settings::ProgramName, section, key, value);
 }
 
-Form1 *restart(Form1 *form)
+MainWindow *restart(MainWindow *form)
 {
-    QPointer<Form1> guard(form);
+    QPointer<MainWindow> guard(form);
     if (!form->close() || !QTest::qWaitFor([&guard] { return guard.isNull(); })) return nullptr;
     return open();
 }

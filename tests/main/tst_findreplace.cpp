@@ -1,7 +1,7 @@
 // Tests of find and replace: the rules on a text and its selection, and the dialog working on a text box.
 #include "controls/styledbutton/styledbutton.h"
 #include "main/findreplace.h"
-#include "main/frmfind.h"
+#include "main/findreplacedialog.h"
 #include "main_helpers.h"
 
 #include <QComboBox>
@@ -99,7 +99,7 @@ private slots:
         text.setPlainText("cat Cat cat");
         Fixtures::selectText(&text, 4, 3);
         text.show();
-        frmFind dialog(&text);
+        FindReplaceDialog dialog(&text);
         dialog.show();
         auto *findWhat = dialog.findChild<QLineEdit *>("Text1");
         auto *replaceWith = dialog.findChild<QLineEdit *>("Text2");

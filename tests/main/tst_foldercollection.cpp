@@ -1,6 +1,5 @@
 // Tests of the JPEG name test and the folder scan.
-#include "main/module5.h"
-#include "main/module6.h"
+#include "main/folderscan.h"
 #include "main_helpers.h"
 
 #include <QFile>
@@ -25,7 +24,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, jpeg);
-        QCOMPARE(Module5::IsJpegFileName(name), jpeg);
+        QCOMPARE(FolderScan::isJpegFileName(name), jpeg);
     }
 
     void scanListsFilesBeforeSubfoldersDepthFirst()
@@ -37,7 +36,7 @@ private slots:
         for (const QString &given : {root, root + "/"}) {
             QStringList files{"kept"};
             QString path = given;
-            Module6::ScanFolder(files, path, "*.*", true);
+            FolderScan::scanFolder(files, path, "*.*", true);
             QCOMPARE(files, (QStringList{"kept", root + "/a.jpg", root + "/noDot", root + "/S1/b.jpg",
                                          root + "/S2/c.jpg", root + "/S2/T/d.jpg"}));
         }
@@ -54,7 +53,7 @@ private slots:
         QVERIFY(QFile::link(root, root + "/loop"));
         QVERIFY(QFile::link(root + "/missing", root + "/broken.jpg"));
         QVERIFY(QFile::link(root + "/shown.jpg", root + "/alias.jpg"));
-        QCOMPARE(Module6::JpegFilesUnder(root), (QStringList{root + "/alias.jpg", root + "/shown.jpg"}));
+        QCOMPARE(FolderScan::jpegFilesUnder(root), (QStringList{root + "/alias.jpg", root + "/shown.jpg"}));
     }
 };
 

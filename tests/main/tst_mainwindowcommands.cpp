@@ -2,9 +2,9 @@
 // disk (the trash under XDG_DATA_HOME).
 #include "common/testfiles.h"
 #include "controls/styledbutton/styledbutton.h"
-#include "main/form1.h"
-#include "main/form10.h"
-#include "main/modpublic.h"
+#include "main/mainwindow.h"
+#include "main/renamefiledialog.h"
+#include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
@@ -30,7 +30,7 @@ class TestMainWindowCommands : public QObject
 {
     Q_OBJECT
     Record record_;
-    Form1 *form = nullptr;
+    MainWindow *form = nullptr;
 
     // The main window, active, with these pictures in its list, the last one selected.
     void openActive(const QStringList &names)
@@ -90,7 +90,7 @@ private slots:
         form->mnuNext->trigger();
         form->mnuReplace->trigger();
         QCOMPARE(form->Text1->text(), QString("abcde"));
-        QVERIFY(!Forms::loadedForm("frmFind"));
+        QVERIFY(!Forms::loadedForm("FindReplaceDialog"));
     }
 
     void saveAsReplacesATextFileWithTheTextAndCrLf()
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(contentOf(trash() + "/files/" + names.last()), deleted ? bytes : "missing");
         QCOMPARE(Fixtures::entries(form->List1), paths(left));
         QCOMPARE(form->ListView1->topLevelItemCount(), left.isEmpty() ? 0 : names.size());
-        QCOMPARE(modPublic::CurrentFilePath, deleted ? paths(left).value(0) : current);
+        QCOMPARE(SharedState::currentFilePath, deleted ? paths(left).value(0) : current);
         QCOMPARE(form->Label4->text(), QString("Total Files: %1").arg(left.size()));
         QCOMPARE(form->Text1->isEnabled(), !left.isEmpty());
     }
@@ -177,7 +177,7 @@ private slots:
         form->selectEntry(0);
         const QByteArray b = contentOf(path("b.jpg"));
         form->mnuRename->trigger();
-        auto *rename = qobject_cast<Form10 *>(Forms::loadedForm("Form10"));
+        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm("RenameFileDialog"));
         QCOMPARE(rename->Text1->text(), QString("b"));
         rename->Text1->setText(name);
         emit rename->StyledButton2->Click();
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(contentOf(renamed), name == "a" ? "a" : b);
         QCOMPARE(QFile::exists(path("b.jpg")), name == "a");
         QCOMPARE(Fixtures::entries(form->List1), (QStringList{path("a.jpg"), renamed}));
-        QTRY_VERIFY(!Forms::loadedForm("Form10"));
+        QTRY_VERIFY(!Forms::loadedForm("RenameFileDialog"));
     }
 };
 

@@ -1,7 +1,7 @@
 // Tests of the ways into the main window's file list: Open, Add Folder, and drop and paste with
 // file-manager data.
-#include "main/form1.h"
-#include "main/modpublic.h"
+#include "main/mainwindow.h"
+#include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
@@ -34,14 +34,14 @@ private slots:
             dialog.fileName = answer;
             return kind == CommonDialog::Kind::Open && !answer.isEmpty();
         });
-        Form1 *form = open();
+        MainWindow *form = open();
         for (const QString &file : {first, typed, first}) {
             answer = file;
             form->mnuOpen->trigger();
         }
         QCOMPARE(Fixtures::entries(form->List1), (QStringList{first, typed, first}));
         QCOMPARE(form->ListIndex(), 2);
-        QCOMPARE(modPublic::CurrentFilePath, first);
+        QCOMPARE(SharedState::currentFilePath, first);
         QCOMPARE(form->ListView1->topLevelItem(1)->text(1), QString("30"));
         QCOMPARE(form->Label4->text(), QString("Total Files: 3"));
         QVERIFY(form->mnuSave->isEnabled());
@@ -71,7 +71,7 @@ private slots:
         FolderBrowser::setResponder([](const QString &prompt, const QString &) {
             return prompt == "Glossmark - Please select a folder to add JPEG files." ? path("") : QString();
         });
-        Form1 *form = open();
+        MainWindow *form = open();
         form->CheckBox1->setCheckState(subfolders);
         form->tbFolder->trigger();
         QCOMPARE(Fixtures::entries(form->List1), paths(expected));
@@ -87,7 +87,7 @@ private slots:
         const QString text = Fixtures::writeText(path("readme.txt"));
         const QStringList inFolder = pictures({"A/one.jpg", "A/two.jpg"});
         pictures({"A/deeper/three.jpg"});
-        Form1 *form = open();
+        MainWindow *form = open();
         // Nothing but files that are no JPEG files leaves the no-file state.
         drop(form, {text, Fixtures::writePicture(path("b.png"), 4, 4, Qt::red, "PNG")});
         QCOMPARE(form->Label4->text(), QString("Total Files: 0"));
@@ -98,13 +98,13 @@ private slots:
         drop(form, {single, text, path("A"), pipe});
         QCOMPARE(Fixtures::entries(form->List1), QStringList{single} + inFolder + QStringList{pipe});
         QCOMPARE(form->ListIndex(), 3);
-        QCOMPARE(modPublic::TagFilePath, pipe);
+        QCOMPARE(SharedState::tagFilePath, pipe);
         QVERIFY(form->Text1->isEnabled());
     }
 
     void pastedFilesAreAddedAndTheFirstEntrySelected()
     {
-        Form1 *form = open();
+        MainWindow *form = open();
         const QStringList kept = pictures({"kept.jpg"});
         drop(form, kept);
         const QStringList copied = pictures({"x.jpg", "y.JPG", "z.jpeg"});

@@ -1,6 +1,6 @@
 // Tests of the main window's proportional layout: controls keep their shares of the client area at several
 // sizes.
-#include "main/form1.h"
+#include "main/mainwindow.h"
 #include "main_helpers.h"
 #include "platform/numeric.h"
 
@@ -29,7 +29,7 @@ QRect scaled(const Design &d, int percentX, int percentY)
 }
 
 // Gives the client area the size, by resizing the window around it.
-bool resizeClient(Form1 *form, QSize size)
+bool resizeClient(MainWindow *form, QSize size)
 {
     QWidget *client = form->centralWidget();
     form->resize(form->size() + size - client->size());
@@ -63,7 +63,7 @@ private slots:
         QFETCH(double, heightRatio);
         QFETCH(int, factorX);
         QFETCH(int, factorY);
-        Form1 *form = MainWindowFixture::open();
+        MainWindow *form = MainWindowFixture::open();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QSize design = form->centralWidget()->size();
         QVERIFY(resizeClient(

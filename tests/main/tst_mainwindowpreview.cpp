@@ -1,9 +1,9 @@
 // Tests of selecting an entry, the preview and its picture stepping, and the tag text: reading into the
 // text box, the selector, Save, Import and the question on closing.
 #include "controls/schemebutton/schemebutton.h"
-#include "main/form1.h"
-#include "main/modpublic.h"
+#include "main/mainwindow.h"
 #include "main/picturebox.h"
+#include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
@@ -30,7 +30,7 @@ class TestMainWindowPreview : public QObject
 {
     Q_OBJECT
     QStringList files;
-    Form1 *form = nullptr;
+    MainWindow *form = nullptr;
     Record record_;
 
     QSize sizeBoxes() const { return QSize(form->txtWidth->text().toInt(), form->txtHeight->text().toInt()); }
@@ -53,8 +53,8 @@ private slots:
         QTest::mouseClick(form->List1->viewport(), Qt::LeftButton, Qt::NoModifier,
                           form->List1->visualItemRect(form->List1->item(3)).center());
         QCOMPARE(form->ListIndex(), 3);
-        QCOMPARE(modPublic::PreviewFilePath, files[3]);
-        QCOMPARE(modPublic::TagFilePath, files[3]);
+        QCOMPARE(SharedState::previewFilePath, files[3]);
+        QCOMPARE(SharedState::tagFilePath, files[3]);
         QCOMPARE(sizeBoxes(), QSize(13, 23));
         QCOMPARE(form->Text1->toPlainText(), QString("third\nline"));
         QCOMPARE(form->Text1->text(), QString("third\r\nline"));
@@ -85,13 +85,13 @@ private slots:
         form->selectEntry(2);
         form->selectEntry(selected);
         QTest::mouseClick(previousButton ? form->SchemeButton1 : form->SchemeButton2, Qt::LeftButton);
-        QCOMPARE(modPublic::PreviewIndex, shown);
-        QCOMPARE(modPublic::PreviewFilePath, files[shown]);
+        QCOMPARE(SharedState::previewIndex, shown);
+        QCOMPARE(SharedState::previewFilePath, files[shown]);
         // Only "Next picture" refills the size boxes; neither changes the selected file.
         QCOMPARE(sizeBoxes(),
                  previousButton ? QSize(10 + selected, 20 + selected) : QSize(10 + shown, 20 + shown));
         QCOMPARE(form->ListIndex(), selected);
-        QCOMPARE(modPublic::TagFilePath, files[selected]);
+        QCOMPARE(SharedState::tagFilePath, files[selected]);
     }
 
     void selectorShowsThePreviewedFileWhileSaveWritesTheSelectedOne()

@@ -1,6 +1,6 @@
 // Tests of the recent-file list: what Open does to it, what a restart restores, and a click on an entry.
-#include "main/form1.h"
-#include "main/modpublic.h"
+#include "main/mainwindow.h"
+#include "main/sharedstate.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
 
@@ -15,7 +15,7 @@ using namespace MainWindowFixture;
 namespace {
 
 // The captions of the entries the user can see, newest first; none while "Recent Files" is disabled.
-QStringList shownEntries(const Form1 *form)
+QStringList shownEntries(const MainWindow *form)
 {
     QStringList captions;
     if (!form->mnurecent->isEnabled()) return captions;
@@ -32,9 +32,9 @@ class TestMainWindowRecent : public QObject
     Record record_;
     QString answer;
 
-    Form1 *openEach(const QStringList &names)
+    MainWindow *openEach(const QStringList &names)
     {
-        Form1 *form = open();
+        MainWindow *form = open();
         for (const QString &name : names) {
             answer = Fixtures::writePicture(path(name), 20, 10);
             form->mnuOpen->trigger();
@@ -67,7 +67,7 @@ private slots:
     {
         QFETCH(QStringList, opened);
         QFETCH(QStringList, shown);
-        Form1 *form = openEach(opened);
+        MainWindow *form = openEach(opened);
         QStringList expected;
         for (const QString &name : shown)
             expected.append(path(name));
@@ -79,11 +79,11 @@ private slots:
 
     void clickingAnEntryAddsItsFileOrSaysItIsGone()
     {
-        Form1 *form = openEach({"a.jpg", "b.jpg"});
+        MainWindow *form = openEach({"a.jpg", "b.jpg"});
         const QString a = path("a.jpg"), b = path("b.jpg");
         form->mnuMRU[1]->trigger();
         QCOMPARE(Fixtures::entries(form->List1), (QStringList{a, b, a}));
-        QCOMPARE(modPublic::TagFilePath, a);
+        QCOMPARE(SharedState::tagFilePath, a);
         QCOMPARE(shownEntries(form), (QStringList{b, a}));
         QVERIFY(record_.messages.isEmpty());
 

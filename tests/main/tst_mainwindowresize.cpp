@@ -1,7 +1,7 @@
 // Tests of the main window's "New size" panel as a user drives it: quick sizes and the coupled boxes, the
 // kept-aspect option across a restart, and Resize rewriting the selected file with its tags.
 #include "controls/schemebutton/schemebutton.h"
-#include "main/form1.h"
+#include "main/mainwindow.h"
 #include "main_helpers.h"
 #include "platform/imagefile.h"
 #include "platform/settings.h"
@@ -18,7 +18,7 @@ using namespace MainWindowFixture;
 
 namespace {
 
-QString boxes(const Form1 *form)
+QString boxes(const MainWindow *form)
 {
     return form->txtWidth->text() + "x" + form->txtHeight->text();
 }
@@ -37,13 +37,13 @@ class TestMainWindowResize : public QObject
     Record record_;
 
     // The main window with these pictures in its list, the first one selected.
-    Form1 *openWith(const QList<QSize> &sizes)
+    MainWindow *openWith(const QList<QSize> &sizes)
     {
         QStringList paths;
         for (const QSize &size : sizes)
             paths.append(Fixtures::writePicture(path(QString("p%1.jpg").arg(paths.size())), size.width(),
                                                 size.height()));
-        Form1 *form = MainWindowFixture::openWith(paths);
+        MainWindow *form = MainWindowFixture::openWith(paths);
         form->selectEntry(0);
         return form;
     }
@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, quick);
         QFETCH(QString, shown);
-        Form1 *form = openWith({{1000, 333}});
+        MainWindow *form = openWith({{1000, 333}});
         QCOMPARE(boxes(form), QString("1000x333"));
         if (how.contains("keep aspect")) QTest::mouseClick(form->chkAspectRatio, Qt::LeftButton);
         QLineEdit *edit = form->cbQuick->lineEdit();
@@ -93,7 +93,7 @@ private slots:
 
     void sizeBoxesTakeDigitsOnlyAndCoupleWhileTheAspectIsKept()
     {
-        Form1 *form = openWith({{400, 200}});
+        MainWindow *form = openWith({{400, 200}});
         form->txtWidth->clear();
         QTest::keyClicks(form->txtWidth, "1a2-0.");
         QCOMPARE(boxes(form), QString("120x200"));
@@ -108,7 +108,7 @@ private slots:
 
     void theAspectOptionIsStoredAtTheClickAndRestoredAtStart()
     {
-        Form1 *form = open();
+        MainWindow *form = open();
         QVERIFY(!form->chkAspectRatio->isChecked());
         QTest::mouseClick(form->chkAspectRatio, Qt::LeftButton);
         QVERIFY(settingsFileText().contains("[JPEG]\nResize=1"));
@@ -133,7 +133,7 @@ private slots:
     {
         QFETCH(bool, stepFirst);
         QFETCH(QSize, stored);
-        Form1 *form = openWith({{400, 400}, {30, 90}});
+        MainWindow *form = openWith({{400, 400}, {30, 90}});
         const QString selected = form->List1->item(0)->text(), other = form->List1->item(1)->text();
         QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPTitle, "Harbour at dusk"));
         QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPKeywords, "sea;boats"));

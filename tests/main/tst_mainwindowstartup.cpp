@@ -1,8 +1,8 @@
 // Tests of the main window's start-up and closing: what it shows with and without a start folder, and the
 // question on closing.
-#include "main/form1.h"
-#include "main/modpublic.h"
+#include "main/mainwindow.h"
 #include "main/picturebox.h"
+#include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/forms.h"
@@ -46,7 +46,7 @@ bool usable(QObject *control)
     return qobject_cast<QWidget *>(control)->isEnabled();
 }
 
-QStringList usableControls(const Form1 *form)
+QStringList usableControls(const MainWindow *form)
 {
     QStringList names;
     for (QObject *control : form->EditingControls())
@@ -76,7 +76,7 @@ private slots:
     {
         QFETCH(QString, folder);
         if (!folder.isNull()) setSetting("settings", "startpath", folder);
-        Form1 *form = open();
+        MainWindow *form = open();
         QCOMPARE(form->List1->count(), 0);
         QCOMPARE(form->Label4->text(), QString("Total Files: 0"));
         QCOMPARE(form->cbQuick->currentText(), QString("100%"));
@@ -111,7 +111,7 @@ private slots:
         setSetting("settings", "startpath", path(""));
         setSetting("settings", "subfolder", subfolder);
 
-        Form1 *form = open();
+        MainWindow *form = open();
         const QStringList listed = paths(expected);
         QCOMPARE(Fixtures::entries(form->List1), listed);
         // One details row per file, the newest on top.
@@ -121,7 +121,7 @@ private slots:
                      QFileInfo(listed[listed.size() - 1 - i]).fileName());
         QCOMPARE(form->Label4->text(), QString("Total Files: 3"));
         QCOMPARE(form->ListIndex(), 0);
-        QCOMPARE(modPublic::CurrentFilePath, listed.first());
+        QCOMPARE(SharedState::currentFilePath, listed.first());
         QVERIFY(form->Picture1->picture());
         QCOMPARE(usableControls(form).size(), 25);
     }
@@ -146,11 +146,11 @@ private slots:
         for (const char *name : {"Later1", "Later2"})
             Forms::registerFactory(name, [&closings] { return new NotingWindow(&closings); });
         record_.answer = answer;
-        Form1 *form = open();
+        MainWindow *form = open();
         Forms::form("Later1")->show();
         Forms::form("Later2")->show();
         form->Text1->setPlainText(typed);
-        QPointer<Form1> guard(form);
+        QPointer<MainWindow> guard(form);
         if (exitMenu)
             form->mnuexit->trigger();
         else

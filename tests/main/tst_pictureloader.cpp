@@ -1,6 +1,6 @@
 // Tests of the picture loader: fitting into boxes, and pictures too large to decode.
-#include "main/modpublic.h"
-#include "main/module3.h"
+#include "main/picturerendering.h"
+#include "main/sharedstate.h"
 #include "main_helpers.h"
 
 #include <QFile>
@@ -28,7 +28,7 @@ private slots:
         QFETCH(QSize, image);
         QFETCH(QSize, box);
         QFETCH(QRect, drawn);
-        QCOMPARE(Module3::DrawImageScaled(image, box, true), drawn);
+        QCOMPARE(PictureRendering::placeInBox(image, box, true), drawn);
     }
 
     void hugePicturesHaveASizeButAreNotDecoded()
@@ -43,10 +43,10 @@ private slots:
         file.seek(frame + 5);
         file.write(QByteArray::fromHex("75307530"));
         file.close();
-        QVERIFY(Module3::ReadPictureSize(path));
-        QCOMPARE(modPublic::PictureWidth, 30000);
+        QVERIFY(PictureRendering::readPictureSize(path));
+        QCOMPARE(SharedState::pictureSize.width(), 30000);
         int width = -1, height = -1;
-        QVERIFY(!Module3::LoadPictureGdiPlus(path, width, height, 0xFFFFFF, false));
+        QVERIFY(!PictureRendering::loadPicture(path, width, height, 0xFFFFFF, false));
     }
 };
 

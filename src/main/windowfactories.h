@@ -1,0 +1,10 @@
+// The windows of the main window's library, registered by name with the registry of loaded windows.
+#pragma once
+
+namespace WindowFactories {
+
+// Registers the factories of MainWindow and of the windows it opens: settings, full-screen view, date and
+// time, find and replace, about and clear.
+void registerMainLibrary();
+
+} // namespace WindowFactories
