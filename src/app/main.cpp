@@ -13,8 +13,8 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     WindowFactories::registerMainLibrary();
 
-    auto *form1 = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
-    form1->Form_Load();
-    form1->show();
+    auto *window = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
+    window->restoreSettings();
+    window->show();
     return app.exec();
 }

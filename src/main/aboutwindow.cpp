@@ -33,26 +33,26 @@ bool typesACharacter(const QEvent *event)
 AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     TwipsGeometry::setFixedSize(this, 5400, 3300);
-    Frame1 = DialogControls::placed(new QFrame(this), QStringLiteral("Frame1"), 120, 60, 5160, 3135);
-    Frame1->setFrameShape(QFrame::Box);
+    frame = DialogControls::placed(new QFrame(this), QStringLiteral("frame"), 120, 60, 5160, 3135);
+    frame->setFrameShape(QFrame::Box);
 
-    lblCompanyProduct = addLabel(Frame1, "lblCompanyProduct", QStringLiteral("Glossmark"), 360, 18);
-    lblVersion = addLabel(Frame1, "lblVersion", QStringLiteral("Version 1.0"), 1080, 10);
-    lblCompany = addLabel(Frame1, "lblCompany", QStringLiteral("Quorvale Inc."), 1500, 10);
-    lblWarning = addLabel(Frame1, "lblWarning", QString(), 1920, 10);
-    lblWarning->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(WebAddress));
-    lblWarning->setTextInteractionFlags(Qt::NoTextInteraction);
-    lblWarning->setCursor(Qt::PointingHandCursor);
+    productLabel = addLabel(frame, "productLabel", QStringLiteral("Glossmark"), 360, 18);
+    versionLabel = addLabel(frame, "versionLabel", QStringLiteral("Version 1.0"), 1080, 10);
+    companyLabel = addLabel(frame, "companyLabel", QStringLiteral("Quorvale Inc."), 1500, 10);
+    webAddressLabel = addLabel(frame, "webAddressLabel", QString(), 1920, 10);
+    webAddressLabel->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(WebAddress));
+    webAddressLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    webAddressLabel->setCursor(Qt::PointingHandCursor);
 
-    StyledButton1 = DialogControls::addButton(Frame1, QStringLiteral("StyledButton1"),
-                                              QStringLiteral("Close"), 3720, 2580, 1215, 375);
-    connect(StyledButton1, &StyledButton::Click, this, &QWidget::close);
+    closeButton = DialogControls::addButton(frame, QStringLiteral("closeButton"), QStringLiteral("Close"),
+                                            3720, 2580, 1215, 375);
+    connect(closeButton, &StyledButton::Click, this, &QWidget::close);
 
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 }
 
-void AboutWindow::lblWarning_Click()
+void AboutWindow::openWebAddress()
 {
     Shell::open(WebAddress);
 }
@@ -66,10 +66,10 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease) {
         // A label's click stays with it, so that only the frame itself closes the window.
         if (qobject_cast<QLabel *>(watched)) {
-            if (watched == lblWarning) lblWarning_Click();
+            if (watched == webAddressLabel) openWebAddress();
             return true;
         }
-        if (watched == Frame1) close();
+        if (watched == frame) close();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -16,17 +16,17 @@ public:
     // The maker's web page, shown on the window and opened by a click on it.
     static const QString WebAddress;
 
-    void lblWarning_Click();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QFrame *Frame1 = nullptr;
-    QLabel *lblCompanyProduct = nullptr;
-    QLabel *lblVersion = nullptr;
-    QLabel *lblCompany = nullptr;
-    QLabel *lblWarning = nullptr;
-    StyledButton *StyledButton1 = nullptr;
+    void openWebAddress();
+
+    QFrame *frame = nullptr;
+    QLabel *productLabel = nullptr;
+    QLabel *versionLabel = nullptr;
+    QLabel *companyLabel = nullptr;
+    QLabel *webAddressLabel = nullptr;
+    StyledButton *closeButton = nullptr;
 };

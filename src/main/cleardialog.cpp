@@ -15,27 +15,26 @@ ClearDialog::ClearDialog(Actions actions, QWidget *parent)
     setWindowTitle(QStringLiteral("Clear"));
     TwipsGeometry::setFixedSize(this, 3900, 1800);
 
-    GroupBox1 = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("GroupBox1"), 120, 120,
-                       2280, 1455);
-    CheckBox1 = placed(new QCheckBox(QStringLiteral("Tag text"), GroupBox1), QStringLiteral("CheckBox1"), 240,
-                       405, 1815, 300);
-    CheckBox1->setChecked(true);
-    CheckBox2 = placed(new QCheckBox(QStringLiteral("ListBox"), GroupBox1), QStringLiteral("CheckBox2"), 240,
-                       870, 1815, 300);
+    optionsFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("optionsFrame"), 120,
+                          120, 2280, 1455);
+    tagTextBox = placed(new QCheckBox(QStringLiteral("Tag text"), optionsFrame), QStringLiteral("tagTextBox"),
+                        240, 405, 1815, 300);
+    tagTextBox->setChecked(true);
+    fileListBox = placed(new QCheckBox(QStringLiteral("ListBox"), optionsFrame),
+                         QStringLiteral("fileListBox"), 240, 870, 1815, 300);
 
-    StyledButton1 =
-        addButton(this, QStringLiteral("StyledButton1"), QStringLiteral("OK"), 2580, 240, 1155, 375);
-    StyledButton2 =
-        addButton(this, QStringLiteral("StyledButton2"), QStringLiteral("Cancel"), 2580, 720, 1155, 375);
+    okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 2580, 240, 1155, 375);
+    cancelButton =
+        addButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 2580, 720, 1155, 375);
 
-    connect(StyledButton1, &StyledButton::Click, this, &ClearDialog::StyledButton1_Click);
-    connect(StyledButton2, &StyledButton::Click, this, &QWidget::close);
+    connect(okButton, &StyledButton::Click, this, &ClearDialog::clear);
+    connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
 }
 
-void ClearDialog::StyledButton1_Click()
+void ClearDialog::clear()
 {
-    if (CheckBox1->isChecked() && m_actions.clearTagText) m_actions.clearTagText();
-    if (CheckBox2->isChecked()) ClearFileList();
+    if (tagTextBox->isChecked() && m_actions.clearTagText) m_actions.clearTagText();
+    if (fileListBox->isChecked()) clearFileList();
     const int count = m_actions.fileCount ? m_actions.fileCount() : 0;
     if (m_actions.setTotalFilesText)
         m_actions.setTotalFilesText(QStringLiteral("Total Files: %1").arg(count));
@@ -43,7 +42,7 @@ void ClearDialog::StyledButton1_Click()
     close();
 }
 
-void ClearDialog::ClearFileList()
+void ClearDialog::clearFileList()
 {
     if (m_actions.removeAllFiles) m_actions.removeAllFiles();
     // A deletion the list refused keeps the main window as it is.

@@ -27,14 +27,14 @@ public:
 
     explicit ClearDialog(Actions actions, QWidget *parent = nullptr);
 
-    void StyledButton1_Click();
-    void ClearFileList();
-
 private:
+    void clear();
+    void clearFileList();
+
     Actions m_actions;
-    QGroupBox *GroupBox1 = nullptr;
-    QCheckBox *CheckBox1 = nullptr;
-    QCheckBox *CheckBox2 = nullptr;
-    StyledButton *StyledButton1 = nullptr;
-    StyledButton *StyledButton2 = nullptr;
+    QGroupBox *optionsFrame = nullptr;
+    QCheckBox *tagTextBox = nullptr;
+    QCheckBox *fileListBox = nullptr;
+    StyledButton *okButton = nullptr;
+    StyledButton *cancelButton = nullptr;
 };

@@ -17,23 +17,23 @@ DateTimeDialog::DateTimeDialog(QPlainTextEdit *target, const QDateTime &now, QWi
     setWindowTitle(QStringLiteral("Date & Time"));
     TwipsGeometry::setFixedSize(this, 5700, 3600);
 
-    Label1 = placed(new QLabel(QStringLiteral("Available Date and Time Formats :"), this),
-                    QStringLiteral("Label1"), 120, 120, 4020, 255);
-    List1 = placed(new QListWidget(this), QStringLiteral("List1"), 120, 420, 4020, 3015);
-    List1->addItems(DateTimeFormats::texts(now));
+    formatsLabel = placed(new QLabel(QStringLiteral("Available Date and Time Formats :"), this),
+                          QStringLiteral("formatsLabel"), 120, 120, 4020, 255);
+    formatList = placed(new QListWidget(this), QStringLiteral("formatList"), 120, 420, 4020, 3015);
+    formatList->addItems(DateTimeFormats::texts(now));
 
-    OKButton = addButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"), 4320, 420, 1215, 375);
-    CancelButton =
-        addButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"), 4320, 900, 1215, 375);
+    okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 4320, 420, 1215, 375);
+    cancelButton =
+        addButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 4320, 900, 1215, 375);
 
-    connect(OKButton, &StyledButton::Click, this, &DateTimeDialog::OKButton_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &DateTimeDialog::OKButton_Click);
-    connect(CancelButton, &StyledButton::Click, this, &QWidget::close);
+    connect(okButton, &StyledButton::Click, this, &DateTimeDialog::insertChosenText);
+    connect(formatList, &QListWidget::itemDoubleClicked, this, &DateTimeDialog::insertChosenText);
+    connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
 }
 
-void DateTimeDialog::OKButton_Click()
+void DateTimeDialog::insertChosenText()
 {
-    const QList<QListWidgetItem *> chosen = List1->selectedItems();
+    const QList<QListWidgetItem *> chosen = formatList->selectedItems();
     const QString text = chosen.isEmpty() ? QString() : chosen.front()->text();
     if (text.isEmpty()) {
         hide();

@@ -20,12 +20,12 @@ public:
     explicit DateTimeDialog(QPlainTextEdit *target, const QDateTime &now = QDateTime::currentDateTime(),
                             QWidget *parent = nullptr);
 
-    void OKButton_Click();
-
 private:
+    void insertChosenText();
+
     QPointer<QPlainTextEdit> m_target;
-    QLabel *Label1 = nullptr;
-    QListWidget *List1 = nullptr;
-    StyledButton *OKButton = nullptr;
-    StyledButton *CancelButton = nullptr;
+    QLabel *formatsLabel = nullptr;
+    QListWidget *formatList = nullptr;
+    StyledButton *okButton = nullptr;
+    StyledButton *cancelButton = nullptr;
 };

@@ -68,13 +68,13 @@ void deleteFile(FileListHost &host, QString &currentFilePath)
     if (RegularFile::isRegularFile(currentFilePath) &&
         Shell::confirmAndMoveToTrash(currentFilePath, host.hostWindow()) &&
         !QFileInfo(currentFilePath).exists()) {
-        host.RemoveCurrentFromList();
+        host.removeCurrentFromList();
         currentFilePath.clear();
         if (host.fileList()->count() == 0) {
-            host.ClearFileList();
+            host.clearFileList();
             host.setEditingControlsEnabled(false);
         } else {
-            host.selectEntry(0);
+            host.selectFile(0);
             host.fileCountLabel()->setVisible(true);
             host.setEditingControlsEnabled(true);
         }

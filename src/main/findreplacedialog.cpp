@@ -22,7 +22,7 @@ constexpr int TextWidth = 2865, TextHeight = 285;
 
 struct MovingTops
 {
-    int frame, label2, combo, matchCase, wholeWord;
+    int frame, directionLabel, directionBox, matchCase, wholeWord;
 };
 constexpr MovingTops CollapsedTops{480, 600, 555, 1035, 1350};
 constexpr MovingTops ExpandedTops{990, 1110, 1065, 1545, 1860};
@@ -41,105 +41,114 @@ FindReplaceDialog::FindReplaceDialog(QPlainTextEdit *target, QWidget *parent)
     small.setPointSizeF(8);
     setFont(small);
 
-    Label1 = new QLabel(QStringLiteral("Find What:"), this);
-    TwipsGeometry::place(Label1, 60, 120, 1140, 255);
-    Text1 = new QLineEdit(this);
-    TwipsGeometry::place(Text1, 1215, 75, TextWidth, TextHeight);
-    Label3 = new QLabel(QStringLiteral("Replace With:"), this);
-    TwipsGeometry::place(Label3, 60, 525, 1140, 255);
-    Text2 = new QLineEdit(this);
-    TwipsGeometry::place(Text2, 1200, 480, TextWidth, TextHeight);
-    Label2 = new QLabel(QStringLiteral("Direction:"), this);
-    Combo1 = new QComboBox(this);
-    Check1[1] = new QCheckBox(QStringLiteral("Match Ca&se"), this);
-    Check1[0] = new QCheckBox(QStringLiteral("Find Whole Word &Only"), this);
-    Frame1 = new QGroupBox(QStringLiteral("Search"), this);
-    Option1_0 = new QRadioButton(QStringLiteral("&All Text"), Frame1);
-    TwipsGeometry::place(Option1_0, 120, 240, 1620, 255);
-    Option1_2 = new QRadioButton(QStringLiteral("Selected &Text"), Frame1);
-    TwipsGeometry::place(Option1_2, 120, 525, 1620, 255);
-    Option1_0->setChecked(true);
+    findWhatLabel = new QLabel(QStringLiteral("Find What:"), this);
+    TwipsGeometry::place(findWhatLabel, 60, 120, 1140, 255);
+    findWhatBox = new QLineEdit(this);
+    TwipsGeometry::place(findWhatBox, 1215, 75, TextWidth, TextHeight);
+    replaceWithLabel = new QLabel(QStringLiteral("Replace With:"), this);
+    TwipsGeometry::place(replaceWithLabel, 60, 525, 1140, 255);
+    replaceWithBox = new QLineEdit(this);
+    TwipsGeometry::place(replaceWithBox, 1200, 480, TextWidth, TextHeight);
+    directionLabel = new QLabel(QStringLiteral("Direction:"), this);
+    directionBox = new QComboBox(this);
+    matchCaseBox = new QCheckBox(QStringLiteral("Match Ca&se"), this);
+    wholeWordBox = new QCheckBox(QStringLiteral("Find Whole Word &Only"), this);
+    searchFrame = new QGroupBox(QStringLiteral("Search"), this);
+    allTextOption = new QRadioButton(QStringLiteral("&All Text"), searchFrame);
+    TwipsGeometry::place(allTextOption, 120, 240, 1620, 255);
+    selectedTextOption = new QRadioButton(QStringLiteral("Selected &Text"), searchFrame);
+    TwipsGeometry::place(selectedTextOption, 120, 525, 1620, 255);
+    allTextOption->setChecked(true);
 
-    const std::array captions{QStringLiteral("Find &Next"), QStringLiteral("Cancel"), ReplaceCollapsed,
-                              QStringLiteral("Replace &All")};
-    for (int i = 0; i < 4; ++i) {
-        StyledButton1[i] =
-            DialogControls::addButton(this, QStringLiteral("StyledButton1_%1").arg(i), captions[i],
-                                      ButtonLeft, ButtonTops[i], ButtonWidth, ButtonHeight);
-        connect(StyledButton1[i], &StyledButton::Click, this, [this, i] { StyledButton1_Click(i); });
-    }
+    const auto addButton = [this](const char *name, const QString &caption, int row) {
+        return DialogControls::addButton(this, QString::fromLatin1(name), caption, ButtonLeft,
+                                         ButtonTops[row], ButtonWidth, ButtonHeight);
+    };
+    findNextButton = addButton("findNextButton", QStringLiteral("Find &Next"), 0);
+    cancelButton = addButton("cancelButton", QStringLiteral("Cancel"), 1);
+    replaceButton = addButton("replaceButton", ReplaceCollapsed, 2);
+    replaceAllButton = addButton("replaceAllButton", QStringLiteral("Replace &All"), 3);
+    connect(findNextButton, &StyledButton::Click, this, &FindReplaceDialog::findNext);
+    connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
+    connect(replaceButton, &StyledButton::Click, this, &FindReplaceDialog::replace);
+    connect(replaceAllButton, &StyledButton::Click, this, &FindReplaceDialog::replaceAll);
 
     const std::pair<QWidget *, const char *> names[] = {
-        {Label1, "Label1"}, {Text1, "Text1"},         {Label3, "Label3"},       {Text2, "Text2"},
-        {Label2, "Label2"}, {Combo1, "Combo1"},       {Check1[0], "Check1_0"},  {Check1[1], "Check1_1"},
-        {Frame1, "Frame1"}, {Option1_0, "Option1_0"}, {Option1_2, "Option1_2"},
+        {findWhatLabel, "findWhatLabel"},
+        {findWhatBox, "findWhatBox"},
+        {replaceWithLabel, "replaceWithLabel"},
+        {replaceWithBox, "replaceWithBox"},
+        {directionLabel, "directionLabel"},
+        {directionBox, "directionBox"},
+        {wholeWordBox, "wholeWordBox"},
+        {matchCaseBox, "matchCaseBox"},
+        {searchFrame, "searchFrame"},
+        {allTextOption, "allTextOption"},
+        {selectedTextOption, "selectedTextOption"},
     };
     for (const auto &[widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
 
-    connect(Text1, &QLineEdit::textChanged, this, &FindReplaceDialog::UpdateButtons);
-    Combo1->addItems({QStringLiteral("All"), QStringLiteral("Down"), QStringLiteral("Up")});
-    Combo1->setCurrentIndex(int(FindReplace::Direction::All));
-    ShowReplaceControls(false);
+    connect(findWhatBox, &QLineEdit::textChanged, this, &FindReplaceDialog::updateButtons);
+    directionBox->addItems({QStringLiteral("All"), QStringLiteral("Down"), QStringLiteral("Up")});
+    directionBox->setCurrentIndex(int(FindReplace::Direction::All));
+    showReplaceControls(false);
 }
 
-void FindReplaceDialog::ShowReplaceControls(bool expand)
+void FindReplaceDialog::showReplaceControls(bool expand)
 {
     const MovingTops &tops = expand ? ExpandedTops : CollapsedTops;
     TwipsGeometry::setFixedSize(this, WindowWidth, expand ? ExpandedHeight : CollapsedHeight);
-    TwipsGeometry::place(Frame1, 2400, tops.frame, 1800, 900);
-    TwipsGeometry::place(Label2, 60, tops.label2, 1140, 255);
-    TwipsGeometry::place(Combo1, 1215, tops.combo, 1140, 315);
-    TwipsGeometry::place(Check1[1], 120, tops.matchCase, 2220, 255);
-    TwipsGeometry::place(Check1[0], 120, tops.wholeWord, 2220, 255);
-    Label3->setVisible(expand);
-    Text2->setVisible(expand);
-    StyledButton1[3]->setVisible(expand);
-    StyledButton1[2]->setCaption(expand ? ReplaceExpanded : ReplaceCollapsed);
+    TwipsGeometry::place(searchFrame, 2400, tops.frame, 1800, 900);
+    TwipsGeometry::place(directionLabel, 60, tops.directionLabel, 1140, 255);
+    TwipsGeometry::place(directionBox, 1215, tops.directionBox, 1140, 315);
+    TwipsGeometry::place(matchCaseBox, 120, tops.matchCase, 2220, 255);
+    TwipsGeometry::place(wholeWordBox, 120, tops.wholeWord, 2220, 255);
+    replaceWithLabel->setVisible(expand);
+    replaceWithBox->setVisible(expand);
+    replaceAllButton->setVisible(expand);
+    replaceButton->setCaption(expand ? ReplaceExpanded : ReplaceCollapsed);
 }
 
-void FindReplaceDialog::UpdateButtons()
+void FindReplaceDialog::updateButtons()
 {
-    StyledButton1[0]->setEnabled(!Text1->text().isEmpty());
-    Option1_2->setEnabled(mainSelection().length >= 1);
+    findNextButton->setEnabled(!findWhatBox->text().isEmpty());
+    selectedTextOption->setEnabled(mainSelection().length >= 1);
 }
 
-void FindReplaceDialog::StyledButton1_Click(int index)
+void FindReplaceDialog::findNext()
 {
     if (!m_target) return;
-    const QString text = m_target->toPlainText();
-    switch (index) {
-    case 0:
-        apply(FindReplace::find(text, mainSelection(), options(), m_state, direction()));
-        break;
-    case 1:
-        close();
-        break;
-    case 2:
-        if (StyledButton1[2]->caption() == ReplaceCollapsed)
-            ShowReplaceControls(true);
-        else
-            apply(
-                FindReplace::replace(text, mainSelection(), options(), Text2->text(), m_state, direction()));
-        break;
-    case 3:
-        apply(FindReplace::replaceAll(text, mainSelection(), options(), Text2->text(), m_state));
-        break;
-    default:
-        break;
-    }
+    apply(FindReplace::find(m_target->toPlainText(), mainSelection(), options(), m_state, direction()));
+}
+
+void FindReplaceDialog::replace()
+{
+    if (!m_target) return;
+    if (replaceButton->caption() == ReplaceCollapsed)
+        showReplaceControls(true);
+    else
+        apply(FindReplace::replace(m_target->toPlainText(), mainSelection(), options(),
+                                   replaceWithBox->text(), m_state, direction()));
+}
+
+void FindReplaceDialog::replaceAll()
+{
+    if (!m_target) return;
+    apply(FindReplace::replaceAll(m_target->toPlainText(), mainSelection(), options(), replaceWithBox->text(),
+                                  m_state));
 }
 
 bool FindReplaceDialog::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && m_loaded) Form_Activate();
+    if (event->type() == QEvent::WindowActivate && m_loaded) takeSelection();
     return QWidget::event(event);
 }
 
 void FindReplaceDialog::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_loaded) Form_Load();
+    if (!m_loaded) takeSelectionOnFirstShow();
 }
 
 void FindReplaceDialog::closeEvent(QCloseEvent *event)
@@ -148,20 +157,20 @@ void FindReplaceDialog::closeEvent(QCloseEvent *event)
     if (m_target) m_target->window()->activateWindow();
 }
 
-void FindReplaceDialog::Form_Load()
+void FindReplaceDialog::takeSelectionOnFirstShow()
 {
     m_loaded = true;
-    Form_Activate();
+    takeSelection();
     m_state = {};
-    if (Option1_2->isEnabled()) Option1_2->setChecked(true);
+    if (selectedTextOption->isEnabled()) selectedTextOption->setChecked(true);
 }
 
-void FindReplaceDialog::Form_Activate()
+void FindReplaceDialog::takeSelection()
 {
-    UpdateButtons();
+    updateButtons();
     if (!m_target) return;
     const FindReplace::Selection s = mainSelection();
-    Text1->setText(m_target->toPlainText().mid(s.start, s.length));
+    findWhatBox->setText(m_target->toPlainText().mid(s.start, s.length));
 }
 
 FindReplace::Selection FindReplaceDialog::mainSelection() const
@@ -173,12 +182,12 @@ FindReplace::Selection FindReplaceDialog::mainSelection() const
 
 FindReplace::Options FindReplaceDialog::options() const
 {
-    return {Text1->text(), Check1[1]->isChecked(), Option1_2->isChecked()};
+    return {findWhatBox->text(), matchCaseBox->isChecked(), selectedTextOption->isChecked()};
 }
 
 FindReplace::Direction FindReplaceDialog::direction() const
 {
-    return FindReplace::Direction(Combo1->currentIndex());
+    return FindReplace::Direction(directionBox->currentIndex());
 }
 
 void FindReplaceDialog::apply(const FindReplace::Change &change)

@@ -23,19 +23,20 @@ public:
     // The dialog searches and edits `target`, which it does not own.
     explicit FindReplaceDialog(QPlainTextEdit *target, QWidget *parent = nullptr);
 
-    void ShowReplaceControls(bool expand);
-    void UpdateButtons();
-    // The four buttons: 0 Find Next, 1 Cancel, 2 Replace, 3 Replace All.
-    void StyledButton1_Click(int index);
-
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Form_Load();
-    void Form_Activate();
+    void showReplaceControls(bool expand);
+    void updateButtons();
+    // The buttons' commands; the first Replace only shows the replace row.
+    void findNext();
+    void replace();
+    void replaceAll();
+    void takeSelectionOnFirstShow();
+    void takeSelection();
     FindReplace::Selection mainSelection() const;
     FindReplace::Options options() const;
     FindReplace::Direction direction() const;
@@ -46,15 +47,19 @@ private:
     FindReplace::State m_state;
     bool m_loaded = false;
 
-    QLabel *Label1 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *Text2 = nullptr;
-    QLabel *Label2 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    std::array<QCheckBox *, 2> Check1{};
-    QGroupBox *Frame1 = nullptr;
-    QRadioButton *Option1_0 = nullptr;
-    QRadioButton *Option1_2 = nullptr;
-    std::array<StyledButton *, 4> StyledButton1{};
+    QLabel *findWhatLabel = nullptr;
+    QLineEdit *findWhatBox = nullptr;
+    QLabel *replaceWithLabel = nullptr;
+    QLineEdit *replaceWithBox = nullptr;
+    QLabel *directionLabel = nullptr;
+    QComboBox *directionBox = nullptr;
+    QCheckBox *matchCaseBox = nullptr;
+    QCheckBox *wholeWordBox = nullptr;
+    QGroupBox *searchFrame = nullptr;
+    QRadioButton *allTextOption = nullptr;
+    QRadioButton *selectedTextOption = nullptr;
+    StyledButton *findNextButton = nullptr;
+    StyledButton *cancelButton = nullptr;
+    StyledButton *replaceButton = nullptr;
+    StyledButton *replaceAllButton = nullptr;
 };

@@ -22,15 +22,15 @@ FullScreenView::FullScreenView(const QString &previewFilePath, QSize screenPixel
 {
     setPalette(QPalette(Qt::black));
     setAutoFillBackground(true);
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("picture"));
     if (screenPixels.isEmpty()) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         screenPixels = screen ? screen->size() : QSize(800, 600);
     }
     setGeometry(QRect(QPoint(0, 0), screenPixels));
     setWindowState(Qt::WindowFullScreen);
-    Form_Load(previewFilePath, screenPixels, twipsPerPixel > 0 ? twipsPerPixel : Numeric::twipsPerPixelX());
+    showPicture(previewFilePath, screenPixels, twipsPerPixel > 0 ? twipsPerPixel : Numeric::twipsPerPixelX());
 }
 
 Forms::Factory FullScreenView::factory(std::function<QString()> previewFilePath)
@@ -46,23 +46,23 @@ QImage FullScreenView::fitImageToScreen(const QImage &picture, QSizeF screenTwip
                              int(Numeric::roundHalfEven(maxHeight)));
 }
 
-void FullScreenView::Form_Load(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel)
+void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel)
 {
     const QImage fromClipboard = QGuiApplication::clipboard()->image();
-    Picture1->setPixmap(QPixmap::fromImage(fromClipboard));
-    Picture1->resize(fromClipboard.size());
+    picture->setPixmap(QPixmap::fromImage(fromClipboard));
+    picture->resize(fromClipboard.size());
 
     const auto data = RegularFile::readAll(previewFilePath);
     if (!data) return;
     const QSizeF screenTwips = QSizeF(screenPixels) * twipsPerPixel;
     const QImage fitted = fitImageToScreen(ImageScale::decode(*data), screenTwips);
     if (fitted.isNull()) return;
-    Picture1->setPixmap(QPixmap::fromImage(fitted));
-    Picture1->resize(fitted.size());
+    picture->setPixmap(QPixmap::fromImage(fitted));
+    picture->resize(fitted.size());
     const double left = screenTwips.width() / 2 - double(fitted.width()) * twipsPerPixel / 2;
     const double top = screenTwips.height() / 2 - double(fitted.height()) * twipsPerPixel / 2;
-    Picture1->move(int(Numeric::roundHalfEven(left / twipsPerPixel)),
-                   int(Numeric::roundHalfEven(top / twipsPerPixel)));
+    picture->move(int(Numeric::roundHalfEven(left / twipsPerPixel)),
+                  int(Numeric::roundHalfEven(top / twipsPerPixel)));
 }
 
 void FullScreenView::keyPressEvent(QKeyEvent *event)

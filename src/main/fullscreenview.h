@@ -29,7 +29,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void Form_Load(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel);
+    void showPicture(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel);
 
-    QLabel *Picture1 = nullptr;
+    QLabel *picture = nullptr;
 };

@@ -37,32 +37,32 @@ struct Place
 {
     int left, top, width, height;
 };
-constexpr Place GroupBox1Place{120, 120, 4500, 5100};
-constexpr Place List1Place{150, 330, 4200, 3930};
-constexpr Place CheckBox1Place{150, 4350, 3000, 300};
-constexpr Place Label4Place{150, 4680, 3000, 300};
-constexpr Place PreviewPlace{4740, 120, 5040, 5100};
-constexpr Place Picture1Place{150, 330, 4740, 4020};
-constexpr Place SchemeButton1Place{150, 4470, 2250, 480};
-constexpr Place SchemeButton2Place{2640, 4470, 2250, 480};
-constexpr Place GroupBox4Place{9900, 120, 3480, 2250};
-constexpr Place RadioButton1Place{210, 360, 3000, 300}; // each further one 360 twips lower
-constexpr int RadioButtonStep = 360;
-constexpr Place fraSizePlace{9900, 2490, 3480, 2730};
-constexpr Place lblQuickPlace{180, 390, 1200, 300};
-constexpr Place cbQuickPlace{1440, 360, 1200, 360};
-constexpr Place lblWidthPlace{180, 870, 1200, 300};
-constexpr Place txtWidthPlace{1440, 840, 1200, 360};
-constexpr Place lblUnitsWPlace{2730, 870, 660, 300};
-constexpr Place lblHeightPlace{180, 1350, 1200, 300};
-constexpr Place txtHeightPlace{1440, 1320, 1200, 360};
-constexpr Place lblUnitsHPlace{2730, 1350, 660, 300};
-constexpr Place chkAspectRatioPlace{180, 1800, 3150, 300};
-constexpr Place SchemeButton3Place{1440, 2190, 1500, 420};
-constexpr Place GroupBox2Place{120, 5340, 6000, 3840};
-constexpr Place Text1Place{150, 330, 5700, 3360};
-constexpr Place GroupBox5Place{6240, 5340, 7140, 3840};
-constexpr Place ListView1Place{150, 330, 6840, 3360};
+constexpr Place FileListFramePlace{120, 120, 4500, 5100};
+constexpr Place FileListPlace{150, 330, 4200, 3930};
+constexpr Place IncludeSubfoldersBoxPlace{150, 4350, 3000, 300};
+constexpr Place FileCountLabelPlace{150, 4680, 3000, 300};
+constexpr Place PreviewFramePlace{4740, 120, 5040, 5100};
+constexpr Place PreviewBoxPlace{150, 330, 4740, 4020};
+constexpr Place PreviousPictureButtonPlace{150, 4470, 2250, 480};
+constexpr Place NextPictureButtonPlace{2640, 4470, 2250, 480};
+constexpr Place TagSelectorFramePlace{9900, 120, 3480, 2250};
+constexpr Place TagSelectorPlace{210, 360, 3000, 300}; // each further one 360 twips lower
+constexpr int TagSelectorStep = 360;
+constexpr Place NewSizeFramePlace{9900, 2490, 3480, 2730};
+constexpr Place QuickSizeLabelPlace{180, 390, 1200, 300};
+constexpr Place QuickSizeBoxPlace{1440, 360, 1200, 360};
+constexpr Place WidthLabelPlace{180, 870, 1200, 300};
+constexpr Place WidthBoxPlace{1440, 840, 1200, 360};
+constexpr Place WidthUnitsLabelPlace{2730, 870, 660, 300};
+constexpr Place HeightLabelPlace{180, 1350, 1200, 300};
+constexpr Place HeightBoxPlace{1440, 1320, 1200, 360};
+constexpr Place HeightUnitsLabelPlace{2730, 1350, 660, 300};
+constexpr Place KeepAspectBoxPlace{180, 1800, 3150, 300};
+constexpr Place ResizeButtonPlace{1440, 2190, 1500, 420};
+constexpr Place EditFramePlace{120, 5340, 6000, 3840};
+constexpr Place TagTextPlace{150, 330, 5700, 3360};
+constexpr Place PropertiesFramePlace{6240, 5340, 7140, 3840};
+constexpr Place DetailsViewPlace{150, 330, 6840, 3360};
 constexpr int ColumnWidth = 1350; // the five columns fit the view before they are sized to their texts
 
 // The stored properties of the colour-scheme buttons: the stepping buttons show an arrow (white is drawn
@@ -130,7 +130,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     createMenus();
     createToolbar();
     createControls();
-    connectResizePanel();
+    connectNewSizePanel();
     // The design size, not the share of the screen a new window would get.
     resize(sizeHint());
 }
@@ -141,85 +141,88 @@ void MainWindow::createControls()
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    GroupBox1 = groupBox(client, "GroupBox1", "Drag and Drop Files", GroupBox1Place);
-    List1 = place(new QListWidget(GroupBox1), "List1", List1Place);
-    List1->viewport()->setAcceptDrops(true);
-    List1->viewport()->installEventFilter(this);
+    fileListFrame = groupBox(client, "fileListFrame", "Drag and Drop Files", FileListFramePlace);
+    fileList_ = place(new QListWidget(fileListFrame), "fileList", FileListPlace);
+    fileList_->viewport()->setAcceptDrops(true);
+    fileList_->viewport()->installEventFilter(this);
     // Selection, not the current row: focusing the list moves its current row without selecting anything.
-    connect(List1, &QListWidget::itemSelectionChanged, this, &MainWindow::List1_Click);
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    connect(fileList_, &QListWidget::itemSelectionChanged, this, &MainWindow::showSelectedFile);
+    connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         // A click on the entry that is already selected shows it again (after stepping, for instance).
-        if (List1->row(item) == rowAtPress_) List1_Click();
+        if (fileList_->row(item) == rowAtPress_) showSelectedFile();
     });
-    CheckBox1 =
-        place(new QCheckBox(QStringLiteral("Include subfolders"), GroupBox1), "CheckBox1", CheckBox1Place);
-    Label4 = label(GroupBox1, "Label4", "Total Files: ", Label4Place);
+    includeSubfoldersBox = place(new QCheckBox(QStringLiteral("Include subfolders"), fileListFrame),
+                                 "includeSubfoldersBox", IncludeSubfoldersBoxPlace);
+    fileCountLabel_ = label(fileListFrame, "fileCountLabel", "Total Files: ", FileCountLabelPlace);
 
-    Preview = groupBox(client, "Preview", "Preview", PreviewPlace);
-    Picture1 = place(new PictureBox(Preview), "Picture1", Picture1Place);
-    connect(Picture1, &PictureBox::doubleClicked, this, &MainWindow::mnuFullscreen_Click);
-    SchemeButton1 = place(new SchemeButton(Preview), "SchemeButton1", SchemeButton1Place);
-    SchemeButton1->readProperties(steppingButtonBag(true));
-    SchemeButton1->setToolTipText(QStringLiteral("Previous picture"));
-    connect(SchemeButton1, &SchemeButton::Click, this, &MainWindow::SchemeButton1_Click);
-    SchemeButton2 = place(new SchemeButton(Preview), "SchemeButton2", SchemeButton2Place);
-    SchemeButton2->readProperties(steppingButtonBag(false));
-    SchemeButton2->setToolTipText(QStringLiteral("Next picture"));
-    connect(SchemeButton2, &SchemeButton::Click, this, &MainWindow::SchemeButton2_Click);
+    previewFrame = groupBox(client, "previewFrame", "Preview", PreviewFramePlace);
+    previewBox_ = place(new PictureBox(previewFrame), "previewBox", PreviewBoxPlace);
+    connect(previewBox_, &PictureBox::doubleClicked, this, &MainWindow::viewFullScreen);
+    previousPictureButton =
+        place(new SchemeButton(previewFrame), "previousPictureButton", PreviousPictureButtonPlace);
+    previousPictureButton->readProperties(steppingButtonBag(true));
+    previousPictureButton->setToolTipText(QStringLiteral("Previous picture"));
+    connect(previousPictureButton, &SchemeButton::Click, this, &MainWindow::showPreviousPicture);
+    nextPictureButton = place(new SchemeButton(previewFrame), "nextPictureButton", NextPictureButtonPlace);
+    nextPictureButton->readProperties(steppingButtonBag(false));
+    nextPictureButton->setToolTipText(QStringLiteral("Next picture"));
+    connect(nextPictureButton, &SchemeButton::Click, this, &MainWindow::showNextPicture);
 
-    GroupBox4 = groupBox(client, "GroupBox4", "Options", GroupBox4Place);
+    tagSelectorFrame = groupBox(client, "tagSelectorFrame", "Options", TagSelectorFramePlace);
     for (int i = 0; i < 5; ++i) {
-        Place p = RadioButton1Place;
-        p.top += i * RadioButtonStep;
-        const QByteArray name = "RadioButton" + QByteArray::number(i + 1);
-        RadioButton[i] =
-            place(new QRadioButton(QString::fromLatin1(SelectorCaptions[i]), GroupBox4), name.constData(), p);
+        Place p = TagSelectorPlace;
+        p.top += i * TagSelectorStep;
+        const QByteArray name = "tagSelector" + QByteArray::number(i + 1);
+        tagSelector[i] = place(new QRadioButton(QString::fromLatin1(SelectorCaptions[i]), tagSelectorFrame),
+                               name.constData(), p);
         // Choosing another tag shows that tag of the previewed file.
-        connect(RadioButton[i], &QRadioButton::clicked, this, &MainWindow::ShowPreviewTag);
+        connect(tagSelector[i], &QRadioButton::clicked, this, &MainWindow::showPreviewTag);
     }
-    RadioButton[0]->setChecked(true);
+    tagSelector[0]->setChecked(true);
 
-    fraSize = groupBox(client, "fraSize", "New size", fraSizePlace);
-    lblQuick = label(fraSize, "lblQuick", "Quick size", lblQuickPlace);
-    cbQuick = place(new QComboBox(fraSize), "cbQuick", cbQuickPlace);
-    cbQuick->setEditable(true);
+    newSizeFrame = groupBox(client, "newSizeFrame", "New size", NewSizeFramePlace);
+    quickSizeLabel = label(newSizeFrame, "quickSizeLabel", "Quick size", QuickSizeLabelPlace);
+    quickSizeBox = place(new QComboBox(newSizeFrame), "quickSizeBox", QuickSizeBoxPlace);
+    quickSizeBox->setEditable(true);
     for (const char *item : QuickSizes)
-        cbQuick->addItem(QString::fromLatin1(item));
-    lblWidth = label(fraSize, "lblWidth", "Width", lblWidthPlace);
-    txtWidth = place(new QLineEdit(fraSize), "txtWidth", txtWidthPlace);
-    lblUnitsW = label(fraSize, "lblUnitsW", "pixels", lblUnitsWPlace);
-    lblHeight = label(fraSize, "lblHeight", "Height", lblHeightPlace);
-    txtHeight = place(new QLineEdit(fraSize), "txtHeight", txtHeightPlace);
-    lblUnitsH = label(fraSize, "lblUnitsH", "pixels", lblUnitsHPlace);
-    chkAspectRatio = place(new QCheckBox(QStringLiteral("Maintain aspect ratio"), fraSize), "chkAspectRatio",
-                           chkAspectRatioPlace);
-    SchemeButton3 = place(new SchemeButton(fraSize), "SchemeButton3", SchemeButton3Place);
-    SchemeButton3->readProperties(ResizeButtonBag);
+        quickSizeBox->addItem(QString::fromLatin1(item));
+    widthLabel = label(newSizeFrame, "widthLabel", "Width", WidthLabelPlace);
+    widthBox = place(new QLineEdit(newSizeFrame), "widthBox", WidthBoxPlace);
+    widthUnitsLabel = label(newSizeFrame, "widthUnitsLabel", "pixels", WidthUnitsLabelPlace);
+    heightLabel = label(newSizeFrame, "heightLabel", "Height", HeightLabelPlace);
+    heightBox = place(new QLineEdit(newSizeFrame), "heightBox", HeightBoxPlace);
+    heightUnitsLabel = label(newSizeFrame, "heightUnitsLabel", "pixels", HeightUnitsLabelPlace);
+    keepAspectBox = place(new QCheckBox(QStringLiteral("Maintain aspect ratio"), newSizeFrame),
+                          "keepAspectBox", KeepAspectBoxPlace);
+    resizeButton = place(new SchemeButton(newSizeFrame), "resizeButton", ResizeButtonPlace);
+    resizeButton->readProperties(ResizeButtonBag);
 
-    GroupBox2 = groupBox(client, "GroupBox2", " Edit ", GroupBox2Place);
-    Text1 = place(new TagTextBox(GroupBox2), "Text1", Text1Place);
+    editFrame = groupBox(client, "editFrame", " Edit ", EditFramePlace);
+    tagText_ = place(new TagTextBox(editFrame), "tagText", TagTextPlace);
 
-    GroupBox5 = groupBox(client, "GroupBox5", "Properties", GroupBox5Place);
-    ListView1 = place(new QTreeWidget(GroupBox5), "ListView1", ListView1Place);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setColumnCount(0);
-    ListView1->header()->setDefaultSectionSize(Numeric::twipsToPixelsX(ColumnWidth));
-    ListView1->header()->setStretchLastSection(false);
+    propertiesFrame = groupBox(client, "propertiesFrame", "Properties", PropertiesFramePlace);
+    detailsView_ = place(new QTreeWidget(propertiesFrame), "detailsView", DetailsViewPlace);
+    detailsView_->setRootIsDecorated(false);
+    detailsView_->setUniformRowHeights(true);
+    detailsView_->setColumnCount(0);
+    detailsView_->header()->setDefaultSectionSize(Numeric::twipsToPixelsX(ColumnWidth));
+    detailsView_->header()->setStretchLastSection(false);
 }
 
-QList<QObject *> MainWindow::EditingControls() const
+QList<QObject *> MainWindow::editingControls() const
 {
-    return {mnuFullscreen,  mnuSave,        mnuSaveAs,      mnuImport,      mnuUndo,
-            mnuCut,         mnuCopy,        mnuPaste,       mnuSelectall,   mnuFont,
-            mnuFind,        mnuNext,        mnuReplace,     txtWidth,       txtHeight,
-            cbQuick,        SchemeButton3,  RadioButton[0], RadioButton[1], RadioButton[2],
-            RadioButton[3], RadioButton[4], Text1,          SchemeButton1,  SchemeButton2};
+    return {fullScreenAction, saveAction,     saveAsAction,   importAction,
+            undoAction,       cutAction,      copyAction,     pasteAction,
+            selectAllAction,  fontAction,     findAction,     findNextAction,
+            replaceAction,    widthBox,       heightBox,      quickSizeBox,
+            resizeButton,     tagSelector[0], tagSelector[1], tagSelector[2],
+            tagSelector[3],   tagSelector[4], tagText_,       previousPictureButton,
+            nextPictureButton};
 }
 
 void MainWindow::setEditingControlsEnabled(bool enabled)
 {
-    for (QObject *control : EditingControls()) {
+    for (QObject *control : editingControls()) {
         if (auto *action = qobject_cast<QAction *>(control))
             action->setEnabled(enabled);
         else if (auto *widget = qobject_cast<QWidget *>(control))
@@ -227,68 +230,65 @@ void MainWindow::setEditingControlsEnabled(bool enabled)
     }
 }
 
-void MainWindow::Form_Load()
+void MainWindow::restoreSettings()
 {
     if (loaded_) return;
     loaded_ = true;
-    mnuFullscreen->setEnabled(false);
-    MruHighIndex = -1;
-    LoadRecentFiles();
-    ListView1->setHeaderLabels({"File Name", "Width", "Height", "File Size", "Modified"});
+    fullScreenAction->setEnabled(false);
+    lastRecentIndex = -1;
+    loadRecentFiles();
+    detailsView_->setHeaderLabels({"File Name", "Width", "Height", "File Size", "Modified"});
     SharedState::previewIndex = 0;
-    cbQuick->setCurrentIndex(QuickSize100);
-    cbQuick_Click();
-    cbQuick->setEnabled(false);
+    quickSizeBox->setCurrentIndex(QuickSize100);
+    applyQuickSize();
+    quickSizeBox->setEnabled(false);
     const QString program = Settings::ProgramName;
-    CheckBoxValue::setValue(chkAspectRatio, Settings::getSetting(program, "JPEG", "Resize"));
-    if (auto *form6 = Forms::form<SettingsWindow>(QStringLiteral("SettingsWindow")))
-        CheckBoxValue::setValue(form6->CheckBox1, Settings::getSetting(program, "settings", "subfolder"));
+    CheckBoxValue::setValue(keepAspectBox, Settings::getSetting(program, "JPEG", "Resize"));
+    if (auto *settings = Forms::form<SettingsWindow>(QStringLiteral("SettingsWindow")))
+        CheckBoxValue::setValue(settings->includeSubfoldersBox(),
+                                Settings::getSetting(program, "settings", "subfolder"));
     if (!Settings::getSetting(program, "settings", "startpath").isEmpty()) {
-        LoadStartFolder();
+        loadStartFolder();
     } else {
         setEditingControlsEnabled(false);
         showFileCount();
     }
 }
 
-void MainWindow::Form_Unload(bool &cancel)
+bool MainWindow::closeProgram()
 {
-    ReadSavedTagText();
-    if (Text1->text() != SharedState::savedTagText) {
+    readSavedTagText();
+    if (tagText_->text() != SharedState::savedTagText) {
         switch (MsgBox::show(QStringLiteral("Do you want to save the changes?"),
                              MsgBox::YesNoCancel | MsgBox::Question, Settings::ApplicationTitle, this)) {
         case MsgBox::Yes:
-            SaveSelectedTagOnClose();
+            saveTag();
             [[fallthrough]];
         case MsgBox::No:
             // Ending at once: nothing else of this or any other window's closing runs.
-            cancel = true;
             Forms::endNow();
-            return;
+            return false;
         default:
-            cancel = true;
-            return;
+            return false;
         }
     }
-    SaveRecentFiles();
+    saveRecentFiles();
     SysColors::set(SysColors::CaptionText, 0xFFFFFF);
     SysColors::set(SysColors::MenuText, 0x000000);
     SysColors::set(SysColors::Menu, 0xFFFFFF);
     closeAllWindows();
+    return true;
 }
 
-void MainWindow::mnuexit_Click()
+void MainWindow::exitProgram()
 {
-    bool cancel = false;
-    Form_Unload(cancel);
+    closeProgram();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    bool cancel = false;
-    Form_Unload(cancel);
-    if (cancel)
-        event->ignore();
-    else
+    if (closeProgram())
         event->accept();
+    else
+        event->ignore();
 }

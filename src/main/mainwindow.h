@@ -33,155 +33,43 @@ class MainWindow : public QMainWindow, public FileListHost
 public:
     explicit MainWindow(QWidget *parent = nullptr);
 
-    // Start-up and closing.
-    void Form_Load();
-    void Form_Unload(bool &cancel);
-    void mnuexit_Click();
+    // Start-up: the recent files, the stored options and the start folder.
+    void restoreSettings();
 
     // The editing controls: enabled exactly while the file list has entries, switched together.
-    QList<QObject *> EditingControls() const;
-    void setEditingControlsEnabled(bool enabled);
+    QList<QObject *> editingControls() const;
+    void setEditingControlsEnabled(bool enabled) override;
 
-    // The file list and its details view.
-    void AddFileToList(const QString &path);
-    void AutoSizeColumns(QTreeWidget *view);
-    void RemoveCurrentFromList();
-    void ClearFileList();
-    int GetRClickedItem(QWidget *myList, float x, float y) const;
-    bool GetPastedFileData(QStringList &theFiles) const;
-    void List1_MouseDown(Qt::MouseButton button, float x, float y);
-    void showFileCount();
-    // Selecting an entry in code acts like a click on it.
-    void selectEntry(int index);
-    // The selected entry's position (-1 when none) and path ("" when none).
-    int ListIndex() const;
-    QString selectedPath() const;
-
-    // Ways into the file list.
-    void mnuOpen_Click();
-    void AddFolder();
-    void LoadStartFolder();
-    void List1_OLEDragDrop(const QStringList &files);
-    void pastefile_Click();
-
-    // Selection, preview and picture stepping.
-    void List1_Click();
-    void SchemeButton1_Click();
-    void SchemeButton2_Click();
-    void mnuFullscreen_Click();
-
-    // Reading and writing the chosen tag.
-    int chosenTag() const;
-    void ShowSelectedTag();
-    void ShowPreviewTag();
-    void ReadSavedTagText();
-    void SaveSelectedTag();
-    void SaveSelectedTagOnClose() { SaveSelectedTag(); }
-    void mnuSave_Click() { SaveSelectedTag(); }
-    void mnuImport_Click();
-
-    // The file types of the Open and Import dialogs.
-    static inline const QString JpegDialogFilter =
-        QStringLiteral("JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif)|*.jpg;*.jpe;*.jpeg;*.jfif");
-
-    // The menus' and the toolbar's own commands; the others are above.
-    void mnuNew_Click();
-    void mnuSaveAs_Click();
-    void mnuUndo_Click();
-    void mnuCut_Click();
-    void mnuCopy_Click();
-    void mnuPaste_Click();
-    void mnuSelectall_Click();
-    void mnuFont_Click();
-    void mnuUpperCase_Click();
-    void mnuLowerCase_Click();
-    void mnuContents_Click();
-    void mnuCopyFile_Click();
-    void mnuDelete_Click();
-    void mnuRename_Click();
-    // Dispatches on the button's key, compared exactly.
-    void Tb_Main_ButtonClick(const QString &key);
-
-    // What the file commands and the rename window use of the window.
+    // The file list: what the file commands, the rename window and the dialogs use of the window.
     QWidget *hostWindow() override { return this; }
-    QListWidget *fileList() override { return List1; }
-    QLabel *fileCountLabel() override { return Label4; }
+    QListWidget *fileList() override { return fileList_; }
+    QLabel *fileCountLabel() override { return fileCountLabel_; }
+    void removeCurrentFromList() override;
+    void clearFileList() override;
+    void showFileCount() override;
+    // Selecting an entry in code acts like a click on it.
+    void selectFile(int index) override;
+    // The selected entry's position (-1 when none) and path ("" when none).
+    int selectedIndex() const;
+    QString selectedPath() const;
+    // Files and folders dropped on the list, as a file manager drops them.
+    void addDroppedFiles(const QStringList &files);
 
-    // The recent-file list of the File menu: the captions of mnuMRU are its only copy, entry 0 the newest.
-    int MruHighIndex = -1;
-    void LoadRecentFiles();
-    void SaveRecentFiles();
-    void AddToRecentFiles(const QString &path);
-    int FindRecentFile(const QString &path) const;
-    void InsertRecentFile(const QString &path);
-    void MoveRecentFileToTop(const QString &path, int index);
-    void mnuMRU_Click(int index);
-
-    // The resize panel: quick size, coupled width and height, and Resize on the file whose tags are edited.
-    void cbQuick_Click();
-    void SchemeButton3_Click();
+    // The other controls a caller reads: the tag text box, the details view, the preview and the picture the
+    // preview is fitted from, at its own size.
+    TagTextBox *tagText() const { return tagText_; }
+    QTreeWidget *detailsView() const { return detailsView_; }
+    PictureBox *previewBox() const { return previewBox_; }
+    const std::optional<Picture> &fullSizePicture() const { return fullSizePicture_; }
+    // The recent-file entries of the File menu, entry 0 the newest.
+    const QList<QAction *> &recentFileActions() const { return recentFileActions_; }
 
     // What the Clear window does to this window.
     ClearDialog::Actions clearActions();
 
-    // The window's size changed: the controls keep their shares of it and the preview is fitted again.
-    void Form_Resize();
-
-    // Controls, by their design-time names.
-    QGroupBox *GroupBox1 = nullptr; // "Drag and Drop Files"
-    QListWidget *List1 = nullptr;
-    QCheckBox *CheckBox1 = nullptr;
-    QLabel *Label4 = nullptr;
-    QGroupBox *Preview = nullptr;
-    PictureBox *Picture1 = nullptr;
-    SchemeButton *SchemeButton1 = nullptr; // "Previous picture"
-    SchemeButton *SchemeButton2 = nullptr; // "Next picture"
-    QGroupBox *GroupBox4 = nullptr;        // "Options": the tag selector
-    std::array<QRadioButton *, 5> RadioButton{};
-    QGroupBox *fraSize = nullptr; // "New size"
-    QLabel *lblQuick = nullptr;
-    QComboBox *cbQuick = nullptr;
-    QLabel *lblWidth = nullptr;
-    QLineEdit *txtWidth = nullptr;
-    QLabel *lblUnitsW = nullptr;
-    QLabel *lblHeight = nullptr;
-    QLineEdit *txtHeight = nullptr;
-    QLabel *lblUnitsH = nullptr;
-    QCheckBox *chkAspectRatio = nullptr;
-    SchemeButton *SchemeButton3 = nullptr; // "Resize"
-    QGroupBox *GroupBox2 = nullptr;        // " Edit "
-    TagTextBox *Text1 = nullptr;
-    QGroupBox *GroupBox5 = nullptr; // "Properties"
-    QTreeWidget *ListView1 = nullptr;
-    QToolBar *Tb_Main = nullptr;
-    CommonDialog CommonDialog1;
-    // The picture of the previewed file at its own size; every fit into the preview is made from it.
-    std::optional<Picture> Image1;
-
-    // Menus.
-    QMenu *mnuFile = nullptr;
-    QAction *mnuOpen = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr, *mnuImport = nullptr;
-    QAction *mnuspace = nullptr;
-    QMenu *mnurecent = nullptr;
-    QList<QAction *> mnuMRU;
-    QAction *mnuexit = nullptr;
-    QMenu *mnuEdit = nullptr;
-    QAction *mnuUndo = nullptr, *mnuCut = nullptr, *mnuCopy = nullptr, *mnuPaste = nullptr,
-            *mnuSelectall = nullptr, *mnuFont = nullptr, *mnuFind = nullptr, *mnuNext = nullptr,
-            *mnuReplace = nullptr;
-    QAction *mnuNew = nullptr, *mnuBatchProcessing = nullptr;
-    QMenu *mnuview = nullptr;
-    QAction *mnuthumb = nullptr, *mnuFullscreen = nullptr;
-    QMenu *mnuOptions = nullptr;
-    QAction *mnuSettings = nullptr, *mnuSearch = nullptr, *date = nullptr;
-    QMenu *mnuWordCase = nullptr;
-    QAction *mnuUpperCase = nullptr, *mnuLowerCase = nullptr, *mnuCopyFile = nullptr, *mnuRename = nullptr,
-            *mnuDelete = nullptr, *mnuResize = nullptr;
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuContents = nullptr, *mnuBlank5 = nullptr;
-    QMenu *menu = nullptr; // the file list's popup
-    QAction *pastefile = nullptr;
-    QAction *tbFolder = nullptr, *tbOpen = nullptr;
+    // The file types of the Open and Import dialogs.
+    static inline const QString JpegDialogFilter =
+        QStringLiteral("JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif)|*.jpg;*.jpe;*.jpeg;*.jfif");
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -192,16 +80,137 @@ private:
     void createControls();
     void createMenus();
     void createToolbar();
+
+    // Closing: true when the window may close; false when the user cancelled or the program ended at once.
+    bool closeProgram();
+    void exitProgram();
+
+    // The file list and its details view.
+    void addFileToList(const QString &path);
     bool addFiles(const QStringList &paths);
+    void sizeColumnsToContents(QTreeWidget *view);
+    int rightClickedRow(QWidget *listWidget, float x, float y) const;
+    bool pastedFiles(QStringList &files) const;
+    void fileListPressed(Qt::MouseButton button, float x, float y);
+    bool fileListDropEvent(QEvent *event);
     void showNoFiles();
-    void loadIntoImage1(const QString &path);
-    void fitImage1IntoPreview();
-    void showPictureSize();
+
+    // Ways into the file list.
+    void open();
+    void addFolder();
+    void loadStartFolder();
+    void pasteFiles();
+
+    // Selection, preview and picture stepping.
+    void showSelectedFile();
+    void showPreviousPicture();
+    void showNextPicture();
     void stepPreview(int index);
-    void readTagIntoText1(const QString &path);
-    bool list1DropEvent(QEvent *event);
-    void connectResizePanel();
+    void viewFullScreen();
+    void loadFullSizePicture(const QString &path);
+    void fitPictureIntoPreview();
+    void showPictureSize();
     void renderPreviewAgain();
+
+    // Reading and writing the chosen tag.
+    int chosenTag() const;
+    void readTagIntoText(const QString &path);
+    void showSelectedFileTag();
+    void showPreviewTag();
+    void readSavedTagText();
+    void saveTag();
+    void importTag();
+
+    // The menus' and the toolbar's own commands; the others are above.
+    void clearTagText();
+    void saveTextAs();
+    void undo();
+    void cut();
+    void copy();
+    void paste();
+    void selectAll();
+    void chooseFont();
+    void toUpperCase();
+    void toLowerCase();
+    void showUserGuide();
+    void copyFile();
+    void deleteFile();
+    void renameFile();
+    // Dispatches on the button's key, compared exactly.
+    void toolbarButtonClicked(const QString &key);
+
+    // The recent-file list of the File menu: the captions of recentFileActions_ are its only copy.
+    void loadRecentFiles();
+    void saveRecentFiles();
+    void addToRecentFiles(const QString &path);
+    int findRecentFile(const QString &path) const;
+    void insertRecentFile(const QString &path);
+    void moveRecentFileToTop(const QString &path, int index);
+    void openRecentFile(int index);
+
+    // The "New size" panel: quick size, coupled width and height, and Resize on the file whose tags are
+    // edited.
+    void connectNewSizePanel();
+    void applyQuickSize();
+    void resizeSelectedFile();
+
+    // The window's size changed: the controls keep their shares of it and the preview is fitted again.
+    void layOutControls();
+
+    QGroupBox *fileListFrame = nullptr; // "Drag and Drop Files"
+    QListWidget *fileList_ = nullptr;
+    QCheckBox *includeSubfoldersBox = nullptr;
+    QLabel *fileCountLabel_ = nullptr;
+    QGroupBox *previewFrame = nullptr;
+    PictureBox *previewBox_ = nullptr;
+    SchemeButton *previousPictureButton = nullptr;
+    SchemeButton *nextPictureButton = nullptr;
+    QGroupBox *tagSelectorFrame = nullptr; // "Options"
+    std::array<QRadioButton *, 5> tagSelector{};
+    QGroupBox *newSizeFrame = nullptr;
+    QLabel *quickSizeLabel = nullptr;
+    QComboBox *quickSizeBox = nullptr;
+    QLabel *widthLabel = nullptr;
+    QLineEdit *widthBox = nullptr;
+    QLabel *widthUnitsLabel = nullptr;
+    QLabel *heightLabel = nullptr;
+    QLineEdit *heightBox = nullptr;
+    QLabel *heightUnitsLabel = nullptr;
+    QCheckBox *keepAspectBox = nullptr;
+    SchemeButton *resizeButton = nullptr;
+    QGroupBox *editFrame = nullptr; // " Edit "
+    TagTextBox *tagText_ = nullptr;
+    QGroupBox *propertiesFrame = nullptr;
+    QTreeWidget *detailsView_ = nullptr;
+    QToolBar *toolbar = nullptr;
+    CommonDialog commonDialog;
+    // The picture of the previewed file at its own size; every fit into the preview is made from it.
+    std::optional<Picture> fullSizePicture_;
+
+    // Menus.
+    QMenu *fileMenu = nullptr;
+    QAction *openAction = nullptr, *saveAction = nullptr, *saveAsAction = nullptr, *importAction = nullptr;
+    QAction *recentFilesSeparator = nullptr;
+    QMenu *recentFilesMenu = nullptr;
+    QList<QAction *> recentFileActions_;
+    int lastRecentIndex = -1;
+    QAction *exitAction = nullptr;
+    QMenu *editMenu = nullptr;
+    QAction *undoAction = nullptr, *cutAction = nullptr, *copyAction = nullptr, *pasteAction = nullptr,
+            *selectAllAction = nullptr, *fontAction = nullptr, *findAction = nullptr,
+            *findNextAction = nullptr, *replaceAction = nullptr;
+    QAction *newAction = nullptr, *batchEditAction = nullptr;
+    QMenu *viewMenu = nullptr;
+    QAction *thumbnailsAction = nullptr, *fullScreenAction = nullptr;
+    QMenu *optionsMenu = nullptr;
+    QAction *settingsAction = nullptr, *searchAction = nullptr, *dateTimeAction = nullptr;
+    QMenu *wordCaseMenu = nullptr;
+    QAction *upperCaseAction = nullptr, *lowerCaseAction = nullptr, *copyFileAction = nullptr,
+            *renameAction = nullptr, *deleteAction = nullptr, *batchResizeAction = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *userGuideAction = nullptr, *aboutAction = nullptr;
+    QMenu *fileListMenu = nullptr;
+    QAction *pasteFilesAction = nullptr;
 
     bool loaded_ = false;
     int rowAtPress_ = -1;

@@ -11,17 +11,17 @@
 ClearDialog::Actions MainWindow::clearActions()
 {
     return {
-        [this] { Text1->setText(QString()); },
-        [this] { ClearFileList(); },
-        [this] { return List1->count(); },
+        [this] { tagText_->setText(QString()); },
+        [this] { clearFileList(); },
+        [this] { return fileList_->count(); },
         [this] {
             SharedState::pictureSize = QSize(0, 0);
-            txtWidth->clear();
-            txtHeight->clear();
+            widthBox->clear();
+            heightBox->clear();
             setEditingControlsEnabled(false);
-            Picture1->setPicture(std::nullopt);
+            previewBox_->setPicture(std::nullopt);
         },
-        [this](const QString &text) { Label4->setText(text); },
+        [this](const QString &text) { fileCountLabel_->setText(text); },
         [] { SharedState::currentFilePath.clear(); },
     };
 }

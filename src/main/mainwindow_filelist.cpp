@@ -43,7 +43,7 @@ bool folderExists(const QString &path)
 
 // A folder as the check box says to read it: 0 the folder alone, 1 with its subfolders, grey not at all.
 // folder already carries its trailing "/" when read alone.
-QStringList jpegFilesOfFolder(int subfolders, const QString &folder, const QString &folderForScan)
+QStringList jpegFilesToAdd(int subfolders, const QString &folder, const QString &folderForScan)
 {
     if (subfolders == 0) return FolderScan::jpegFilesOfFolder(folder);
     if (subfolders == 1) return FolderScan::jpegFilesUnder(folderForScan);
@@ -54,87 +54,88 @@ QStringList jpegFilesOfFolder(int subfolders, const QString &folder, const QStri
 
 // Appends the entry and its details row on top of the view. Callers have applied the name test where
 // they should; nothing here checks for duplicates.
-void MainWindow::AddFileToList(const QString &path)
+void MainWindow::addFileToList(const QString &path)
 {
     {
-        const QSignalBlocker blocker(List1);
-        List1->addItem(path);
+        const QSignalBlocker blocker(fileList_);
+        fileList_->addItem(path);
     }
     const std::optional<FileDetails::DetailsRow> row = FileDetails::detailsRow(path);
     if (!row) return;
     auto *item = new QTreeWidgetItem(QStringList{row->name, QString::number(row->width),
                                                  QString::number(row->height), row->sizeText, row->modified});
-    ListView1->insertTopLevelItem(0, item);
+    detailsView_->insertTopLevelItem(0, item);
 }
 
 // Ends a way in at the first file that vanished before its row was made, keeping what was added before.
 bool MainWindow::addFiles(const QStringList &paths)
 {
     for (const QString &path : paths) {
-        const int rowsBefore = ListView1->topLevelItemCount();
-        AddFileToList(path);
-        if (ListView1->topLevelItemCount() == rowsBefore) return false;
+        const int rowsBefore = detailsView_->topLevelItemCount();
+        addFileToList(path);
+        if (detailsView_->topLevelItemCount() == rowsBefore) return false;
     }
     return true;
 }
 
-void MainWindow::AutoSizeColumns(QTreeWidget *view)
+void MainWindow::sizeColumnsToContents(QTreeWidget *view)
 {
     for (int column = 0; column < view->columnCount(); ++column)
         view->resizeColumnToContents(column);
 }
 
-void MainWindow::RemoveCurrentFromList()
+void MainWindow::removeCurrentFromList()
 {
-    for (int i = 0; i < List1->count(); ++i) {
-        if (List1->item(i)->text().compare(SharedState::currentFilePath, Qt::CaseInsensitive) != 0) continue;
-        const QSignalBlocker blocker(List1);
-        const bool wasSelected = ListIndex() == i;
-        delete List1->takeItem(i);
-        if (wasSelected) List1->setCurrentRow(-1);
+    for (int i = 0; i < fileList_->count(); ++i) {
+        if (fileList_->item(i)->text().compare(SharedState::currentFilePath, Qt::CaseInsensitive) != 0)
+            continue;
+        const QSignalBlocker blocker(fileList_);
+        const bool wasSelected = selectedIndex() == i;
+        delete fileList_->takeItem(i);
+        if (wasSelected) fileList_->setCurrentRow(-1);
         return;
     }
 }
 
-void MainWindow::ClearFileList()
+void MainWindow::clearFileList()
 {
-    ListView1->clear();
+    detailsView_->clear();
     {
-        const QSignalBlocker blocker(List1);
-        List1->clear();
+        const QSignalBlocker blocker(fileList_);
+        fileList_->clear();
     }
-    Picture1->setPicture(std::nullopt);
+    previewBox_->setPicture(std::nullopt);
 }
 
 void MainWindow::showFileCount()
 {
-    Label4->setText(QStringLiteral("Total Files: %1").arg(List1->count()));
+    fileCountLabel_->setText(QStringLiteral("Total Files: %1").arg(fileList_->count()));
 }
 
-void MainWindow::selectEntry(int index)
+void MainWindow::selectFile(int index)
 {
     {
-        const QSignalBlocker blocker(List1);
-        List1->setCurrentRow(index);
+        const QSignalBlocker blocker(fileList_);
+        fileList_->setCurrentRow(index);
     }
-    List1_Click();
+    showSelectedFile();
 }
 
-int MainWindow::ListIndex() const
+int MainWindow::selectedIndex() const
 {
-    const QList<QListWidgetItem *> selected = List1->selectedItems();
-    return selected.isEmpty() ? -1 : List1->row(selected.first());
+    const QList<QListWidgetItem *> selected = fileList_->selectedItems();
+    return selected.isEmpty() ? -1 : fileList_->row(selected.first());
 }
 
 QString MainWindow::selectedPath() const
 {
-    const int index = ListIndex();
-    return index < 0 ? QString() : List1->item(index)->text();
+    const int index = selectedIndex();
+    return index < 0 ? QString() : fileList_->item(index)->text();
 }
 
-int MainWindow::GetRClickedItem(QWidget *myList, float x, float y) const
+int MainWindow::rightClickedRow(QWidget *listWidget, float x, float y) const
 {
-    auto *list = qobject_cast<QListWidget *>(myList);
+    auto *list = qobject_cast<QListWidget *>(listWidget);
     if (!list) return -1;
     const int px = int(Numeric::roundHalfEven(x)) / Numeric::twipsPerPixelX();
     const int py = int(Numeric::roundHalfEven(y)) / Numeric::twipsPerPixelY();
@@ -148,41 +149,41 @@ int MainWindow::GetRClickedItem(QWidget *myList, float x, float y) const
     return 0;
 }
 
-bool MainWindow::GetPastedFileData(QStringList &theFiles) const
+bool MainWindow::pastedFiles(QStringList &files) const
 {
-    const std::optional<QStringList> files = ClipboardFiles::fromClipboard();
-    if (!files || files->isEmpty()) return false;
-    theFiles = *files;
+    const std::optional<QStringList> pasted = ClipboardFiles::fromClipboard();
+    if (!pasted || pasted->isEmpty()) return false;
+    files = *pasted;
     return true;
 }
 
-void MainWindow::List1_MouseDown(Qt::MouseButton button, float x, float y)
+void MainWindow::fileListPressed(Qt::MouseButton button, float x, float y)
 {
-    pastefile->setEnabled(false);
+    pasteFilesAction->setEnabled(false);
     if (button != Qt::RightButton) return;
-    if (List1->count() >= 1) {
-        const int i = GetRClickedItem(List1, x, y);
-        if (i != -1) selectEntry(i);
+    if (fileList_->count() >= 1) {
+        const int i = rightClickedRow(fileList_, x, y);
+        if (i != -1) selectFile(i);
     }
     QStringList files;
-    if (!GetPastedFileData(files)) return;
+    if (!pastedFiles(files)) return;
     for (const QString &name : files) {
         if (!FolderScan::isJpegFileName(name)) continue;
-        pastefile->setEnabled(true);
-        menu->popup(QCursor::pos());
+        pasteFilesAction->setEnabled(true);
+        fileListMenu->popup(QCursor::pos());
         return;
     }
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != List1->viewport()) return QMainWindow::eventFilter(watched, event);
+    if (watched != fileList_->viewport()) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        rowAtPress_ = ListIndex();
+        rowAtPress_ = selectedIndex();
         const QPointF pos = mouse->position();
-        List1_MouseDown(mouse->button(), float(Numeric::pixelsToTwipsX(pos.x())),
+        fileListPressed(mouse->button(), float(Numeric::pixelsToTwipsX(pos.x())),
                         float(Numeric::pixelsToTwipsY(pos.y())));
         // The right button selects through the list's own rule above, not the widget's.
         return mouse->button() == Qt::RightButton;
@@ -190,13 +191,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-        return list1DropEvent(event);
+        return fileListDropEvent(event);
     default:
         return QMainWindow::eventFilter(watched, event);
     }
 }
 
-bool MainWindow::list1DropEvent(QEvent *event)
+bool MainWindow::fileListDropEvent(QEvent *event)
 {
     auto *drop = static_cast<QDropEvent *>(event);
     const std::optional<QStringList> files = ClipboardFiles::fromMimeData(drop->mimeData());
@@ -206,7 +207,7 @@ bool MainWindow::list1DropEvent(QEvent *event)
     }
     drop->setDropAction(Qt::CopyAction);
     drop->accept();
-    if (event->type() == QEvent::Drop) List1_OLEDragDrop(*files);
+    if (event->type() == QEvent::Drop) addDroppedFiles(*files);
     return true;
 }
 
@@ -216,43 +217,43 @@ void MainWindow::showNoFiles()
     showFileCount();
 }
 
-void MainWindow::mnuOpen_Click()
+void MainWindow::open()
 {
     SharedState::previewFilePath.clear();
-    CommonDialog1.cancelError = true;
-    CommonDialog1.initDir = FolderPickers::specialFolderPath(FolderPickers::CsidlPersonal);
-    CommonDialog1.dialogTitle = QStringLiteral("Open");
-    CommonDialog1.filter = JpegDialogFilter;
-    if (!CommonDialog1.showOpen(this)) return;
-    const QString path = CommonDialog1.fileName;
+    commonDialog.cancelError = true;
+    commonDialog.initDir = FolderPickers::specialFolderPath(FolderPickers::CsidlPersonal);
+    commonDialog.dialogTitle = QStringLiteral("Open");
+    commonDialog.filter = JpegDialogFilter;
+    if (!commonDialog.showOpen(this)) return;
+    const QString path = commonDialog.fileName;
     if (!fileExists(path)) return;
 
     SharedState::previewFilePath = path;
-    cbQuick->setEnabled(true);
-    AddToRecentFiles(path);
-    mnuFullscreen->setEnabled(true);
+    quickSizeBox->setEnabled(true);
+    addToRecentFiles(path);
+    fullScreenAction->setEnabled(true);
     if (!addFiles({path})) return;
     showFileCount();
-    setEditingControlsEnabled(List1->count() >= 1);
-    Label4->setVisible(true);
-    selectEntry(List1->count() - 1);
+    setEditingControlsEnabled(fileList_->count() >= 1);
+    fileCountLabel_->setVisible(true);
+    selectFile(fileList_->count() - 1);
     SharedState::currentFilePath = path;
-    AutoSizeColumns(ListView1);
+    sizeColumnsToContents(detailsView_);
 }
 
-void MainWindow::AddFolder()
+void MainWindow::addFolder()
 {
     SharedState::selectedFolder.clear();
     FolderPickers::browseForJpegFolder();
     if (SharedState::selectedFolder.isEmpty()) return;
     const QString folder = FolderScan::withTrailingSlash(SharedState::selectedFolder);
-    if (folderExists(folder) &&
-        !addFiles(jpegFilesOfFolder(CheckBoxValue::value(CheckBox1), folder, SharedState::selectedFolder)))
+    if (folderExists(folder) && !addFiles(jpegFilesToAdd(CheckBoxValue::value(includeSubfoldersBox), folder,
+                                                         SharedState::selectedFolder)))
         return;
-    if (List1->count() >= 1) {
+    if (fileList_->count() >= 1) {
         setEditingControlsEnabled(true);
         showFileCount();
-        selectEntry(0);
+        selectFile(0);
     } else {
         setEditingControlsEnabled(false);
         MsgBox::show(QStringLiteral(" No files found. Please try again."),
@@ -260,65 +261,66 @@ void MainWindow::AddFolder()
     }
 }
 
-void MainWindow::LoadStartFolder()
+void MainWindow::loadStartFolder()
 {
     const QString start = Settings::getSetting(Settings::ProgramName, "settings", "startpath");
     {
-        const QSignalBlocker blocker(List1);
-        List1->clear();
+        const QSignalBlocker blocker(fileList_);
+        fileList_->clear();
     }
     if (!folderExists(start)) return showNoFiles();
-    auto *form6 = Forms::form<SettingsWindow>(QStringLiteral("SettingsWindow"));
-    if (!form6) return;
+    auto *settings = Forms::form<SettingsWindow>(QStringLiteral("SettingsWindow"));
+    if (!settings) return;
     // The separator is always added, as the list has always shown it.
     const QString folder = start + QLatin1Char('/');
-    if (!addFiles(jpegFilesOfFolder(CheckBoxValue::value(form6->CheckBox1), folder, start))) return;
-    if (List1->count() == 0) {
-        Picture1->setPicture(std::nullopt);
+    if (!addFiles(jpegFilesToAdd(CheckBoxValue::value(settings->includeSubfoldersBox()), folder, start)))
+        return;
+    if (fileList_->count() == 0) {
+        previewBox_->setPicture(std::nullopt);
         return showNoFiles();
     }
     setEditingControlsEnabled(true);
     showFileCount();
-    Label4->setVisible(true);
-    selectEntry(0);
-    AutoSizeColumns(ListView1);
+    fileCountLabel_->setVisible(true);
+    selectFile(0);
+    sizeColumnsToContents(detailsView_);
 }
 
-void MainWindow::List1_OLEDragDrop(const QStringList &files)
+void MainWindow::addDroppedFiles(const QStringList &files)
 {
     for (const QString &item : files) {
-        const int subfolders = CheckBoxValue::value(CheckBox1);
+        const int subfolders = CheckBoxValue::value(includeSubfoldersBox);
         QStringList paths;
         if (folderExists(item))
-            paths = jpegFilesOfFolder(subfolders, item + QLatin1Char('/'), item);
+            paths = jpegFilesToAdd(subfolders, item + QLatin1Char('/'), item);
         else if (fileExists(item) && FolderScan::isJpegFileName(item))
             paths = {item};
         if (!addFiles(paths)) return;
     }
     showFileCount();
-    Label4->setVisible(true);
-    if (List1->count() >= 1) {
-        selectEntry(List1->count() - 1);
+    fileCountLabel_->setVisible(true);
+    if (fileList_->count() >= 1) {
+        selectFile(fileList_->count() - 1);
         setEditingControlsEnabled(true);
-        AutoSizeColumns(ListView1);
+        sizeColumnsToContents(detailsView_);
     } else {
         setEditingControlsEnabled(false);
     }
 }
 
-void MainWindow::pastefile_Click()
+void MainWindow::pasteFiles()
 {
     QStringList files;
-    if (GetPastedFileData(files)) {
+    if (pastedFiles(files)) {
         QStringList jpegs;
         for (const QString &name : files)
             if (FolderScan::isJpegFileName(name)) jpegs.append(name);
         if (!addFiles(jpegs)) return;
-        if (List1->count() >= 1) {
-            selectEntry(0);
+        if (fileList_->count() >= 1) {
+            selectFile(0);
             setEditingControlsEnabled(true);
             showFileCount();
         }
     }
-    AutoSizeColumns(ListView1);
+    sizeColumnsToContents(detailsView_);
 }

@@ -10,36 +10,59 @@ namespace {
 
 // The controls that follow the window, in the order they are moved; each is placed from its own record.
 // The toolbar is laid out by the window itself.
-const QStringList LayoutControls{
-    "fraSize",      "txtWidth",      "cbQuick",       "SchemeButton3", "chkAspectRatio", "lblUnitsH",
-    "lblUnitsW",    "txtHeight",     "lblWidth",      "lblHeight",     "Label4",         "lblQuick",
-    "CheckBox1",    "SchemeButton1", "SchemeButton2", "ListView1",     "List1",          "Text1",
-    "RadioButton1", "RadioButton2",  "RadioButton3",  "RadioButton4",  "RadioButton5",   "GroupBox1",
-    "GroupBox2",    "Preview",       "GroupBox4",     "GroupBox5",     "Picture1"};
+const QStringList LayoutControls{"newSizeFrame",
+                                 "widthBox",
+                                 "quickSizeBox",
+                                 "resizeButton",
+                                 "keepAspectBox",
+                                 "heightUnitsLabel",
+                                 "widthUnitsLabel",
+                                 "heightBox",
+                                 "widthLabel",
+                                 "heightLabel",
+                                 "fileCountLabel",
+                                 "quickSizeLabel",
+                                 "includeSubfoldersBox",
+                                 "previousPictureButton",
+                                 "nextPictureButton",
+                                 "detailsView",
+                                 "fileList",
+                                 "tagText",
+                                 "tagSelector1",
+                                 "tagSelector2",
+                                 "tagSelector3",
+                                 "tagSelector4",
+                                 "tagSelector5",
+                                 "fileListFrame",
+                                 "editFrame",
+                                 "previewFrame",
+                                 "tagSelectorFrame",
+                                 "propertiesFrame",
+                                 "previewBox"};
 
 } // namespace
 
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    Form_Resize();
+    layOutControls();
 }
 
 // The proportions are those of the client area below the menu bar and toolbar, which is the inner size
 // the first resize recorded.
-void MainWindow::Form_Resize()
+void MainWindow::layOutControls()
 {
     ProportionalLayout::resizeControls(centralWidget(), LayoutControls);
-    if (isMaximized() && List1->count() >= 1) renderPreviewAgain();
+    if (isMaximized() && fileList_->count() >= 1) renderPreviewAgain();
     if (!isMaximized() && !isMinimized()) renderPreviewAgain();
 }
 
 // Made from the selected file, read again: a picture the stepping buttons showed gives way to it.
 void MainWindow::renderPreviewAgain()
 {
-    Picture1->setPicture(std::nullopt);
-    Image1.reset();
-    ProportionalLayout::resizeControl(Picture1, centralWidget());
-    loadIntoImage1(SharedState::currentFilePath);
-    fitImage1IntoPreview();
+    previewBox_->setPicture(std::nullopt);
+    fullSizePicture_.reset();
+    ProportionalLayout::resizeControl(previewBox_, centralWidget());
+    loadFullSizePicture(SharedState::currentFilePath);
+    fitPictureIntoPreview();
 }

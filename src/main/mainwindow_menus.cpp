@@ -1,4 +1,4 @@
-// MainWindow: the menu bar, the toolbar Tb_Main and the commands that work on the tag text box and the
+// MainWindow: the menu bar, the toolbar and the commands that work on the tag text box and the
 // current file.
 #include "main/mainwindow.h"
 
@@ -45,11 +45,6 @@ QMenu *topMenu(QMenuBar *bar, const char *name, const char *caption)
     QMenu *menu = bar->addMenu(QString::fromLatin1(caption));
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
-}
-
-void separator(QMenu *menu, const char *name)
-{
-    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
 // The toolbar's buttons in order: key, caption, tooltip, picture.
@@ -126,205 +121,205 @@ bool listHasFiles(QListWidget *list, QWidget *window)
 void MainWindow::createMenus()
 {
     // Never in the menu bar: the file list's popup.
-    menu = new QMenu(QStringLiteral("Menu"), this);
-    menu->setObjectName(QStringLiteral("menu"));
-    pastefile = menuItem(menu, "pastefile", "Paste");
-    connect(pastefile, &QAction::triggered, this, &MainWindow::pastefile_Click);
+    fileListMenu = new QMenu(QStringLiteral("Menu"), this);
+    fileListMenu->setObjectName(QStringLiteral("fileListMenu"));
+    pasteFilesAction = menuItem(fileListMenu, "pasteFilesAction", "Paste");
+    connect(pasteFilesAction, &QAction::triggered, this, &MainWindow::pasteFiles);
 
-    mnuFile = topMenu(menuBar(), "mnuFile", "File");
-    mnuNew = menuItem(mnuFile, "mnuNew", "New", QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuNew->setVisible(false);
-    connect(mnuNew, &QAction::triggered, this, &MainWindow::mnuNew_Click);
-    mnuOpen = menuItem(mnuFile, "mnuOpen", "Open", QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(mnuOpen, &QAction::triggered, this, &MainWindow::mnuOpen_Click);
-    separator(mnuFile, "mnuspace2");
-    mnuSave = menuItem(mnuFile, "mnuSave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(mnuSave, &QAction::triggered, this, &MainWindow::mnuSave_Click);
-    mnuSaveAs = menuItem(mnuFile, "mnuSaveAs", "Save As...");
-    connect(mnuSaveAs, &QAction::triggered, this, &MainWindow::mnuSaveAs_Click);
-    separator(mnuFile, "mnuspace3");
-    mnuImport = menuItem(mnuFile, "mnuImport", "Import", QKeySequence(Qt::CTRL | Qt::Key_M));
-    connect(mnuImport, &QAction::triggered, this, &MainWindow::mnuImport_Click);
-    mnuspace = mnuFile->addSeparator();
-    mnuspace->setObjectName(QStringLiteral("mnuspace"));
-    mnurecent = subMenu(mnuFile, "mnurecent", "Recent Files");
-    mnurecent->setEnabled(false);
-    mnuMRU.append(menuItem(mnurecent, "mnuMRU", "MRU FileList"));
-    separator(mnuFile, "mnuBlank8");
-    mnuexit = menuItem(mnuFile, "mnuexit", "Exit");
-    connect(mnuexit, &QAction::triggered, this, &MainWindow::mnuexit_Click);
+    fileMenu = topMenu(menuBar(), "fileMenu", "File");
+    newAction = menuItem(fileMenu, "newAction", "New", QKeySequence(Qt::CTRL | Qt::Key_N));
+    newAction->setVisible(false);
+    connect(newAction, &QAction::triggered, this, &MainWindow::clearTagText);
+    openAction = menuItem(fileMenu, "openAction", "Open", QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(openAction, &QAction::triggered, this, &MainWindow::open);
+    fileMenu->addSeparator();
+    saveAction = menuItem(fileMenu, "saveAction", "Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(saveAction, &QAction::triggered, this, &MainWindow::saveTag);
+    saveAsAction = menuItem(fileMenu, "saveAsAction", "Save As...");
+    connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveTextAs);
+    fileMenu->addSeparator();
+    importAction = menuItem(fileMenu, "importAction", "Import", QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(importAction, &QAction::triggered, this, &MainWindow::importTag);
+    recentFilesSeparator = fileMenu->addSeparator();
+    recentFilesSeparator->setObjectName(QStringLiteral("recentFilesSeparator"));
+    recentFilesMenu = subMenu(fileMenu, "recentFilesMenu", "Recent Files");
+    recentFilesMenu->setEnabled(false);
+    recentFileActions_.append(menuItem(recentFilesMenu, "recentFileAction", "MRU FileList"));
+    fileMenu->addSeparator();
+    exitAction = menuItem(fileMenu, "exitAction", "Exit");
+    connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
 
-    mnuEdit = topMenu(menuBar(), "mnuEdit", "Edit");
-    mnuUndo = menuItem(mnuEdit, "mnuUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(mnuUndo, &QAction::triggered, this, &MainWindow::mnuUndo_Click);
-    separator(mnuEdit, "mnublank7");
-    mnuCut = menuItem(mnuEdit, "mnuCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(mnuCut, &QAction::triggered, this, &MainWindow::mnuCut_Click);
-    mnuCopy = menuItem(mnuEdit, "mnuCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
-    connect(mnuCopy, &QAction::triggered, this, &MainWindow::mnuCopy_Click);
-    mnuPaste = menuItem(mnuEdit, "mnuPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
-    connect(mnuPaste, &QAction::triggered, this, &MainWindow::mnuPaste_Click);
-    mnuSelectall = menuItem(mnuEdit, "mnuSelectall", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A));
-    connect(mnuSelectall, &QAction::triggered, this, &MainWindow::mnuSelectall_Click);
-    separator(mnuEdit, "mnuBlank2");
-    mnuFont = menuItem(mnuEdit, "mnuFont", "Font");
-    connect(mnuFont, &QAction::triggered, this, &MainWindow::mnuFont_Click);
-    separator(mnuEdit, "mnublank6");
-    mnuFind = menuItem(mnuEdit, "mnuFind", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(mnuFind, &QAction::triggered, this, [] { showForm(QStringLiteral("FindReplaceDialog")); });
+    editMenu = topMenu(menuBar(), "editMenu", "Edit");
+    undoAction = menuItem(editMenu, "undoAction", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(undoAction, &QAction::triggered, this, &MainWindow::undo);
+    editMenu->addSeparator();
+    cutAction = menuItem(editMenu, "cutAction", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(cutAction, &QAction::triggered, this, &MainWindow::cut);
+    copyAction = menuItem(editMenu, "copyAction", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(copyAction, &QAction::triggered, this, &MainWindow::copy);
+    pasteAction = menuItem(editMenu, "pasteAction", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(pasteAction, &QAction::triggered, this, &MainWindow::paste);
+    selectAllAction = menuItem(editMenu, "selectAllAction", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(selectAllAction, &QAction::triggered, this, &MainWindow::selectAll);
+    editMenu->addSeparator();
+    fontAction = menuItem(editMenu, "fontAction", "Font");
+    connect(fontAction, &QAction::triggered, this, &MainWindow::chooseFont);
+    editMenu->addSeparator();
+    findAction = menuItem(editMenu, "findAction", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(findAction, &QAction::triggered, this, [] { showForm(QStringLiteral("FindReplaceDialog")); });
     // Find Next and Replace do nothing, and no one reaches them.
-    mnuNext = menuItem(mnuEdit, "mnuNext", "Find Next");
-    mnuNext->setVisible(false);
-    mnuReplace = menuItem(mnuEdit, "mnuReplace", "Replace");
-    mnuReplace->setVisible(false);
-    separator(mnuEdit, "mnuLast");
-    mnuBatchProcessing = menuItem(mnuEdit, "mnuBatchProcessing", "Batch Edit", QKeySequence(Qt::Key_F4));
-    connect(mnuBatchProcessing, &QAction::triggered, this,
-            [] { showForm(QStringLiteral("BatchEditWindow")); });
+    findNextAction = menuItem(editMenu, "findNextAction", "Find Next");
+    findNextAction->setVisible(false);
+    replaceAction = menuItem(editMenu, "replaceAction", "Replace");
+    replaceAction->setVisible(false);
+    editMenu->addSeparator();
+    batchEditAction = menuItem(editMenu, "batchEditAction", "Batch Edit", QKeySequence(Qt::Key_F4));
+    connect(batchEditAction, &QAction::triggered, this, [] { showForm(QStringLiteral("BatchEditWindow")); });
 
-    mnuview = topMenu(menuBar(), "mnuview", "View");
-    mnuthumb = menuItem(mnuview, "mnuthumb", "Thumbnails", QKeySequence(Qt::Key_F5));
-    connect(mnuthumb, &QAction::triggered, this, [] { showForm(QStringLiteral("ThumbnailViewerWindow")); });
-    mnuFullscreen = menuItem(mnuview, "mnuFullscreen", "Full Screen", QKeySequence(Qt::Key_F2));
-    connect(mnuFullscreen, &QAction::triggered, this, &MainWindow::mnuFullscreen_Click);
+    viewMenu = topMenu(menuBar(), "viewMenu", "View");
+    thumbnailsAction = menuItem(viewMenu, "thumbnailsAction", "Thumbnails", QKeySequence(Qt::Key_F5));
+    connect(thumbnailsAction, &QAction::triggered, this,
+            [] { showForm(QStringLiteral("ThumbnailViewerWindow")); });
+    fullScreenAction = menuItem(viewMenu, "fullScreenAction", "Full Screen", QKeySequence(Qt::Key_F2));
+    connect(fullScreenAction, &QAction::triggered, this, &MainWindow::viewFullScreen);
 
-    mnuOptions = topMenu(menuBar(), "mnuOptions", "Options");
-    mnuSettings = menuItem(mnuOptions, "mnuSettings", "Settings", QKeySequence(Qt::Key_F6));
-    connect(mnuSettings, &QAction::triggered, this, [] { showForm(QStringLiteral("SettingsWindow")); });
-    mnuSearch = menuItem(mnuOptions, "mnuSearch", "Search Comments", QKeySequence(Qt::Key_F7));
-    connect(mnuSearch, &QAction::triggered, this, [] { showForm(QStringLiteral("CommentSearchWindow")); });
-    date = menuItem(mnuOptions, "date", "Insert Date and  Time", QKeySequence(Qt::Key_F8));
-    connect(date, &QAction::triggered, this, [] { showForm(QStringLiteral("DateTimeDialog")); });
-    mnuWordCase = subMenu(mnuOptions, "mnuWordCase", "Change Case");
-    mnuUpperCase = menuItem(mnuWordCase, "mnuUpperCase", "Upper Case");
-    connect(mnuUpperCase, &QAction::triggered, this, &MainWindow::mnuUpperCase_Click);
-    mnuLowerCase = menuItem(mnuWordCase, "mnuLowerCase", "Lower Case");
-    connect(mnuLowerCase, &QAction::triggered, this, &MainWindow::mnuLowerCase_Click);
-    mnuCopyFile = menuItem(mnuOptions, "mnuCopyFile", "Copy File", QKeySequence(Qt::Key_F9));
-    connect(mnuCopyFile, &QAction::triggered, this, &MainWindow::mnuCopyFile_Click);
-    mnuRename = menuItem(mnuOptions, "mnuRename", "Rename File", QKeySequence(Qt::Key_F11));
-    connect(mnuRename, &QAction::triggered, this, &MainWindow::mnuRename_Click);
-    mnuDelete = menuItem(mnuOptions, "mnuDelete", "Delete File", QKeySequence(Qt::Key_Delete));
-    connect(mnuDelete, &QAction::triggered, this, &MainWindow::mnuDelete_Click);
-    mnuResize = menuItem(mnuOptions, "mnuResize", "Batch Resize", QKeySequence(Qt::Key_F12));
-    connect(mnuResize, &QAction::triggered, this, [] { showForm(QStringLiteral("BatchResizeWindow")); });
+    optionsMenu = topMenu(menuBar(), "optionsMenu", "Options");
+    settingsAction = menuItem(optionsMenu, "settingsAction", "Settings", QKeySequence(Qt::Key_F6));
+    connect(settingsAction, &QAction::triggered, this, [] { showForm(QStringLiteral("SettingsWindow")); });
+    searchAction = menuItem(optionsMenu, "searchAction", "Search Comments", QKeySequence(Qt::Key_F7));
+    connect(searchAction, &QAction::triggered, this, [] { showForm(QStringLiteral("CommentSearchWindow")); });
+    dateTimeAction =
+        menuItem(optionsMenu, "dateTimeAction", "Insert Date and  Time", QKeySequence(Qt::Key_F8));
+    connect(dateTimeAction, &QAction::triggered, this, [] { showForm(QStringLiteral("DateTimeDialog")); });
+    wordCaseMenu = subMenu(optionsMenu, "wordCaseMenu", "Change Case");
+    upperCaseAction = menuItem(wordCaseMenu, "upperCaseAction", "Upper Case");
+    connect(upperCaseAction, &QAction::triggered, this, &MainWindow::toUpperCase);
+    lowerCaseAction = menuItem(wordCaseMenu, "lowerCaseAction", "Lower Case");
+    connect(lowerCaseAction, &QAction::triggered, this, &MainWindow::toLowerCase);
+    copyFileAction = menuItem(optionsMenu, "copyFileAction", "Copy File", QKeySequence(Qt::Key_F9));
+    connect(copyFileAction, &QAction::triggered, this, &MainWindow::copyFile);
+    renameAction = menuItem(optionsMenu, "renameAction", "Rename File", QKeySequence(Qt::Key_F11));
+    connect(renameAction, &QAction::triggered, this, &MainWindow::renameFile);
+    deleteAction = menuItem(optionsMenu, "deleteAction", "Delete File", QKeySequence(Qt::Key_Delete));
+    connect(deleteAction, &QAction::triggered, this, &MainWindow::deleteFile);
+    batchResizeAction = menuItem(optionsMenu, "batchResizeAction", "Batch Resize", QKeySequence(Qt::Key_F12));
+    connect(batchResizeAction, &QAction::triggered, this,
+            [] { showForm(QStringLiteral("BatchResizeWindow")); });
 
-    mnuHelp = topMenu(menuBar(), "mnuHelp", "Help");
-    mnuContents = menuItem(mnuHelp, "mnuContents", "User Guide", QKeySequence(Qt::Key_F1));
-    connect(mnuContents, &QAction::triggered, this, &MainWindow::mnuContents_Click);
-    separator(mnuHelp, "mnuBlank3");
-    mnuBlank5 = menuItem(mnuHelp, "mnuBlank5", "About Glossmark");
-    connect(mnuBlank5, &QAction::triggered, this, [] { showForm(QStringLiteral("AboutWindow")); });
+    helpMenu = topMenu(menuBar(), "helpMenu", "Help");
+    userGuideAction = menuItem(helpMenu, "userGuideAction", "User Guide", QKeySequence(Qt::Key_F1));
+    connect(userGuideAction, &QAction::triggered, this, &MainWindow::showUserGuide);
+    helpMenu->addSeparator();
+    aboutAction = menuItem(helpMenu, "aboutAction", "About Glossmark");
+    connect(aboutAction, &QAction::triggered, this, [] { showForm(QStringLiteral("AboutWindow")); });
 
     new CommandKeysFirst(this);
 }
 
 void MainWindow::createToolbar()
 {
-    Tb_Main = addToolBar(QStringLiteral("Tb_Main"));
-    Tb_Main->setObjectName(QStringLiteral("Tb_Main"));
-    Tb_Main->setMovable(false);
-    Tb_Main->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar = addToolBar(QStringLiteral("Tb_Main"));
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    toolbar->setMovable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     for (const ToolbarButton &button : ToolbarButtons) {
         const QString key = QString::fromLatin1(button.key);
         QAction *action =
-            Tb_Main->addAction(style()->standardIcon(button.picture), QString::fromLatin1(button.caption));
+            toolbar->addAction(style()->standardIcon(button.picture), QString::fromLatin1(button.caption));
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(button.toolTip));
-        connect(action, &QAction::triggered, this, [this, key] { Tb_Main_ButtonClick(key); });
+        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
     }
-    tbFolder = Tb_Main->findChild<QAction *>(QStringLiteral("folder"));
-    tbOpen = Tb_Main->findChild<QAction *>(QStringLiteral("open"));
 }
 
-void MainWindow::Tb_Main_ButtonClick(const QString &key)
+void MainWindow::toolbarButtonClicked(const QString &key)
 {
     if (key == QLatin1String("folder")) {
-        AddFolder();
+        addFolder();
     } else if (key == QLatin1String("thumb")) {
         showForm(QStringLiteral("ThumbnailViewerWindow"));
     } else if (key == QLatin1String("font")) {
-        TextCommands::chooseFont(CommonDialog1, Text1, this);
+        TextCommands::chooseFont(commonDialog, tagText_, this);
     } else if (key == QLatin1String("open")) {
-        mnuOpen_Click();
+        open();
     } else if (key == QLatin1String("save")) {
-        if (listHasFiles(List1, this)) SaveSelectedTag();
+        if (listHasFiles(fileList_, this)) saveTag();
     } else if (key == QLatin1String("remove")) {
-        if (listHasFiles(List1, this)) showForm(QStringLiteral("ClearDialog"));
+        if (listHasFiles(fileList_, this)) showForm(QStringLiteral("ClearDialog"));
     } else if (key == QLatin1String("Search")) {
         showForm(QStringLiteral("CommentSearchWindow"));
     } else if (key == QLatin1String("Help")) {
-        mnuContents_Click();
+        showUserGuide();
     }
 }
 
-void MainWindow::mnuNew_Click()
+void MainWindow::clearTagText()
 {
-    Text1->setText(QString());
+    tagText_->setText(QString());
 }
 
-void MainWindow::mnuSaveAs_Click()
+void MainWindow::saveTextAs()
 {
-    TextCommands::saveTextAs(CommonDialog1, Text1->text(), this);
+    TextCommands::saveTextAs(commonDialog, tagText_->text(), this);
 }
 
-void MainWindow::mnuUndo_Click()
+void MainWindow::undo()
 {
-    TextCommands::undo(Text1);
+    TextCommands::undo(tagText_);
 }
 
-void MainWindow::mnuCut_Click()
+void MainWindow::cut()
 {
-    TextCommands::cut(Text1);
+    TextCommands::cut(tagText_);
 }
 
-void MainWindow::mnuCopy_Click()
+void MainWindow::copy()
 {
-    TextCommands::copy(Text1);
+    TextCommands::copy(tagText_);
 }
 
-void MainWindow::mnuPaste_Click()
+void MainWindow::paste()
 {
-    TextCommands::paste(Text1);
+    TextCommands::paste(tagText_);
 }
 
-void MainWindow::mnuSelectall_Click()
+void MainWindow::selectAll()
 {
-    TextCommands::selectAll(Text1);
+    TextCommands::selectAll(tagText_);
 }
 
-void MainWindow::mnuFont_Click()
+void MainWindow::chooseFont()
 {
-    if (listHasFiles(List1, this)) TextCommands::chooseFont(CommonDialog1, Text1, this);
+    if (listHasFiles(fileList_, this)) TextCommands::chooseFont(commonDialog, tagText_, this);
 }
 
-void MainWindow::mnuUpperCase_Click()
+void MainWindow::toUpperCase()
 {
-    TextCommands::upperCase(Text1);
+    TextCommands::upperCase(tagText_);
 }
 
-void MainWindow::mnuLowerCase_Click()
+void MainWindow::toLowerCase()
 {
-    TextCommands::lowerCase(Text1);
+    TextCommands::lowerCase(tagText_);
 }
 
-void MainWindow::mnuContents_Click()
+void MainWindow::showUserGuide()
 {
     Shell::open(QCoreApplication::applicationDirPath() + QStringLiteral("/Glossmark.chm"));
 }
 
-void MainWindow::mnuCopyFile_Click()
+void MainWindow::copyFile()
 {
     FileCommands::copyFile(*this, SharedState::currentFilePath, SharedState::copyTargetFolder,
                            FolderPickers::browseForCopyFolder);
 }
 
-void MainWindow::mnuDelete_Click()
+void MainWindow::deleteFile()
 {
     FileCommands::deleteFile(*this, SharedState::currentFilePath);
 }
 
-void MainWindow::mnuRename_Click()
+void MainWindow::renameFile()
 {
     if (FileCommands::canRename(*this)) showForm(QStringLiteral("RenameFileDialog"));
 }

@@ -23,73 +23,73 @@ constexpr quint32 White = 0xFFFFFF;
 
 } // namespace
 
-void MainWindow::loadIntoImage1(const QString &path)
+void MainWindow::loadFullSizePicture(const QString &path)
 {
     int width = -1, height = -1;
-    Image1 = PictureRendering::loadPicture(path, width, height, White, false);
+    fullSizePicture_ = PictureRendering::loadPicture(path, width, height, White, false);
 }
 
-void MainWindow::fitImage1IntoPreview()
+void MainWindow::fitPictureIntoPreview()
 {
-    Picture1->setPicture(
-        PictureRendering::scaledPicture(Image1, Picture1->width(), Picture1->height(), White, true));
+    previewBox_->setPicture(PictureRendering::scaledPicture(fullSizePicture_, previewBox_->width(),
+                                                            previewBox_->height(), White, true));
 }
 
 void MainWindow::showPictureSize()
 {
-    txtWidth->setText(QString::number(SharedState::pictureSize.width()));
-    txtHeight->setText(QString::number(SharedState::pictureSize.height()));
+    widthBox->setText(QString::number(SharedState::pictureSize.width()));
+    heightBox->setText(QString::number(SharedState::pictureSize.height()));
 }
 
-void MainWindow::List1_Click()
+void MainWindow::showSelectedFile()
 {
-    Picture1->setPicture(std::nullopt);
+    previewBox_->setPicture(std::nullopt);
     const QString path = selectedPath();
     if (path.isEmpty()) return;
-    loadIntoImage1(path);
+    loadFullSizePicture(path);
     showPictureSize();
-    cbQuick->setEnabled(true);
-    mnuFullscreen->setEnabled(true);
+    quickSizeBox->setEnabled(true);
+    fullScreenAction->setEnabled(true);
     SharedState::previewFilePath = SharedState::tagFilePath = SharedState::currentFilePath = path;
-    fitImage1IntoPreview();
-    SharedState::previewIndex = ListIndex();
-    ShowSelectedTag();
+    fitPictureIntoPreview();
+    SharedState::previewIndex = selectedIndex();
+    showSelectedFileTag();
 }
 
 void MainWindow::stepPreview(int index)
 {
     SharedState::previewIndex = index;
-    const QListWidgetItem *item = List1->item(index);
+    const QListWidgetItem *item = fileList_->item(index);
     const QString path = item ? item->text() : QString();
-    loadIntoImage1(path);
+    loadFullSizePicture(path);
     SharedState::previewFilePath = path;
 }
 
 // "Previous picture" moves to the following entry, the first after the last; it leaves the size boxes.
-void MainWindow::SchemeButton1_Click()
+void MainWindow::showPreviousPicture()
 {
     SharedState::previewFilePath.clear();
-    Picture1->setPicture(std::nullopt);
-    const int n = List1->count();
+    previewBox_->setPicture(std::nullopt);
+    const int n = fileList_->count();
     stepPreview(SharedState::previewIndex == n - 1 ? 0 : SharedState::previewIndex + 1);
-    fitImage1IntoPreview();
-    if (selectedPath().isEmpty()) Picture1->setPicture(std::nullopt);
+    fitPictureIntoPreview();
+    if (selectedPath().isEmpty()) previewBox_->setPicture(std::nullopt);
 }
 
 // "Next picture" moves to the preceding entry, the last before the first, and shows its size.
-void MainWindow::SchemeButton2_Click()
+void MainWindow::showNextPicture()
 {
     SharedState::previewFilePath.clear();
-    Picture1->setPicture(std::nullopt);
-    const int n = List1->count();
+    previewBox_->setPicture(std::nullopt);
+    const int n = fileList_->count();
     const int index = SharedState::previewIndex != 0 ? SharedState::previewIndex - 1 : n - 1;
     stepPreview(index);
     showPictureSize();
-    fitImage1IntoPreview();
-    if (selectedPath().isEmpty()) Picture1->setPicture(std::nullopt);
+    fitPictureIntoPreview();
+    if (selectedPath().isEmpty()) previewBox_->setPicture(std::nullopt);
 }
 
-void MainWindow::mnuFullscreen_Click()
+void MainWindow::viewFullScreen()
 {
     QClipboard *clipboard = QApplication::clipboard();
     clipboard->clear();
@@ -114,51 +114,51 @@ void MainWindow::mnuFullscreen_Click()
 
 int MainWindow::chosenTag() const
 {
-    for (size_t i = 0; i < RadioButton.size(); ++i)
-        if (RadioButton[i]->isChecked()) return SharedState::SelectorTags[i];
+    for (size_t i = 0; i < tagSelector.size(); ++i)
+        if (tagSelector[i]->isChecked()) return SharedState::SelectorTags[i];
     return 0;
 }
 
 // A file that cannot be loaded leaves the text box as it was; otherwise it shows the tag, or nothing.
-void MainWindow::readTagIntoText1(const QString &path)
+void MainWindow::readTagIntoText(const QString &path)
 {
     const int tag = chosenTag();
     const ImageFile::TagRead read = ImageFile::readXpTag(path, tag);
     if (read.status == ImageFile::TagStatus::NotLoaded) return;
-    Text1->setText(QString());
+    tagText_->setText(QString());
     if (read.status != ImageFile::TagStatus::Present) return;
-    Text1->setText(read.text);
+    tagText_->setText(read.text);
     if (tag == ImageFile::XPComment) SharedState::tagCommentText = read.text;
 }
 
-void MainWindow::ShowSelectedTag()
+void MainWindow::showSelectedFileTag()
 {
-    readTagIntoText1(SharedState::tagFilePath);
+    readTagIntoText(SharedState::tagFilePath);
 }
 
-void MainWindow::ShowPreviewTag()
+void MainWindow::showPreviewTag()
 {
-    if (Picture1->picture()) readTagIntoText1(SharedState::previewFilePath);
+    if (previewBox_->picture()) readTagIntoText(SharedState::previewFilePath);
 }
 
-void MainWindow::ReadSavedTagText()
+void MainWindow::readSavedTagText()
 {
     const ImageFile::TagRead read = ImageFile::readXpTag(SharedState::tagFilePath, chosenTag());
     if (read.status == ImageFile::TagStatus::Present) SharedState::savedTagText = read.text;
 }
 
-void MainWindow::SaveSelectedTag()
+void MainWindow::saveTag()
 {
     const int tag = chosenTag();
-    if (tag != 0) ImageFile::writeXpTag(SharedState::tagFilePath, tag, Text1->text());
+    if (tag != 0) ImageFile::writeXpTag(SharedState::tagFilePath, tag, tagText_->text());
 }
 
-void MainWindow::mnuImport_Click()
+void MainWindow::importTag()
 {
-    CommonDialog1.cancelError = true;
-    CommonDialog1.dialogTitle = QStringLiteral("Import Comments from JPEG file");
-    CommonDialog1.initDir.clear();
-    CommonDialog1.filter = JpegDialogFilter;
-    if (!CommonDialog1.showOpen(this) || CommonDialog1.fileName.isEmpty()) return;
-    readTagIntoText1(CommonDialog1.fileName);
+    commonDialog.cancelError = true;
+    commonDialog.dialogTitle = QStringLiteral("Import Comments from JPEG file");
+    commonDialog.initDir.clear();
+    commonDialog.filter = JpegDialogFilter;
+    if (!commonDialog.showOpen(this) || commonDialog.fileName.isEmpty()) return;
+    readTagIntoText(commonDialog.fileName);
 }

@@ -11,10 +11,10 @@
 
 namespace {
 
-const QString MruSection = QStringLiteral("MRUFiles");
-constexpr int MruCapacity = 4;
+const QString RecentFilesSection = QStringLiteral("MRUFiles");
+constexpr int RecentFilesCapacity = 4;
 
-QString mruKey(int index)
+QString recentFileKey(int index)
 {
     return QString::number(index);
 }
@@ -22,85 +22,87 @@ QString mruKey(int index)
 } // namespace
 
 // The store is read up to the first missing key, so a gap hides everything stored after it.
-void MainWindow::LoadRecentFiles()
+void MainWindow::loadRecentFiles()
 {
     QStringList stored;
     for (int i = 0;; ++i) {
-        const QString path = Settings::getSetting(Settings::ApplicationTitle, MruSection, mruKey(i));
+        const QString path =
+            Settings::getSetting(Settings::ApplicationTitle, RecentFilesSection, recentFileKey(i));
         if (path.isEmpty()) break;
         stored.append(path);
     }
     for (qsizetype i = stored.size() - 1; i >= 0; --i)
-        AddToRecentFiles(stored[i]);
+        addToRecentFiles(stored[i]);
 }
 
 // Keys above the list's end are left as they are: an entry stored earlier stays in the store.
-void MainWindow::SaveRecentFiles()
+void MainWindow::saveRecentFiles()
 {
-    for (int i = 0; i <= MruHighIndex; ++i)
-        Settings::saveSetting(Settings::ApplicationTitle, MruSection, mruKey(i), mnuMRU[i]->text());
+    for (int i = 0; i <= lastRecentIndex; ++i)
+        Settings::saveSetting(Settings::ApplicationTitle, RecentFilesSection, recentFileKey(i),
+                              recentFileActions_[i]->text());
 }
 
-void MainWindow::AddToRecentFiles(const QString &path)
+void MainWindow::addToRecentFiles(const QString &path)
 {
-    const int index = FindRecentFile(path);
+    const int index = findRecentFile(path);
     if (index == -1)
-        InsertRecentFile(path);
+        insertRecentFile(path);
     else
-        MoveRecentFileToTop(path, index);
+        moveRecentFileToTop(path, index);
 }
 
-int MainWindow::FindRecentFile(const QString &path) const
+int MainWindow::findRecentFile(const QString &path) const
 {
-    for (int i = 0; i <= MruHighIndex; ++i)
-        if (mnuMRU[i]->text().compare(path, Qt::CaseInsensitive) == 0) return i;
+    for (int i = 0; i <= lastRecentIndex; ++i)
+        if (recentFileActions_[i]->text().compare(path, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
-void MainWindow::InsertRecentFile(const QString &path)
+void MainWindow::insertRecentFile(const QString &path)
 {
-    if (MruHighIndex < MruCapacity - 1) {
-        ++MruHighIndex;
+    if (lastRecentIndex < RecentFilesCapacity - 1) {
+        ++lastRecentIndex;
         // Entry 0 is the menu's own; the others are made as the list grows and stay for the run.
-        if (MruHighIndex > 0) {
-            QAction *entry = mnurecent->addAction(QString());
-            entry->setObjectName(QStringLiteral("mnuMRU"));
-            mnuMRU.append(entry);
+        if (lastRecentIndex > 0) {
+            QAction *entry = recentFilesMenu->addAction(QString());
+            entry->setObjectName(QStringLiteral("recentFileAction"));
+            recentFileActions_.append(entry);
         }
-        QAction *entry = mnuMRU[MruHighIndex];
-        entry->setProperty("Index", MruHighIndex);
-        connect(entry, &QAction::triggered, this, [this, index = MruHighIndex] { mnuMRU_Click(index); });
+        QAction *entry = recentFileActions_[lastRecentIndex];
+        entry->setProperty("Index", lastRecentIndex);
+        connect(entry, &QAction::triggered, this, [this, index = lastRecentIndex] { openRecentFile(index); });
         entry->setVisible(true);
-        mnuspace->setVisible(true);
-        mnurecent->setEnabled(true);
+        recentFilesSeparator->setVisible(true);
+        recentFilesMenu->setEnabled(true);
     }
-    for (int i = MruHighIndex; i >= 1; --i)
-        mnuMRU[i]->setText(mnuMRU[i - 1]->text());
-    mnuMRU[0]->setText(path);
+    for (int i = lastRecentIndex; i >= 1; --i)
+        recentFileActions_[i]->setText(recentFileActions_[i - 1]->text());
+    recentFileActions_[0]->setText(path);
 }
 
 // The path replaces the matching caption in its own letter case.
-void MainWindow::MoveRecentFileToTop(const QString &path, int index)
+void MainWindow::moveRecentFileToTop(const QString &path, int index)
 {
     for (int i = index; i >= 1; --i)
-        mnuMRU[i]->setText(mnuMRU[i - 1]->text());
-    mnuMRU[0]->setText(path);
+        recentFileActions_[i]->setText(recentFileActions_[i - 1]->text());
+    recentFileActions_[0]->setText(path);
 }
 
 // The file goes into the list again even when it is already there; the menu's order stays.
-void MainWindow::mnuMRU_Click(int index)
+void MainWindow::openRecentFile(int index)
 {
-    const QString path = mnuMRU.value(index) ? mnuMRU[index]->text() : QString();
+    const QString path = recentFileActions_.value(index) ? recentFileActions_[index]->text() : QString();
     if (!QFileInfo(path).isFile()) {
         MsgBox::show(QStringLiteral(" Invalid file."), MsgBox::OkOnly | MsgBox::Information,
                      QStringLiteral("File not found"), this);
         return;
     }
     if (!addFiles({path})) return;
-    const int count = List1->count();
+    const int count = fileList_->count();
     showFileCount();
-    Label4->setVisible(true);
-    selectEntry(count - 1);
+    fileCountLabel_->setVisible(true);
+    selectFile(count - 1);
     setEditingControlsEnabled(count >= 1);
-    AutoSizeColumns(ListView1);
+    sizeColumnsToContents(detailsView_);
 }

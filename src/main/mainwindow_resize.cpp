@@ -18,32 +18,32 @@ QSize loadedPictureSize()
 
 } // namespace
 
-void MainWindow::connectResizePanel()
+void MainWindow::connectNewSizePanel()
 {
-    const ResizePanel::Controls panel{cbQuick, txtWidth, txtHeight, chkAspectRatio};
+    const ResizePanel::Controls panel{quickSizeBox, widthBox, heightBox, keepAspectBox};
     ResizePanel::installKeyFilters(panel);
-    connect(cbQuick, &QComboBox::activated, this, &MainWindow::cbQuick_Click);
-    connect(cbQuick->lineEdit(), &QLineEdit::textEdited, this,
+    connect(quickSizeBox, &QComboBox::activated, this, &MainWindow::applyQuickSize);
+    connect(quickSizeBox->lineEdit(), &QLineEdit::textEdited, this,
             [panel] { ResizePanel::quickSizeTyped(panel, loadedPictureSize()); });
     // Every change, typed or set by code, couples the other box while the aspect ratio is kept.
-    connect(txtWidth, &QLineEdit::textChanged, this,
+    connect(widthBox, &QLineEdit::textChanged, this,
             [panel] { ResizePanel::sizeChanged(panel, true, loadedPictureSize()); });
-    connect(txtHeight, &QLineEdit::textChanged, this,
+    connect(heightBox, &QLineEdit::textChanged, this,
             [panel] { ResizePanel::sizeChanged(panel, false, loadedPictureSize()); });
-    connect(chkAspectRatio, &QCheckBox::clicked, this,
-            [this] { ResizePanel::aspectRatioClicked(chkAspectRatio); });
-    connect(SchemeButton3, &SchemeButton::Click, this, &MainWindow::SchemeButton3_Click);
+    connect(keepAspectBox, &QCheckBox::clicked, this,
+            [this] { ResizePanel::aspectRatioClicked(keepAspectBox); });
+    connect(resizeButton, &SchemeButton::Click, this, &MainWindow::resizeSelectedFile);
 }
 
-void MainWindow::cbQuick_Click()
+void MainWindow::applyQuickSize()
 {
-    ResizePanel::quickSizePicked({cbQuick, txtWidth, txtHeight, chkAspectRatio}, cbQuick->currentIndex(),
-                                 loadedPictureSize());
+    ResizePanel::quickSizePicked({quickSizeBox, widthBox, heightBox, keepAspectBox},
+                                 quickSizeBox->currentIndex(), loadedPictureSize());
 }
 
 // The file selected in the list is rewritten, whatever picture the stepping buttons show; the preview and
 // the boxes keep what they show until the entry is selected again.
-void MainWindow::SchemeButton3_Click()
+void MainWindow::resizeSelectedFile()
 {
-    ResizePanel::resizePicture(SharedState::tagFilePath, txtWidth->text(), txtHeight->text());
+    ResizePanel::resizePicture(SharedState::tagFilePath, widthBox->text(), heightBox->text());
 }

@@ -19,12 +19,13 @@ namespace {
 
 // Design-time state, in twips: the two fields between their framing lines, the buttons below.
 constexpr int FormWidth = 6600, FormHeight = 2520;
-struct LinePlace
+struct FrameLinePlace
 {
     int left, top, width, height;
 };
-constexpr LinePlace LinePlaces[6] = {{120, 120, 6360, 15}, {120, 720, 6360, 15},  {120, 1320, 6360, 15},
-                                     {120, 120, 15, 1215}, {1320, 120, 15, 1215}, {6465, 120, 15, 1215}};
+constexpr FrameLinePlace FrameLinePlaces[6] = {{120, 120, 6360, 15},  {120, 720, 6360, 15},
+                                               {120, 1320, 6360, 15}, {120, 120, 15, 1215},
+                                               {1320, 120, 15, 1215}, {6465, 120, 15, 1215}};
 
 } // namespace
 
@@ -34,73 +35,68 @@ RenameFileDialog::RenameFileDialog(FileListHost &host, QWidget *parent)
     setWindowTitle(QStringLiteral("Rename File"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
     for (int i = 0; i < 6; ++i) {
-        const LinePlace &p = LinePlaces[i];
+        const FrameLinePlace &p = FrameLinePlaces[i];
         auto *line = new QFrame(this);
         line->setFrameShape(p.width > p.height ? QFrame::HLine : QFrame::VLine);
-        Line[i] = placed(line, QStringLiteral("Line%1").arg(i + 1), p.left, p.top, p.width, p.height);
+        frameLines[i] =
+            placed(line, QStringLiteral("frameLine%1").arg(i + 1), p.left, p.top, p.width, p.height);
     }
-    Label2 =
-        placed(new QLabel(QStringLiteral("File Path:"), this), QStringLiteral("Label2"), 240, 300, 1000, 300);
-    Text2 = placed(new QLineEdit(this), QStringLiteral("Text2"), 1440, 240, 4920, 375);
-    Label1 =
-        placed(new QLabel(QStringLiteral("File Name:"), this), QStringLiteral("Label1"), 240, 900, 1000, 300);
-    Text1 = placed(new QLineEdit(this), QStringLiteral("Text1"), 1440, 840, 4920, 375);
-    StyledButton2 =
-        addButton(this, QStringLiteral("StyledButton2"), QStringLiteral("Save"), 3840, 1680, 1215, 495);
-    StyledButton1 =
-        addButton(this, QStringLiteral("StyledButton1"), QStringLiteral("Cancel"), 5160, 1680, 1215, 495);
+    pathLabel = placed(new QLabel(QStringLiteral("File Path:"), this), QStringLiteral("pathLabel"), 240, 300,
+                       1000, 300);
+    pathBox = placed(new QLineEdit(this), QStringLiteral("pathBox"), 1440, 240, 4920, 375);
+    nameLabel = placed(new QLabel(QStringLiteral("File Name:"), this), QStringLiteral("nameLabel"), 240, 900,
+                       1000, 300);
+    nameBox = placed(new QLineEdit(this), QStringLiteral("nameBox"), 1440, 840, 4920, 375);
+    saveButton = addButton(this, QStringLiteral("saveButton"), QStringLiteral("Save"), 3840, 1680, 1215, 495);
+    cancelButton =
+        addButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 5160, 1680, 1215, 495);
 
-    connect(Text1, &QLineEdit::textChanged, this, &RenameFileDialog::Text1_Change);
-    Text2->installEventFilter(this);
-    connect(StyledButton2, &StyledButton::Click, this, &RenameFileDialog::StyledButton2_Click);
-    connect(StyledButton1, &StyledButton::Click, this, &RenameFileDialog::StyledButton1_Click);
-    Form_Load();
+    connect(nameBox, &QLineEdit::textChanged, this, &RenameFileDialog::updateNewPath);
+    pathBox->installEventFilter(this);
+    connect(saveButton, &StyledButton::Click, this, &RenameFileDialog::save);
+    connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
+    showCurrentFile();
 }
 
-void RenameFileDialog::Form_Load()
+void RenameFileDialog::showCurrentFile()
 {
     const QString current = SharedState::currentFilePath;
     const PathParts parts = PathParts::of(current);
-    RenameExtension = parts.extension;
-    RenameFolderPath = parts.folder;
-    Text2->setText(current);
-    Text1->setText(parts.baseName);
+    m_extension = parts.extension;
+    m_folderPath = parts.folder;
+    pathBox->setText(current);
+    nameBox->setText(parts.baseName);
     // An unchanged text raises no change of its own, and the new path must stand all the same.
-    Text1_Change();
+    updateNewPath();
 }
 
-void RenameFileDialog::Text1_Change()
+void RenameFileDialog::updateNewPath()
 {
-    RenameNewPath = RenameFolderPath + Text1->text() + QLatin1Char('.') + RenameExtension;
+    m_newPath = m_folderPath + nameBox->text() + QLatin1Char('.') + m_extension;
 }
 
 bool RenameFileDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Text2 && event->type() == QEvent::FocusIn) SelectAllText(Text1);
+    if (watched == pathBox && event->type() == QEvent::FocusIn) selectAllText(nameBox);
     return QWidget::eventFilter(watched, event);
 }
 
-void RenameFileDialog::SelectAllText(QLineEdit *box)
+void RenameFileDialog::selectAllText(QLineEdit *box)
 {
     box->setSelection(0, int(box->text().size()));
 }
 
-void RenameFileDialog::StyledButton2_Click()
+void RenameFileDialog::save()
 {
     // The list follows whether or not the rename went through; an existing file is never replaced.
-    renameFileWithoutReplacing(SharedState::currentFilePath, RenameNewPath);
-    ReplaceInMainList();
+    renameFileWithoutReplacing(SharedState::currentFilePath, m_newPath);
+    replaceInFileList();
     close();
 }
 
-void RenameFileDialog::StyledButton1_Click()
-{
-    close();
-}
-
-void RenameFileDialog::ReplaceInMainList()
+void RenameFileDialog::replaceInFileList()
 {
     if (!m_hostWindow) return;
-    m_host->RemoveCurrentFromList();
-    m_host->fileList()->addItem(RenameNewPath);
+    m_host->removeCurrentFromList();
+    m_host->fileList()->addItem(m_newPath);
 }

@@ -19,29 +19,27 @@ public:
     // Renames currentFilePath as it stands now; the new path replaces the old one in the host's file list.
     explicit RenameFileDialog(FileListHost &host, QWidget *parent = nullptr);
 
-    void Text1_Change();
-    void SelectAllText(QLineEdit *box);
-    void StyledButton2_Click();
-    void StyledButton1_Click();
-    void ReplaceInMainList();
-
-    QString RenameFolderPath; // with its trailing "/"
-    QString RenameExtension;  // without the dot
-    QString RenameNewPath;
-
-    QLabel *Label2 = nullptr; // "File Path:"
-    QLineEdit *Text2 = nullptr;
-    QLabel *Label1 = nullptr; // "File Name:"
-    QLineEdit *Text1 = nullptr;
-    StyledButton *StyledButton2 = nullptr; // "Save"
-    StyledButton *StyledButton1 = nullptr; // "Cancel"
-    std::array<QFrame *, 6> Line{};
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Form_Load();
+    void showCurrentFile();
+    void updateNewPath();
+    static void selectAllText(QLineEdit *box);
+    void save();
+    void replaceInFileList();
+
+    QString m_folderPath; // with its trailing "/"
+    QString m_extension;  // without the dot
+    QString m_newPath;
+
+    QLabel *pathLabel = nullptr; // "File Path:"
+    QLineEdit *pathBox = nullptr;
+    QLabel *nameLabel = nullptr; // "File Name:"
+    QLineEdit *nameBox = nullptr;
+    StyledButton *saveButton = nullptr;
+    StyledButton *cancelButton = nullptr;
+    std::array<QFrame *, 6> frameLines{};
 
     FileListHost *m_host;
     QPointer<QWidget> m_hostWindow; // the host is gone with it

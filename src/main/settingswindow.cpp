@@ -39,53 +39,50 @@ SettingsWindow::SettingsWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
     setWindowTitle(QStringLiteral("Settings"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
 
-    GroupBox1 = placed(new QGroupBox(QStringLiteral("Startup folder"), this), QStringLiteral("GroupBox1"),
-                       120, 120, 5160, 1260);
-    FlatEdit1 = placed(new QLineEdit(GroupBox1), QStringLiteral("FlatEdit1"), 180, 540, 3720, 330);
-    StyledButton1 =
-        addButton(GroupBox1, QStringLiteral("StyledButton1"), QStringLiteral("Browse"), 3990, 510, 1035, 375);
-    CheckBox1 = placed(new QCheckBox(QStringLiteral("Include subfolders"), this), QStringLiteral("CheckBox1"),
-                       240, 1560, 3000, 300);
-    SchemeButton1 = placed(new SchemeButton(this), QStringLiteral("SchemeButton1"), 2580, 2280, 1275, 450);
-    SchemeButton1->readProperties(schemeButtonBag(QStringLiteral("OK"), true));
-    SchemeButton2 = placed(new SchemeButton(this), QStringLiteral("SchemeButton2"), 3960, 2280, 1275, 450);
-    SchemeButton2->readProperties(schemeButtonBag(QStringLiteral("Cancel"), false));
+    startupFolderFrame = placed(new QGroupBox(QStringLiteral("Startup folder"), this),
+                                QStringLiteral("startupFolderFrame"), 120, 120, 5160, 1260);
+    startupFolderBox =
+        placed(new QLineEdit(startupFolderFrame), QStringLiteral("startupFolderBox"), 180, 540, 3720, 330);
+    browseButton = addButton(startupFolderFrame, QStringLiteral("browseButton"), QStringLiteral("Browse"),
+                             3990, 510, 1035, 375);
+    includeSubfoldersBox_ = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
+                                   QStringLiteral("includeSubfoldersBox"), 240, 1560, 3000, 300);
+    okButton = placed(new SchemeButton(this), QStringLiteral("okButton"), 2580, 2280, 1275, 450);
+    okButton->readProperties(schemeButtonBag(QStringLiteral("OK"), true));
+    cancelButton = placed(new SchemeButton(this), QStringLiteral("cancelButton"), 3960, 2280, 1275, 450);
+    cancelButton->readProperties(schemeButtonBag(QStringLiteral("Cancel"), false));
 
-    connect(CheckBox1, &QCheckBox::clicked, this, &SettingsWindow::CheckBox1_Click);
-    connect(StyledButton1, &StyledButton::Click, this, &SettingsWindow::StyledButton1_Click);
-    connect(SchemeButton1, &SchemeButton::Click, this, &SettingsWindow::SchemeButton1_Click);
-    connect(SchemeButton2, &SchemeButton::Click, this, &SettingsWindow::SchemeButton2_Click);
-    Form_Load();
+    connect(includeSubfoldersBox_, &QCheckBox::clicked, this, &SettingsWindow::storeSubfolderOption);
+    connect(browseButton, &StyledButton::Click, this, &SettingsWindow::browseForStartupFolder);
+    connect(okButton, &SchemeButton::Click, this, &SettingsWindow::storeStartupFolder);
+    connect(cancelButton, &SchemeButton::Click, this, &QWidget::close);
+    restoreSettings();
 }
 
-void SettingsWindow::Form_Load()
+void SettingsWindow::restoreSettings()
 {
-    CheckBoxValue::setValue(CheckBox1, Settings::getSetting(Settings::ProgramName, Section, SubfolderKey));
-    FlatEdit1->setText(Settings::getSetting(Settings::ProgramName, Section, StartPathKey));
+    CheckBoxValue::setValue(includeSubfoldersBox_,
+                            Settings::getSetting(Settings::ProgramName, Section, SubfolderKey));
+    startupFolderBox->setText(Settings::getSetting(Settings::ProgramName, Section, StartPathKey));
 }
 
 // Stored at once, so Cancel does not take the choice back.
-void SettingsWindow::CheckBox1_Click()
+void SettingsWindow::storeSubfolderOption()
 {
-    const int value = CheckBoxValue::value(CheckBox1);
+    const int value = CheckBoxValue::value(includeSubfoldersBox_);
     if (value == 0 || value == 1)
         Settings::saveSetting(Settings::ProgramName, Section, SubfolderKey, QString::number(value));
 }
 
-void SettingsWindow::StyledButton1_Click()
+void SettingsWindow::browseForStartupFolder()
 {
     FolderPickers::browseForStartupFolder();
-    if (!SharedState::selectedFolder.isEmpty()) FlatEdit1->setText(SharedState::selectedFolder);
+    if (!SharedState::selectedFolder.isEmpty()) startupFolderBox->setText(SharedState::selectedFolder);
 }
 
 // Whatever the box holds is stored, also "" or a folder that does not exist.
-void SettingsWindow::SchemeButton1_Click()
+void SettingsWindow::storeStartupFolder()
 {
-    Settings::saveSetting(Settings::ProgramName, Section, StartPathKey, FlatEdit1->text());
-    close();
-}
-
-void SettingsWindow::SchemeButton2_Click()
-{
+    Settings::saveSetting(Settings::ProgramName, Section, StartPathKey, startupFolderBox->text());
     close();
 }

@@ -16,18 +16,19 @@ class SettingsWindow : public QWidget
 public:
     explicit SettingsWindow(QWidget *parent = nullptr);
 
-    QGroupBox *GroupBox1 = nullptr; // "Startup folder"
-    QLineEdit *FlatEdit1 = nullptr;
-    StyledButton *StyledButton1 = nullptr; // "Browse"
-    QCheckBox *CheckBox1 = nullptr;        // "Include subfolders"
-    SchemeButton *SchemeButton1 = nullptr; // "OK"
-    SchemeButton *SchemeButton2 = nullptr; // "Cancel"
-
-    void CheckBox1_Click();
-    void StyledButton1_Click();
-    void SchemeButton1_Click();
-    void SchemeButton2_Click();
+    // "Include subfolders": the main window sets it at start and reads it for the start folder.
+    QCheckBox *includeSubfoldersBox() const { return includeSubfoldersBox_; }
 
 private:
-    void Form_Load();
+    void restoreSettings();
+    void storeSubfolderOption();
+    void browseForStartupFolder();
+    void storeStartupFolder();
+
+    QGroupBox *startupFolderFrame = nullptr;
+    QLineEdit *startupFolderBox = nullptr;
+    StyledButton *browseButton = nullptr;
+    QCheckBox *includeSubfoldersBox_ = nullptr;
+    SchemeButton *okButton = nullptr;
+    SchemeButton *cancelButton = nullptr;
 };

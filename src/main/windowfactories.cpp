@@ -1,4 +1,4 @@
-// The main library's window factories.
+// WindowFactories: each window of the main library made on the main window it works on.
 #include "main/windowfactories.h"
 
 #include "main/aboutwindow.h"
@@ -24,7 +24,7 @@ MainWindow *mainWindow()
 TagTextBox *mainText()
 {
     MainWindow *window = mainWindow();
-    return window ? window->Text1 : nullptr;
+    return window ? window->tagText() : nullptr;
 }
 
 } // namespace

@@ -127,24 +127,24 @@ QStringList pictures(const QStringList &names)
 MainWindow *open()
 {
     WindowFactories::registerMainLibrary();
-    auto *form1 = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
-    form1->Form_Load();
-    form1->show();
-    return form1;
+    auto *window = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
+    window->restoreSettings();
+    window->show();
+    return window;
 }
 
 MainWindow *openWith(const QStringList &paths)
 {
-    MainWindow *form = open();
-    if (!paths.isEmpty()) form->List1_OLEDragDrop(paths);
-    return form;
+    MainWindow *window = open();
+    if (!paths.isEmpty()) window->addDroppedFiles(paths);
+    return window;
 }
 
-void drop(MainWindow *form, const QStringList &paths)
+void drop(MainWindow *window, const QStringList &paths)
 {
     QMimeData data;
     data.setData("text/uri-list", uriList(paths));
-    QWidget *viewport = form->List1->viewport();
+    QWidget *viewport = window->fileList()->viewport();
     const QPoint where(10, 10);
     QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &enter);
@@ -196,10 +196,10 @@ void setSetting(const QString &section, const QString &key, const QString &value
     Settings::saveSetting(Settings::ProgramName, section, key, value);
 }
 
-MainWindow *restart(MainWindow *form)
+MainWindow *restart(MainWindow *window)
 {
-    QPointer<MainWindow> guard(form);
-    if (!form->close() || !QTest::qWaitFor([&guard] { return guard.isNull(); })) return nullptr;
+    QPointer<MainWindow> guard(window);
+    if (!window->close() || !QTest::qWaitFor([&guard] { return guard.isNull(); })) return nullptr;
     return open();
 }
 

@@ -60,7 +60,7 @@ private slots:
         QPointer<DateTimeDialog> alive = dialog;
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
-        auto *list = dialog->findChild<QListWidget *>("List1");
+        auto *list = dialog->findChild<QListWidget *>("formatList");
         QCOMPARE(list->count(), 15);
         QCOMPARE(list->item(14)->text(), "14:07:09");
         list->setCurrentRow(3);

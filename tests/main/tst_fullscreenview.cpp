@@ -44,7 +44,7 @@ private slots:
         QTemporaryDir dir;
         FullScreenView view(Fixtures::writePicture(dir.filePath("a.jpg"), picture.width(), picture.height()),
                             screen, twipsPerPixel);
-        auto *box = view.findChild<QLabel *>("Picture1");
+        auto *box = view.findChild<QLabel *>("picture");
         QCOMPARE(box->geometry(), shown);
         QCOMPARE(box->pixmap().size(), shown.size());
         const QColor centre = box->pixmap().toImage().pixelColor(shown.width() / 2, shown.height() / 2);

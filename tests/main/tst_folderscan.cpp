@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestFolderCollection : public QObject
+class TestFolderScan : public QObject
 {
     Q_OBJECT
 private slots:
@@ -57,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFolderCollection)
-#include "tst_foldercollection.moc"
+QTEST_GUILESS_MAIN(TestFolderScan)
+#include "tst_folderscan.moc"

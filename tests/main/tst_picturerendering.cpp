@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestPictureLoader : public QObject
+class TestPictureRendering : public QObject
 {
     Q_OBJECT
 
@@ -50,5 +50,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPictureLoader)
-#include "tst_pictureloader.moc"
+QTEST_MAIN(TestPictureRendering)
+#include "tst_picturerendering.moc"
