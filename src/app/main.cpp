@@ -2,6 +2,7 @@
 #include "main/mainwindow.h"
 #include "main/windowfactories.h"
 #include "platform/forms.h"
+#include "tools/toolfactories.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     // visible window closes: hidden windows such as the settings window stay loaded.
     QApplication::setQuitOnLastWindowClosed(false);
     WindowFactories::registerMainLibrary();
+    ToolFactories::registerToolLibrary();
 
     auto *window = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
     window->restoreSettings();
