@@ -3,11 +3,13 @@
 
 #include "platform/forms.h"
 #include "tools/thumbnailoptionswindow.h"
+#include "tools/thumbnailviewerwindow.h"
 
 namespace ToolFactories {
 
 void registerToolLibrary()
 {
+    Forms::registerFactory(QStringLiteral("ThumbnailViewerWindow"), [] { return new ThumbnailViewerWindow; });
     Forms::registerFactory(QStringLiteral("ThumbnailOptionsWindow"),
                            [] { return new ThumbnailOptionsWindow; });
 }
