@@ -48,7 +48,9 @@ void ThumbnailButton::paintEvent(QPaintEvent *)
     option.initFrom(this);
     option.state |= (isChecked() || isDown()) ? QStyle::State_Sunken : QStyle::State_Raised;
     painter.drawPrimitive(QStyle::PE_PanelButtonCommand, option);
-    painter.setClipRect(rect());
+    // Inside the button's border, as a picture larger than the button is shown.
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    painter.setClipRect(rect().adjusted(border, border, -border, -border));
     painter.drawImage(QPoint((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2),
                       m_picture);
     if (hasFocus()) {
