@@ -113,6 +113,7 @@ private slots:
     void writeTagsSetsTheTagAndKeepsTheOthers();
     void writeTagsReportsFilesItCannotWrite();
     void detailsGivesOneRowPerFile();
+    void thumbnailsFollowTheViewersListing();
     void badArgumentsPrintNothing_data();
     void badArgumentsPrintNothing();
 
@@ -275,6 +276,26 @@ void TestBench::detailsGivesOneRowPerFile()
     QVERIFY(run.err.contains("2 files in "));
 }
 
+void TestBench::thumbnailsFollowTheViewersListing()
+{
+    const QString root = dir.path() + "/thumbnails";
+    makeJpeg(root + "/b wide.jpg", 300, 100);
+    makeJpeg(root + "/c.jfif");
+    makeJpeg(root + "/sub/d.jpg");
+    QFile broken(root + "/a.JPG");
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("no picture") > 0);
+    broken.close();
+    const QString out = dir.path() + "/saved";
+    QVERIFY(QDir().mkpath(out));
+
+    Run run = runBench({"thumbnails", "--save", out, root});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, (QStringList{"a.JPG\tfailed", "b wide.jpg\tmade\t126x42"}));
+    QCOMPARE(QImage(out + "/b wide.jpg.png").size(), QSize(128, 128));
+    QCOMPARE(QDir(out).entryList(QDir::Files).size(), 1);
+    QCOMPARE(runBench({"thumbnails", "--full-decode", root}).lines, run.lines);
+}
+
 void TestBench::badArgumentsPrintNothing_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -285,6 +306,7 @@ void TestBench::badArgumentsPrintNothing_data()
     QTest::newRow("tag not a number") << QStringList{"read-tags", "missing-folder", "XPComment"};
     QTest::newRow("write without text") << QStringList{"write-tags", "missing-folder", "40092"};
     QTest::newRow("details with a tag") << QStringList{"details", "missing-folder", "40092"};
+    QTest::newRow("thumbnails without a folder") << QStringList{"thumbnails", "--save", "out"};
 }
 
 void TestBench::badArgumentsPrintNothing()
