@@ -134,6 +134,7 @@ void ThumbnailGrid::setThumbnail(int index, const QImage &thumbnail, const QStri
     b->setPicture(thumbnail.copy(QRect(
         QPoint((thumbnail.width() - cell.width()) / 2, (thumbnail.height() - cell.height()) / 2), cell)));
     b->setTag(tag);
+    b->setAccessibleName(tag);
     b->show();
 }
 

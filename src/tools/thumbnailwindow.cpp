@@ -172,6 +172,8 @@ QString ThumbnailWindow::formatCount(qint64 count)
 int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList &tags,
                                     const RebuildSteps &steps)
 {
+    // A rebuild asked for while one runs (from its event processing) would take its buttons from under it.
+    if (m_rebuilding) return 0;
     m_rebuilding = true;
     if (steps.showFirstAtStart) {
         m_grid->button(0)->show();

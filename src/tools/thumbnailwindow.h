@@ -57,7 +57,8 @@ protected:
     };
     // Rebuilds the grid from the files, one button per file that loads (with the file's tag), then checks
     // the first button, which selects it. Returns the number of thumbnails made. A close asked for meanwhile
-    // ends the loop and closes the window once the rebuild is over.
+    // ends the loop and closes the window once the rebuild is over; a rebuild asked for meanwhile is not
+    // started (and returns 0).
     int showThumbnails(const QStringList &paths, const QStringList &tags, const RebuildSteps &steps);
 
     // The click on a thumbnail: the file becomes the tag file and its chosen tag fills the text box.
