@@ -61,6 +61,7 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    createCountAndProgress();
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -121,19 +122,11 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     row->addWidget(m_saveButton, 0, Qt::AlignVCenter);
 }
 
-void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> buttons)
+void ThumbnailWindow::createCountAndProgress()
 {
-    for (const ToolbarButton &b : buttons) {
-        QAction *action =
-            m_toolbar->addAction(style()->standardIcon(b.picture), QString::fromLatin1(b.caption));
-        const QString key = QString::fromLatin1(b.key);
-        action->setObjectName(key);
-        action->setToolTip(QString::fromLatin1(b.toolTip));
-        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
-    }
     auto *spacer = new QWidget(m_toolbar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_toolbar->addWidget(spacer);
+    m_buttonsEnd = m_toolbar->addWidget(spacer);
     m_countLabel = new QLabel(QStringLiteral("Total Files: 0"), m_toolbar);
     m_countLabel->setObjectName(QStringLiteral("countLabel"));
     m_countLabel->setMinimumSize(twips(CountWidth, CountHeight));
@@ -143,6 +136,19 @@ void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> but
     m_progressBar->readProperties(PropertyBag{});
     m_progressBar->setFixedSize(twips(ProgressWidth, ProgressHeight));
     m_toolbar->addWidget(m_progressBar);
+}
+
+void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> buttons)
+{
+    for (const ToolbarButton &b : buttons) {
+        auto *action =
+            new QAction(style()->standardIcon(b.picture), QString::fromLatin1(b.caption), m_toolbar);
+        const QString key = QString::fromLatin1(b.key);
+        action->setObjectName(key);
+        action->setToolTip(QString::fromLatin1(b.toolTip));
+        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
+        m_toolbar->insertAction(m_buttonsEnd, action);
+    }
 }
 
 QString ThumbnailWindow::statusText() const

@@ -11,8 +11,10 @@
 #include <initializer_list>
 
 class ProgressPanel;
+class QAction;
 class QLabel;
 class QRadioButton;
+class QToolBar;
 class SchemeButton;
 class StyledProgressBar;
 class TagTextBox;
@@ -80,11 +82,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void createCountAndProgress();
     void createTagControls(QWidget *parent);
     void readTagIntoText(bool clearFirst);
     void writePlacement();
 
     QToolBar *m_toolbar = nullptr;
+    QAction *m_buttonsEnd = nullptr; // the host's buttons stand before it
     QLabel *m_countLabel = nullptr;
     StyledProgressBar *m_progressBar = nullptr;
     ThumbnailGrid *m_grid = nullptr;
