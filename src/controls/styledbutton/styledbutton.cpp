@@ -1,6 +1,7 @@
 // StyledButton: input handling in the order the button's users and hosts rely on; drawing is the painter's.
 #include "controls/styledbutton/styledbutton.h"
 
+#include "controls/common/mousepointer.h"
 #include "controls/styledbutton/styledbuttonaccessible.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "controls/styledbutton/styledbuttonprimitives.h"
@@ -10,10 +11,12 @@
 #include "platform/syscolors.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QToolTip>
@@ -51,6 +54,13 @@ StyledButton::StyledButton(QWidget *parent) : QWidget(parent)
     });
     m_surface.setTextEngine(textEngineFor(font()));
     initProperties();
+    // A new button is captioned with its name, which a host gives it after making it.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString &name) {
+        if (!m_newInstance) return;
+        m_face.caption = name;
+        updateAccessKey();
+    });
+    connect(qApp, &QApplication::focusChanged, this, &StyledButton::updateDisplayAsDefault);
 }
 
 StyledButton::~StyledButton() = default;
@@ -77,6 +87,7 @@ void StyledButton::initProperties()
 
 void StyledButton::setCaption(const QString &caption)
 {
+    m_newInstance = false;
     m_face.caption = caption;
     updateAccessKey();
     layOut();
@@ -95,6 +106,7 @@ void StyledButton::readProperties(const PropertyBag &bag)
         return quint32(bag.readProperty(key, fallback).toLongLong());
     };
     // A restored instance starts from zero fields, not from the new-instance values.
+    m_newInstance = false;
     m_face.styleMargin = 0;
     m_face.captionFormat = 0;
     m_face.state = ButtonState::Normal;
@@ -125,7 +137,7 @@ void StyledButton::readProperties(const PropertyBag &bag)
     m_face.value = bag.readProperty("Value", false).toBool();
     m_face.useMaskColor = bag.readProperty("UseMaskColor", false).toBool();
     m_face.maskColor = colour("MaskColor", 0xC0C0C0);
-    m_mousePointer = bag.readProperty("MousePointer", 0).toInt();
+    applyMousePointer(bag.readProperty("MousePointer", 0).toInt());
     m_face.roundedBordersByTheme = bag.readProperty("RoundedBordersByTheme", true).toBool();
     m_face.rightToLeft = bag.readProperty("bRTLText", false).toInt() != 0;
     updateAccessKey();
@@ -166,6 +178,40 @@ void StyledButton::writeProperties(PropertyBag &bag) const
     bag.writeProperty("bRTLText", qint32(m_face.rightToLeft ? -1 : 0), false);
 }
 
+void StyledButton::setMousePointer(int pointer)
+{
+    applyMousePointer(pointer);
+}
+
+void StyledButton::applyMousePointer(int pointer)
+{
+    m_mousePointer = pointer;
+    if (pointer == 0)
+        unsetCursor();
+    else
+        setCursor(cursorShapeForPointer(pointer));
+}
+
+void StyledButton::setDefault(bool isDefault)
+{
+    m_default = isDefault;
+    updateDisplayAsDefault();
+}
+
+void StyledButton::updateDisplayAsDefault()
+{
+    // As in a dialog: the default button shows as such unless the focus is on another button of its window,
+    // which stands in for it meanwhile.
+    const QWidget *focus = QApplication::focusWidget();
+    const bool otherButtonFocused =
+        focus && focus != this && focus->window() == window() &&
+        (qobject_cast<const StyledButton *>(focus) || qobject_cast<const QPushButton *>(focus));
+    const bool shown = m_default && !otherButtonFocused;
+    if (shown == m_face.displayAsDefault) return;
+    m_face.displayAsDefault = shown;
+    refresh();
+}
+
 void StyledButton::startHoverTracking()
 {
     if (m_subclasser) return;
@@ -185,17 +231,16 @@ void StyledButton::onSubclassedEvent(bool, QEvent *event)
         // A disabled window receives no mouse input at all.
         if (m_hover || !isEnabled()) return;
         m_hover = true;
+        m_leaveTracked = true;
         m_face.state = ButtonState::Hot;
         refresh();
         emit MouseEnter();
         createToolTip();
         break;
     case QEvent::Leave:
-        m_hover = false;
-        m_face.state = ButtonState::Normal;
-        destroyToolTip();
-        refresh();
-        emit MouseLeave();
+        // Only a leave the button asked for counts: one after each entry, and one after a release over it.
+        if (!std::exchange(m_leaveTracked, false)) return;
+        mouseLeft();
         break;
     case QEvent::StyleChange:
     case QEvent::ApplicationPaletteChange:
@@ -204,6 +249,22 @@ void StyledButton::onSubclassedEvent(bool, QEvent *event)
     default:
         break;
     }
+}
+
+void StyledButton::mouseLeft()
+{
+    m_hover = false;
+    m_leaveTracked = false;
+    m_face.state = ButtonState::Normal;
+    destroyToolTip();
+    refresh();
+    emit MouseLeave();
+}
+
+bool StyledButton::isOverButton(const QPointF &point) const
+{
+    const QPoint p = point.toPoint();
+    return mask().isEmpty() ? rect().contains(p) : mask().contains(p);
 }
 
 void StyledButton::refresh()
@@ -274,6 +335,7 @@ void StyledButton::changeEvent(QEvent *event)
         }
     } else if (event->type() == QEvent::FontChange) {
         m_surface.setTextEngine(textEngineFor(font()));
+        refresh();
     }
     QWidget::changeEvent(event);
 }
@@ -306,28 +368,36 @@ void StyledButton::pressLeft()
 
 void StyledButton::mousePressEvent(QMouseEvent *event)
 {
+    m_pressSeen = true;
     if (event->button() == Qt::LeftButton) pressLeft();
 }
 
 void StyledButton::mouseDoubleClickEvent(QMouseEvent *)
 {
-    // A double click takes the place of the second press and of the click that would follow it.
+    // The double click takes the place of the second press, unless Qt reported that press as well, and of
+    // the click that would follow it.
     m_afterDoubleClick = true;
-    if (m_lastMouseButton == 1) pressLeft();
+    if (m_lastMouseButton == 1 && !m_pressSeen) pressLeft();
 }
 
 void StyledButton::mouseReleaseEvent(QMouseEvent *event)
 {
     QPointer<StyledButton> alive(this);
-    const bool over = rect().contains(event->position().toPoint());
+    m_pressSeen = false;
+    const bool over = isOverButton(event->position());
     if (event->button() == Qt::LeftButton) {
         if (m_face.buttonType == 1 && !m_face.value) {
             m_face.state = ButtonState::Pressed;
         } else {
             m_face.state = ButtonState::Hot;
-            // A leave already waiting is handled first, so a release off the button raises nothing.
+            // Qt delivers the leave of a press dragged off the button only after this release; take it
+            // now, as a leave already waiting would be, so that a release off the button raises nothing.
+            if (m_hover && !over) mouseLeft();
+            if (!alive) return;
+            // A leave already waiting is handled first.
             Events::doEvents();
             if (!alive) return;
+            m_leaveTracked = m_hover;
             if (m_hover) emit Click();
             if (!alive) return;
         }

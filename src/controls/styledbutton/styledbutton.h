@@ -27,6 +27,16 @@ public:
     // Sets the tooltip as a restore from the bag leaves it: the host's and the button's copy alike.
     void setToolTipText(const QString &text);
 
+    // The pointer shown over the button: 0 the default, 1 arrow, 2 cross, 3 I-beam, 5 size all, 6 to 9 the
+    // sizing arrows, 10 up arrow, 11 hourglass, 12 no drop, 13 arrow and hourglass, 14 arrow and question
+    // mark.
+    int mousePointer() const { return m_mousePointer; }
+    void setMousePointer(int pointer);
+    // The window's default button. It shows the default look while the focus is on no other button of its
+    // window.
+    bool isDefault() const { return m_default; }
+    void setDefault(bool isDefault);
+
     // Restores the design-time properties, starts hover tracking and lays the button out. A host that sets
     // the tooltip does so after this, since the bag's tooltip replaces the host's.
     void readProperties(const PropertyBag &bag);
@@ -67,6 +77,10 @@ private:
     void initProperties();
     void startHoverTracking();
     void onSubclassedEvent(bool before, QEvent *event);
+    void mouseLeft();
+    void applyMousePointer(int pointer);
+    void updateDisplayAsDefault();
+    bool isOverButton(const QPointF &point) const;
     void layOut();
     void applyWindowRegion();
     void updateAccessKey();
@@ -83,6 +97,10 @@ private:
     bool m_hover = false;
     int m_lastMouseButton = 0;
     bool m_afterDoubleClick = false;
+    bool m_leaveTracked = false; // a leave is awaited
+    bool m_pressSeen = false;
+    bool m_newInstance = true;
+    bool m_default = false;
     int m_accessKey = 0;
 
     QString m_toolTipText;
