@@ -85,22 +85,164 @@ void StyledButton::initProperties()
     m_face.styleMargin = 4;
 }
 
+void StyledButton::report(const char *name)
+{
+    if (!m_reading) emit propertyChanged(QString::fromLatin1(name));
+}
+
+void StyledButton::setButtonStyle(int style)
+{
+    m_face.style = style;
+    report("Style");
+    for (int pass = 0; pass < 2; ++pass) {
+        layOut();
+        refresh();
+    }
+}
+
 void StyledButton::setCaption(const QString &caption)
 {
     m_newInstance = false;
     m_face.caption = caption;
     updateAccessKey();
+    report("Caption");
     layOut();
+    refresh();
+}
+
+void StyledButton::setIcon(const QImage &icon)
+{
+    storeAndLayOut(m_face.icon, icon, "Icon");
+}
+
+void StyledButton::setIconAlign(int align)
+{
+    storeAndLayOut(m_face.iconAlign, align, "IconAlign");
+}
+
+void StyledButton::setIconSize(int size)
+{
+    storeAndLayOut(m_face.iconSize, int(qint16(size)), "IconSize");
+}
+
+void StyledButton::setCaptionAlign(int align)
+{
+    storeAndLayOut(m_face.captionAlign, align, "CaptionAlign");
+}
+
+void StyledButton::setNonThemeStyle(int style)
+{
+    storeAndLayOut(m_face.nonThemeStyle, style, "NonThemeStyle");
+}
+
+bool StyledButton::readEnabled()
+{
+    refresh();
+    return m_face.enabled;
+}
+
+void StyledButton::setShowFocus(bool show)
+{
+    store(m_face.showFocus, show, "ShowFocus");
+}
+
+void StyledButton::setUseCustomColors(bool use)
+{
+    store(m_face.useCustomColors, use, "UseCustomColors");
+}
+
+void StyledButton::setBackColor(quint32 colour)
+{
+    store(m_face.backColor, colour, "BackColor");
+}
+
+void StyledButton::setHighlightColor(quint32 colour)
+{
+    store(m_face.highlightColor, colour, "HighlightColor");
+}
+
+void StyledButton::setFontColor(quint32 colour)
+{
+    store(m_face.fontColor, colour, "FontColor");
+}
+
+void StyledButton::setFontHighlightColor(quint32 colour)
+{
+    store(m_face.fontHighlightColor, colour, "FontHighlightColor");
 }
 
 void StyledButton::setToolTipText(const QString &text)
 {
     m_toolTipText = text;
-    if (!m_toolTipActive) setToolTip(text);
+    createToolTip();
+    report("ToolTipText");
+    refresh();
+}
+
+void StyledButton::setToolTipTitle(const QString &title)
+{
+    store(m_toolTipTitle, title, "TooltipTitle");
+}
+
+void StyledButton::setToolTipIcon(int icon)
+{
+    store(m_toolTipIcon, icon, "TooltipIcon");
+}
+
+void StyledButton::setToolTipType(int type)
+{
+    store(m_toolTipType, type, "ToolTipType");
+}
+
+void StyledButton::setToolTipBackColor(quint32 colour)
+{
+    store(m_toolTipBackColor, colour, "ToolTipBackColor");
+}
+
+void StyledButton::setToolTipForeColor(quint32 colour)
+{
+    store(m_toolTipForeColor, colour, "ToolTipForeColor");
+}
+
+void StyledButton::setButtonType(int type)
+{
+    store(m_face.buttonType, type, "ButtonType");
+}
+
+void StyledButton::setValue(bool value)
+{
+    store(m_face.value, value, "Value");
+}
+
+void StyledButton::setMaskColor(quint32 colour)
+{
+    store(m_face.maskColor, colour, "MaskColor");
+}
+
+void StyledButton::setUseMaskColor(bool use)
+{
+    store(m_face.useMaskColor, use, "UseMaskColor");
+}
+
+void StyledButton::setRoundedBordersByTheme(bool rounded)
+{
+    store(m_face.roundedBordersByTheme, rounded, "RoundedBordersByTheme");
+}
+
+void StyledButton::setRightToLeftText(bool rightToLeft)
+{
+    store(m_face.rightToLeft, rightToLeft, "bRTLText");
+}
+
+bool StyledButton::paintIconGrayscale(GdiSurface &target, const QImage &icon, int x, int y, int height,
+                                      int width)
+{
+    return StyledButtonPrimitives::paintIconGrayscale(target, icon, x, y, height, width);
 }
 
 void StyledButton::readProperties(const PropertyBag &bag)
 {
+    m_reading = true;
     using namespace SysColors;
     const auto colour = [&bag](const char *key, quint32 fallback) {
         return quint32(bag.readProperty(key, fallback).toLongLong());
@@ -141,6 +283,7 @@ void StyledButton::readProperties(const PropertyBag &bag)
     m_face.roundedBordersByTheme = bag.readProperty("RoundedBordersByTheme", true).toBool();
     m_face.rightToLeft = bag.readProperty("bRTLText", false).toInt() != 0;
     updateAccessKey();
+    m_reading = false;
     startHoverTracking();
     layOut();
 }
@@ -181,6 +324,7 @@ void StyledButton::writeProperties(PropertyBag &bag) const
 void StyledButton::setMousePointer(int pointer)
 {
     applyMousePointer(pointer);
+    report("MousePointer");
 }
 
 void StyledButton::applyMousePointer(int pointer)
@@ -332,10 +476,12 @@ void StyledButton::changeEvent(QEvent *event)
             m_face.enabled = enabled;
             m_face.state = ButtonState::Normal;
             refresh();
+            report("Enabled");
         }
     } else if (event->type() == QEvent::FontChange) {
         m_surface.setTextEngine(textEngineFor(font()));
         refresh();
+        report("Font");
     }
     QWidget::changeEvent(event);
 }

@@ -104,7 +104,7 @@ private slots:
             stored.writeProperty(writeOrder[i], values[i]);
         button.readProperties(stored);
         QVERIFY(!button.isEnabled());
-        QCOMPARE(button.toolTipText(), "Choose a folder");
+        QCOMPARE(button.toolTip(), "Choose a folder");
         PropertyBag written;
         button.writeProperties(written);
         // The tooltip went to the host's own property, so the bag keeps it only where the two differ.
@@ -124,6 +124,77 @@ private slots:
         expected.removeOne("Enabled");
         QCOMPARE(written.keys(), expected);
         QCOMPARE(written.readProperty("ToolTipText").toString(), "Choose a folder");
+    }
+
+    // What each setter reports to the designer and how often it redraws (a layout redraws too).
+    void settersReportAndRedraw_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QVariant>("readBack");
+        const auto redrawn = [](const char *name, int redraws) {
+            QStringList log{QStringLiteral("report ") + name};
+            for (int i = 0; i < redraws; ++i)
+                log << "redraw";
+            return log;
+        };
+        QTest::newRow("Style lays out twice") << "Style" << QVariant(7) << redrawn("Style", 4) << QVariant(7);
+        QTest::newRow("Caption lays out")
+            << "Caption" << QVariant("Go") << redrawn("Caption", 2) << QVariant("Go");
+        QTest::newRow("IconSize lays out")
+            << "IconSize" << QVariant(24) << redrawn("IconSize", 2) << QVariant(24);
+        QTest::newRow("NonThemeStyle")
+            << "NonThemeStyle" << QVariant(2) << redrawn("NonThemeStyle", 2) << QVariant(2);
+        QTest::newRow("UseCustomColors")
+            << "UseCustomColors" << QVariant(true) << redrawn("UseCustomColors", 1) << QVariant(true);
+        QTest::newRow("ToolTipTitle")
+            << "ToolTipTitle" << QVariant("Hint") << redrawn("TooltipTitle", 1) << QVariant("Hint");
+        QTest::newRow("ToolTipIcon") << "ToolTipIcon" << QVariant(2) << redrawn("TooltipIcon", 1)
+                                     << QVariant(2);
+        QTest::newRow("ToolTipBackColor")
+            << "ToolTipBackColor" << QVariant(0xFFu) << redrawn("ToolTipBackColor", 1) << QVariant(0xFFu);
+        QTest::newRow("RightToLeft") << "RightToLeft" << QVariant(true) << redrawn("bRTLText", 1)
+                                     << QVariant(true);
+        // Arming the tip takes the host's tooltip (none here) over in place of the text set.
+        QTest::newRow("ToolTipText") << "ToolTipText" << QVariant("Tip") << redrawn("ToolTipText", 1)
+                                     << QVariant("");
+        QTest::newRow("MousePointer does not redraw")
+            << "MousePointer" << QVariant(2) << redrawn("MousePointer", 0) << QVariant(2);
+        QTest::newRow("Enabled redraws first")
+            << "Enabled" << QVariant(false) << QStringList{"redraw", "report Enabled"} << QVariant(false);
+        QTest::newRow("Font redraws first")
+            << "Font" << QVariant(QFont("DejaVu Sans", 13)) << QStringList{"redraw", "report Font"}
+            << QVariant(QFont("DejaVu Sans", 13));
+    }
+    void settersReportAndRedraw()
+    {
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        QFETCH(QStringList, expected);
+        QFETCH(QVariant, readBack);
+        StyledButton *button = place("OK");
+        button->clearFocus();
+        QStringList log;
+        QObject listening;
+        connect(button, &StyledButton::redrawn, &listening, [&log] { log << "redraw"; });
+        connect(button, &StyledButton::propertyChanged, &listening,
+                [&log](const QString &name) { log << "report " + name; });
+        QVERIFY(button->setProperty(qPrintable(property), value));
+        QCOMPARE(log, expected);
+        QCOMPARE(button->property(qPrintable(property)), readBack);
+    }
+
+    void readingEnabledRedrawsAndRestoreReportsNothing()
+    {
+        StyledButton button;
+        QSignalSpy reports(&button, &StyledButton::propertyChanged);
+        button.readProperties(PropertyBag{{"Enabled", false}, {"Font", QFont("DejaVu Sans", 12)}});
+        QCOMPARE(reports.count(), 0);
+        QSignalSpy redraws(&button, &StyledButton::redrawn);
+        QCOMPARE(button.property("Enabled"), QVariant(false));
+        QCOMPARE(redraws.count(), 1);
+        QCOMPARE(StyledButton::version(), "1.0");
     }
 
     void windowTakesItsStyleRegionAndLeastSize()
@@ -304,7 +375,7 @@ private slots:
     void focusAndHoverLooks()
     {
         StyledButton *button = place("OK");
-        button->setToolTipText("Close the window");
+        button->setToolTip("Close the window");
         QFocusEvent in(QEvent::FocusIn);
         QApplication::sendEvent(button, &in);
         QCOMPARE(button->surface().pixel(3, 1), Bgr::rgb(206, 231, 255));
@@ -313,10 +384,10 @@ private slots:
         QCOMPARE(button->surface().pixel(3, 1), Bgr::rgb(252, 252, 251));
         // While hovered the button holds the tooltip; the host gets it back on leaving, and keeps it hidden.
         send(button, QEvent::MouseMove);
-        QCOMPARE(button->toolTipText(), "");
+        QCOMPARE(button->toolTip(), "");
         send(button, QEvent::Leave);
         button->hide();
-        QCOMPARE(button->toolTipText(), "Close the window");
+        QCOMPARE(button->toolTip(), "Close the window");
     }
 
     void accessibleAsAPushButton_data()
@@ -340,7 +411,7 @@ private slots:
         QFETCH(QString, tip);
         QFETCH(QString, name);
         StyledButton *button = place(caption);
-        button->setToolTipText(tip);
+        button->setToolTip(tip);
         send(button, QEvent::MouseMove); // the tip moves into the button while the pointer is over it
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
         QVERIFY(face);
