@@ -173,8 +173,10 @@ void StyledButton::setFontHighlightColor(quint32 colour)
 
 void StyledButton::setToolTipText(const QString &text)
 {
+    // A host's tooltip goes to the host's own copy, as the container's tooltip property of the same name takes
+    // it; arming the tip here would replace the text by the host's old one.
     m_toolTipText = text;
-    createToolTip();
+    if (!m_toolTipActive) setToolTip(text);
     report("ToolTipText");
     refresh();
 }

@@ -90,10 +90,9 @@ public:
     void setFontColor(quint32 colour);
     quint32 fontHighlightColor() const { return m_face.fontHighlightColor; }
     void setFontHighlightColor(quint32 colour);
-    // The button's own copy of the tooltip. The host's tooltip (QWidget's) holds the text while the pointer
-    // is off the button and the button's copy while it is over it. Setting the copy arms the tip at once,
-    // which takes the host's text over in its place.
-    QString toolTipText() const { return m_toolTipText; }
+    // The tooltip. The host's tooltip (QWidget's) holds the text while the pointer is off the button, the
+    // button's own copy while it is over it; this reads whichever holds it, and sets both.
+    QString toolTipText() const { return heldToolTip(); }
     void setToolTipText(const QString &text);
     // The tip's title and its icon: 0 none, 1 information, 2 warning, 3 error.
     QString toolTipTitle() const { return m_toolTipTitle; }

@@ -156,9 +156,8 @@ private slots:
             << "ToolTipBackColor" << QVariant(0xFFu) << redrawn("ToolTipBackColor", 1) << QVariant(0xFFu);
         QTest::newRow("RightToLeft") << "RightToLeft" << QVariant(true) << redrawn("bRTLText", 1)
                                      << QVariant(true);
-        // Arming the tip takes the host's tooltip (none here) over in place of the text set.
         QTest::newRow("ToolTipText") << "ToolTipText" << QVariant("Tip") << redrawn("ToolTipText", 1)
-                                     << QVariant("");
+                                     << QVariant("Tip");
         QTest::newRow("MousePointer does not redraw")
             << "MousePointer" << QVariant(2) << redrawn("MousePointer", 0) << QVariant(2);
         QTest::newRow("Enabled redraws first")
