@@ -5,6 +5,7 @@
 #include "controls/styledbutton/styledbuttonaccessible.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "controls/styledbutton/styledbuttonprimitives.h"
+#include "controls/styledbutton/styledbuttontip.h"
 #include "platform/events.h"
 #include "platform/messagehook.h"
 #include "platform/numeric.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QStyle>
-#include <QToolTip>
 
 namespace {
 
@@ -50,7 +50,7 @@ StyledButton::StyledButton(QWidget *parent) : QWidget(parent)
     m_tipDelay.setSingleShot(true);
     m_tipDelay.setInterval(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this));
     connect(&m_tipDelay, &QTimer::timeout, this, [this] {
-        if (!m_toolTipText.isEmpty()) QToolTip::showText(QCursor::pos(), m_toolTipText, this, rect());
+        if (m_tip && !m_toolTipText.isEmpty()) m_tip->showAt(QCursor::pos() + QPoint(0, 16));
     });
     m_surface.setTextEngine(textEngineFor(font()));
     initProperties();
@@ -173,8 +173,8 @@ void StyledButton::setFontHighlightColor(quint32 colour)
 
 void StyledButton::setToolTipText(const QString &text)
 {
-    // A host's tooltip goes to the host's own copy, as the container's tooltip property of the same name takes
-    // it; arming the tip here would replace the text by the host's old one.
+    // A host's tooltip goes to the host's own copy, as the container's tooltip property of the same name
+    // takes it; arming the tip here would replace the text by the host's old one.
     m_toolTipText = text;
     if (!m_toolTipActive) setToolTip(text);
     report("ToolTipText");
@@ -624,14 +624,21 @@ void StyledButton::createToolTip()
     m_toolTipText = toolTip();
     setToolTip(QString());
     m_toolTipActive = true;
+    m_tip = std::make_unique<StyledButtonTip>(this, m_toolTipType == 1);
+    m_tip->setText(m_toolTipText);
+    if (!m_toolTipTitle.isEmpty() || m_toolTipIcon != 0)
+        m_tip->setTitle(StyledButtonTip::Icon(m_toolTipIcon), m_toolTipTitle);
+    if (m_toolTipForeColor != 0)
+        m_tip->setTextColour(StyledButtonPrimitives::translateColor(m_toolTipForeColor));
+    if (m_toolTipBackColor != 0)
+        m_tip->setBackColour(StyledButtonPrimitives::translateColor(m_toolTipBackColor));
     m_tipDelay.start();
 }
 
 void StyledButton::destroyToolTip()
 {
     setToolTip(m_toolTipText);
-    if (!m_toolTipActive) return;
     m_toolTipActive = false;
     m_tipDelay.stop();
-    QToolTip::hideText();
+    m_tip.reset();
 }

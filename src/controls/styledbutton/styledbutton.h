@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <memory>
 
+class StyledButtonTip;
 class WindowSubclasser;
 
 class StyledButton : public QWidget
@@ -150,6 +151,8 @@ public:
     int state() const { return m_face.state; }
     bool isHovered() const { return m_hover; }
     const GdiSurface &surface() const { return m_surface; }
+    // The tip window, from the pointer's entry until it leaves.
+    StyledButtonTip *toolTipWindow() const { return m_tip.get(); }
 
 signals:
     // A property changed by its setter, under the name a designer stores it by.
@@ -225,6 +228,7 @@ private:
     QString m_toolTipText;
     bool m_toolTipActive = false;
     QTimer m_tipDelay;
+    std::unique_ptr<StyledButtonTip> m_tip;
     QString m_toolTipTitle;
     int m_toolTipIcon = 0;
     int m_toolTipType = 1;
