@@ -2,6 +2,7 @@
 #include "controls/styledbutton/styledbutton.h"
 
 #include "controls/common/mousepointer.h"
+#include "controls/styledbutton/styledbuttonabout.h"
 #include "controls/styledbutton/styledbuttonaccessible.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "controls/styledbutton/styledbuttonprimitives.h"
@@ -9,6 +10,7 @@
 #include "platform/events.h"
 #include "platform/messagehook.h"
 #include "platform/numeric.h"
+#include "platform/shell.h"
 #include "platform/syscolors.h"
 
 #include <QAccessible>
@@ -234,6 +236,18 @@ void StyledButton::setRoundedBordersByTheme(bool rounded)
 void StyledButton::setRightToLeftText(bool rightToLeft)
 {
     store(m_face.rightToLeft, rightToLeft, "bRTLText");
+}
+
+void StyledButton::about()
+{
+    if (!m_about) m_about = new StyledButtonAbout(this);
+    m_about->showAbout(version());
+}
+
+int StyledButton::openLink(const QString &link)
+{
+    // The shell's codes: above 32 when it started something, 31 when nothing takes the link.
+    return Shell::open(link) ? 33 : 31;
 }
 
 bool StyledButton::paintIconGrayscale(GdiSurface &target, const QImage &icon, int x, int y, int height,

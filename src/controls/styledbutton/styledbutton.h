@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <memory>
 
+class StyledButtonAbout;
 class StyledButtonTip;
 class WindowSubclasser;
 
@@ -136,6 +137,10 @@ public:
     void setDefault(bool isDefault);
 
     Q_INVOKABLE static QString version() { return QStringLiteral("1.0"); }
+    // Shows the about box, a top-most window of its own that any click on it hides.
+    Q_INVOKABLE void about();
+    // Opens a link with the desktop's program for it; above 32 when something was started.
+    Q_INVOKABLE int openLink(const QString &link);
     // Draws the icon in grey at (x, y), width x height (0: its own size); false without an icon.
     bool paintIconGrayscale(GdiSurface &target, const QImage &icon, int x = 0, int y = 0, int height = 0,
                             int width = 0);
@@ -229,6 +234,7 @@ private:
     bool m_toolTipActive = false;
     QTimer m_tipDelay;
     std::unique_ptr<StyledButtonTip> m_tip;
+    StyledButtonAbout *m_about = nullptr; // a child of the button, made at the first About
     QString m_toolTipTitle;
     int m_toolTipIcon = 0;
     int m_toolTipType = 1;
