@@ -4,8 +4,8 @@
 #include "controls/schemebutton/schemebuttonaccessible.h"
 #include "controls/schemebutton/schemepainter.h"
 
-#include "platform/bgr.h"
 #include "controls/common/propertybag.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 
 #include <QAccessible>
@@ -369,7 +369,7 @@ void SchemeButton::writeProperties(PropertyBag &bag) const
     };
     write("BTYPE", m_look.buttonType);
     write("TX", m_look.caption);
-    write("ENAB", !testAttribute(Qt::WA_Disabled));
+    write("ENAB", ownEnabled());
     write("FONT", font());
     write("COLTYPE", m_look.colorScheme);
     write("FOCUSR", m_look.showFocusRect);
@@ -450,6 +450,8 @@ void SchemeButton::redraw(int state, bool force)
     if (m_checkBoxBehaviour && m_value) state = Down;
     if (!force && m_look.caption == m_lastCaption && state == m_lastState) return;
     if (m_look.height == 0 || !m_shown) return;
+    // Switched while its host was disabled, the button heard nothing; it draws its switch as it is now.
+    m_look.enabled = ownEnabled();
     m_lastState = state;
     m_lastCaption = m_look.caption;
 
@@ -501,11 +503,14 @@ void SchemeButton::hideEvent(QHideEvent *)
 void SchemeButton::changeEvent(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::EnabledChange:
-        m_look.enabled = isEnabled();
+    case QEvent::EnabledChange: {
+        // Only the button's own switch counts; a disabled host keeps it from input but leaves it alone.
+        if (ownEnabled() == m_look.enabled) break;
+        m_look.enabled = ownEnabled();
         redraw(Up, true);
         report("ENAB");
         break;
+    }
     case QEvent::FontChange:
         calcTextRect();
         redraw(Up, true);
@@ -526,18 +531,23 @@ void SchemeButton::changeEvent(QEvent *event)
 void SchemeButton::mousePressEvent(QMouseEvent *event)
 {
     m_afterDoubleClick = false;
-    const int button = buttonCode(event->button());
-    emit MouseDown(button, shiftCode(event->modifiers()), float(event->position().x()),
-                   float(event->position().y()));
+    mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(event->position().x()),
+              float(event->position().y()));
+}
+
+void SchemeButton::mouseDown(int button, int shift, float x, float y)
+{
+    emit MouseDown(button, shift, x, y);
     m_lastButton = button;
     if (button != 2) redraw(Down, false);
 }
 
 void SchemeButton::mouseDoubleClickEvent(QMouseEvent *)
 {
-    // Qt has already reported the second press as a press of its own (raised, drawn down, the mouse held);
-    // its release makes no second click.
+    // The second press of a double click comes as this event alone. A left one presses the button as from
+    // its corner; the mouse stays with the button until the release, which makes no second click.
     m_afterDoubleClick = true;
+    if (m_lastButton == 1) mouseDown(1, 0, 0, 0);
 }
 
 void SchemeButton::mouseMoveEvent(QMouseEvent *event)
@@ -579,7 +589,7 @@ void SchemeButton::press()
 
 void SchemeButton::onClick()
 {
-    if (m_lastButton != 1 || !m_look.enabled) return;
+    if (m_lastButton != 1 || !ownEnabled()) return;
     if (m_checkBoxBehaviour) m_value = !m_value;
     redraw(Up, true);
     repaint();

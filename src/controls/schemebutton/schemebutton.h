@@ -128,6 +128,8 @@ protected:
 private:
     enum State : int { Up = 0, Down = 2 };
 
+    bool ownEnabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    void mouseDown(int button, int shift, float x, float y);
     void onClick();
     void onOverTimer();
     bool isMouseOver() const;

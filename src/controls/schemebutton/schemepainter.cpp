@@ -2,7 +2,9 @@
 #include "controls/schemebutton/schemepainter.h"
 
 #include "controls/common/textengine.h"
+#include "platform/bgr.h"
 
+#include <QPainter>
 #include <cmath>
 
 namespace SchemePainter {
@@ -12,6 +14,13 @@ using SchemeColors::shiftColor;
 
 // The caption's format: centred, word-wrapped; vertical centring does not apply to wrapped text.
 constexpr unsigned CaptionFormat = TextFormat::Center | TextFormat::VCenter | TextFormat::WordBreak;
+
+// The shift of gradient row i for the step k: a single-precision step times a 32-bit row counter is
+// multiplied in double precision, and only the product is rounded (halves to even).
+int gradientShift(float k, int i)
+{
+    return int(std::nearbyint(-double(k) * i));
+}
 
 // The drawing calls of one pass, in the button's own terms: sizes rather than right and bottom edges.
 class Canvas
@@ -57,6 +66,7 @@ private:
     void drawPictures(int p);
     void drawPictureEffect(int d, const QImage &picture);
     void picture(const QImage &picture, int dx, int dy, MaskedPictureRule rule = {});
+    QImage onMaskColour(const QImage &picture) const;
 
     Canvas dc;
     const Look &l;
@@ -104,9 +114,9 @@ void Pass::corners(quint32 colour)
 void Pass::type3Normal()
 {
     const int W = l.width, H = l.height;
-    const float k = 25.0f / float(H);
+    const float k = float(25.0 / H);
     for (int i = 1; i <= H; ++i)
-        dc.line(0, i, W, i, SP(c.base, int(std::nearbyint(-k * float(i)))));
+        dc.line(0, i, W, i, SP(c.base, gradientShift(k, i)));
     drawCaption(hoverCaption());
     dc.frame(0, 0, W, H, 0x733C00);
     corners(0x7B4D10);
@@ -141,9 +151,9 @@ void Pass::type3Pressed()
 {
     const int W = l.width, H = l.height;
     const quint32 start = SP(c.base, -32);
-    const float k = 25.0f / float(H);
+    const float k = float(25.0 / H);
     for (int i = 1; i <= H; ++i)
-        dc.line(0, H - i, W, H - i, SP(start, int(std::nearbyint(-k * float(i)))));
+        dc.line(0, H - i, W, H - i, SP(start, gradientShift(k, i)));
     drawCaption(2);
     dc.frame(0, 0, W, H, 0x733C00);
     corners(0x7B4D10);
@@ -276,7 +286,18 @@ void Pass::picture(const QImage &p, int dx, int dy, MaskedPictureRule rule)
 {
     rule.transparent = l.useMaskColor ? qint64(c.mask) : -1;
     dc.surface().drawPictureMasked(l.layout.pictureLeft + dx, l.layout.pictureTop + dy, l.pictureWidth,
-                                   l.pictureHeight, p, p.hasAlphaChannel(), c.mask, rule);
+                                   l.pictureHeight, onMaskColour(p), false, 0, rule);
+}
+
+// An icon lies at its own size on a block of the mask colour as large as the normal picture, so that a
+// smaller hover icon is surrounded by the mask colour rather than by black.
+QImage Pass::onMaskColour(const QImage &p) const
+{
+    if (!p.hasAlphaChannel() || l.pictureWidth <= 0 || l.pictureHeight <= 0) return p;
+    QImage block(l.pictureWidth, l.pictureHeight, QImage::Format_RGB32);
+    block.fill(Bgr::toQRgb(c.mask));
+    QPainter(&block).drawImage(0, 0, p);
+    return block;
 }
 
 void Pass::drawPictures(int p)

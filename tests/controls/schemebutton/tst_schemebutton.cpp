@@ -1,8 +1,8 @@
 // Tests of the colour-scheme button as a widget: its property bag, input, hover polling and accessibility.
-#include "platform/bgr.h"
 #include "controls/common/propertybag.h"
 #include "controls/common/textengine.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 
 #include <QAccessible>
@@ -251,10 +251,6 @@ private slots:
         QTest::newRow("toggle flips before the click") << "toggle; press; release; press; release"
                                                        << "MouseDown:normal MouseUp:pressed Click:pressed "
                                                           "MouseDown:pressed MouseUp:pressed Click:normal";
-        // The platform reports the second press of a double click as a press, then as a double click.
-        QTest::newRow("double click clicks once")
-            << "toggle; press; release; press; double; release"
-            << "MouseDown:normal MouseUp:pressed Click:pressed MouseDown:pressed MouseUp:pressed";
         QTest::newRow("space clicks once though the key repeats")
             << "space; =pressed; space repeat; space repeat; space up"
             << "KeyDown:normal KeyDown:pressed KeyDown:pressed KeyUp:pressed Click:normal";
@@ -270,6 +266,70 @@ private slots:
         QFETCH(QString, events);
         play(steps.split("; "));
         QCOMPARE(seen, events.split(' ', Qt::SkipEmptyParts));
+    }
+
+    // Through the window, as the platform delivers it: press, release, double click, release.
+    void doubleClickPressesAsFromTheCorner_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("which");
+        QTest::addColumn<QString>("downs");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("left") << Qt::LeftButton << "1 0 30 10, 1 0 0 0" << 1;
+        QTest::newRow("right") << Qt::RightButton << "2 0 30 10" << 0;
+        QTest::newRow("middle") << Qt::MiddleButton << "4 0 30 10" << 0;
+    }
+    void doubleClickPressesAsFromTheCorner()
+    {
+        QFETCH(Qt::MouseButton, which);
+        QFETCH(QString, downs);
+        QFETCH(int, clicks);
+        button->setCheckBoxBehaviour(true);
+        QStringList raised;
+        connect(button, &SchemeButton::MouseDown, this, [&raised](int b, int shift, float x, float y) {
+            raised << QString("%1 %2 %3 %4").arg(b).arg(shift).arg(x).arg(y);
+        });
+        QTest::mouseDClick(host->windowHandle(), which, {}, button->mapTo(host, QPoint(30, 10)));
+        QCOMPARE(raised.join(", "), downs);
+        QCOMPARE(seen.filter("Click").size(), clicks); // the toggle flips once
+        QCOMPARE(button->value(), clicks == 1);
+    }
+
+    void storesItsOwnEnabledSwitchNotTheHosts()
+    {
+        const auto stored = [this] {
+            PropertyBag bag;
+            button->writeProperties(bag);
+            return bag.readProperty("ENAB").toBool();
+        };
+        QSignalSpy reports(button, &SchemeButton::propertyChanged);
+        host->setEnabled(false);
+        QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, button->mapTo(host, QPoint(30, 10)));
+        QCOMPARE(seen, QStringList{});
+        QVERIFY(stored());
+        QCOMPARE(look(button), QString("normal"));
+        QCOMPARE(reports.count(), 0);
+        host->setEnabled(true);
+        button->setEnabled(false);
+        QVERIFY(!stored());
+        QCOMPARE(look(button), QString("disabled"));
+        QCOMPARE(reports.count(), 1);
+    }
+
+    // A hover icon smaller than the normal picture shows the face around it, not black.
+    void smallerHoverIconLeavesTheMaskColourOut()
+    {
+        QImage normal(16, 16, QImage::Format_ARGB32), over(8, 8, QImage::Format_ARGB32);
+        normal.fill(Qt::red);
+        over.fill(Qt::blue);
+        button->setCaption(QString()); // the picture centred: (22, 3) to (38, 19)
+        button->setPictureNormal(normal);
+        button->setPictureOver(over);
+        g_pointer = button->mapToGlobal(QPoint(5, 5));
+        QTest::mouseMove(host->windowHandle(), button->mapTo(host, QPoint(5, 5)));
+        QCOMPARE(look(button), QString("hovered"));
+        const QImage shown = button->grab().toImage();
+        QCOMPARE(shown.pixel(25, 6), qRgb(0, 0, 255));
+        QCOMPARE(shown.pixel(34, 15), shown.pixel(5, 15));
     }
 
     void accessKeyClicksUnlessDisabled()

@@ -134,6 +134,16 @@ private slots:
                                     << raised4 +
                                            Pixels{{19, 14, 0xFFFFFF}, {14, 5, 0x808080}, {15, 8, 0x808080}};
 
+        // The gradient's product is taken in double precision: at 30 pixels rows 9 and 21 fall just below
+        // 7.5 and 17.5 (single precision would give 8 and 18); at 32 pixels row 16 is a true half.
+        Look settings = lookFor(3);
+        settings.height = 30;
+        QTest::newRow("3 gradient at 30 pixels")
+            << settings << 0 << Pixels{{5, 9, 0xE8E9E9}, {5, 21, 0xDBDFDF}, {5, 15, 0xE1E4E4}};
+        settings.height = 32;
+        QTest::newRow("3 gradient at 32 pixels")
+            << settings << 0 << Pixels{{5, 16, 0xE1E4E4}, {5, 28, 0xD5DADA}};
+
         Look other = lookFor(3);
         const Pixels faceOnly{{0, 0, 0xC0C0C0}, {15, 8, 0xC0C0C0}, {W - 1, H - 1, 0xC0C0C0}};
         QTest::newRow("state 1 fills the face only") << other << 1 << faceOnly;
