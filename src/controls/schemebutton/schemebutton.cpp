@@ -54,6 +54,9 @@ int keyCode(int key)
     return 0;
 }
 
+// The see-through button type, drawn over a copy of its parent's pixels.
+constexpr int SeeThrough = 11;
+
 // Left and Up walk the focus backward, Right and Down forward.
 constexpr int VkSpace = 32, VkLeft = 37, VkRight = 39, VkDown = 40;
 
@@ -133,6 +136,7 @@ void SchemeButton::setColour(quint32 &field, quint32 colour, const char *key)
 void SchemeButton::setButtonType(int type)
 {
     m_look.buttonType = type;
+    if (type == SeeThrough && m_shown) captureParentBackground();
     resizeStep();
     report("BTYPE");
 }
@@ -315,6 +319,7 @@ void SchemeButton::disableRefresh()
 
 void SchemeButton::refresh()
 {
+    if (m_look.buttonType == SeeThrough) captureParentBackground();
     setColors();
     calcTextRect();
     m_shown = true;
@@ -424,23 +429,34 @@ void SchemeButton::setAccessKeys()
 
 void SchemeButton::calcTextRect()
 {
-    const SchemeLayout::LayoutInputs in{
-        m_look.width,           m_look.height,
-        m_look.picturePosition, m_look.pictureWidth,
-        m_look.pictureHeight,   !m_look.pictureNormal.isNull() || !m_look.pictureOver.isNull(),
-        m_look.caption};
-    m_look.layout =
-        SchemeLayout::calcTextRect(in, m_look.layout, SchemePainter::captionMeasure(font(), m_look.caption));
+    m_look.layout = SchemeLayout::calcTextRect(m_look.layoutInputs(), m_look.layout,
+                                               SchemePainter::captionMeasure(font(), m_look.caption));
 }
 
 void SchemeButton::resizeStep()
 {
+    if (m_capturing) return;
     m_look.width = width();
     m_look.height = height();
     m_look.innerRect = SchemeLayout::innerRect(m_look.buttonType, m_look.width, m_look.height);
     calcTextRect();
     setMask(SchemeLayout::region(m_look.buttonType, m_look.width, m_look.height));
     if (m_look.height != 0) redraw(Up, true);
+}
+
+// Copies what the parent shows beneath the button: the button folds to no height, the parent repaints the
+// uncovered area, and that area is rendered without the button.
+void SchemeButton::captureParentBackground()
+{
+    QWidget *parent = parentWidget();
+    if (!parent || m_look.background.isNull()) return;
+    m_capturing = true;
+    const QRect under(pos(), QSize(m_look.width, m_look.height));
+    resize(width(), 0);
+    QCoreApplication::processEvents();
+    parent->render(&m_look.background, QPoint(), QRegion(under), DrawWindowBackground | DrawChildren);
+    resize(width(), under.height());
+    m_capturing = false;
 }
 
 // ---- drawing
@@ -490,6 +506,14 @@ void SchemeButton::resizeEvent(QResizeEvent *)
 
 void SchemeButton::showEvent(QShowEvent *)
 {
+    if (m_look.buttonType == SeeThrough) {
+        // Black until the first copy, as a new bitmap is.
+        if (m_look.background.isNull()) {
+            m_look.background = QImage(qMax(1, m_look.width), qMax(1, m_look.height), QImage::Format_RGB32);
+            m_look.background.fill(Qt::black);
+        }
+        captureParentBackground();
+    }
     m_shown = true;
     setColors();
     redraw(Up, true);

@@ -36,6 +36,11 @@ public:
     {
         m_surface.drawText(caption, r, CaptionFormat, c);
     }
+    // The ellipse inscribed in the rectangle with a two-pixel outline.
+    void ellipse(int x, int y, int w, int h, quint32 pen, quint32 fill)
+    {
+        m_surface.drawEllipse({x, y, x + w, y + h}, 2, pen, fill);
+    }
     GdiSurface &surface() { return m_surface; }
 
 private:
@@ -54,6 +59,15 @@ private:
     quint32 SP(quint32 colour, int d) const { return shiftColor(colour, d, true, l.softBevel); }
     int hoverCaption() const { return l.hovered ? 1 : 0; }
     void corners(quint32 colour);
+
+    enum Shown { Normal, Pressed, Disabled };
+    void frame3D(quint32 c1, quint32 c2, quint32 c3, quint32 c4, int offset, bool outerOnly);
+    void focusRect();
+    void caption(Shown shown, int disabledState);
+
+    void type1(Shown shown);
+    void type11(Shown shown);
+    void type13(Shown shown);
 
     void type3Normal();
     void type3Pressed();
@@ -78,7 +92,7 @@ void Pass::run(int state)
 {
     const int W = l.width, H = l.height;
     dc.fill(0, 0, W, H, c.face);
-    enum { Normal, Pressed, Disabled } look;
+    Shown look;
     if (!l.enabled)
         look = Disabled;
     else if (state == 0)
@@ -94,12 +108,80 @@ void Pass::run(int state)
         return;
     case 4:
         look == Normal ? type4Frame(hoverCaption()) : look == Pressed ? type4Pressed() : type4Frame(3);
-        drawPictures(look == Normal ? 0 : look == Pressed ? 1 : 2);
-        return;
+        break;
+    case 1:
+        type1(look);
+        break;
+    case 11:
+        type11(look);
+        break;
+    case 13:
+        type13(look);
+        break;
     default:
-        drawPictures(look == Normal ? 0 : look == Pressed ? 1 : 2);
-        return;
+        break;
     }
+    drawPictures(look == Normal ? 0 : look == Pressed ? 1 : 2);
+}
+
+// Two rings of bevel, or one with outerOnly, over the client area moved inward by -offset pixels: each
+// ring's top and left edges in the first colour, its bottom and right edges in the second.
+void Pass::frame3D(quint32 c1, quint32 c2, quint32 c3, quint32 c4, int offset, bool outerOnly)
+{
+    GdiSurface &s = dc.surface();
+    const int a = std::abs(offset), R = l.width - 1 + offset, B = l.height - 1 + offset;
+    s.moveTo(a, B);
+    s.lineTo(a, a, c1);
+    s.lineTo(R, a, c1);
+    s.lineTo(R, B, c2);
+    s.lineTo(a - 1, B, c2);
+    s.moveTo(a + 1, B - 1);
+    if (outerOnly) return;
+    s.lineTo(a + 1, a + 1, c3);
+    s.lineTo(R - 1, a + 1, c3);
+    s.lineTo(R - 1, B - 1, c4);
+    s.lineTo(a, B - 1, c4);
+}
+
+void Pass::focusRect()
+{
+    if (!l.focused || !l.showFocusRect) return;
+    const QRect &r = l.innerRect;
+    dc.surface().drawFocusRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+}
+
+// The caption of the look: hovered or normal, pressed, or the type's own disabled state.
+void Pass::caption(Shown shown, int disabledState)
+{
+    drawCaption(shown == Normal ? hoverCaption() : shown == Pressed ? 2 : disabledState);
+}
+
+void Pass::type1(Shown shown)
+{
+    const quint32 hl = c.highlight, sh = c.shadow;
+    caption(shown, 3);
+    shown == Pressed ? frame3D(sh, hl, sh, hl, -1, false) : frame3D(hl, sh, hl, sh, -1, false);
+    dc.frame(0, 0, l.width, l.height, c.darkShadow);
+    if (shown != Disabled) focusRect();
+}
+
+// See-through: the parent's pixels copied under the caption.
+void Pass::type11(Shown shown)
+{
+    if (!l.background.isNull())
+        dc.surface().drawImage({0, 0, l.background.width(), l.background.height()}, l.background);
+    caption(shown, 3);
+    if (shown != Disabled) focusRect();
+}
+
+void Pass::type13(Shown shown)
+{
+    const int W = l.width, H = l.height;
+    if (shown == Normal)
+        dc.ellipse(0, 0, W, H, l.hovered ? c.shadow : c.face, c.face);
+    else if (shown == Pressed)
+        dc.ellipse(0, 0, W, H, c.darkShadow, S(c.face, -32));
+    caption(shown, 3);
 }
 
 void Pass::corners(quint32 colour)

@@ -332,6 +332,37 @@ private slots:
         QCOMPARE(shown.pixel(34, 15), shown.pixel(5, 15));
     }
 
+    // The see-through type shows what its parent draws beneath it, copied at its own place.
+    void seeThroughButtonShowsItsParent()
+    {
+        QWidget parent;
+        parent.setGeometry(300, 300, 120, 60);
+        QPalette red;
+        red.setColor(QPalette::Window, Qt::red);
+        parent.setPalette(red);
+        QWidget *patch = new QWidget(&parent);
+        patch->setGeometry(0, 0, 50, 60);
+        QPalette green;
+        green.setColor(QPalette::Window, Qt::green);
+        patch->setPalette(green);
+        patch->setAutoFillBackground(true);
+        auto *b = new SchemeButton(&parent);
+        b->readProperties(PropertyBag{{"BTYPE", 11}, {"TX", "Go"}, {"COLTYPE", 3}});
+        b->setGeometry(20, 10, 60, 23);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QCOMPARE(b->height(), 23);
+        const QImage shown = b->grab().toImage();
+        QCOMPARE(shown.pixel(1, 1), qRgb(0, 255, 0));
+        QCOMPARE(shown.pixel(29, 22), qRgb(0, 255, 0));
+        QCOMPARE(shown.pixel(30, 22), qRgb(255, 0, 0));
+        QCOMPARE(shown.pixel(58, 1), qRgb(255, 0, 0));
+        // A new copy follows what the parent shows now.
+        patch->hide();
+        b->refresh();
+        QCOMPARE(b->grab().toImage().pixel(1, 1), qRgb(255, 0, 0));
+    }
+
     void accessKeyClicksUnlessDisabled()
     {
         QApplication::setActiveWindow(host);

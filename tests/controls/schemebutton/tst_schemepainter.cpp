@@ -27,10 +27,8 @@ Look lookFor(int type, const QImage &picture = {})
 // Lays out the caption and picture as the button does before drawing.
 GdiSurface draw(Look l, int state)
 {
-    const SchemeLayout::LayoutInputs in{l.width,        l.height,        l.picturePosition,
-                                        l.pictureWidth, l.pictureHeight, !l.pictureNormal.isNull(),
-                                        l.caption};
-    l.layout = SchemeLayout::calcTextRect(in, {}, captionMeasure(l.font, l.caption));
+    l.layout = SchemeLayout::calcTextRect(l.layoutInputs(), {}, captionMeasure(l.font, l.caption));
+    l.innerRect = SchemeLayout::innerRect(l.buttonType, l.width, l.height);
     GdiSurface s(l.width, l.height, 0x123456);
     paint(s, l, state);
     return s;
@@ -59,6 +57,24 @@ void comparePixels(const GdiSurface &s, const Pixels &expected)
                                                          .arg(colour, 6, 16, QChar('0'))));
 }
 
+// A look of the fixed greys by what the input shows.
+enum Input { Plain = 0, Hovered = 1, Focused = 2, Default = 4, Off = 8 };
+Look lookFor(int type, int input)
+{
+    Look l = lookFor(type);
+    l.hovered = input & Hovered;
+    l.focused = input & (Focused | Default);
+    l.displayAsDefault = input & Default;
+    l.enabled = !(input & Off);
+    return l;
+}
+
+// The caption "OK": its box at rest, its box moved for the pressed look, and a column that neither covers.
+constexpr int CaptionX = 15, CaptionY = 8, PressedX = 19, PressedY = 14;
+// The focus rectangle's first corner of types 1 to 6, 7 to 13 and 14, inverted from the face or gradient.
+const Pixels FocusedAt4{{4, 4, 0x3F3F3F}}, FocusedAt3{{3, 3, 0x3F3F3F}};
+const Pixels NoFocusAt4{{4, 4, 0xC0C0C0}}, NoFocusAt3{{3, 3, 0xC0C0C0}};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Look)
@@ -66,6 +82,53 @@ Q_DECLARE_METATYPE(Look)
 class TestSchemePainter : public QObject
 {
     Q_OBJECT
+    // Types 1, 2 and 5 to 14 in fixed greys: face C0C0C0, light DFDFDF, highlight FFFFFF, shadow 808080,
+    // dark shadow and text 000000, selection 800000, light selection D1ADAD. Column 10 and rows 10 and 1 lie
+    // clear of the caption.
+    static void addOtherTypeRows()
+    {
+        const quint32 F = 0xC0C0C0, L = 0xDFDFDF, HL = 0xFFFFFF, SH = 0x808080, DK = 0x000000;
+        const Pixels atRest{{CaptionX, CaptionY, DK}}, pressed{{PressedX, PressedY, DK}, {14, 5, F}};
+        // Engraved: highlight one pixel right and down under the shadow-coloured caption.
+        const Pixels engraved{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}};
+        const Pixels flat{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}};
+        const auto row = [](const char *name, const Look &l, int state, const Pixels &p) {
+            QTest::newRow(name) << l << state << p;
+        };
+
+        // Two rings one pixel inside the dark outline.
+        row("1 normal", lookFor(1, Focused), 0,
+            atRest + FocusedAt4 + Pixels{{0, 10, DK}, {1, 10, HL}, {2, 10, HL}, {38, 10, SH}, {37, 10, SH}});
+        row("1 pressed", lookFor(1, Focused), 2,
+            pressed + FocusedAt4 + Pixels{{0, 10, DK}, {1, 10, SH}, {2, 10, SH}, {38, 10, HL}, {10, 18, HL}});
+        row("1 disabled", lookFor(1, Focused | Off), 0,
+            engraved + NoFocusAt4 + Pixels{{0, 10, DK}, {1, 10, HL}, {38, 10, SH}});
+
+        // Over the parent's pixels; before any copy, the face.
+        QImage parent(40, 20, QImage::Format_RGB32);
+        parent.fill(qRgb(0, 255, 0));
+        const auto seeThrough = [&parent](int input) {
+            Look l = lookFor(11, input);
+            l.background = parent;
+            return l;
+        };
+        const quint32 G = 0x00FF00;
+        row("11 normal", seeThrough(Focused), 0, atRest + Pixels{{0, 0, G}, {10, 10, G}, {3, 3, 0xFF00FF}});
+        row("11 pressed", seeThrough(Plain), 2, Pixels{{PressedX, PressedY, DK}, {0, 0, G}, {14, 5, G}});
+        row("11 disabled", seeThrough(Off), 0,
+            Pixels{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}, {39, 19, G}});
+        row("11 before a copy", lookFor(11, Plain), 0, atRest + Pixels{{0, 0, F}, {10, 10, F}});
+
+        // An ellipse with a two-pixel outline; the corners keep the face.
+        row("13 normal", lookFor(13, Focused), 0, atRest + NoFocusAt3 + Pixels{{0, 10, F}, {10, 10, F}});
+        row("13 hovered", lookFor(13, Hovered), 0,
+            atRest + Pixels{{0, 10, SH}, {1, 10, SH}, {2, 10, F}, {20, 0, SH}, {20, 1, SH}, {0, 0, F}});
+        row("13 pressed", lookFor(13, Plain), 2,
+            pressed.mid(0, 1) +
+                Pixels{{0, 10, DK}, {1, 10, DK}, {2, 10, 0xA0A0A0}, {10, 10, 0xA0A0A0}, {0, 0, F}});
+        row("13 disabled", lookFor(13, Hovered | Off), 0, engraved + Pixels{{0, 10, F}, {10, 10, F}});
+    }
+
 private slots:
     void initTestCase() { setTextEngineOverride(std::make_shared<FixedTextEngine>()); }
     void cleanupTestCase() { setTextEngineOverride(nullptr); }
@@ -186,6 +249,7 @@ private slots:
             l.specialEffect = fx;
             QTest::addRow("caption effect %d", fx) << l << 0 << (Pixels{{15, 8, 0x000000}} + pixels);
         }
+        addOtherTypeRows();
     }
     void drawsTheLooks()
     {
