@@ -2,6 +2,8 @@
 #include "controls/common/textengine.h"
 #include "controls/schemebutton/schemepainter.h"
 
+#include <QDir>
+#include <QPainter>
 #include <QTest>
 
 using namespace SchemePainter;
@@ -104,6 +106,81 @@ class TestSchemePainter : public QObject
         row("1 disabled", lookFor(1, Focused | Off), 0,
             engraved + NoFocusAt4 + Pixels{{0, 10, DK}, {1, 10, HL}, {38, 10, SH}});
 
+        // Without the default: two rings at the edge, no focus rectangle even when focused.
+        const Pixels bevel2{{0, 10, HL}, {39, 10, DK}, {1, 10, L}, {38, 10, SH}, {10, 19, DK}, {0, 19, DK}};
+        row("2 normal, focused only", lookFor(2, Focused), 0, atRest + NoFocusAt4 + bevel2);
+        row("2 normal, default", lookFor(2, Default), 0,
+            atRest + FocusedAt4 + Pixels{{0, 10, DK}, {1, 10, HL}, {38, 10, DK}, {2, 10, L}, {37, 10, SH}});
+        row("2 pressed, default", lookFor(2, Default), 2,
+            pressed + FocusedAt4 + Pixels{{0, 10, DK}, {1, 10, SH}, {2, 10, F}, {38, 10, SH}});
+        row("2 pressed", lookFor(2, Plain), 2,
+            pressed + Pixels{{0, 10, DK}, {39, 10, HL}, {1, 10, SH}, {38, 10, L}});
+        row("2 disabled", lookFor(2, Default | Off), 0, engraved + NoFocusAt4 + bevel2);
+
+        // A lighter face inside a dark and a white ring; the focus marker frames the caption.
+        const Pixels marker{{12, 10, 0xCC9999}, {27, 10, 0xCC9999}, {20, 3, 0xCC9999}, {20, 17, 0xCC9999}};
+        row("5 normal", lookFor(5, Focused), 0,
+            atRest + marker +
+                Pixels{{10, 10, 0xCCCCCC},
+                       {0, 10, 0x666666},
+                       {38, 10, 0x666666},
+                       {39, 10, HL},
+                       {1, 10, HL},
+                       {10, 19, HL},
+                       {1, 18, 0x9A9A9A},
+                       {38, 1, 0x9A9A9A},
+                       {4, 4, 0xCCCCCC}});
+        Look fx5 = lookFor(5, Plain);
+        fx5.specialEffect = 1;
+        // Pressed: the caption stays where it was, with no effect copy left and up.
+        row("5 pressed, with an effect", fx5, 2,
+            atRest + Pixels{{PressedX, PressedY, 0x909090},
+                            {13, 4, 0x909090},
+                            {10, 10, 0x909090},
+                            {0, 10, 0x666666},
+                            {39, 10, HL},
+                            {10, 19, HL},
+                            {12, 10, 0x909090}});
+        row("5 disabled", lookFor(5, Focused | Off), 0,
+            flat + Pixels{{0, 10, SH}, {39, 10, SH}, {12, 10, F}});
+
+        const quint32 A = 0xE7E7E7; // S(light, +8)
+        row("6 normal", lookFor(6, Focused), 0,
+            atRest + FocusedAt4 + Pixels{{0, 10, A}, {39, 10, SH}, {1, 10, A}, {38, 10, SH}});
+        row("6 pressed", lookFor(6, Plain), 2, pressed + Pixels{{0, 10, SH}, {39, 10, A}, {1, 10, SH}});
+        row("6 disabled", lookFor(6, Off), 0, flat + Pixels{{0, 10, A}, {38, 10, SH}});
+
+        // One ring: always for 7, only while hovered for 8; 12 raises two rings while hovered.
+        const Pixels raised{{0, 10, HL}, {39, 10, SH}, {1, 10, F}}, sunk{{0, 10, SH}, {39, 10, HL}};
+        const Pixels bare{{0, 10, F}, {39, 10, F}};
+        row("7 normal", lookFor(7, Focused), 0, atRest + FocusedAt3 + raised);
+        row("7 pressed", lookFor(7, Plain), 2, pressed + sunk);
+        row("7 disabled", lookFor(7, Focused | Off), 0, engraved + NoFocusAt3 + raised);
+        row("8 normal", lookFor(8, Focused), 0, atRest + FocusedAt3 + bare);
+        row("8 hovered", lookFor(8, Hovered), 0, atRest + raised);
+        row("8 pressed", lookFor(8, Plain), 2, pressed + sunk);
+        row("8 disabled", lookFor(8, Hovered | Off), 0, engraved + bare);
+        row("12 normal", lookFor(12, Plain), 0, atRest + bare);
+        row("12 hovered", lookFor(12, Hovered), 0,
+            atRest + Pixels{{0, 10, HL}, {39, 10, DK}, {1, 10, L}, {38, 10, SH}});
+        row("12 pressed", lookFor(12, Focused), 2,
+            pressed + FocusedAt3 + Pixels{{0, 10, DK}, {39, 10, HL}, {1, 10, SH}, {38, 10, L}});
+        row("12 disabled", lookFor(12, Hovered | Off), 0, engraved + bare);
+
+        // The selection colours show while hovered; a keyboard press draws only the frame.
+        row("9 normal", lookFor(9, Focused), 0, atRest + FocusedAt3 + Pixels{{0, 10, F}, {10, 10, F}});
+        row("9 hovered", lookFor(9, Hovered), 0, atRest + Pixels{{0, 10, 0x800000}, {10, 10, 0xD1ADAD}});
+        row("9 pressed, hovered", lookFor(9, Hovered), 2,
+            pressed.mid(0, 1) + Pixels{{0, 10, 0x800000}, {10, 10, 0xBF8080}, {14, 5, 0xBF8080}});
+        row("9 pressed by key", lookFor(9, Focused), 2,
+            pressed + FocusedAt3 + Pixels{{0, 10, 0x800000}, {10, 10, F}});
+        row("9 disabled", lookFor(9, Hovered | Off), 0, flat + Pixels{{0, 10, F}, {10, 10, F}});
+
+        const Pixels faceOnly{{0, 0, F}, {CaptionX, CaptionY, F}, {PressedX, PressedY, F}, {39, 19, F}};
+        row("10 normal", lookFor(10, Focused), 0, faceOnly + NoFocusAt3);
+        row("10 pressed", lookFor(10, Hovered), 2, faceOnly);
+        row("10 disabled", lookFor(10, Off), 0, faceOnly);
+
         // Over the parent's pixels; before any copy, the face.
         QImage parent(40, 20, QImage::Format_RGB32);
         parent.fill(qRgb(0, 255, 0));
@@ -127,6 +204,23 @@ class TestSchemePainter : public QObject
             pressed.mid(0, 1) +
                 Pixels{{0, 10, DK}, {1, 10, DK}, {2, 10, 0xA0A0A0}, {10, 10, 0xA0A0A0}, {0, 0, F}});
         row("13 disabled", lookFor(13, Hovered | Off), 0, engraved + Pixels{{0, 10, F}, {10, 10, F}});
+
+        // Highlight darkening by round(-2.9 i) in double precision: row 5 falls on -15, not -14. The focus
+        // rectangle starts at (6, 6), on the row shifted by -17.
+        const Pixels frame14{{0, 10, 0x4E4E4E}, {1, 10, 0xB7B7B7}, {10, 2, HL}, {2, 10, HL}, {3, 16, HL}};
+        row("14 normal", lookFor(14, Focused), 0,
+            atRest + frame14 + Pixels{{10, 5, 0xF0F0F0}, {10, 10, 0xE2E2E2}, {6, 6, 0x111111}});
+        row("14 hovered", lookFor(14, Hovered), 0, atRest + frame14 + Pixels{{10, 5, L}, {10, 10, L}});
+        row("14 pressed", lookFor(14, Focused), 2,
+            Pixels{{PressedX, PressedY, 0x4E4E4E},
+                   {CaptionX, CaptionY, HL},
+                   {10, 10, 0xB7B7B7},
+                   {0, 10, 0x505050},
+                   {10, 18, HL},
+                   {38, 10, HL},
+                   {6, 6, 0x484848}});
+        row("14 disabled", lookFor(14, Hovered | Off), 0,
+            frame14 + Pixels{{10, 5, 0xF0F0F0}, {PressedX, PressedY, HL}, {CaptionX, CaptionY, F}});
     }
 
 private slots:
@@ -257,6 +351,82 @@ private slots:
         QFETCH(int, state);
         QFETCH(Pixels, pixels);
         comparePixels(draw(look, state), pixels);
+    }
+
+    // The default type-14 button's caption is bold, laid out for the bold text, in the button's real font.
+    void defaultType14CaptionIsBold()
+    {
+        setTextEngineOverride(nullptr);
+        const auto inked = [](bool isDefault) {
+            Look l = lookFor(14, isDefault ? Default : Plain);
+            l.width = 80;
+            l.caption = QStringLiteral("Cancel");
+            l.focused = false;
+            const GdiSurface s = draw(l, 0);
+            int ink = 0;
+            for (int y = 4; y < l.height - 4; ++y)
+                for (int x = 4; x < l.width - 4; ++x)
+                    ink += s.pixel(x, y) == 0 ? 1 : 0;
+            return ink;
+        };
+        const int plain = inked(false), bold = inked(true);
+        setTextEngineOverride(std::make_shared<FixedTextEngine>());
+        QVERIFY2(plain > 0 && bold > plain, qPrintable(QString("%1 and %2").arg(plain).arg(bold)));
+    }
+
+    // Every type in every look and scheme, in the real font, saved as one picture per scheme for a person to
+    // look at (schemebutton-gallery beside the test). Each pass must cover the whole button.
+    void galleryOfEveryTypeLookAndScheme()
+    {
+        setTextEngineOverride(nullptr);
+        const QDir folder(QDir::current().filePath("schemebutton-gallery"));
+        QVERIFY(QDir().mkpath(folder.path()));
+        QImage icon(16, 16, QImage::Format_ARGB32);
+        icon.fill(Qt::transparent);
+        QPainter(&icon).fillRect(2, 2, 12, 12, QColor(40, 140, 40));
+        QImage stripes(90, 30, QImage::Format_RGB32);
+        for (int x = 0; x < 90; ++x)
+            for (int y = 0; y < 30; ++y)
+                stripes.setPixel(x, y, (x / 6) % 2 ? qRgb(250, 220, 120) : qRgb(120, 180, 250));
+        const std::pair<const char *, int> looks[] = {{"normal", Plain},    {"hovered", Hovered},
+                                                      {"focused", Focused}, {"default", Default},
+                                                      {"pressed", Plain},   {"disabled", Off}};
+        constexpr int W = 90, H = 30, Gap = 4;
+        for (int scheme = 1; scheme <= 4; ++scheme) {
+            QImage sheet(Gap + 6 * (W + Gap), Gap + 14 * (H + Gap), QImage::Format_RGB32);
+            sheet.fill(qRgb(255, 255, 255));
+            QPainter out(&sheet);
+            for (int type = 1; type <= 14; ++type) {
+                for (int column = 0; column < 6; ++column) {
+                    Look l = lookFor(type, looks[column].second);
+                    l.width = W;
+                    l.height = H;
+                    l.colorScheme = scheme;
+                    l.caption = QStringLiteral("&Save");
+                    l.pictureNormal = icon;
+                    l.pictureWidth = l.pictureHeight = 16;
+                    l.background = stripes;
+                    l.colors = SchemeColors::compute({.scheme = scheme,
+                                                      .buttonType = type,
+                                                      .backColor = 0x8F5A2A,
+                                                      .backOver = 0xB07840,
+                                                      .foreColor = 0xFFFFFF,
+                                                      .foreOver = 0x80FFFF,
+                                                      .maskColor = 0xC0C0C0,
+                                                      .parentBack = 0xD8E8F0,
+                                                      .parentText = 0x202060});
+                    const GdiSurface s = draw(l, std::strcmp(looks[column].first, "pressed") == 0 ? 2 : 0);
+                    for (int y = 0; y < H; ++y)
+                        for (int x = 0; x < W; ++x)
+                            QVERIFY(s.pixel(x, y) != 0x123456);
+                    out.drawImage(Gap + column * (W + Gap), Gap + (type - 1) * (H + Gap), s.image());
+                }
+            }
+            out.end();
+            QVERIFY(
+                sheet.scaled(sheet.size() * 2).save(folder.filePath(QString("scheme%1.png").arg(scheme))));
+        }
+        setTextEngineOverride(std::make_shared<FixedTextEngine>());
     }
 };
 
