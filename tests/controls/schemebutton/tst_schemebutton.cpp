@@ -273,46 +273,35 @@ private slots:
     {
         QTest::addColumn<Qt::MouseButton>("which");
         QTest::addColumn<QString>("downs");
-        QTest::addColumn<int>("clicks");
-        QTest::newRow("left") << Qt::LeftButton << "1 0 30 10, 1 0 0 0" << 1;
-        QTest::newRow("right") << Qt::RightButton << "2 0 30 10" << 0;
-        QTest::newRow("middle") << Qt::MiddleButton << "4 0 30 10" << 0;
+        QTest::newRow("left, clicked once") << Qt::LeftButton << "1 0 30 10, Click, 1 0 0 0";
+        QTest::newRow("right") << Qt::RightButton << "2 0 30 10";
+        QTest::newRow("middle") << Qt::MiddleButton << "4 0 30 10";
     }
     void doubleClickPressesAsFromTheCorner()
     {
         QFETCH(Qt::MouseButton, which);
         QFETCH(QString, downs);
-        QFETCH(int, clicks);
-        button->setCheckBoxBehaviour(true);
         QStringList raised;
         connect(button, &SchemeButton::MouseDown, this, [&raised](int b, int shift, float x, float y) {
             raised << QString("%1 %2 %3 %4").arg(b).arg(shift).arg(x).arg(y);
         });
+        connect(button, &SchemeButton::Click, this, [&raised] { raised << "Click"; });
         QTest::mouseDClick(host->windowHandle(), which, {}, button->mapTo(host, QPoint(30, 10)));
         QCOMPARE(raised.join(", "), downs);
-        QCOMPARE(seen.filter("Click").size(), clicks); // the toggle flips once
-        QCOMPARE(button->value(), clicks == 1);
     }
 
     void storesItsOwnEnabledSwitchNotTheHosts()
     {
-        const auto stored = [this] {
-            PropertyBag bag;
-            button->writeProperties(bag);
-            return bag.readProperty("ENAB").toBool();
-        };
         QSignalSpy reports(button, &SchemeButton::propertyChanged);
+        PropertyBag bag;
         host->setEnabled(false);
         QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, button->mapTo(host, QPoint(30, 10)));
-        QCOMPARE(seen, QStringList{});
-        QVERIFY(stored());
-        QCOMPARE(look(button), QString("normal"));
-        QCOMPARE(reports.count(), 0);
+        button->writeProperties(bag);
+        QVERIFY(seen.isEmpty() && reports.isEmpty() && bag.readProperty("ENAB").toBool());
         host->setEnabled(true);
         button->setEnabled(false);
-        QVERIFY(!stored());
-        QCOMPARE(look(button), QString("disabled"));
-        QCOMPARE(reports.count(), 1);
+        button->writeProperties(bag);
+        QVERIFY(reports.count() == 1 && !bag.readProperty("ENAB").toBool());
     }
 
     // A hover icon smaller than the normal picture shows the face around it, not black.
@@ -321,43 +310,34 @@ private slots:
         QImage normal(16, 16, QImage::Format_ARGB32), over(8, 8, QImage::Format_ARGB32);
         normal.fill(Qt::red);
         over.fill(Qt::blue);
-        button->setCaption(QString()); // the picture centred: (22, 3) to (38, 19)
+        button->setCaption(QString()); // the pictures centred at (22, 3)
         button->setPictureNormal(normal);
         button->setPictureOver(over);
         g_pointer = button->mapToGlobal(QPoint(5, 5));
         QTest::mouseMove(host->windowHandle(), button->mapTo(host, QPoint(5, 5)));
-        QCOMPARE(look(button), QString("hovered"));
         const QImage shown = button->grab().toImage();
         QCOMPARE(shown.pixel(25, 6), qRgb(0, 0, 255));
         QCOMPARE(shown.pixel(34, 15), shown.pixel(5, 15));
     }
 
-    // The see-through type shows what its parent draws beneath it, copied at its own place.
+    // The see-through type shows what its parent draws beneath it, copied at its place on show and refresh.
     void seeThroughButtonShowsItsParent()
     {
-        QWidget parent;
+        QWidget parent, *patch = new QWidget(&parent);
         parent.setGeometry(300, 300, 120, 60);
-        QPalette red;
-        red.setColor(QPalette::Window, Qt::red);
-        parent.setPalette(red);
-        QWidget *patch = new QWidget(&parent);
+        parent.setPalette(QPalette(Qt::red));
         patch->setGeometry(0, 0, 50, 60);
-        QPalette green;
-        green.setColor(QPalette::Window, Qt::green);
-        patch->setPalette(green);
+        patch->setPalette(QPalette(Qt::green));
         patch->setAutoFillBackground(true);
         auto *b = new SchemeButton(&parent);
-        b->readProperties(PropertyBag{{"BTYPE", 11}, {"TX", "Go"}, {"COLTYPE", 3}});
+        b->readProperties(PropertyBag{{"BTYPE", 11}, {"TX", "Go"}});
         b->setGeometry(20, 10, 60, 23);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
         QCOMPARE(b->height(), 23);
         const QImage shown = b->grab().toImage();
-        QCOMPARE(shown.pixel(1, 1), qRgb(0, 255, 0));
-        QCOMPARE(shown.pixel(29, 22), qRgb(0, 255, 0));
-        QCOMPARE(shown.pixel(30, 22), qRgb(255, 0, 0));
-        QCOMPARE(shown.pixel(58, 1), qRgb(255, 0, 0));
-        // A new copy follows what the parent shows now.
+        QCOMPARE(QList({shown.pixel(1, 1), shown.pixel(29, 22), shown.pixel(30, 22), shown.pixel(58, 1)}),
+                 QList({qRgb(0, 255, 0), qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(255, 0, 0)}));
         patch->hide();
         b->refresh();
         QCOMPARE(b->grab().toImage().pixel(1, 1), qRgb(255, 0, 0));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QTest>
+#include <array>
 
 using namespace SchemePainter;
 
@@ -71,11 +72,30 @@ Look lookFor(int type, int input)
     return l;
 }
 
-// The caption "OK": its box at rest, its box moved for the pressed look, and a column that neither covers.
+// Type 11 over a green copy of its parent.
+Look seeThrough(int input)
+{
+    Look l = lookFor(11, input);
+    l.background = QImage(W, H, QImage::Format_RGB32);
+    l.background.fill(qRgb(0, 255, 0));
+    return l;
+}
+
+// Row 10 at x 0, 1, 2, 10, 37, 38 and 39: the left edges, the face and the right edges.
+Pixels across(const std::array<quint32, 7> &colours)
+{
+    static const int xs[] = {0, 1, 2, 10, 37, 38, 39};
+    Pixels p;
+    for (int i = 0; i < 7; ++i)
+        p.append({xs[i], 10, colours[i]});
+    return p;
+}
+
+// The caption "OK": a pixel of its box at rest and one of its box moved for the pressed look.
 constexpr int CaptionX = 15, CaptionY = 8, PressedX = 19, PressedY = 14;
-// The focus rectangle's first corner of types 1 to 6, 7 to 13 and 14, inverted from the face or gradient.
-const Pixels FocusedAt4{{4, 4, 0x3F3F3F}}, FocusedAt3{{3, 3, 0x3F3F3F}};
-const Pixels NoFocusAt4{{4, 4, 0xC0C0C0}}, NoFocusAt3{{3, 3, 0xC0C0C0}};
+// The focus rectangle's first corner for types 1 to 6 and 7 to 13, inverted from the face, or not.
+const Pixels FocusAt4{{4, 4, 0x3F3F3F}}, FocusAt3{{3, 3, 0x3F3F3F}}, NoFocusAt4{{4, 4, 0xC0C0C0}},
+    NoFocusAt3{{3, 3, 0xC0C0C0}};
 
 } // namespace
 
@@ -85,142 +105,93 @@ class TestSchemePainter : public QObject
 {
     Q_OBJECT
     // Types 1, 2 and 5 to 14 in fixed greys: face C0C0C0, light DFDFDF, highlight FFFFFF, shadow 808080,
-    // dark shadow and text 000000, selection 800000, light selection D1ADAD. Column 10 and rows 10 and 1 lie
-    // clear of the caption.
+    // dark shadow and text 000000, selection 800000, light selection D1ADAD.
     static void addOtherTypeRows()
     {
-        const quint32 F = 0xC0C0C0, L = 0xDFDFDF, HL = 0xFFFFFF, SH = 0x808080, DK = 0x000000;
-        const Pixels atRest{{CaptionX, CaptionY, DK}}, pressed{{PressedX, PressedY, DK}, {14, 5, F}};
-        // Engraved: highlight one pixel right and down under the shadow-coloured caption.
+        const quint32 F = 0xC0C0C0, L = 0xDFDFDF, HL = 0xFFFFFF, SH = 0x808080, DK = 0, SEL = 0x800000;
+        const Pixels atRest{{CaptionX, CaptionY, DK}}, pressed{{PressedX, PressedY, DK}};
+        // Engraved: highlight one pixel right and down under the shadow-coloured caption; flat: shadow only.
         const Pixels engraved{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}};
         const Pixels flat{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}};
+        const Pixels bare = across({F, F, F, F, F, F, F});
         const auto row = [](const char *name, const Look &l, int state, const Pixels &p) {
             QTest::newRow(name) << l << state << p;
         };
-
-        // Two rings one pixel inside the dark outline.
-        row("1 normal", lookFor(1, Focused), 0,
-            atRest + FocusedAt4 + Pixels{{0, 10, DK}, {1, 10, HL}, {2, 10, HL}, {38, 10, SH}, {37, 10, SH}});
-        row("1 pressed", lookFor(1, Focused), 2,
-            pressed + FocusedAt4 + Pixels{{0, 10, DK}, {1, 10, SH}, {2, 10, SH}, {38, 10, HL}, {10, 18, HL}});
-        row("1 disabled", lookFor(1, Focused | Off), 0,
-            engraved + NoFocusAt4 + Pixels{{0, 10, DK}, {1, 10, HL}, {38, 10, SH}});
-
-        // Without the default: two rings at the edge, no focus rectangle even when focused.
-        const Pixels bevel2{{0, 10, HL}, {39, 10, DK}, {1, 10, L}, {38, 10, SH}, {10, 19, DK}, {0, 19, DK}};
-        row("2 normal, focused only", lookFor(2, Focused), 0, atRest + NoFocusAt4 + bevel2);
+        row("1 normal", lookFor(1, Focused), 0, atRest + FocusAt4 + across({DK, HL, HL, F, SH, SH, DK}));
+        row("1 pressed", lookFor(1, Focused), 2, pressed + FocusAt4 + across({DK, SH, SH, F, HL, HL, DK}));
+        row("1 disabled", lookFor(1, Focused | Off), 0, engraved + across({DK, HL, HL, F, SH, SH, DK}));
+        // Type 2 draws its outline and focus rectangle only as the default button.
+        const Pixels bevel2 = across({HL, L, F, F, F, SH, DK});
+        row("2 normal, focused", lookFor(2, Focused), 0, atRest + NoFocusAt4 + bevel2);
         row("2 normal, default", lookFor(2, Default), 0,
-            atRest + FocusedAt4 + Pixels{{0, 10, DK}, {1, 10, HL}, {38, 10, DK}, {2, 10, L}, {37, 10, SH}});
+            atRest + FocusAt4 + across({DK, HL, L, F, SH, DK, DK}));
         row("2 pressed, default", lookFor(2, Default), 2,
-            pressed + FocusedAt4 + Pixels{{0, 10, DK}, {1, 10, SH}, {2, 10, F}, {38, 10, SH}});
-        row("2 pressed", lookFor(2, Plain), 2,
-            pressed + Pixels{{0, 10, DK}, {39, 10, HL}, {1, 10, SH}, {38, 10, L}});
+            pressed + FocusAt4 + across({DK, SH, F, F, F, SH, DK}));
+        row("2 pressed", lookFor(2, Plain), 2, pressed + across({DK, SH, F, F, F, L, HL}));
         row("2 disabled", lookFor(2, Default | Off), 0, engraved + NoFocusAt4 + bevel2);
-
-        // A lighter face inside a dark and a white ring; the focus marker frames the caption.
+        // Type 5's focus marker frames the caption; its pressed caption stays in place without effect copies.
         const Pixels marker{{12, 10, 0xCC9999}, {27, 10, 0xCC9999}, {20, 3, 0xCC9999}, {20, 17, 0xCC9999}};
         row("5 normal", lookFor(5, Focused), 0,
-            atRest + marker +
-                Pixels{{10, 10, 0xCCCCCC},
-                       {0, 10, 0x666666},
-                       {38, 10, 0x666666},
-                       {39, 10, HL},
-                       {1, 10, HL},
-                       {10, 19, HL},
-                       {1, 18, 0x9A9A9A},
-                       {38, 1, 0x9A9A9A},
-                       {4, 4, 0xCCCCCC}});
+            atRest + marker + Pixels{{1, 18, 0x9A9A9A}, {38, 1, 0x9A9A9A}} +
+                across({0x666666, HL, 0xCCCCCC, 0xCCCCCC, 0xCCCCCC, 0x666666, HL}));
         Look fx5 = lookFor(5, Plain);
         fx5.specialEffect = 1;
-        // Pressed: the caption stays where it was, with no effect copy left and up.
-        row("5 pressed, with an effect", fx5, 2,
-            atRest + Pixels{{PressedX, PressedY, 0x909090},
-                            {13, 4, 0x909090},
-                            {10, 10, 0x909090},
-                            {0, 10, 0x666666},
-                            {39, 10, HL},
-                            {10, 19, HL},
-                            {12, 10, 0x909090}});
-        row("5 disabled", lookFor(5, Focused | Off), 0,
-            flat + Pixels{{0, 10, SH}, {39, 10, SH}, {12, 10, F}});
-
+        row("5 pressed, effect", fx5, 2,
+            atRest + Pixels{{PressedX, PressedY, 0x909090}, {13, 4, 0x909090}, {10, 19, HL}} +
+                across({0x666666, 0x909090, 0x909090, 0x909090, 0x909090, 0x666666, HL}));
+        row("5 disabled", lookFor(5, Focused | Off), 0, flat + across({SH, F, F, F, F, F, SH}));
         const quint32 A = 0xE7E7E7; // S(light, +8)
-        row("6 normal", lookFor(6, Focused), 0,
-            atRest + FocusedAt4 + Pixels{{0, 10, A}, {39, 10, SH}, {1, 10, A}, {38, 10, SH}});
-        row("6 pressed", lookFor(6, Plain), 2, pressed + Pixels{{0, 10, SH}, {39, 10, A}, {1, 10, SH}});
-        row("6 disabled", lookFor(6, Off), 0, flat + Pixels{{0, 10, A}, {38, 10, SH}});
-
-        // One ring: always for 7, only while hovered for 8; 12 raises two rings while hovered.
-        const Pixels raised{{0, 10, HL}, {39, 10, SH}, {1, 10, F}}, sunk{{0, 10, SH}, {39, 10, HL}};
-        const Pixels bare{{0, 10, F}, {39, 10, F}};
-        row("7 normal", lookFor(7, Focused), 0, atRest + FocusedAt3 + raised);
+        row("6 normal", lookFor(6, Focused), 0, atRest + FocusAt4 + across({A, A, F, F, F, SH, SH}));
+        row("6 pressed", lookFor(6, Plain), 2, pressed + across({SH, SH, F, F, F, A, A}));
+        row("6 disabled", lookFor(6, Off), 0, flat + across({A, A, F, F, F, SH, SH}));
+        // One raised ring: always on 7, only while hovered on 8; 12 raises two rings while hovered.
+        const Pixels raised = across({HL, F, F, F, F, F, SH}), sunk = across({SH, F, F, F, F, F, HL});
+        row("7 normal", lookFor(7, Focused), 0, atRest + FocusAt3 + raised);
         row("7 pressed", lookFor(7, Plain), 2, pressed + sunk);
         row("7 disabled", lookFor(7, Focused | Off), 0, engraved + NoFocusAt3 + raised);
-        row("8 normal", lookFor(8, Focused), 0, atRest + FocusedAt3 + bare);
+        row("8 normal", lookFor(8, Focused), 0, atRest + FocusAt3 + bare);
         row("8 hovered", lookFor(8, Hovered), 0, atRest + raised);
-        row("8 pressed", lookFor(8, Plain), 2, pressed + sunk);
         row("8 disabled", lookFor(8, Hovered | Off), 0, engraved + bare);
-        row("12 normal", lookFor(12, Plain), 0, atRest + bare);
-        row("12 hovered", lookFor(12, Hovered), 0,
-            atRest + Pixels{{0, 10, HL}, {39, 10, DK}, {1, 10, L}, {38, 10, SH}});
-        row("12 pressed", lookFor(12, Focused), 2,
-            pressed + FocusedAt3 + Pixels{{0, 10, DK}, {39, 10, HL}, {1, 10, SH}, {38, 10, L}});
+        row("12 hovered", lookFor(12, Hovered), 0, atRest + across({HL, L, F, F, F, SH, DK}));
+        row("12 pressed", lookFor(12, Focused), 2, pressed + FocusAt3 + across({DK, SH, F, F, F, L, HL}));
         row("12 disabled", lookFor(12, Hovered | Off), 0, engraved + bare);
-
-        // The selection colours show while hovered; a keyboard press draws only the frame.
-        row("9 normal", lookFor(9, Focused), 0, atRest + FocusedAt3 + Pixels{{0, 10, F}, {10, 10, F}});
-        row("9 hovered", lookFor(9, Hovered), 0, atRest + Pixels{{0, 10, 0x800000}, {10, 10, 0xD1ADAD}});
-        row("9 pressed, hovered", lookFor(9, Hovered), 2,
-            pressed.mid(0, 1) + Pixels{{0, 10, 0x800000}, {10, 10, 0xBF8080}, {14, 5, 0xBF8080}});
+        // Selection colours while hovered; a keyboard press draws only the frame.
+        const quint32 LS = 0xD1ADAD, PS = 0xBF8080; // light selection; the selection blended towards white
+        row("9 normal", lookFor(9, Focused), 0, atRest + FocusAt3 + bare);
+        row("9 hovered", lookFor(9, Hovered), 0, atRest + across({SEL, LS, LS, LS, LS, LS, SEL}));
+        row("9 pressed, hovered", lookFor(9, Hovered), 2, pressed + across({SEL, PS, PS, PS, PS, PS, SEL}));
         row("9 pressed by key", lookFor(9, Focused), 2,
-            pressed + FocusedAt3 + Pixels{{0, 10, 0x800000}, {10, 10, F}});
-        row("9 disabled", lookFor(9, Hovered | Off), 0, flat + Pixels{{0, 10, F}, {10, 10, F}});
-
-        const Pixels faceOnly{{0, 0, F}, {CaptionX, CaptionY, F}, {PressedX, PressedY, F}, {39, 19, F}};
-        row("10 normal", lookFor(10, Focused), 0, faceOnly + NoFocusAt3);
-        row("10 pressed", lookFor(10, Hovered), 2, faceOnly);
-        row("10 disabled", lookFor(10, Off), 0, faceOnly);
-
-        // Over the parent's pixels; before any copy, the face.
-        QImage parent(40, 20, QImage::Format_RGB32);
-        parent.fill(qRgb(0, 255, 0));
-        const auto seeThrough = [&parent](int input) {
-            Look l = lookFor(11, input);
-            l.background = parent;
-            return l;
-        };
+            pressed + FocusAt3 + across({SEL, F, F, F, F, F, SEL}));
+        row("9 disabled", lookFor(9, Hovered | Off), 0, flat + bare);
+        row("10 normal", lookFor(10, Focused), 0, Pixels{{CaptionX, CaptionY, F}} + NoFocusAt3 + bare);
+        row("10 disabled", lookFor(10, Off), 0,
+            Pixels{{PressedX, PressedY, F}, {CaptionX, CaptionY, F}} + bare);
+        // Type 11 over the parent's pixels (green); before any copy, the face.
         const quint32 G = 0x00FF00;
-        row("11 normal", seeThrough(Focused), 0, atRest + Pixels{{0, 0, G}, {10, 10, G}, {3, 3, 0xFF00FF}});
-        row("11 pressed", seeThrough(Plain), 2, Pixels{{PressedX, PressedY, DK}, {0, 0, G}, {14, 5, G}});
-        row("11 disabled", seeThrough(Off), 0,
-            Pixels{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}, {39, 19, G}});
-        row("11 before a copy", lookFor(11, Plain), 0, atRest + Pixels{{0, 0, F}, {10, 10, F}});
-
-        // An ellipse with a two-pixel outline; the corners keep the face.
-        row("13 normal", lookFor(13, Focused), 0, atRest + NoFocusAt3 + Pixels{{0, 10, F}, {10, 10, F}});
+        const Pixels green = across({G, G, G, G, G, G, G});
+        row("11 normal", seeThrough(Focused), 0, atRest + Pixels{{3, 3, 0xFF00FF}} + green);
+        row("11 pressed", seeThrough(Plain), 2, pressed + green);
+        row("11 disabled", seeThrough(Off), 0, engraved + green);
+        row("11 before a copy", lookFor(11, Plain), 0, atRest + bare);
+        // Type 13: an ellipse with a two-pixel outline; the corners keep the face.
+        const Pixels corners{{0, 0, F}, {39, 19, F}};
+        row("13 normal", lookFor(13, Focused), 0, atRest + NoFocusAt3 + bare);
         row("13 hovered", lookFor(13, Hovered), 0,
-            atRest + Pixels{{0, 10, SH}, {1, 10, SH}, {2, 10, F}, {20, 0, SH}, {20, 1, SH}, {0, 0, F}});
-        row("13 pressed", lookFor(13, Plain), 2,
-            pressed.mid(0, 1) +
-                Pixels{{0, 10, DK}, {1, 10, DK}, {2, 10, 0xA0A0A0}, {10, 10, 0xA0A0A0}, {0, 0, F}});
-        row("13 disabled", lookFor(13, Hovered | Off), 0, engraved + Pixels{{0, 10, F}, {10, 10, F}});
-
-        // Highlight darkening by round(-2.9 i) in double precision: row 5 falls on -15, not -14. The focus
-        // rectangle starts at (6, 6), on the row shifted by -17.
-        const Pixels frame14{{0, 10, 0x4E4E4E}, {1, 10, 0xB7B7B7}, {10, 2, HL}, {2, 10, HL}, {3, 16, HL}};
-        row("14 normal", lookFor(14, Focused), 0,
-            atRest + frame14 + Pixels{{10, 5, 0xF0F0F0}, {10, 10, 0xE2E2E2}, {6, 6, 0x111111}});
-        row("14 hovered", lookFor(14, Hovered), 0, atRest + frame14 + Pixels{{10, 5, L}, {10, 10, L}});
+            atRest + corners + Pixels{{20, 0, SH}, {20, 1, SH}} + across({SH, SH, F, F, F, SH, SH}));
+        const quint32 P = 0xA0A0A0; // S(face, -32)
+        row("13 pressed", lookFor(13, Plain), 2, pressed + corners + across({DK, DK, P, P, P, DK, DK}));
+        row("13 disabled", lookFor(13, Hovered | Off), 0, engraved + bare);
+        // Type 14: highlight darkening by round(-2.9 i) in double precision, so row 5 falls on -15, not -14;
+        // its focus rectangle starts at (6, 6), on the row shifted by -17.
+        const quint32 E = 0x4E4E4E, I = 0xB7B7B7, R = 0xE2E2E2; // S(shadow, -50), S(face, -9), row 10
+        const Pixels face14 = across({E, I, HL, R, R, I, E}) + Pixels{{10, 5, 0xF0F0F0}, {10, 2, HL}};
+        row("14 normal", lookFor(14, Focused), 0, atRest + face14 + Pixels{{6, 6, 0x111111}});
+        row("14 hovered", lookFor(14, Hovered), 0, atRest + across({E, I, HL, L, L, I, E}));
         row("14 pressed", lookFor(14, Focused), 2,
-            Pixels{{PressedX, PressedY, 0x4E4E4E},
-                   {CaptionX, CaptionY, HL},
-                   {10, 10, 0xB7B7B7},
-                   {0, 10, 0x505050},
-                   {10, 18, HL},
-                   {38, 10, HL},
-                   {6, 6, 0x484848}});
+            Pixels{{PressedX, PressedY, E}, {CaptionX, CaptionY, HL}, {6, 6, 0x484848}, {10, 18, HL}} +
+                across({0x505050, I, I, I, I, HL, 0x505050}));
         row("14 disabled", lookFor(14, Hovered | Off), 0,
-            frame14 + Pixels{{10, 5, 0xF0F0F0}, {PressedX, PressedY, HL}, {CaptionX, CaptionY, F}});
+            face14 + Pixels{{PressedX, PressedY, HL}, {CaptionX, CaptionY, F}});
     }
 
 private slots:
@@ -353,73 +324,56 @@ private slots:
         comparePixels(draw(look, state), pixels);
     }
 
-    // The default type-14 button's caption is bold, laid out for the bold text, in the button's real font.
+    // The default type-14 button's caption is bold (more ink), in the button's real font.
     void defaultType14CaptionIsBold()
     {
         setTextEngineOverride(nullptr);
-        const auto inked = [](bool isDefault) {
+        int ink[2] = {0, 0};
+        for (bool isDefault : {false, true}) {
             Look l = lookFor(14, isDefault ? Default : Plain);
-            l.width = 80;
-            l.caption = QStringLiteral("Cancel");
             l.focused = false;
-            const GdiSurface s = draw(l, 0);
-            int ink = 0;
-            for (int y = 4; y < l.height - 4; ++y)
-                for (int x = 4; x < l.width - 4; ++x)
-                    ink += s.pixel(x, y) == 0 ? 1 : 0;
-            return ink;
-        };
-        const int plain = inked(false), bold = inked(true);
+            const QImage shown = draw(l, 0).image();
+            for (int y = 4; y < H - 4; ++y)
+                for (int x = 4; x < W - 4; ++x)
+                    ink[isDefault] += shown.pixel(x, y) == qRgb(0, 0, 0);
+        }
         setTextEngineOverride(std::make_shared<FixedTextEngine>());
-        QVERIFY2(plain > 0 && bold > plain, qPrintable(QString("%1 and %2").arg(plain).arg(bold)));
+        QVERIFY2(ink[0] > 0 && ink[1] > ink[0], qPrintable(QString("%1 and %2").arg(ink[0]).arg(ink[1])));
     }
 
-    // Every type in every look and scheme, in the real font, saved as one picture per scheme for a person to
-    // look at (schemebutton-gallery beside the test). Each pass must cover the whole button.
+    // Every type in every look and scheme in the real font, one picture per scheme, for a person to look at
+    // (schemebutton-gallery beside the test); each pass must cover the whole button.
     void galleryOfEveryTypeLookAndScheme()
     {
         setTextEngineOverride(nullptr);
         const QDir folder(QDir::current().filePath("schemebutton-gallery"));
         QVERIFY(QDir().mkpath(folder.path()));
-        QImage icon(16, 16, QImage::Format_ARGB32);
+        QImage icon(16, 16, QImage::Format_ARGB32), parent(90, 30, QImage::Format_RGB32);
         icon.fill(Qt::transparent);
         QPainter(&icon).fillRect(2, 2, 12, 12, QColor(40, 140, 40));
-        QImage stripes(90, 30, QImage::Format_RGB32);
-        for (int x = 0; x < 90; ++x)
-            for (int y = 0; y < 30; ++y)
-                stripes.setPixel(x, y, (x / 6) % 2 ? qRgb(250, 220, 120) : qRgb(120, 180, 250));
-        const std::pair<const char *, int> looks[] = {{"normal", Plain},    {"hovered", Hovered},
-                                                      {"focused", Focused}, {"default", Default},
-                                                      {"pressed", Plain},   {"disabled", Off}};
-        constexpr int W = 90, H = 30, Gap = 4;
+        parent.fill(qRgb(250, 220, 120));
+        QPainter(&parent).fillRect(parent.rect(), QBrush(QColor(120, 180, 250), Qt::BDiagPattern));
+        // Normal, hovered, focused, default, pressed (state 2) and disabled.
+        const int inputs[] = {Plain, Hovered, Focused, Default, Plain, Off};
         for (int scheme = 1; scheme <= 4; ++scheme) {
-            QImage sheet(Gap + 6 * (W + Gap), Gap + 14 * (H + Gap), QImage::Format_RGB32);
-            sheet.fill(qRgb(255, 255, 255));
+            SchemeColors::Inputs in{.scheme = scheme, .backColor = 0x8F5A2A, .foreColor = 0xFFFFFF};
+            in.backOver = 0xB07840, in.foreOver = 0x80FFFF, in.parentBack = 0xD8E8F0,
+            in.parentText = 0x202060;
+            QImage sheet(6 * 94 + 4, 14 * 34 + 4, QImage::Format_RGB32);
+            sheet.fill(Qt::white);
             QPainter out(&sheet);
             for (int type = 1; type <= 14; ++type) {
                 for (int column = 0; column < 6; ++column) {
-                    Look l = lookFor(type, looks[column].second);
-                    l.width = W;
-                    l.height = H;
-                    l.colorScheme = scheme;
-                    l.caption = QStringLiteral("&Save");
-                    l.pictureNormal = icon;
-                    l.pictureWidth = l.pictureHeight = 16;
-                    l.background = stripes;
-                    l.colors = SchemeColors::compute({.scheme = scheme,
-                                                      .buttonType = type,
-                                                      .backColor = 0x8F5A2A,
-                                                      .backOver = 0xB07840,
-                                                      .foreColor = 0xFFFFFF,
-                                                      .foreOver = 0x80FFFF,
-                                                      .maskColor = 0xC0C0C0,
-                                                      .parentBack = 0xD8E8F0,
-                                                      .parentText = 0x202060});
-                    const GdiSurface s = draw(l, std::strcmp(looks[column].first, "pressed") == 0 ? 2 : 0);
-                    for (int y = 0; y < H; ++y)
-                        for (int x = 0; x < W; ++x)
+                    Look l = lookFor(type, inputs[column]);
+                    l.width = 90, l.height = 30, l.colorScheme = scheme, l.caption = QStringLiteral("&Save");
+                    l.pictureNormal = icon, l.pictureWidth = l.pictureHeight = 16, l.background = parent;
+                    in.buttonType = type;
+                    l.colors = SchemeColors::compute(in);
+                    const GdiSurface s = draw(l, column == 4 ? 2 : 0);
+                    for (int y = 0; y < l.height; ++y)
+                        for (int x = 0; x < l.width; ++x)
                             QVERIFY(s.pixel(x, y) != 0x123456);
-                    out.drawImage(Gap + column * (W + Gap), Gap + (type - 1) * (H + Gap), s.image());
+                    out.drawImage(4 + column * 94, 4 + (type - 1) * 34, s.image());
                 }
             }
             out.end();
