@@ -26,12 +26,14 @@ bool isMetadataMarker(uchar code)
     return (code >= JpegSegments::App0 && code <= JpegSegments::App15) || code == JpegSegments::Com;
 }
 
-// The segments between SOI and the first SOS (or EOI), each from its first fill byte, and where that marker
-// starts. Empty when the data does not start with SOI or a segment runs past the end.
+// The segments between SOI and the first SOS (or EOI), each from its first fill byte, where that marker
+// starts, and where the picture ends: past the EOI behind its last scan. Empty when the data do not start
+// with SOI or a header segment runs past the end.
 struct SegmentList
 {
     QList<Marker> segments;
     qsizetype bodyOffset = -1;
+    qsizetype pictureEnd = -1; // -1 when the data stop before the EOI: a cut-off file
 };
 
 SegmentList readSegments(const QByteArray &data)
@@ -42,15 +44,21 @@ SegmentList readSegments(const QByteArray &data)
     SegmentList list;
     while (walker.next()) {
         const Marker &marker = walker.marker();
-        if (marker.code == JpegSegments::Sos || marker.code == JpegSegments::Eoi) {
-            list.bodyOffset = marker.start;
-            return list;
+        if (marker.code == JpegSegments::Eoi || marker.code == JpegSegments::Sos) {
+            if (list.bodyOffset < 0) list.bodyOffset = marker.start;
+            if (marker.code == JpegSegments::Eoi) {
+                list.pictureEnd = marker.end;
+                return list;
+            }
         }
         if (marker.code == JpegSegments::Soi || JpegSegments::hasNoLength(marker.code)) continue;
-        if (!walker.skipPayload()) return {};
-        list.segments.append(marker);
+        if (!walker.skipPayload()) break;
+        if (list.bodyOffset < 0)
+            list.segments.append(marker);
+        else if (marker.code == JpegSegments::Sos && !walker.skipScanData())
+            break;
     }
-    return {};
+    return list.bodyOffset < 0 ? SegmentList() : list;
 }
 
 constexpr quint16 TagExifIfd = 0x8769, TagPixelXDimension = 0xA002, TagPixelYDimension = 0xA003;
@@ -125,13 +133,14 @@ QByteArray encodeJpeg(const QImage &image)
     return bytes;
 }
 
-// The encoder's picture with the original's metadata segments in place of its own. An original without
-// any keeps the encoder's, so the result is still a JFIF file.
+// The encoder's picture with the original's metadata segments in place of its own, then what followed the
+// original's picture (a vendor trailer). An original without any keeps the encoder's, so the result is still
+// a JFIF file.
 QByteArray spliceMetadata(const QByteArray &original, const QByteArray &encoded, QSize size)
 {
     const SegmentList from = readSegments(original);
     const SegmentList into = readSegments(encoded);
-    if (from.bodyOffset < 0 || into.bodyOffset < 0) return {};
+    if (from.pictureEnd < 0 || into.pictureEnd < 0) return {};
 
     QByteArray result = encoded.left(2);
     bool carried = false;
@@ -144,8 +153,14 @@ QByteArray spliceMetadata(const QByteArray &original, const QByteArray &encoded,
     }
     for (const Marker &s : into.segments)
         if (!carried || !isMetadataMarker(s.code)) result += encoded.mid(s.start, s.end - s.start);
-    result += encoded.mid(into.bodyOffset);
+    result += encoded.mid(into.bodyOffset, into.pictureEnd - into.bodyOffset);
+    result += original.mid(from.pictureEnd);
     return result;
+}
+
+ScaledJpeg refused(Outcome why)
+{
+    return {why, {}, {}};
 }
 
 } // namespace
@@ -178,19 +193,23 @@ QImage decode(const QByteArray &data)
     return reader.read();
 }
 
-QByteArray scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
+ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
                       std::optional<bool> preserveAspectRatio)
 {
-    if (readSegments(original).bodyOffset < 0) return {};
+    const SegmentList segments = readSegments(original);
+    if (segments.bodyOffset < 0) return refused(Outcome::NotAPicture);
+    if (segments.pictureEnd < 0) return refused(Outcome::Incomplete);
     const QImage picture = decode(original);
-    if (!decodable(scaledSize(picture.size(), maxWidth, maxHeight, preserveAspectRatio))) return {};
+    if (picture.isNull()) return refused(Outcome::NotAPicture);
+    if (!decodable(scaledSize(picture.size(), maxWidth, maxHeight, preserveAspectRatio)))
+        return refused(Outcome::InvalidSize);
     const QImage scaled = scale(picture, maxWidth, maxHeight, preserveAspectRatio);
-    if (scaled.isNull()) return {};
+    if (scaled.isNull()) return refused(Outcome::InvalidSize);
     const QByteArray encoded = encodeJpeg(scaled);
-    if (encoded.isEmpty()) return {};
-    QByteArray result = spliceMetadata(original, encoded, scaled.size());
-    if (result.isEmpty() || decode(result).size() != scaled.size()) return {};
-    return result;
+    if (encoded.isEmpty()) return refused(Outcome::NotSaved);
+    const QByteArray result = spliceMetadata(original, encoded, scaled.size());
+    if (result.isEmpty() || decode(result).size() != scaled.size()) return refused(Outcome::NotSaved);
+    return {Outcome::Resized, result, scaled};
 }
 
 Outcome resizeFile(const QString &path, int width, int height)
@@ -203,11 +222,11 @@ Outcome resizeFile(const QString &path, int width, int height)
 
     const std::optional<QByteArray> original = RegularFile::readAll(target);
     if (!original) return Outcome::NotFound;
-    const QByteArray scaled = scaledJpeg(*original, width, height, false);
-    if (scaled.isEmpty()) return Outcome::NotAPicture;
+    const ScaledJpeg scaled = scaledJpeg(*original, width, height, false);
+    if (scaled.outcome != Outcome::Resized) return scaled.outcome;
 
     const QSize size(width, height);
-    if (replaceFileAtomically(target, scaled,
+    if (replaceFileAtomically(target, scaled.content,
                               [size](const QByteArray &written) { return decode(written).size() == size; }))
         return Outcome::Resized;
     return QFileInfo::exists(target) ? Outcome::NotSaved : Outcome::NotFound;

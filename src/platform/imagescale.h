@@ -22,26 +22,35 @@ QImage scale(const QImage &image, int maxWidth, int maxHeight, std::optional<boo
 // image when it cannot be decoded or would need more memory than the decoder allows.
 QImage decode(const QByteArray &data);
 
-// The JPEG file content `original`, decoded, scaled by the rule above and encoded again at quality 90.
-// Every APPn and COM segment of the original comes over unchanged and in its order (Exif with the XP tags,
-// XMP, ICC profile, comments), except that the Exif PixelXDimension and PixelYDimension fields, where
-// present, take the new size. Empty when the original is not a JPEG that decodes, or the new size is empty or
-// too large for decode() to read back.
-QByteArray scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
-                      std::optional<bool> preserveAspectRatio = {});
-
 enum class Outcome {
     Resized,
     NotFound,    // missing, vanished, or not a regular file
     ReadOnly,    // its owner has no write permission
     NotAPicture, // not a JPEG that decodes
+    Incomplete,  // the file ends before its picture does: what is missing would come out grey
     InvalidSize, // width or height below 1, or more pixels than the decoder reads back
     NotSaved,    // the new content could not be stored; the file is unchanged
 };
 
+struct ScaledJpeg
+{
+    Outcome outcome = Outcome::NotAPicture;
+    QByteArray content; // the new file, when Resized
+    QImage picture;     // the scaled picture it holds
+};
+
+// The JPEG file content `original`, decoded, scaled by the rule above and encoded again at quality 90, then
+// checked by decoding it again. Every APPn and COM segment of the original comes over unchanged and in its
+// order (Exif with the XP tags, XMP, ICC profile, comments), and so does what follows the end of its picture
+// (a vendor trailer), except that the Exif PixelXDimension and PixelYDimension fields, where present, take
+// the new size. A picture whose file ends early is refused rather than saved with its missing part filled in.
+ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
+                      std::optional<bool> preserveAspectRatio = {});
+
 // Rewrites the JPEG file at `path` as exactly width x height pixels, atomically: the new content goes to a
-// temporary file in the same folder, read back and checked, that then replaces the old one. A symlink is
-// written through to its target. On every outcome but Resized the file is left byte for byte as it was.
+// temporary file in the same folder, read back and checked, that then replaces the
+// old one. A symlink is written through to its target. On every outcome but Resized the file is left byte for
+// byte as it was.
 Outcome resizeFile(const QString &path, int width, int height);
 
 } // namespace ImageScale

@@ -7,7 +7,9 @@
 
 #include "common/testfiles.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -23,6 +25,29 @@ constexpr quint16 PixelX = 0xA002, PixelY = 0xA003;
 QByteArray taggedJpeg(QSize size, bool little = true, Type type = Long)
 {
     return cameraJpeg(little, {xpField(40091, Title)}, size, type);
+}
+
+QByteArray encoded(const QImage &image, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// A picture with smooth areas, edges and fine colour detail, which chroma subsampling blurs.
+QImage photo(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y,
+                           (x + y) % 2 ? qRgb(230, 20, 40) : qRgb(x * 255 / size.width(), 160, y % 256));
+    return image;
 }
 
 } // namespace
@@ -75,7 +100,7 @@ private slots:
         QFETCH(bool, fillBytes);
         QByteArray original = taggedJpeg({400, 300}, little, Type(type));
         if (fillBytes) original.insert(original.indexOf("\xFF\xE1"), "\xFF\xFF", 2);
-        const QByteArray scaled = ImageScale::scaledJpeg(original, 200, 100, false);
+        const QByteArray scaled = ImageScale::scaledJpeg(original, 200, 100, false).content;
         QCOMPARE(ImageScale::decode(scaled).size(), QSize(200, 100));
 
         // Exiv2 hands the values over little-endian whatever the file's byte order.
@@ -100,15 +125,25 @@ private slots:
         QTest::newRow("missing") << "missing" << ImageScale::Outcome::NotFound;
         QTest::newRow("fifo") << "fifo" << ImageScale::Outcome::NotFound;
         QTest::newRow("too large to read back") << "huge size" << ImageScale::Outcome::InvalidSize;
+        QTest::newRow("cut off in the scan") << "cut in scan" << ImageScale::Outcome::Incomplete;
+        QTest::newRow("end marker missing") << "no end" << ImageScale::Outcome::Incomplete;
+        QTest::newRow("progressive, cut off between scans")
+            << "cut between scans" << ImageScale::Outcome::Incomplete;
     }
     void resizeFileRewritesOrLeavesAlone()
     {
         QFETCH(QString, kind);
         QFETCH(ImageScale::Outcome, outcome);
         QTemporaryDir dir;
-        const QByteArray content =
-            kind == "png" ? contentOf(GLOSSMARK_SOURCE_DIR "/tests/platform/corpus/absent-picture.png")
-                          : taggedJpeg({80, 60});
+        QByteArray content = kind == "png"
+                                 ? contentOf(GLOSSMARK_SOURCE_DIR "/tests/platform/corpus/absent-picture.png")
+                                 : taggedJpeg({80, 60});
+        if (kind == "cut in scan") content.chop((content.size() - findScan(content)) / 2);
+        if (kind == "no end") content.chop(2);
+        if (kind == "cut between scans") {
+            content = encoded(photo({80, 60}), true);
+            content.truncate(content.indexOf("\xFF\xDA", findScan(content) + 2));
+        }
         const QString target = writeFixture(dir.filePath("photo.jpg"), content);
         QFile::setPermissions(target, kind == "readonly"
                                           ? QFile::ReadOwner
@@ -133,6 +168,28 @@ private slots:
         QVERIFY(QFileInfo(path).isSymLink());
         QCOMPARE(ImageScale::decode(contentOf(target)).size(), QSize(40, 30));
         QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(contentOf(target)), 40091), utf16le(Title));
+    }
+
+    void resizeCarriesTheTrailer_data()
+    {
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<QByteArray>("trailer");
+        QTest::newRow("none") << false << QByteArray();
+        QTest::newRow("camera trailer") << false << QByteArray(67, '\x5A');
+        QTest::newRow("progressive, with a trailer") << true << QByteArray("\xFF\x00vendor\xFF\xD9", 10);
+        QTest::newRow("a second picture") << false << plainJpeg(8, 6);
+    }
+    void resizeCarriesTheTrailer()
+    {
+        QFETCH(bool, progressive);
+        QFETCH(QByteArray, trailer);
+        QTemporaryDir dir;
+        const QString path =
+            writeFixture(dir.filePath("photo.jpg"), encoded(photo({80, 60}), progressive) + trailer);
+        QCOMPARE(ImageScale::resizeFile(path, 40, 30), ImageScale::Outcome::Resized);
+        const QByteArray result = contentOf(path);
+        QVERIFY(result.endsWith(QByteArray("\xFF\xD9", 2) + trailer));
+        QCOMPARE(ImageScale::decode(result.chopped(trailer.size())).size(), QSize(40, 30));
     }
 };
 
