@@ -12,12 +12,21 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace ImageScale {
 namespace {
 
 constexpr int JpegQuality = 90;
 constexpr int AllocationLimitMb = 1024;
+// The check of a new file against the picture it should hold compares mean colours over cells of at least
+// 16 x 16 pixels (at most 8 x 8 cells): wide enough that JPEG's loss, chroma subsampling included, averages
+// out, fine enough that a colour transform gone wrong or a part of the picture missing shows. Fine detail in
+// saturated colours, clipped as it is decoded, moves a cell's mean by up to about 12 levels; a wrong colour
+// transform moves it by 50 and more.
+constexpr int MinCellSide = 16, MaxCells = 8;
+constexpr double CellTolerance = 24;
 
 using JpegSegments::Marker;
 
@@ -59,6 +68,40 @@ SegmentList readSegments(const QByteArray &data)
             break;
     }
     return list.bodyOffset < 0 ? SegmentList() : list;
+}
+
+bool isFrameMarker(uchar code)
+{
+    return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+}
+
+// The number of colour components of the frame; 0 when there is no frame header before the picture data.
+int frameComponents(const QByteArray &data, const SegmentList &list)
+{
+    for (const Marker &s : list.segments)
+        if (isFrameMarker(s.code) && s.end - s.pos >= 10) return uchar(data[s.pos + 9]);
+    return 0;
+}
+
+constexpr QByteArrayView AdobeSignature("Adobe");
+constexpr QByteArrayView IccSignature("ICC_PROFILE\0", 12);
+constexpr qsizetype AdobeTransform = 4 + 11;                           // from the marker
+constexpr qsizetype IccColourSpace = 4 + IccSignature.size() + 2 + 16; // past the chunk numbers
+
+QByteArrayView payloadOf(const QByteArray &data, const Marker &s)
+{
+    return QByteArrayView(data).sliced(s.pos + 4, s.end - s.pos - 4);
+}
+
+// The colour space that the first chunk of the original's ICC profile declares ("RGB ", "GRAY", "CMYK"),
+// empty when it has none that can be read.
+QByteArrayView profileColourSpace(const QByteArray &data, const SegmentList &list)
+{
+    for (const Marker &s : list.segments)
+        if (s.code == JpegSegments::App2 && payloadOf(data, s).startsWith(IccSignature) &&
+            s.end - s.pos >= IccColourSpace + 4 && data[s.pos + 4 + IccSignature.size()] == 1)
+            return QByteArrayView(data).sliced(s.pos + IccColourSpace, 4);
+    return {};
 }
 
 constexpr quint16 TagExifIfd = 0x8769, TagPixelXDimension = 0xA002, TagPixelYDimension = 0xA003;
@@ -135,19 +178,30 @@ QByteArray encodeJpeg(const QImage &image)
 
 // The encoder's picture with the original's metadata segments in place of its own, then what followed the
 // original's picture (a vendor trailer). An original without any keeps the encoder's, so the result is still
-// a JFIF file.
+// a JFIF file. What the segments say about the colours must hold for the encoder's data, which are YCbCr or
+// grey whatever the original held: Adobe's colour transform is set to match, and an ICC profile of another
+// colour space (CMYK, grey for colour) is left out, as it would make viewers misread the colours.
 QByteArray spliceMetadata(const QByteArray &original, const QByteArray &encoded, QSize size)
 {
     const SegmentList from = readSegments(original);
     const SegmentList into = readSegments(encoded);
     if (from.pictureEnd < 0 || into.pictureEnd < 0) return {};
+    const int components = frameComponents(encoded, into);
+    if (components != 1 && components != 3) return {};
+    const QByteArrayView profile = profileColourSpace(original, from);
+    const bool keepProfile = profile.isEmpty() || profile == (components == 3 ? "RGB " : "GRAY");
 
     QByteArray result = encoded.left(2);
     bool carried = false;
     for (const Marker &s : from.segments) {
         if (!isMetadataMarker(s.code)) continue;
+        const QByteArrayView payload = payloadOf(original, s);
+        if (!keepProfile && s.code == JpegSegments::App2 && payload.startsWith(IccSignature)) continue;
         QByteArray segment = original.mid(s.start, s.end - s.start);
-        if (s.code == JpegSegments::App1) patchPixelDimensions(segment, s.pos - s.start, size);
+        const qsizetype markerOffset = s.pos - s.start;
+        if (s.code == JpegSegments::App1) patchPixelDimensions(segment, markerOffset, size);
+        if (s.code == JpegSegments::App14 && payload.startsWith(AdobeSignature) && payload.size() >= 12)
+            segment[markerOffset + AdobeTransform] = char(components == 3 ? 1 : 0); // YCbCr, or no transform
         result += segment;
         carried = true;
     }
@@ -156,6 +210,30 @@ QByteArray spliceMetadata(const QByteArray &original, const QByteArray &encoded,
     result += encoded.mid(into.bodyOffset, into.pictureEnd - into.bodyOffset);
     result += original.mid(from.pictureEnd);
     return result;
+}
+
+// The mean colour of each of cells.width() x cells.height() equal parts of the picture, as red, green, blue.
+QList<std::array<double, 3>> cellMeans(const QImage &image, QSize cells)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QList<int> cellOfColumn(rgb.width());
+    for (int x = 0; x < rgb.width(); ++x)
+        cellOfColumn[x] = int(qint64(x) * cells.width() / rgb.width());
+    QList<std::array<double, 3>> sums(cells.width() * cells.height());
+    QList<qint64> counts(sums.size());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const int row = int(qint64(y) * cells.height() / rgb.height()) * cells.width();
+        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            std::array<double, 3> &sum = sums[row + cellOfColumn[x]];
+            sum[0] += qRed(line[x]), sum[1] += qGreen(line[x]), sum[2] += qBlue(line[x]);
+            ++counts[row + cellOfColumn[x]];
+        }
+    }
+    for (qsizetype i = 0; i < sums.size(); ++i)
+        for (double &channel : sums[i])
+            channel /= double(counts[i]);
+    return sums;
 }
 
 ScaledJpeg refused(Outcome why)
@@ -193,6 +271,18 @@ QImage decode(const QByteArray &data)
     return reader.read();
 }
 
+bool showsSamePicture(const QImage &decoded, const QImage &expected)
+{
+    if (decoded.isNull() || decoded.size() != expected.size()) return false;
+    const QSize cells(std::clamp(expected.width() / MinCellSide, 1, MaxCells),
+                      std::clamp(expected.height() / MinCellSide, 1, MaxCells));
+    const QList<std::array<double, 3>> got = cellMeans(decoded, cells), wanted = cellMeans(expected, cells);
+    for (qsizetype i = 0; i < got.size(); ++i)
+        for (int channel = 0; channel < 3; ++channel)
+            if (std::abs(got[i][channel] - wanted[i][channel]) > CellTolerance) return false;
+    return true;
+}
+
 ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
                       std::optional<bool> preserveAspectRatio)
 {
@@ -208,7 +298,7 @@ ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
     const QByteArray encoded = encodeJpeg(scaled);
     if (encoded.isEmpty()) return refused(Outcome::NotSaved);
     const QByteArray result = spliceMetadata(original, encoded, scaled.size());
-    if (result.isEmpty() || decode(result).size() != scaled.size()) return refused(Outcome::NotSaved);
+    if (result.isEmpty() || !showsSamePicture(decode(result), scaled)) return refused(Outcome::NotFaithful);
     return {Outcome::Resized, result, scaled};
 }
 
@@ -225,9 +315,9 @@ Outcome resizeFile(const QString &path, int width, int height)
     const ScaledJpeg scaled = scaledJpeg(*original, width, height, false);
     if (scaled.outcome != Outcome::Resized) return scaled.outcome;
 
-    const QSize size(width, height);
-    if (replaceFileAtomically(target, scaled.content,
-                              [size](const QByteArray &written) { return decode(written).size() == size; }))
+    if (replaceFileAtomically(target, scaled.content, [&scaled](const QByteArray &written) {
+            return showsSamePicture(decode(written), scaled.picture);
+        }))
         return Outcome::Resized;
     return QFileInfo::exists(target) ? Outcome::NotSaved : Outcome::NotFound;
 }

@@ -29,8 +29,13 @@ enum class Outcome {
     NotAPicture, // not a JPEG that decodes
     Incomplete,  // the file ends before its picture does: what is missing would come out grey
     InvalidSize, // width or height below 1, or more pixels than the decoder reads back
+    NotFaithful, // the new file would not show the scaled picture as it is (its colours, say)
     NotSaved,    // the new content could not be stored; the file is unchanged
 };
+
+// Whether `decoded`, read back from a newly written JPEG, shows `expected` within what JPEG's own loss
+// explains: the same size, and the same mean colours across the picture's parts.
+bool showsSamePicture(const QImage &decoded, const QImage &expected);
 
 struct ScaledJpeg
 {
@@ -40,15 +45,17 @@ struct ScaledJpeg
 };
 
 // The JPEG file content `original`, decoded, scaled by the rule above and encoded again at quality 90, then
-// checked by decoding it again. Every APPn and COM segment of the original comes over unchanged and in its
-// order (Exif with the XP tags, XMP, ICC profile, comments), and so does what follows the end of its picture
-// (a vendor trailer), except that the Exif PixelXDimension and PixelYDimension fields, where present, take
-// the new size. A picture whose file ends early is refused rather than saved with its missing part filled in.
+// checked by decoding it again. Every APPn and COM segment of the original comes over in its order (Exif with
+// the XP tags, XMP, ICC profile, comments), and so does what follows the end of its picture (a vendor
+// trailer). The Exif PixelXDimension and PixelYDimension fields, where present, take the new size, and what
+// would no longer describe the new data's colours is changed or left out: Adobe's colour transform follows
+// the new data, an ICC profile of another colour space than theirs (CMYK) is dropped. A picture whose file
+// ends early is refused rather than saved with its missing part filled in.
 ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
                       std::optional<bool> preserveAspectRatio = {});
 
 // Rewrites the JPEG file at `path` as exactly width x height pixels, atomically: the new content goes to a
-// temporary file in the same folder, read back and checked, that then replaces the
+// temporary file in the same folder, read back and checked to show the scaled picture, that then replaces the
 // old one. A symlink is written through to its target. On every outcome but Resized the file is left byte for
 // byte as it was.
 Outcome resizeFile(const QString &path, int width, int height);

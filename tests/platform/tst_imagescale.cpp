@@ -50,6 +50,45 @@ QImage photo(QSize size)
     return image;
 }
 
+QByteArray picturesFixture(const QString &name)
+{
+    return contentOf(GLOSSMARK_SOURCE_DIR "/tests/platform/pictures/" + name);
+}
+
+// An ICC profile segment whose header names the colour space the profile describes.
+QByteArray iccSegment(const QByteArray &colourSpace)
+{
+    QByteArray profile(128, '\0');
+    profile.replace(16, 4, colourSpace);
+    profile.replace(36, 4, "acsp");
+    return segment(0xE2, QByteArray("ICC_PROFILE\0\1\1", 14) + profile);
+}
+
+// The header segments of a JPEG, each as its marker code and payload.
+QList<QPair<int, QByteArray>> headerSegments(const QByteArray &jpeg)
+{
+    QList<QPair<int, QByteArray>> segments;
+    const qint64 scan = findScan(jpeg);
+    for (qint64 pos = 2; pos < scan;) {
+        const qint64 end = pos + 2 + (uchar(jpeg[pos + 2]) << 8 | uchar(jpeg[pos + 3]));
+        segments.append({uchar(jpeg[pos + 1]), jpeg.mid(pos + 4, end - pos - 4)});
+        pos = end;
+    }
+    return segments;
+}
+
+QList<double> meanColour(const QImage &image)
+{
+    double red = 0, green = 0, blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            red += qRed(pixel), green += qGreen(pixel), blue += qBlue(pixel);
+        }
+    const double n = double(image.width()) * image.height();
+    return {red / n, green / n, blue / n};
+}
+
 } // namespace
 
 class TestImageScale : public QObject
@@ -168,6 +207,78 @@ private slots:
         QVERIFY(QFileInfo(path).isSymLink());
         QCOMPARE(ImageScale::decode(contentOf(target)).size(), QSize(40, 30));
         QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(contentOf(target)), 40091), utf16le(Title));
+    }
+
+    void samePictureAllowsOnlyJpegLoss_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("encoded at quality 90") << "encoded" << true;
+        QTest::newRow("a tiny picture encoded") << "tiny" << true;
+        QTest::newRow("red and blue swapped") << "swapped" << false;
+        QTest::newRow("lower part grey") << "grey part" << false;
+        QTest::newRow("colours shifted") << "shifted" << false;
+        QTest::newRow("one pixel narrower") << "narrower" << false;
+    }
+    void samePictureAllowsOnlyJpegLoss()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, same);
+        const QImage expected = photo(change == "tiny" ? QSize(3, 2) : QSize(200, 120));
+        QImage decoded = ImageScale::decode(encoded(expected));
+        if (change == "swapped") decoded = decoded.rgbSwapped();
+        // What a decoder leaves where a file ends early, and a colour transform gone wrong.
+        for (int y = 0; y < decoded.height(); ++y)
+            for (int x = 0; x < decoded.width(); ++x) {
+                const QRgb p = decoded.pixel(x, y);
+                if (change == "grey part" && y >= 80) decoded.setPixel(x, y, qRgb(128, 128, 128));
+                if (change == "shifted") decoded.setPixel(x, y, qRgb(qRed(p), qGreen(p) / 2, qBlue(p)));
+            }
+        if (change == "narrower") decoded = decoded.copy(0, 0, decoded.width() - 1, decoded.height());
+        QCOMPARE(ImageScale::showsSamePicture(decoded, expected), same);
+    }
+
+    void resizeKeepsTheColours_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("profile"); // the colour space of an ICC profile added, or none
+        QTest::newRow("RGB without colour transform") << "rgb-adobe.jpg" << QByteArray();
+        QTest::newRow("RGB with an RGB profile") << "rgb-adobe.jpg" << QByteArray("RGB ");
+        QTest::newRow("CMYK with a CMYK profile") << "cmyk.jpg" << QByteArray("CMYK");
+        QTest::newRow("YCCK") << "ycck.jpg" << QByteArray();
+        QTest::newRow("greyscale with a grey profile") << "grey" << QByteArray("GRAY");
+    }
+    void resizeKeepsTheColours()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QByteArray, profile);
+        QByteArray original = fixture == "grey"
+                                  ? encoded(photo({48, 32}).convertToFormat(QImage::Format_Grayscale8))
+                                  : picturesFixture(fixture);
+        if (!profile.isEmpty()) original = withSegments(original, {iccSegment(profile)});
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir.filePath("photo.jpg"), original);
+        QCOMPARE(ImageScale::resizeFile(path, 24, 16), ImageScale::Outcome::Resized);
+
+        const QByteArray result = contentOf(path);
+        const QList<double> before = meanColour(ImageScale::decode(original));
+        const QList<double> after = meanColour(ImageScale::decode(result));
+        for (int channel = 0; channel < 3; ++channel)
+            QVERIFY2(qAbs(after[channel] - before[channel]) < 4,
+                     qPrintable(QString("channel %1: %2 became %3")
+                                    .arg(channel)
+                                    .arg(before[channel])
+                                    .arg(after[channel])));
+        // What stays in the header describes the data written: YCbCr, or grey from a grey picture.
+        int profiles = 0;
+        for (const auto &[code, payload] : headerSegments(result)) {
+            if (code == 0xEE && payload.startsWith("Adobe")) QCOMPARE(int(payload[11]), 1);
+            if (code == 0xE2 && payload.startsWith("ICC_PROFILE")) {
+                QCOMPARE(payload.mid(14 + 16, 4), profile);
+                ++profiles;
+            }
+        }
+        QCOMPARE(profiles, profile == "RGB " || profile == "GRAY" ? 1 : 0);
     }
 
     void resizeCarriesTheTrailer_data()
