@@ -157,6 +157,37 @@ void patchPixelDimensions(QByteArray &segment, qsizetype markerOffset, QSize siz
     patchDimension(tiff, tiffBytes, *exifIfd, TagPixelYDimension, size.height());
 }
 
+constexpr QByteArrayView MpfSignature("MPF\0", 4);
+constexpr qsizetype MpfTiffStart = 4 + MpfSignature.size(); // from the marker
+constexpr quint16 TagMpEntry = 0xB002;
+constexpr qint64 MpEntrySize = 16;
+
+// A Multi-Picture index (APP2 "MPF") lists the pictures of the file: the first from SOI to its EOI, with
+// offset 0, the others (previews, depth or gain maps in the trailer) by offsets from the index's own TIFF
+// header. The index, the size bytes at tiffBytes, is set for a first picture of firstSize bytes and for the
+// trailer's new place, both offsets from the index; entries that pointed elsewhere are left alone.
+void patchPictureIndex(uchar *tiffBytes, qint64 size, qint64 oldTrailer, qint64 newTrailer, qint64 firstSize)
+{
+    const TiffData::Reader tiff(QByteArrayView(tiffBytes, size));
+    if (!tiff.isValid()) return;
+    const auto entry = findEntry(tiff, tiff.ifd0Offset(), TagMpEntry);
+    if (!entry) return;
+    const auto type = tiff.u16(*entry + 2);
+    const auto count = tiff.u32(*entry + 4);
+    const auto list = tiff.u32(*entry + 8);
+    if (type != TiffData::TypeUndefined || !count || *count % MpEntrySize || !list ||
+        !tiff.fits(*list, *count))
+        return;
+    for (qint64 at = *list; at < qint64(*list) + *count; at += MpEntrySize) {
+        const quint32 offset = *tiff.u32(at + 8);
+        if (offset == 0)
+            TiffData::store(tiffBytes + at + 4, 4, quint32(firstSize), tiff.littleEndian());
+        else if (offset >= oldTrailer)
+            TiffData::store(tiffBytes + at + 8, 4, quint32(offset - oldTrailer + newTrailer),
+                            tiff.littleEndian());
+    }
+}
+
 // Whether the decoder, within its allocation limit, reads back a picture of this size (as 32-bit pixels, the
 // way a colour JPEG decodes). A larger one is refused before any work: it could never pass the read-back
 // check and would only take the memory of the whole picture, many gigabytes for a mistyped size.
@@ -193,6 +224,7 @@ QByteArray spliceMetadata(const QByteArray &original, const QByteArray &encoded,
 
     QByteArray result = encoded.left(2);
     bool carried = false;
+    qsizetype oldIndex = -1, newIndex = -1, indexSize = 0; // the TIFF data of a Multi-Picture index
     for (const Marker &s : from.segments) {
         if (!isMetadataMarker(s.code)) continue;
         const QByteArrayView payload = payloadOf(original, s);
@@ -202,12 +234,20 @@ QByteArray spliceMetadata(const QByteArray &original, const QByteArray &encoded,
         if (s.code == JpegSegments::App1) patchPixelDimensions(segment, markerOffset, size);
         if (s.code == JpegSegments::App14 && payload.startsWith(AdobeSignature) && payload.size() >= 12)
             segment[markerOffset + AdobeTransform] = char(components == 3 ? 1 : 0); // YCbCr, or no transform
+        if (s.code == JpegSegments::App2 && payload.startsWith(MpfSignature) && oldIndex < 0) {
+            oldIndex = s.pos + MpfTiffStart;
+            newIndex = result.size() + markerOffset + MpfTiffStart;
+            indexSize = s.end - oldIndex;
+        }
         result += segment;
         carried = true;
     }
     for (const Marker &s : into.segments)
         if (!carried || !isMetadataMarker(s.code)) result += encoded.mid(s.start, s.end - s.start);
     result += encoded.mid(into.bodyOffset, into.pictureEnd - into.bodyOffset);
+    if (oldIndex >= 0)
+        patchPictureIndex(reinterpret_cast<uchar *>(result.data()) + newIndex, indexSize,
+                          from.pictureEnd - oldIndex, result.size() - newIndex, result.size());
     result += original.mid(from.pictureEnd);
     return result;
 }

@@ -47,10 +47,11 @@ struct ScaledJpeg
 // The JPEG file content `original`, decoded, scaled by the rule above and encoded again at quality 90, then
 // checked by decoding it again. Every APPn and COM segment of the original comes over in its order (Exif with
 // the XP tags, XMP, ICC profile, comments), and so does what follows the end of its picture (a vendor
-// trailer). The Exif PixelXDimension and PixelYDimension fields, where present, take the new size, and what
-// would no longer describe the new data's colours is changed or left out: Adobe's colour transform follows
-// the new data, an ICC profile of another colour space than theirs (CMYK) is dropped. A picture whose file
-// ends early is refused rather than saved with its missing part filled in.
+// trailer, further pictures). What would no longer describe the new file is set to match: the Exif
+// PixelXDimension and PixelYDimension fields, where present, take the new size, a Multi-Picture index the
+// new place of the pictures it lists, Adobe's colour transform the new data, and an ICC profile of another
+// colour space than theirs (CMYK) is dropped. A picture whose file ends early is refused rather than saved
+// with its missing part filled in.
 ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
                       std::optional<bool> preserveAspectRatio = {});
 

@@ -64,6 +64,19 @@ QByteArray iccSegment(const QByteArray &colourSpace)
     return segment(0xE2, QByteArray("ICC_PROFILE\0\1\1", 14) + profile);
 }
 
+// A Multi-Picture index, little-endian, of two pictures: the first of firstSize bytes, the second of
+// secondSize bytes at secondOffset from the index.
+QByteArray mpfSegment(quint32 firstSize, quint32 secondSize, quint32 secondOffset)
+{
+    QByteArray entries;
+    for (const quint32 value : {0x030000u, firstSize, 0u, 0u, 0x010001u, secondSize, secondOffset, 0u})
+        for (int i = 0; i < 4; ++i)
+            entries.append(char(value >> 8 * i));
+    const Spec index{true,
+                     {{0xB000, Undefined, "0100"}, {0xB001, Long, {}, {2}}, {0xB002, Undefined, entries}}};
+    return segment(0xE2, QByteArray("MPF\0", 4) + build(index));
+}
+
 // The header segments of a JPEG, each as its marker code and payload.
 QList<QPair<int, QByteArray>> headerSegments(const QByteArray &jpeg)
 {
@@ -285,22 +298,36 @@ private slots:
     {
         QTest::addColumn<bool>("progressive");
         QTest::addColumn<QByteArray>("trailer");
-        QTest::newRow("none") << false << QByteArray();
-        QTest::newRow("camera trailer") << false << QByteArray(67, '\x5A');
-        QTest::newRow("progressive, with a trailer") << true << QByteArray("\xFF\x00vendor\xFF\xD9", 10);
-        QTest::newRow("a second picture") << false << plainJpeg(8, 6);
+        QTest::addColumn<bool>("indexed"); // by a Multi-Picture index in the header
+        QTest::newRow("none") << false << QByteArray() << false;
+        QTest::newRow("camera trailer") << false << QByteArray(67, '\x5A') << false;
+        QTest::newRow("progressive, with a trailer")
+            << true << QByteArray("\xFF\x00vendor\xFF\xD9", 10) << false;
+        QTest::newRow("a second picture, indexed") << false << plainJpeg(8, 6) << true;
     }
     void resizeCarriesTheTrailer()
     {
         QFETCH(bool, progressive);
         QFETCH(QByteArray, trailer);
+        QFETCH(bool, indexed);
+        QByteArray picture = encoded(photo({80, 60}), progressive);
+        if (indexed) {
+            const qint64 index = withSegments(picture, {mpfSegment(0, 0, 0)}).indexOf("MPF") + 4;
+            const qint64 size = picture.size() + mpfSegment(0, 0, 0).size();
+            picture = withSegments(picture, {mpfSegment(size, trailer.size(), size - index)});
+        }
         QTemporaryDir dir;
-        const QString path =
-            writeFixture(dir.filePath("photo.jpg"), encoded(photo({80, 60}), progressive) + trailer);
+        const QString path = writeFixture(dir.filePath("photo.jpg"), picture + trailer);
         QCOMPARE(ImageScale::resizeFile(path, 40, 30), ImageScale::Outcome::Resized);
         const QByteArray result = contentOf(path);
+        const qint64 first = result.size() - trailer.size();
         QVERIFY(result.endsWith(QByteArray("\xFF\xD9", 2) + trailer));
-        QCOMPARE(ImageScale::decode(result.chopped(trailer.size())).size(), QSize(40, 30));
+        QCOMPARE(ImageScale::decode(result.first(first)).size(), QSize(40, 30));
+        if (indexed) {
+            const qint64 index = result.indexOf("MPF") + 4;
+            const QByteArray expected = mpfSegment(first, trailer.size(), first - index).mid(8);
+            QCOMPARE(result.mid(index, expected.size()), expected);
+        }
     }
 };
 
