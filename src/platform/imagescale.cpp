@@ -276,6 +276,35 @@ QList<std::array<double, 3>> cellMeans(const QImage &image, QSize cells)
     return sums;
 }
 
+// A reader of a picture in memory, at its own orientation and within the decoder's allocation limit.
+struct PictureReader
+{
+    explicit PictureReader(const QByteArray &data)
+    {
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader::setAllocationLimit(AllocationLimitMb);
+        reader.setAutoTransform(false);
+    }
+    QBuffer buffer;
+    QImageReader reader{&buffer};
+};
+
+// The size at which to decode a picture of `source` pixels that is then scaled to `target`: libjpeg reduces
+// to a half, a quarter or an eighth while it decodes, many times faster than decoding it all. Its reduction
+// keeps detail a smooth scale averages away (and rings at sharp edges), so it stops at twice the target and
+// leaves the last halving at least to the smooth scale, whose averaging then decides what the picture shows.
+// Only sizes it divides exactly: for any other the reader would resample what libjpeg gives it once more.
+QSize decodingSize(QSize source, QSize target)
+{
+    for (const int divisor : {8, 4, 2})
+        if (source.width() % divisor == 0 && source.height() % divisor == 0 &&
+            source.width() / divisor >= 2 * target.width() &&
+            source.height() / divisor >= 2 * target.height())
+            return source / divisor;
+    return source;
+}
+
 ScaledJpeg refused(Outcome why)
 {
     return {why, {}, {}};
@@ -302,13 +331,8 @@ QImage scale(const QImage &image, int maxWidth, int maxHeight, std::optional<boo
 
 QImage decode(const QByteArray &data)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader::setAllocationLimit(AllocationLimitMb);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(false);
-    return reader.read();
+    PictureReader reader(data);
+    return reader.reader.read();
 }
 
 bool showsSamePicture(const QImage &decoded, const QImage &expected)
@@ -329,12 +353,18 @@ ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
     const SegmentList segments = readSegments(original);
     if (segments.bodyOffset < 0) return refused(Outcome::NotAPicture);
     if (segments.pictureEnd < 0) return refused(Outcome::Incomplete);
-    const QImage picture = decode(original);
+    PictureReader reader(original);
+    // A picture too large to decode whole stays refused even where a reduced decode would fit: libjpeg still
+    // takes memory for the whole of a progressive one.
+    const QSize source = reader.reader.size();
+    if (source.isEmpty() || !decodable(source)) return refused(Outcome::NotAPicture);
+    const QSize size = scaledSize(source, maxWidth, maxHeight, preserveAspectRatio);
+    if (size.isEmpty() || !decodable(size)) return refused(Outcome::InvalidSize);
+    if (const QSize reduced = decodingSize(source, size); reduced != source)
+        reader.reader.setScaledSize(reduced);
+    const QImage picture = reader.reader.read();
     if (picture.isNull()) return refused(Outcome::NotAPicture);
-    if (!decodable(scaledSize(picture.size(), maxWidth, maxHeight, preserveAspectRatio)))
-        return refused(Outcome::InvalidSize);
-    const QImage scaled = scale(picture, maxWidth, maxHeight, preserveAspectRatio);
-    if (scaled.isNull()) return refused(Outcome::InvalidSize);
+    const QImage scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QByteArray encoded = encodeJpeg(scaled);
     if (encoded.isEmpty()) return refused(Outcome::NotSaved);
     const QByteArray result = spliceMetadata(original, encoded, scaled.size());
@@ -355,9 +385,9 @@ Outcome resizeFile(const QString &path, int width, int height)
     const ScaledJpeg scaled = scaledJpeg(*original, width, height, false);
     if (scaled.outcome != Outcome::Resized) return scaled.outcome;
 
-    if (replaceFileAtomically(target, scaled.content, [&scaled](const QByteArray &written) {
-            return showsSamePicture(decode(written), scaled.picture);
-        }))
+    // The content was decoded and checked as it was made; read back unchanged, the file holds that picture.
+    if (replaceFileAtomically(target, scaled.content,
+                              [&scaled](const QByteArray &written) { return written == scaled.content; }))
         return Outcome::Resized;
     return QFileInfo::exists(target) ? Outcome::NotSaved : Outcome::NotFound;
 }

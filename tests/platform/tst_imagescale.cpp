@@ -12,6 +12,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 #include <sys/stat.h>
 
 namespace {
@@ -88,6 +90,19 @@ QList<QPair<int, QByteArray>> headerSegments(const QByteArray &jpeg)
         pos = end;
     }
     return segments;
+}
+
+// Peak signal-to-noise ratio of b against a, in dB, over the three colour channels.
+double psnr(const QImage &a, const QImage &b)
+{
+    double squares = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
+                squares += d * d;
+        }
+    return 10 * std::log10(255.0 * 255.0 * 3 * a.width() * a.height() / std::max(squares, 1.0));
 }
 
 QList<double> meanColour(const QImage &image)
@@ -220,6 +235,36 @@ private slots:
         QVERIFY(QFileInfo(path).isSymLink());
         QCOMPARE(ImageScale::decode(contentOf(target)).size(), QSize(40, 30));
         QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(contentOf(target)), 40091), utf16le(Title));
+    }
+
+    void scaledJpegDecodesReducedWhereTheTargetAllows_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("target");
+        QTest::newRow("a half") << QSize(640, 480) << QSize(320, 240);
+        QTest::newRow("a quarter") << QSize(640, 480) << QSize(160, 120);
+        QTest::newRow("a sixteenth") << QSize(640, 480) << QSize(40, 30);
+        QTest::newRow("between, then smoothed") << QSize(640, 480) << QSize(100, 75);
+        QTest::newRow("a size not divided evenly") << QSize(642, 482) << QSize(100, 75);
+        QTest::newRow("enlarged") << QSize(64, 48) << QSize(100, 75);
+    }
+    void scaledJpegDecodesReducedWhereTheTargetAllows()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, target);
+        // Stripes a few pixels wide, which a reduction that went too far would blur away.
+        QImage stripes(source, QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                stripes.setPixel(
+                    x, y, qRgb(x % 24 < 12 ? 200 : 60, y % 18 < 9 ? 180 : 40, x * 255 / source.width()));
+        const QByteArray original = encoded(stripes);
+        const QImage reference =
+            ImageScale::decode(original).scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage scaled =
+            ImageScale::scaledJpeg(original, target.width(), target.height(), false).picture;
+        QCOMPARE(scaled.size(), target);
+        QVERIFY2(psnr(reference, scaled) > 33, qPrintable(QString::number(psnr(reference, scaled))));
     }
 
     void samePictureAllowsOnlyJpegLoss_data()
