@@ -105,18 +105,6 @@ double psnr(const QImage &a, const QImage &b)
     return 10 * std::log10(255.0 * 255.0 * 3 * a.width() * a.height() / std::max(squares, 1.0));
 }
 
-QList<double> meanColour(const QImage &image)
-{
-    double red = 0, green = 0, blue = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            red += qRed(pixel), green += qGreen(pixel), blue += qBlue(pixel);
-        }
-    const double n = double(image.width()) * image.height();
-    return {red / n, green / n, blue / n};
-}
-
 } // namespace
 
 class TestImageScale : public QObject
@@ -319,14 +307,10 @@ private slots:
         QCOMPARE(ImageScale::resizeFile(path, 24, 16), ImageScale::Outcome::Resized);
 
         const QByteArray result = contentOf(path);
-        const QList<double> before = meanColour(ImageScale::decode(original));
-        const QList<double> after = meanColour(ImageScale::decode(result));
-        for (int channel = 0; channel < 3; ++channel)
-            QVERIFY2(qAbs(after[channel] - before[channel]) < 4,
-                     qPrintable(QString("channel %1: %2 became %3")
-                                    .arg(channel)
-                                    .arg(before[channel])
-                                    .arg(after[channel])));
+        const QImage expected =
+            ImageScale::decode(original).scaled(24, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double fidelity = psnr(expected, ImageScale::decode(result)); // under 10 dB in wrong colours
+        QVERIFY2(fidelity > 30, qPrintable(QString::number(fidelity)));
         // What stays in the header describes the data written: YCbCr, or grey from a grey picture.
         int profiles = 0;
         for (const auto &[code, payload] : headerSegments(result)) {
