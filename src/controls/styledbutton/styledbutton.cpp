@@ -481,6 +481,9 @@ void StyledButton::hideEvent(QHideEvent *)
 {
     m_face.shown = false;
     setToolTip(m_toolTipText);
+    // A tip follows the pointer over its owner, so a hidden button shows none.
+    m_tipDelay.stop();
+    if (m_tip) m_tip->hide();
 }
 
 void StyledButton::changeEvent(QEvent *event)

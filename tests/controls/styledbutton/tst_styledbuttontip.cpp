@@ -55,6 +55,8 @@ private slots:
         QVERIFY(m_button->toolTipWindow());
         QTRY_VERIFY(m_button->toolTipWindow()->isVisible());
         QVERIFY(m_button->toolTipWindow()->isWindow());
+        m_button->hide(); // a hidden button shows no tip
+        QVERIFY(!m_button->toolTipWindow()->isVisible());
         leave(m_button);
         QVERIFY(!m_button->toolTipWindow());
         QCOMPARE(m_button->toolTip(), "Save the tags");
