@@ -131,8 +131,8 @@ public:
     // The caption laid out right to left.
     bool rightToLeftText() const { return m_face.rightToLeft; }
     void setRightToLeftText(bool rightToLeft);
-    // The window's default button. It shows the default look while the focus is on no other button of its
-    // window.
+    // The window's default button, a host's choice that the bag does not keep (so nothing is reported). It
+    // shows the default look of its style while the focus is on no other button of its window.
     bool isDefault() const { return m_default; }
     void setDefault(bool isDefault);
 
