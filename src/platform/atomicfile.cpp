@@ -2,20 +2,51 @@
 #include "platform/atomicfile.h"
 
 #include <QFileInfo>
+#include <QSet>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
-bool isWritableRegularFile(const QByteArray &name, struct stat &st)
+// Our temporaries are ".<name>.glossmark-XXXXXX", the X from mkstemp.
+constexpr QByteArrayView TemporaryMarker(".glossmark-");
+constexpr qsizetype TemporaryRandom = 6;
+// Far longer than writing and reading back any picture takes, so a temporary this old belongs to no write
+// still running (in this program or another instance of it).
+constexpr time_t StaleAfterSeconds = 60 * 60;
+
+WriteFailure failureOf(int error)
 {
-    return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR);
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteFailure::ReadOnly;
+    case ENOENT:
+    case ENOTDIR:
+        return WriteFailure::Vanished;
+    default:
+        return WriteFailure::WriteError;
+    }
+}
+
+// Windows' rule that a file marked read-only is not written, by whoever: the owner's write bit; and the
+// system's rule for this user.
+bool mayWrite(const QByteArray &name, const struct stat &st)
+{
+    return (st.st_mode & S_IWUSR) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -43,19 +74,53 @@ bool readBack(int fd, QByteArray &bytes)
     return true;
 }
 
-// ".<name>.XXXXXX" beside path, the name shortened (by whole characters) where the template would pass the
-// longest name a folder entry may have.
+// "." + name + marker + random part beside path, the name shortened (by whole characters) where the
+// template would pass the longest name a folder entry may have.
 QByteArray temporaryTemplate(const QString &path)
 {
     const QFileInfo info(path);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     QString name = info.fileName();
     QByteArray encoded = QFile::encodeName(name);
-    while (encoded.size() + 8 > NAME_MAX && !name.isEmpty()) {
+    const qsizetype extra = 1 + TemporaryMarker.size() + TemporaryRandom;
+    while (encoded.size() + extra > NAME_MAX && !name.isEmpty()) {
         name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
         encoded = QFile::encodeName(name);
     }
-    return folder + "/." + encoded + ".XXXXXX";
+    return folder + "/." + encoded + TemporaryMarker.toByteArray() + QByteArray(TemporaryRandom, 'X');
+}
+
+bool isTemporaryName(QByteArrayView name)
+{
+    const qsizetype random = name.size() - TemporaryRandom;
+    if (!name.startsWith('.') || random - TemporaryMarker.size() < 1 ||
+        name.sliced(random - TemporaryMarker.size(), TemporaryMarker.size()) != TemporaryMarker)
+        return false;
+    return std::all_of(name.begin() + random, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// Temporaries of this user's that a killed write left in folder; each folder is looked at once a run.
+void removeStaleTemporaries(const QByteArray &folder)
+{
+    static std::mutex mutex;
+    static QSet<QByteArray> cleaned;
+    {
+        const std::lock_guard lock(mutex);
+        if (cleaned.contains(folder)) return;
+        cleaned.insert(folder);
+    }
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir) return;
+    const time_t now = ::time(nullptr);
+    while (const dirent *entry = ::readdir(dir)) {
+        struct stat st;
+        if (isTemporaryName(entry->d_name) &&
+            ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid() && now - st.st_mtime > StaleAfterSeconds)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 void syncFolder(const QByteArray &folder)
@@ -67,41 +132,125 @@ void syncFolder(const QByteArray &folder)
     }
 }
 
-} // namespace
-
-bool writeThroughTemporary(const QString &path, const QByteArray &content, mode_t mode,
-                           const std::function<bool(const QByteArray &)> &verify,
-                           const std::function<bool(const QByteArray &temporary)> &place)
+// The names of a file's extended attributes, NUL-separated; empty where the file system keeps none.
+std::optional<QByteArray> attributeNames(const std::function<ssize_t(char *, size_t)> &list)
 {
-    QByteArray temporary = temporaryTemplate(path);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    QByteArray written(content.size(), Qt::Uninitialized);
-    bool ok = writeAll(fd, content) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0 && readBack(fd, written) &&
-              written == content && (!verify || verify(written));
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || !place(temporary)) {
-        ::unlink(temporary.constData());
-        return false;
+    for (;;) {
+        const ssize_t size = list(nullptr, 0);
+        if (size < 0) return errno == ENOTSUP ? std::optional(QByteArray()) : std::nullopt;
+        QByteArray names(size, Qt::Uninitialized);
+        const ssize_t got = list(names.data(), names.size());
+        if (got >= 0) return names.first(got);
+        if (errno != ERANGE) return std::nullopt; // else it grew meanwhile
     }
-    syncFolder(temporary.left(temporary.lastIndexOf('/') + 1));
+}
+
+QList<QByteArray> splitNames(const QByteArray &names)
+{
+    QList<QByteArray> list = names.split('\0');
+    list.removeAll(QByteArray());
+    return list;
+}
+
+// Gives the temporary the original's extended attributes (POSIX ACLs are stored as such), and removes those
+// it got from its folder that the original lacks, where the system allows.
+bool copyExtendedAttributes(const QByteArray &original, int temporary)
+{
+    const auto names = attributeNames(
+        [&](char *buffer, size_t size) { return ::listxattr(original.constData(), buffer, size); });
+    const auto present =
+        attributeNames([&](char *buffer, size_t size) { return ::flistxattr(temporary, buffer, size); });
+    if (!names || !present) return false;
+    const QList<QByteArray> wanted = splitNames(*names);
+    for (const QByteArray &name : splitNames(*present))
+        if (!wanted.contains(name)) ::fremovexattr(temporary, name.constData());
+    for (const QByteArray &name : wanted) {
+        QByteArray value;
+        ssize_t size = 0;
+        do {
+            size = ::getxattr(original.constData(), name.constData(), nullptr, 0);
+            if (size < 0) return false;
+            value.resize(size);
+            size = ::getxattr(original.constData(), name.constData(), value.data(), value.size());
+        } while (size < 0 && errno == ERANGE);
+        if (size < 0) return false;
+        value.truncate(size);
+        if (::fsetxattr(temporary, name.constData(), value.constData(), value.size(), 0) == 0) continue;
+        // An attribute the system sets itself (a security label) may hold the value already.
+        QByteArray held(value.size() + 1, Qt::Uninitialized);
+        if (::fgetxattr(temporary, name.constData(), held.data(), held.size()) != value.size() ||
+            held.first(value.size()) != value)
+            return false;
+    }
     return true;
 }
 
-bool replaceFileAtomically(const QString &path, const QByteArray &content,
-                           const std::function<bool(const QByteArray &)> &verify)
+// The owner and group first, since a change of owner clears the setuid and setgid bits, then the attributes
+// (an ACL sets the group bits), then the whole mode. A file this user may not give to its owner is not given
+// away: the write is refused.
+WriteFailure keepAttributes(int temporary, const QByteArray &original, const struct stat &st)
+{
+    struct stat now;
+    if (::fchown(temporary, st.st_uid, st.st_gid) != 0 &&
+        (::fstat(temporary, &now) != 0 || now.st_uid != st.st_uid || now.st_gid != st.st_gid))
+        return WriteFailure::ReadOnly;
+    if (!copyExtendedAttributes(original, temporary)) return WriteFailure::WriteError;
+    if (::fchmod(temporary, st.st_mode & 07777) != 0 || ::fstat(temporary, &now) != 0 ||
+        (now.st_mode & 07777) != (st.st_mode & 07777))
+        return WriteFailure::ReadOnly;
+    return WriteFailure::None;
+}
+
+} // namespace
+
+WriteResult writeThroughTemporary(const QString &path, const QByteArray &content,
+                                  const std::function<WriteFailure(int descriptor)> &prepare,
+                                  const std::function<bool(const QByteArray &)> &verify,
+                                  const std::function<WriteFailure(const QByteArray &temporary)> &place)
+{
+    QByteArray temporary = temporaryTemplate(path);
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return {failureOf(errno)};
+    QByteArray written(content.size(), Qt::Uninitialized);
+    WriteFailure failure = writeAll(fd, content) ? prepare(fd) : WriteFailure::WriteError;
+    if (failure == WriteFailure::None && (::fsync(fd) != 0 || !readBack(fd, written) || written != content))
+        failure = WriteFailure::WriteError;
+    if (failure == WriteFailure::None && verify && !verify(written)) failure = WriteFailure::Refused;
+    if (::close(fd) != 0 && failure == WriteFailure::None) failure = WriteFailure::WriteError;
+    if (failure == WriteFailure::None) failure = place(temporary);
+    if (failure != WriteFailure::None) {
+        ::unlink(temporary.constData());
+        return {failure};
+    }
+    const QByteArray folder = temporary.left(temporary.lastIndexOf('/') + 1);
+    syncFolder(folder);
+    removeStaleTemporaries(folder);
+    return {};
+}
+
+WriteResult replaceFileAtomically(const QString &path, const QByteArray &content,
+                                  const std::function<bool(const QByteArray &)> &verify,
+                                  const std::optional<RegularFile::Version> &read)
 {
     const QString target = QFileInfo(path).canonicalFilePath();
     const QByteArray name = QFile::encodeName(target);
     struct stat st;
-    if (target.isEmpty() || !isWritableRegularFile(name, st)) return false;
+    if (target.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {WriteFailure::Vanished};
+    const RegularFile::Version expected = read.value_or(RegularFile::Version::of(st));
+    if (!(RegularFile::Version::of(st) == expected)) return {WriteFailure::Changed};
+    if (!mayWrite(name, st)) return {WriteFailure::ReadOnly};
     return writeThroughTemporary(
-        target, content, st.st_mode & 0777, verify, [&](const QByteArray &temporary) {
-            // The file keeps its owner and group where they may be given (always when run as root, which
-            // would otherwise take other users' photos over); elsewhere it belongs to whoever replaced it.
-            [[maybe_unused]] const int kept = ::chown(temporary.constData(), st.st_uid, st.st_gid);
-            // The file may have been deleted or renamed while we worked; it must not come back.
+        target, content, [&](int fd) { return keepAttributes(fd, name, st); }, verify,
+        [&](const QByteArray &temporary) {
+            // Whatever another program did meanwhile (appended, truncated, replaced the file, put a symlink
+            // in its place) stays; and a file deleted or renamed meanwhile must not come back.
             struct stat now;
-            return isWritableRegularFile(name, now) && ::rename(temporary.constData(), name.constData()) == 0;
+            if (::lstat(name.constData(), &now) != 0) return failureOf(errno);
+            if (!S_ISREG(now.st_mode) || !(RegularFile::Version::of(now) == expected))
+                return WriteFailure::Changed;
+            if (!mayWrite(name, now)) return WriteFailure::ReadOnly;
+            return ::rename(temporary.constData(), name.constData()) == 0 ? WriteFailure::None
+                                                                          : failureOf(errno);
         });
 }

@@ -31,6 +31,7 @@ Reader::Reader(const QString &path)
     }
     m_fd = fd;
     m_size = st.st_size;
+    m_version = Version::of(st);
 }
 
 Reader::~Reader()
@@ -52,7 +53,7 @@ qint64 Reader::readAt(qint64 offset, char *buffer, qint64 n) const
     return done;
 }
 
-std::optional<QByteArray> readAll(const QString &path)
+std::optional<QByteArray> readAll(const QString &path, Version *version)
 {
     const Reader reader(path);
     if (!reader.isOpen()) return std::nullopt;
@@ -65,6 +66,7 @@ std::optional<QByteArray> readAll(const QString &path)
         return std::nullopt;
     }
     if (reader.readAt(0, content.data(), content.size()) != content.size()) return std::nullopt;
+    if (version) *version = reader.version();
     return content;
 }
 
