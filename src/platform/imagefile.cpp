@@ -9,13 +9,17 @@
 
 #include <QBuffer>
 #include <QByteArrayView>
+#include <QFile>
 #include <QImageReader>
 #include <QList>
 #include <QSet>
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace ImageFile {
@@ -544,19 +548,25 @@ QByteArray readExifSegment(const QString &path)
     return layout.wellFormed ? source.exif(layout).toByteArray() : QByteArray();
 }
 
-std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text)
+std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text,
+                                    TagWriteFailure *failure)
 {
-    if (!isXpTag(tag)) return std::nullopt;
+    const auto fail = [&](TagWriteFailure why) {
+        if (failure) *failure = why;
+        return std::nullopt;
+    };
+    if (!isXpTag(tag)) return fail(TagWriteFailure::NotJpeg);
     MemorySource source(file);
     const JpegLayout layout = walkMarkers(source);
-    if (!layout.wellFormed) return std::nullopt;
+    if (!layout.wellFormed) return fail(TagWriteFailure::NotJpeg);
     const QByteArray value = encodeXpValue(text);
     const bool hasExif = layout.exifStart >= 0;
     const std::optional<QByteArray> tiff =
         hasExif ? editTiff(tiffOfSegment(source.exif(layout)).toByteArray(), tag, value)
                 : minimalTiff(tag, value);
-    if (!tiff || 2 + ExifSignature.size() + tiff->size() > MaxSegmentLength) return std::nullopt;
+    if (!tiff) return fail(TagWriteFailure::NotJpeg);
     const qint64 length = 2 + ExifSignature.size() + tiff->size();
+    if (length > MaxSegmentLength) return fail(TagWriteFailure::NoRoom);
     QByteArray segment;
     segment.reserve(2 + length);
     segment.append("\xFF\xE1", 2).append(char(length >> 8)).append(char(length & 0xFF));
@@ -566,7 +576,7 @@ std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QStri
     QByteArray result = file.first(replaceFrom) + segment + file.sliced(replaceTo);
     // Broken files can make values overlap the header or IFD0, or lie just past the end, where the edit would
     // change or uncover them; such a file is left as it is.
-    if (!changesOnlyTag(file, result, tag, text)) return std::nullopt;
+    if (!changesOnlyTag(file, result, tag, text)) return fail(TagWriteFailure::NotJpeg);
     return result;
 }
 
@@ -579,14 +589,38 @@ bool changesOnlyTag(const QByteArray &before, const QByteArray &after, int tag, 
     });
 }
 
-bool writeXpTag(const QString &path, int tag, const QString &text)
+TagWriteResult writeXpTag(const QString &path, int tag, const QString &text)
 {
-    const std::optional<QByteArray> file = RegularFile::readAll(path);
-    if (!file) return false;
-    const std::optional<QByteArray> updated = withXpTag(*file, tag, text);
-    return updated && replaceFileAtomically(path, *updated, [&](const QByteArray &written) {
-               return changesOnlyTag(*file, written, tag, text);
-           });
+    RegularFile::Version version;
+    const std::optional<QByteArray> file = RegularFile::readAll(path, &version);
+    if (!file) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st;
+        if (name.isEmpty() || ::stat(name.constData(), &st) != 0) return {TagWriteFailure::Vanished};
+        if (!S_ISREG(st.st_mode)) return {TagWriteFailure::NotJpeg};
+        return {::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0 ? TagWriteFailure::ReadOnly
+                                                                               : TagWriteFailure::WriteError};
+    }
+    TagWriteFailure failure = TagWriteFailure::None;
+    const std::optional<QByteArray> updated = withXpTag(*file, tag, text, &failure);
+    if (!updated) return {failure};
+    const WriteResult written = replaceFileAtomically(
+        path, *updated, [&](const QByteArray &bytes) { return changesOnlyTag(*file, bytes, tag, text); },
+        version);
+    switch (written.failure) {
+    case WriteFailure::None:
+        return {};
+    case WriteFailure::ReadOnly:
+        return {TagWriteFailure::ReadOnly};
+    case WriteFailure::Vanished:
+        return {TagWriteFailure::Vanished};
+    case WriteFailure::Changed:
+        return {TagWriteFailure::Changed};
+    case WriteFailure::WriteError:
+    case WriteFailure::Refused:
+        break;
+    }
+    return {TagWriteFailure::WriteError};
 }
 
 } // namespace ImageFile

@@ -10,11 +10,9 @@
 #include <QTest>
 
 #include <climits>
-#include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <grp.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -73,21 +71,15 @@ private slots:
         if (kind == "fifo")
             QCOMPARE(::mkfifo(QFile::encodeName(path = dir.filePath("fifo")).constData(), 0600), 0);
         if (kind == "folder") path = dir.path();
-        rlimit limit{};
-        if (kind == "disk full") { // a file-size limit makes the write fail as a full disk would
-            std::signal(SIGXFSZ, SIG_IGN);
-            ::getrlimit(RLIMIT_FSIZE, &limit);
-            rlimit small = limit;
-            small.rlim_cur = 1000;
-            ::setrlimit(RLIMIT_FSIZE, &small);
-        }
+        std::optional<DiskFull> full;
+        if (kind == "disk full") full.emplace();
         QByteArray verified;
         const WriteResult result =
             replaceFileAtomically(path, QByteArray(5000, 'n'), [&](const QByteArray &bytes) {
                 verified = bytes;
                 return kind != "verification refuses";
             });
-        if (kind == "disk full") ::setrlimit(RLIMIT_FSIZE, &limit);
+        full.reset();
 
         QCOMPARE(result.failure, failure);
         QCOMPARE(TestFiles::contentOf(target), replaced ? QByteArray(5000, 'n') : original);

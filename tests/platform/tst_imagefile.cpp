@@ -257,10 +257,44 @@ private slots:
         const QString fifo = m_dir.filePath("fifo.jpg");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QCOMPARE(readXpTag(fifo, XPTitle), NotLoaded); // would block if it were opened
-        QVERIFY(!writeXpTag(fifo, XPTitle, "x"));
+        QCOMPARE(writeXpTag(fifo, XPTitle, "x").failure, TagWriteFailure::NotJpeg);
         QCOMPARE(readXpTag(m_dir.path(), XPTitle), NotLoaded);
-        QVERIFY(!writeXpTag(m_dir.filePath("missing.jpg"), XPTitle, "x"));
-        QVERIFY(!QFile::exists(m_dir.filePath("missing.jpg")));
+    }
+
+    // Each way a write fails says why, and leaves the file as it was.
+    void saysWhyAWriteFails_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<TagWriteFailure>("failure");
+        QTest::newRow("read-only") << "read-only" << TagWriteFailure::ReadOnly;
+        QTest::newRow("missing") << "missing" << TagWriteFailure::Vanished;
+        QTest::newRow("not a JPEG") << "not a JPEG" << TagWriteFailure::NotJpeg;
+        QTest::newRow("a folder") << "a folder" << TagWriteFailure::NotJpeg;
+        QTest::newRow("no room") << "no room" << TagWriteFailure::NoRoom;
+        QTest::newRow("disk full") << "disk full" << TagWriteFailure::WriteError;
+    }
+    void saysWhyAWriteFails()
+    {
+        QFETCH(QString, kind);
+        QFETCH(TagWriteFailure, failure);
+        QTemporaryDir dir;
+        const QByteArray original =
+            kind == "not a JPEG" ? QByteArray("just text")
+            : kind == "no room"
+                ? withSegments(plainJpeg(), {exifSegment(build({true, {}, {}, QByteArray(65000, 'm')}))})
+                : richJpeg(true, true);
+        QString path = writeFixture(dir.filePath("photo.jpg"), original);
+        if (kind == "read-only") QFile::setPermissions(path, QFile::ReadOwner);
+        if (kind == "missing") path = dir.filePath("gone.jpg");
+        if (kind == "a folder") path = dir.path();
+        std::optional<DiskFull> full;
+        if (kind == "disk full") full.emplace();
+        const TagWriteResult result = writeXpTag(path, XPTitle, QString(300, QChar('x')));
+        full.reset();
+        QCOMPARE(result.failure, failure);
+        QCOMPARE(contentOf(dir.filePath("photo.jpg")), original);
+        QVERIFY(!QFile::exists(dir.filePath("gone.jpg")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("photo.jpg"));
     }
 
     // Odd files from a seeded generator: both readers agree on every tag, before and after a write.
