@@ -26,6 +26,9 @@ constexpr qsizetype TemporaryRandom = 6;
 // Far longer than writing and reading back any picture takes, so a temporary this old belongs to no write
 // still running (in this program or another instance of it).
 constexpr time_t StaleAfterSeconds = 60 * 60;
+// How much of the end of carried-over data is compared after the copy: the end of the picture data and any
+// trailer behind it.
+constexpr qint64 TailEndChecked = 64 * 1024;
 
 WriteFailure failureOf(int error)
 {
@@ -49,10 +52,10 @@ bool mayWrite(const QByteArray &name, const struct stat &st)
     return (st.st_mode & S_IWUSR) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+bool writeAll(int fd, const char *bytes, qint64 size)
 {
-    for (qint64 done = 0; done < bytes.size();) {
-        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    for (qint64 done = 0; done < size;) {
+        const ssize_t put = ::write(fd, bytes + done, size_t(size - done));
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) return false;
         done += put;
@@ -60,18 +63,62 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// Reads the file back through its descriptor, so what is checked is what the kernel holds.
-bool readBack(int fd, QByteArray &bytes)
+// n bytes at offset of the open file, or nothing where fewer are there.
+std::optional<QByteArray> readAt(int fd, qint64 offset, qint64 n)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || st.st_size != bytes.size()) return false;
-    for (qint64 done = 0; done < bytes.size();) {
-        const ssize_t got = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+    QByteArray bytes(n, Qt::Uninitialized);
+    for (qint64 done = 0; done < n;) {
+        const ssize_t got = ::pread(fd, bytes.data() + done, size_t(n - done), off_t(offset + done));
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
+        if (got <= 0) return std::nullopt;
         done += got;
     }
+    return bytes;
+}
+
+// Appends the content's tail behind what fd holds: inside the kernel where the file system can (without a
+// copy through this process, or with none at all where it shares blocks), else through a buffer.
+bool copyTail(int fd, const FileContent &content)
+{
+    off_t from = off_t(content.tailOffset);
+    qint64 left = content.tailSize;
+    bool inKernel = true;
+    QByteArray buffer;
+    while (left > 0) {
+        const qint64 chunk = std::min<qint64>(left, inKernel ? qint64(1) << 30 : qint64(1) << 20);
+        ssize_t moved = 0;
+        if (inKernel) {
+            moved = ::copy_file_range(content.tailDescriptor, &from, fd, nullptr, size_t(chunk), 0);
+            if (moved < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+                inKernel = false;
+                continue;
+            }
+        } else {
+            buffer.resize(chunk);
+            moved = ::pread(content.tailDescriptor, buffer.data(), size_t(chunk), from);
+            if (moved > 0 && !writeAll(fd, buffer.constData(), moved)) return false;
+            if (moved > 0) from += moved;
+        }
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) return false; // the source is shorter than it was
+        left -= moved;
+    }
     return true;
+}
+
+// What is checked of the written file before it takes the name: its length, its head read back through the
+// descriptor (so what is checked is what the kernel holds), and the tail's last bytes against the source's.
+std::optional<QByteArray> readBackHead(int fd, const FileContent &content)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_size != content.head.size() + content.tailSize) return std::nullopt;
+    std::optional<QByteArray> head = readAt(fd, 0, content.head.size());
+    if (!head || *head != content.head) return std::nullopt;
+    const qint64 end = std::min<qint64>(content.tailSize, TailEndChecked);
+    if (end > 0 && readAt(fd, st.st_size - end, end) !=
+                       readAt(content.tailDescriptor, content.tailOffset + content.tailSize - end, end))
+        return std::nullopt;
+    return head;
 }
 
 // "." + name + marker + random part beside path, the name shortened (by whole characters) where the
@@ -203,7 +250,7 @@ WriteFailure keepAttributes(int temporary, const QByteArray &original, const str
 
 } // namespace
 
-WriteResult writeThroughTemporary(const QString &path, const QByteArray &content,
+WriteResult writeThroughTemporary(const QString &path, const FileContent &content,
                                   const std::function<WriteFailure(int descriptor)> &prepare,
                                   const std::function<bool(const QByteArray &)> &verify,
                                   const std::function<WriteFailure(const QByteArray &temporary)> &place)
@@ -211,11 +258,16 @@ WriteResult writeThroughTemporary(const QString &path, const QByteArray &content
     QByteArray temporary = temporaryTemplate(path);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return {failureOf(errno)};
-    QByteArray written(content.size(), Qt::Uninitialized);
-    WriteFailure failure = writeAll(fd, content) ? prepare(fd) : WriteFailure::WriteError;
-    if (failure == WriteFailure::None && (::fsync(fd) != 0 || !readBack(fd, written) || written != content))
+    WriteFailure failure =
+        writeAll(fd, content.head.constData(), content.head.size()) && copyTail(fd, content)
+            ? prepare(fd)
+            : WriteFailure::WriteError;
+    // fdatasync: the data and the size. The owner, mode and attributes set above are journalled before the
+    // rename, so the folder's sync commits them with it.
+    std::optional<QByteArray> head;
+    if (failure == WriteFailure::None && (::fdatasync(fd) != 0 || !(head = readBackHead(fd, content))))
         failure = WriteFailure::WriteError;
-    if (failure == WriteFailure::None && verify && !verify(written)) failure = WriteFailure::Refused;
+    if (failure == WriteFailure::None && verify && !verify(*head)) failure = WriteFailure::Refused;
     if (::close(fd) != 0 && failure == WriteFailure::None) failure = WriteFailure::WriteError;
     if (failure == WriteFailure::None) failure = place(temporary);
     if (failure != WriteFailure::None) {
@@ -228,7 +280,7 @@ WriteResult writeThroughTemporary(const QString &path, const QByteArray &content
     return {};
 }
 
-WriteResult replaceFileAtomically(const QString &path, const QByteArray &content,
+WriteResult replaceFileAtomically(const QString &path, const FileContent &content,
                                   const std::function<bool(const QByteArray &)> &verify,
                                   const std::optional<RegularFile::Version> &read)
 {
@@ -253,4 +305,11 @@ WriteResult replaceFileAtomically(const QString &path, const QByteArray &content
             return ::rename(temporary.constData(), name.constData()) == 0 ? WriteFailure::None
                                                                           : failureOf(errno);
         });
+}
+
+WriteResult replaceFileAtomically(const QString &path, const QByteArray &content,
+                                  const std::function<bool(const QByteArray &)> &verify,
+                                  const std::optional<RegularFile::Version> &read)
+{
+    return replaceFileAtomically(path, FileContent{content}, verify, read);
 }

@@ -24,26 +24,42 @@ struct WriteResult
     explicit operator bool() const { return failure == WriteFailure::None; }
 };
 
+// A file's new content: head, then tailSize bytes of the open file tailDescriptor from tailOffset on (the
+// picture data a header edit carries over), which are never held in memory.
+struct FileContent
+{
+    QByteArray head;
+    int tailDescriptor = -1;
+    qint64 tailOffset = 0;
+    qint64 tailSize = 0;
+};
+
 // Replaces the content of the existing regular file at path with content.
-// The new bytes go to a temporary file in the same folder, are flushed and read back; verify (when given)
-// sees the bytes as read back and may refuse them; only then is the temporary renamed over the file and the
-// change synced to disk. The file keeps its whole mode (setuid and setgid bits too), its owner and group and
+// The new bytes go to a temporary file in the same folder and are flushed; its length is checked, its head
+// read back (verify, when given, sees the head as read back and may refuse it) and the tail's last 64 KiB
+// compared with the source's; only then is the temporary renamed over the file and the change synced to
+// disk. The file keeps its whole mode (setuid and setgid bits too), its owner and group and
 // its extended attributes (its ACLs among them); where the owner or group cannot be kept the file is not
 // touched rather than given away. A symlink is written through to its target. A missing file is not created;
 // a file the caller may not write, or whose owner has no write permission (whoever runs the program), is not
 // touched. Just before the rename the file must still be the one read: `read` when given (the version the
 // content was made from), else the one found when the call began. On any failure, or a refusal, the original
 // stays byte-identical. A hard link to the file keeps the old content: the rename gives the name a new file.
+WriteResult replaceFileAtomically(const QString &path, const FileContent &content,
+                                  const std::function<bool(const QByteArray &)> &verify = {},
+                                  const std::optional<RegularFile::Version> &read = std::nullopt);
+// The same with all of the content in memory.
 WriteResult replaceFileAtomically(const QString &path, const QByteArray &content,
                                   const std::function<bool(const QByteArray &)> &verify = {},
                                   const std::optional<RegularFile::Version> &read = std::nullopt);
 
 // The steps every whole-file write shares: content goes to a new hidden temporary file in path's folder,
 // named so that it is recognisably ours (its name fits however long path's own name is); prepare(descriptor)
-// gives it its mode and owner; it is flushed and read back, and verify (when given) may refuse the bytes read
-// back; then place(temporary) gives it its final name. The temporary is removed whenever a step fails; after
-// a placing the folder is synced, and our own temporaries that a killed earlier run left there are removed.
-WriteResult writeThroughTemporary(const QString &path, const QByteArray &content,
+// gives it its mode and owner; it is flushed and checked as above, and verify (when given) may refuse the
+// head read back; then place(temporary) gives it its final name. The temporary is removed whenever a step
+// fails; after a placing the folder is synced, and our own temporaries that a killed earlier run left there
+// are removed.
+WriteResult writeThroughTemporary(const QString &path, const FileContent &content,
                                   const std::function<WriteFailure(int descriptor)> &prepare,
                                   const std::function<bool(const QByteArray &)> &verify,
                                   const std::function<WriteFailure(const QByteArray &temporary)> &place);

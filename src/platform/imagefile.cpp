@@ -46,6 +46,7 @@ struct JpegLayout
     qint64 exifStart = -1;   // marker of the first EXIF APP1 segment
     qint64 exifSize = 0;     // marker, length field and payload
     qint64 insertAt = 2;     // where a new EXIF segment goes: after SOI and the APP0 segments that follow it
+    qint64 headerEnd = 0;    // past the SOS segment, where the compressed picture data begin
 };
 
 // Source: a walker's source with exifFound(offset, n) besides.
@@ -67,6 +68,7 @@ template <typename Source> JpegLayout walkMarkers(Source &source)
             return layout;
         if (marker.code == JpegSegments::Sos) {
             layout.wellFormed = true;
+            layout.headerEnd = marker.end;
             return layout;
         }
         if (marker.code == JpegSegments::App0 && inLeadingApp0)
@@ -591,9 +593,9 @@ bool changesOnlyTag(const QByteArray &before, const QByteArray &after, int tag, 
 
 TagWriteResult writeXpTag(const QString &path, int tag, const QString &text)
 {
-    RegularFile::Version version;
-    const std::optional<QByteArray> file = RegularFile::readAll(path, &version);
-    if (!file) {
+    // Only the header is read and rewritten; the picture data behind it are carried over by the kernel.
+    const RegularFile::Reader file(path);
+    if (!file.isOpen()) {
         const QByteArray name = QFile::encodeName(path);
         struct stat st;
         if (name.isEmpty() || ::stat(name.constData(), &st) != 0) return {TagWriteFailure::Vanished};
@@ -601,12 +603,18 @@ TagWriteResult writeXpTag(const QString &path, int tag, const QString &text)
         return {::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0 ? TagWriteFailure::ReadOnly
                                                                                : TagWriteFailure::WriteError};
     }
+    FileSource source(file);
+    const JpegLayout layout = walkMarkers(source);
+    if (!layout.wellFormed) return {TagWriteFailure::NotJpeg};
+    QByteArray header(layout.headerEnd, Qt::Uninitialized);
+    if (file.readAt(0, header.data(), header.size()) != header.size()) return {TagWriteFailure::WriteError};
     TagWriteFailure failure = TagWriteFailure::None;
-    const std::optional<QByteArray> updated = withXpTag(*file, tag, text, &failure);
+    const std::optional<QByteArray> updated = withXpTag(header, tag, text, &failure);
     if (!updated) return {failure};
+    const FileContent content{*updated, file.descriptor(), layout.headerEnd, file.size() - layout.headerEnd};
     const WriteResult written = replaceFileAtomically(
-        path, *updated, [&](const QByteArray &bytes) { return changesOnlyTag(*file, bytes, tag, text); },
-        version);
+        path, content, [&](const QByteArray &head) { return changesOnlyTag(header, head, tag, text); },
+        file.version());
     switch (written.failure) {
     case WriteFailure::None:
         return {};

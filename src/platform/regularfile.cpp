@@ -53,7 +53,7 @@ qint64 Reader::readAt(qint64 offset, char *buffer, qint64 n) const
     return done;
 }
 
-std::optional<QByteArray> readAll(const QString &path, Version *version)
+std::optional<QByteArray> readAll(const QString &path)
 {
     const Reader reader(path);
     if (!reader.isOpen()) return std::nullopt;
@@ -66,7 +66,6 @@ std::optional<QByteArray> readAll(const QString &path, Version *version)
         return std::nullopt;
     }
     if (reader.readAt(0, content.data(), content.size()) != content.size()) return std::nullopt;
-    if (version) *version = reader.version();
     return content;
 }
 

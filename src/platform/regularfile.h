@@ -55,7 +55,6 @@ private:
 };
 
 // The whole content of a regular file; nothing when it cannot be read or is too large to hold in memory.
-// version, when given, receives the version of the file that was read.
-std::optional<QByteArray> readAll(const QString &path, Version *version = nullptr);
+std::optional<QByteArray> readAll(const QString &path);
 
 } // namespace RegularFile

@@ -30,7 +30,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &content, int new
     if (errno != ENOENT) return false;
     const mode_t mode = newFileMode >= 0 ? mode_t(newFileMode) & 07777 : umaskedFileMode();
     return bool(writeThroughTemporary(
-        path, content,
+        path, FileContent{content},
         [&](int fd) { return ::fchmod(fd, mode) == 0 ? WriteFailure::None : WriteFailure::WriteError; }, {},
         [&](const QByteArray &temporary) {
             return renameFileWithoutReplacing(QFile::decodeName(temporary), path) ? WriteFailure::None

@@ -94,6 +94,23 @@ private slots:
         QCOMPARE(left.filter("photo").size(), 1);
     }
 
+    // The carried-over part is copied from the source's descriptor; a source shorter than said fails the
+    // write before the rename.
+    void carriesTheTailOver()
+    {
+        QTemporaryDir dir;
+        QByteArray picture(300000, Qt::Uninitialized);
+        for (qsizetype i = 0; i < picture.size(); ++i)
+            picture[i] = char(i * 31 + i / 977);
+        const RegularFile::Reader source(writeFixture(dir.filePath("source.jpg"), "head" + picture));
+        const QString path = writeFixture(dir.filePath("photo.jpg"), "old");
+        QVERIFY(replaceFileAtomically(path, FileContent{"new head", source.descriptor(), 4, picture.size()}));
+        QCOMPARE(TestFiles::contentOf(path), "new head" + picture);
+        const FileContent tooLong{"other head", source.descriptor(), 4, picture.size() + 1};
+        QCOMPARE(replaceFileAtomically(path, tooLong).failure, WriteFailure::WriteError);
+        QCOMPARE(TestFiles::contentOf(path), "new head" + picture);
+    }
+
     // The whole mode, setuid and setgid included, extended attributes and an ACL that lets a group write.
     void keepsTheFilesOwnAttributes()
     {
