@@ -157,6 +157,8 @@ FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, c
 
     const QString start = withoutTrailingSlash(startFolder);
     selectFolder(isFolder(start) ? start : RootFolder);
+    // The root alone, folded, would show nothing to choose from.
+    m_tree->expand(m_model.index(RootFolder));
 }
 
 FolderBrowseDialog::~FolderBrowseDialog()
