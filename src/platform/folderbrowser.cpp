@@ -108,7 +108,8 @@ FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, c
     m_ok = buttons->button(QDialogButtonBox::Ok);
     m_cancel = buttons->button(QDialogButtonBox::Cancel);
     if (flags & FolderBrowser::NewFolderButton) {
-        m_newFolder = buttons->addButton(QStringLiteral("Make &New Folder"), QDialogButtonBox::ActionRole);
+        m_newFolder = new QPushButton(QStringLiteral("Make &New Folder"), this);
+        m_newFolder->setAutoDefault(false);
         m_newFolder->setObjectName(QStringLiteral("newFolder"));
         connect(m_newFolder, &QPushButton::clicked, this, &FolderBrowseDialog::makeNewFolder);
     }
@@ -121,7 +122,8 @@ FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, c
     layout->addWidget(m_tree, 1, 1, 1, 2);
     layout->addWidget(pathLabel, 2, 0, Qt::AlignRight);
     layout->addWidget(m_pathField, 2, 1, 1, 2);
-    layout->addWidget(buttons, 3, 0, 1, 3);
+    if (m_newFolder) layout->addWidget(m_newFolder, 3, 0, 1, 2, Qt::AlignLeft);
+    layout->addWidget(buttons, 3, 1, 1, 2);
     layout->setRowStretch(1, 1);
     layout->setColumnStretch(1, 1);
 
@@ -171,6 +173,7 @@ QWidget *FolderBrowseDialog::createPlaces()
     m_places = new QListWidget(this);
     m_places->setObjectName(QStringLiteral("places"));
     m_places->setMaximumWidth(150);
+    m_places->setIconSize(QSize(16, 16));
     const auto add = [this](QStyle::StandardPixmap icon, const QString &name, const QString &path) {
         if (!isFolder(path)) return;
         auto *item = new QListWidgetItem(style()->standardIcon(icon), name, m_places);
