@@ -4,7 +4,7 @@
 // keep the other. The files are gathered exactly as the windows gather them (scan with subfolders, then the
 // JPEG name test), so the figures are those a user waits for.
 #include "main/filedetails.h"
-#include "main/module6.h"
+#include "main/folderscan.h"
 #include "platform/imagefile.h"
 
 #include <QCoreApplication>
@@ -71,8 +71,8 @@ int forEachJpeg(const QString &folder, bool withPath, const std::function<QStrin
 {
     QElapsedTimer timer;
     timer.start();
-    const QStringList files = Module6::JpegFilesUnder(folder);
-    const qsizetype prefix = Module6::AddTrailingBackslash(folder).size();
+    const QStringList files = FolderScan::jpegFilesUnder(folder);
+    const qsizetype prefix = FolderScan::withTrailingSlash(folder).size();
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     for (const QString &path : files) {

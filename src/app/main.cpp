@@ -1,7 +1,8 @@
 // Glossmark: starts the application and opens the main window.
-#include "main/form1.h"
-#include "main/mainwindows.h"
+#include "main/mainwindow.h"
+#include "main/windowfactories.h"
 #include "platform/forms.h"
+#include "tools/toolfactories.h"
 
 #include <QApplication>
 
@@ -11,10 +12,11 @@ int main(int argc, char *argv[])
     // The program ends when the last loaded window is unloaded, or at once when asked, not when the last
     // visible window closes: hidden windows such as the settings window stay loaded.
     QApplication::setQuitOnLastWindowClosed(false);
-    MainWindows::registerFactories();
+    WindowFactories::registerMainLibrary();
+    ToolFactories::registerToolLibrary();
 
-    auto *form1 = Forms::form<Form1>(QStringLiteral("Form1"));
-    form1->Form_Load();
-    form1->show();
+    auto *window = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
+    window->restoreSettings();
+    window->show();
     return app.exec();
 }

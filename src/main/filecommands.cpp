@@ -1,9 +1,10 @@
 // FileCommands: the copy, delete and rename commands over the main window's file list.
 #include "main/filecommands.h"
 
-#include "main/module8.h"
+#include "platform/copyfile.h"
 #include "platform/msgbox.h"
 #include "platform/regularfile.h"
+#include "platform/settings.h"
 #include "platform/shell.h"
 
 #include <QFileInfo>
@@ -11,6 +12,27 @@
 #include <QListWidget>
 
 namespace FileCommands {
+namespace {
+
+// What a directory lookup of a path finds: a regular file that is not hidden (its name does not start with
+// a dot). Folders, devices, FIFOs and hidden files are not found.
+bool isNormalFile(const QString &path)
+{
+    return RegularFile::isRegularFile(path) && !QFileInfo(path).fileName().startsWith(QLatin1Char('.'));
+}
+
+// Copies source to target, replacing an existing target, when source is a normal file; otherwise tells the
+// user that the name is not valid. The caller judges the outcome by looking for the target afterwards.
+void copyChecked(const QString &source, const QString &target)
+{
+    if (isNormalFile(source))
+        copyFileAtomically(source, target);
+    else
+        MsgBox::show(QLatin1Char('"') + source + QStringLiteral("\" is not valid file name."), MsgBox::OkOnly,
+                     Settings::ApplicationTitle);
+}
+
+} // namespace
 
 void copyFile(FileListHost &host, const QString &currentFilePath, QString &copyTargetFolder,
               const std::function<void()> &browseForCopyFolder)
@@ -22,8 +44,8 @@ void copyFile(FileListHost &host, const QString &currentFilePath, QString &copyT
         const QString separator =
             copyTargetFolder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
         const QString target = copyTargetFolder + separator + QFileInfo(currentFilePath).fileName();
-        Module8::CopyFileChecked(currentFilePath, target);
-        if (Module8::isNormalFile(target))
+        copyChecked(currentFilePath, target);
+        if (isNormalFile(target))
             MsgBox::show(QStringLiteral(" Finished copying the file."), MsgBox::OkOnly | MsgBox::Information,
                          QStringLiteral("File Copy"), host.hostWindow());
         else
@@ -46,13 +68,13 @@ void deleteFile(FileListHost &host, QString &currentFilePath)
     if (RegularFile::isRegularFile(currentFilePath) &&
         Shell::confirmAndMoveToTrash(currentFilePath, host.hostWindow()) &&
         !QFileInfo(currentFilePath).exists()) {
-        host.RemoveCurrentFromList();
+        host.removeCurrentFromList();
         currentFilePath.clear();
         if (host.fileList()->count() == 0) {
-            host.ClearFileList();
+            host.clearFileList();
             host.setEditingControlsEnabled(false);
         } else {
-            host.selectEntry(0);
+            host.selectFile(0);
             host.fileCountLabel()->setVisible(true);
             host.setEditingControlsEnabled(true);
         }

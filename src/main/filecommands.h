@@ -16,11 +16,11 @@ public:
     virtual QListWidget *fileList() = 0;
     virtual QLabel *fileCountLabel() = 0;
     // Removes the first entry equal to the current file, ignoring letter case.
-    virtual void RemoveCurrentFromList() = 0;
+    virtual void removeCurrentFromList() = 0;
     // Empties the list and the details view and removes the preview.
-    virtual void ClearFileList() = 0;
+    virtual void clearFileList() = 0;
     // Selects an entry as a click on it does.
-    virtual void selectEntry(int index) = 0;
+    virtual void selectFile(int index) = 0;
     virtual void setEditingControlsEnabled(bool enabled) = 0;
     // "Total Files: " and the number of entries.
     virtual void showFileCount() = 0;

@@ -1,8 +1,8 @@
 // FileDetails: file name, pixel size, size text and date of one details row.
 #include "main/filedetails.h"
 
-#include "main/modpublic.h"
-#include "main/module3.h"
+#include "main/picturerendering.h"
+#include "main/sharedstate.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -32,7 +32,7 @@ QString decimals(const QLocale &locale, double value, int places)
 
 } // namespace
 
-QString FormatSize(qint64 size)
+QString formatSize(qint64 size)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -71,7 +71,7 @@ QString formatModified(const QDateTime &modified)
 
 std::optional<DetailsRow> detailsRow(const QString &path)
 {
-    Module3::ReadPictureSize(path);
+    PictureRendering::readPictureSize(path);
     return rowWithLastPictureSize(path);
 }
 
@@ -81,9 +81,9 @@ std::optional<DetailsRow> rowWithLastPictureSize(const QString &path)
     if (!info.exists()) return std::nullopt;
     DetailsRow row;
     row.name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    row.width = modPublic::PictureWidth;
-    row.height = modPublic::PictureHeight;
-    row.sizeText = FormatSize(info.size());
+    row.width = SharedState::pictureSize.width();
+    row.height = SharedState::pictureSize.height();
+    row.sizeText = formatSize(info.size());
     row.modified = formatModified(info.lastModified());
     return row;
 }

@@ -18,14 +18,14 @@ struct DetailsRow
 };
 
 // The row of the file at path. Width and height come from the picture's header and are also left in
-// PictureWidth/PictureHeight; a file that cannot be read as a picture shows the size last read. No row when
+// pictureSize; a file that cannot be read as a picture shows the size last read. No row when
 // the file itself cannot be found.
 std::optional<DetailsRow> detailsRow(const QString &path);
 // The same with the picture size as it stands, for a caller that has just loaded the picture itself.
 std::optional<DetailsRow> rowWithLastPictureSize(const QString &path);
 
 // A byte count as " bytes", " KB", " MB", " GB" or " TB" text, with the locale's decimal separator.
-QString FormatSize(qint64 size);
+QString formatSize(qint64 size);
 
 // The locale's short date and long time (without time zone); midnight shows the date alone.
 QString formatModified(const QDateTime &modified);

@@ -1,7 +1,7 @@
-// Folder pickers: one run of the folder-browse dialog shared by every command that asks for a folder.
+// FolderPickers: one run of the folder-browse dialog shared by every command that asks for a folder.
 #include "main/folderpickers.h"
 
-#include "main/modpublic.h"
+#include "main/sharedstate.h"
 #include "platform/folderbrowser.h"
 
 #include <QStandardPaths>
@@ -30,7 +30,7 @@ QString runPicker(const QString &prompt, QString startFolder)
 
 QString documentsFolder()
 {
-    return Module1::GetSpecialFolderPath(Module1::CsidlPersonal);
+    return FolderPickers::specialFolderPath(FolderPickers::CsidlPersonal);
 }
 
 void pickInto(QString &result, const QString &prompt, const QString &startFolder)
@@ -40,56 +40,57 @@ void pickInto(QString &result, const QString &prompt, const QString &startFolder
 
 } // namespace
 
-namespace Module1 {
+namespace FolderPickers {
 
-QString GetSpecialFolderPath(int csidl)
+QString specialFolderPath(int csidl)
 {
     if (csidl != CsidlPersonal) return QString();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/');
 }
 
-void BrowseForThumbnailFolder()
+void browseForThumbnailFolder()
 {
-    pickInto(modPublic::SelectedFolder, "Glossmark  - Please select a folder to view thumbnails.",
+    pickInto(SharedState::selectedFolder, "Glossmark  - Please select a folder to view thumbnails.",
              documentsFolder());
 }
 
-} // namespace Module1
-
-void Module7::BrowseForJpegFolder()
+void browseForJpegFolder()
 {
-    pickInto(modPublic::SelectedFolder, "Glossmark - Please select a folder to add JPEG files.", RootFolder);
+    pickInto(SharedState::selectedFolder, "Glossmark - Please select a folder to add JPEG files.",
+             RootFolder);
 }
 
-void Module9::BrowseForCopyFolder()
+void browseForCopyFolder()
 {
     const QString chosen = runPicker("Make a copy of the file.", RootFolder);
-    if (!chosen.isEmpty()) modPublic::CopyTargetFolder = chosen;
+    if (!chosen.isEmpty()) SharedState::copyTargetFolder = chosen;
 }
 
-void Module10::BrowseForSearchFolder()
+void browseForSearchFolder()
 {
-    pickInto(modPublic::BrowsedFolder, "Glossmark  - Please select a folder to search comments.",
+    pickInto(SharedState::browsedFolder, "Glossmark  - Please select a folder to search comments.",
              documentsFolder());
 }
 
-void Module11::BrowseForInputFolder()
+void browseForInputFolder()
 {
-    pickInto(modPublic::SelectedFolder, "Glossmark  - Please select input folder.", documentsFolder());
+    pickInto(SharedState::selectedFolder, "Glossmark  - Please select input folder.", documentsFolder());
 }
 
-void Module12::BrowseForOutputFolder()
+void browseForOutputFolder()
 {
-    pickInto(modPublic::SelectedFolder, "Glossmark  - Please select output folder.", documentsFolder());
+    pickInto(SharedState::selectedFolder, "Glossmark  - Please select output folder.", documentsFolder());
 }
 
-void Module13::BrowseForFolder()
+void browseForFolder()
 {
-    pickInto(modPublic::SelectedFolder, "Glossmark  - Please select a folder.", documentsFolder());
+    pickInto(SharedState::selectedFolder, "Glossmark  - Please select a folder.", documentsFolder());
 }
 
-void Module14::BrowseForStartupFolder()
+void browseForStartupFolder()
 {
-    pickInto(modPublic::SelectedFolder, "Glossmark  - Please select startup folder.", documentsFolder());
+    pickInto(SharedState::selectedFolder, "Glossmark  - Please select startup folder.", documentsFolder());
 }
+
+} // namespace FolderPickers

@@ -27,5 +27,5 @@ void PictureBox::paintEvent(QPaintEvent *)
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) emit DblClick();
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
 }

@@ -16,7 +16,7 @@ public:
     void setPicture(const std::optional<Picture> &picture);
 
 signals:
-    void DblClick();
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

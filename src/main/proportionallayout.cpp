@@ -1,4 +1,4 @@
-// modPublic (proportional layout): records in twips, factors in whole percent, moves in pixels at the edge.
+// ProportionalLayout: records in twips, factors in whole percent, moves in pixels at the edge.
 #include "main/proportionallayout.h"
 
 #include "platform/numeric.h"
@@ -7,16 +7,16 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace modPublic {
+namespace ProportionalLayout {
 namespace {
 
-QList<LayoutRecord> &layoutForms()
+QList<LayoutRecord> &windowRecords()
 {
     static QList<LayoutRecord> records;
     return records;
 }
 
-QList<LayoutRecord> &layoutControls()
+QList<LayoutRecord> &controlRecords()
 {
     static QList<LayoutRecord> records;
     return records;
@@ -46,15 +46,15 @@ bool isNamedControl(const QWidget *widget)
     return !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"));
 }
 
-int findOrAddForm(QWidget *form)
+int findOrAddWindow(QWidget *window)
 {
-    const int i = FindForm(form);
-    return i >= 0 ? i : AddForm(form);
+    const int i = findWindow(window);
+    return i >= 0 ? i : addWindow(window);
 }
 
 } // namespace
 
-int ActualPos(int p)
+int actualPosition(int p)
 {
     return p < 0 ? p + HiddenTabOffset : p;
 }
@@ -77,96 +77,96 @@ Geometry scaledGeometry(const LayoutRecord &record, int factorX, int factorY, bo
             scaledLength(record.height, factorY)};
 }
 
-int FindForm(const QWidget *form)
+int findWindow(const QWidget *window)
 {
-    const QList<LayoutRecord> &forms = layoutForms();
-    for (int i = 0; i < forms.size(); ++i)
-        if (forms[i].name == form->objectName()) return i;
+    const QList<LayoutRecord> &windows = windowRecords();
+    for (int i = 0; i < windows.size(); ++i)
+        if (windows[i].name == window->objectName()) return i;
     return -1;
 }
 
-int AddForm(QWidget *form)
+int addWindow(QWidget *window)
 {
     LayoutRecord r;
-    r.name = form->objectName();
-    const QRect frame = form->frameGeometry();
+    r.name = window->objectName();
+    const QRect frame = window->frameGeometry();
     r.top = twipsY(frame.top());
     r.left = twipsX(frame.left());
     r.height = twipsY(frame.height());
     r.width = twipsX(frame.width());
-    r.scaleHeight = twipsY(form->height());
-    r.scaleWidth = twipsX(form->width());
-    layoutForms().append(r);
-    const int index = int(layoutForms().size()) - 1;
-    for (QWidget *control : form->findChildren<QWidget *>())
-        if (isNamedControl(control) && FindControl(control, r.name) < 0) AddControl(control, r.name);
+    r.scaleHeight = twipsY(window->height());
+    r.scaleWidth = twipsX(window->width());
+    windowRecords().append(r);
+    const int index = int(windowRecords().size()) - 1;
+    for (QWidget *control : window->findChildren<QWidget *>())
+        if (isNamedControl(control) && findControl(control, r.name) < 0) addControl(control, r.name);
     return index;
 }
 
-int FindControl(const QWidget *control, const QString &formName)
+int findControl(const QWidget *control, const QString &windowName)
 {
-    const QList<LayoutRecord> &controls = layoutControls();
+    const QList<LayoutRecord> &controls = controlRecords();
     const std::optional<int> index = arrayIndex(control);
     for (int i = 0; i < controls.size(); ++i) {
         const LayoutRecord &r = controls[i];
-        if (r.parent == formName && r.name == control->objectName() && (!index || *index == r.index))
+        if (r.parent == windowName && r.name == control->objectName() && (!index || *index == r.index))
             return i;
     }
     return -1;
 }
 
-int AddControl(QWidget *control, const QString &formName)
+int addControl(QWidget *control, const QString &windowName)
 {
     LayoutRecord r;
     r.name = control->objectName();
     r.index = arrayIndex(control).value_or(0);
-    r.parent = formName;
+    r.parent = windowName;
     r.top = twipsY(control->y());
-    r.left = ActualPos(twipsX(control->x()));
+    r.left = actualPosition(twipsX(control->x()));
     r.height = twipsY(control->height());
     r.width = twipsX(control->width());
-    layoutControls().append(r);
-    return int(layoutControls().size()) - 1;
+    controlRecords().append(r);
+    return int(controlRecords().size()) - 1;
 }
 
-const LayoutRecord &formRecord(int index)
+const LayoutRecord &windowRecord(int index)
 {
-    return layoutForms().at(index);
+    return windowRecords().at(index);
 }
 
 const LayoutRecord &controlRecord(int index)
 {
-    return layoutControls().at(index);
+    return controlRecords().at(index);
 }
 
-int GetFactorX(QWidget *form)
+int widthFactor(QWidget *window)
 {
-    const LayoutRecord &r = formRecord(findOrAddForm(form));
-    return scaleFactor(Numeric::pixelsToTwipsX(form->width()), r.scaleWidth);
+    const LayoutRecord &r = windowRecord(findOrAddWindow(window));
+    return scaleFactor(Numeric::pixelsToTwipsX(window->width()), r.scaleWidth);
 }
 
-float GetFactorY(QWidget *form)
+float heightFactor(QWidget *window)
 {
-    const LayoutRecord &r = formRecord(findOrAddForm(form));
-    return float(scaleFactor(Numeric::pixelsToTwipsY(form->height()), r.scaleHeight));
+    const LayoutRecord &r = windowRecord(findOrAddWindow(window));
+    return float(scaleFactor(Numeric::pixelsToTwipsY(window->height()), r.scaleHeight));
 }
 
-void ResizeControl(QWidget *control, QWidget *form)
+void resizeControl(QWidget *control, QWidget *window)
 {
-    const int factorY = int(GetFactorY(form));
-    const int factorX = GetFactorX(form);
-    const int r = FindControl(control, form->objectName());
+    const int factorY = int(heightFactor(window));
+    const int factorX = widthFactor(window);
+    const int r = findControl(control, window->objectName());
     if (r < 0) return;
     const Geometry g = scaledGeometry(controlRecord(r), factorX, factorY, control->x() < 0);
     control->setGeometry(Numeric::twipsToPixelsX(g.left), Numeric::twipsToPixelsY(g.top),
                          Numeric::twipsToPixelsX(g.width), Numeric::twipsToPixelsY(g.height));
 }
 
-void resizeControls(QWidget *form, const QStringList &controlNames)
+void resizeControls(QWidget *window, const QStringList &controlNames)
 {
     for (const QString &name : controlNames)
-        for (QWidget *control : form->findChildren<QWidget *>(name))
-            ResizeControl(control, form);
+        for (QWidget *control : window->findChildren<QWidget *>(name))
+            resizeControl(control, window);
 }
 
-} // namespace modPublic
+} // namespace ProportionalLayout

@@ -1,4 +1,4 @@
-// modPublic (proportional layout): keeps a window's controls in proportion to the first layout it recorded.
+// ProportionalLayout: keeps a window's controls in proportion to the first layout it recorded.
 #pragma once
 
 #include <QString>
@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace modPublic {
+namespace ProportionalLayout {
 
 // A control on a hidden tab page sits this far to the left of its place.
 inline constexpr int HiddenTabOffset = 75000;
@@ -28,7 +28,7 @@ struct Geometry
 };
 
 // A position with the hidden-tab offset taken out.
-int ActualPos(int p);
+int actualPosition(int p);
 // The whole percentage of the recorded inner size that the current one is, truncated. A window first
 // recorded without an inner size keeps its layout (100).
 int scaleFactor(double currentScale, int recordedScale);
@@ -38,22 +38,22 @@ int scaledLength(int value, int factor);
 Geometry scaledGeometry(const LayoutRecord &record, int factorX, int factorY, bool onHiddenTab);
 
 // The records, kept for the whole run in recording order; never removed or updated.
-int FindForm(const QWidget *form);
-int AddForm(QWidget *form);
-int FindControl(const QWidget *control, const QString &formName);
-int AddControl(QWidget *control, const QString &formName);
-const LayoutRecord &formRecord(int index);
+int findWindow(const QWidget *window);
+int addWindow(QWidget *window);
+int findControl(const QWidget *control, const QString &windowName);
+int addControl(QWidget *control, const QString &windowName);
+const LayoutRecord &windowRecord(int index);
 const LayoutRecord &controlRecord(int index);
 
 // The first call for a window records it and all its named controls at their current geometry (the factor
 // is then 100); later calls compare its inner size with that record.
-int GetFactorX(QWidget *form);
-float GetFactorY(QWidget *form);
+int widthFactor(QWidget *window);
+float heightFactor(QWidget *window);
 
 // Moves and sizes one control of the window in proportion; a control that was not recorded stays.
-void ResizeControl(QWidget *control, QWidget *form);
-// ResizeControl for the window's controls of these names (every member of a control array), in this order;
+void resizeControl(QWidget *control, QWidget *window);
+// resizeControl for the window's controls of these names (every member of a control array), in this order;
 // names it lacks are skipped.
-void resizeControls(QWidget *form, const QStringList &controlNames);
+void resizeControls(QWidget *window, const QStringList &controlNames);
 
-} // namespace modPublic
+} // namespace ProportionalLayout

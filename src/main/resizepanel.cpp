@@ -46,8 +46,8 @@ private:
 
 void setSizes(const Controls &panel, float percentage, QSize picture)
 {
-    panel.txtWidth->setText(scaledPixels(percentage, picture.width()));
-    panel.txtHeight->setText(scaledPixels(percentage, picture.height()));
+    panel.widthBox->setText(scaledPixels(percentage, picture.width()));
+    panel.heightBox->setText(scaledPixels(percentage, picture.height()));
 }
 
 // A size box's text as whole pixels; 0 when it holds no usable number.
@@ -131,24 +131,24 @@ bool acceptsQuickKey(QChar c, const QString &currentText)
 
 void quickSizeTyped(const Controls &panel, QSize picture)
 {
-    if (leadingNumber(panel.cbQuick->currentText()) > QuickSizeLimit) {
-        panel.cbQuick->setEditText(QStringLiteral("100"));
-        if (QLineEdit *edit = panel.cbQuick->lineEdit()) edit->setSelection(0, 3);
+    if (leadingNumber(panel.quickSizeBox->currentText()) > QuickSizeLimit) {
+        panel.quickSizeBox->setEditText(QStringLiteral("100"));
+        if (QLineEdit *edit = panel.quickSizeBox->lineEdit()) edit->setSelection(0, 3);
     }
-    setSizes(panel, typedPercentage(panel.cbQuick->currentText()), picture);
+    setSizes(panel, typedPercentage(panel.quickSizeBox->currentText()), picture);
 }
 
 void quickSizePicked(const Controls &panel, int index, QSize picture)
 {
-    if (const auto percentage = pickedPercentage(panel.cbQuick->itemText(index)))
+    if (const auto percentage = pickedPercentage(panel.quickSizeBox->itemText(index)))
         setSizes(panel, *percentage, picture);
 }
 
 void sizeChanged(const Controls &panel, bool widthChanged, QSize picture)
 {
-    if (panel.chkAspectRatio->checkState() != Qt::Checked) return;
-    QLineEdit *changed = widthChanged ? panel.txtWidth : panel.txtHeight;
-    QLineEdit *other = widthChanged ? panel.txtHeight : panel.txtWidth;
+    if (panel.keepAspectBox->checkState() != Qt::Checked) return;
+    QLineEdit *changed = widthChanged ? panel.widthBox : panel.heightBox;
+    QLineEdit *other = widthChanged ? panel.heightBox : panel.widthBox;
     const int changedSide = widthChanged ? picture.width() : picture.height();
     const int otherSide = widthChanged ? picture.height() : picture.width();
     if (const auto text = coupledSize(changed->text(), changedSide, otherSide)) other->setText(*text);
@@ -156,9 +156,9 @@ void sizeChanged(const Controls &panel, bool widthChanged, QSize picture)
 
 void installKeyFilters(const Controls &panel)
 {
-    panel.txtWidth->installEventFilter(new KeyFilter(panel.txtWidth, false));
-    panel.txtHeight->installEventFilter(new KeyFilter(panel.txtHeight, false));
-    if (QLineEdit *edit = panel.cbQuick->lineEdit()) edit->installEventFilter(new KeyFilter(edit, true));
+    panel.widthBox->installEventFilter(new KeyFilter(panel.widthBox, false));
+    panel.heightBox->installEventFilter(new KeyFilter(panel.heightBox, false));
+    if (QLineEdit *edit = panel.quickSizeBox->lineEdit()) edit->installEventFilter(new KeyFilter(edit, true));
 }
 
 void aspectRatioClicked(const QCheckBox *box)

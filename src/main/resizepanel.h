@@ -35,18 +35,18 @@ bool acceptsQuickKey(QChar c, const QString &currentText);
 // The main window's panel controls, for the handlers below.
 struct Controls
 {
-    QComboBox *cbQuick = nullptr;
-    QLineEdit *txtWidth = nullptr;
-    QLineEdit *txtHeight = nullptr;
-    QCheckBox *chkAspectRatio = nullptr;
+    QComboBox *quickSizeBox = nullptr;
+    QLineEdit *widthBox = nullptr;
+    QLineEdit *heightBox = nullptr;
+    QCheckBox *keepAspectBox = nullptr;
 };
 
-// cbQuick's text was typed (its line edit's textEdited; a list pick is quickSizePicked alone, as a pick
+// quickSizeBox's text was typed (its line edit's textEdited; a list pick is quickSizePicked alone, as a pick
 // changes no typed text). A number above 100 becomes "100", selected.
 void quickSizeTyped(const Controls &panel, QSize picture);
-// A list item of cbQuick was chosen.
+// A list item of quickSizeBox was chosen.
 void quickSizePicked(const Controls &panel, int index, QSize picture);
-// txtWidth (widthChanged) or txtHeight changed: while the aspect ratio is kept, the other box follows. The
+// widthBox (widthChanged) or heightBox changed: while the aspect ratio is kept, the other box follows. The
 // box set here changes in its turn; connected to both boxes' textChanged, the exchange comes to rest
 // because a box given the text it already holds does not signal.
 void sizeChanged(const Controls &panel, bool widthChanged, QSize picture);

@@ -1,8 +1,8 @@
 // TextCommands: the text box commands on QPlainTextEdit, the clipboard and the shared common dialog.
 #include "main/textcommands.h"
 
-#include "platform/bgr.h"
 #include "main/pathparts.h"
+#include "platform/bgr.h"
 #include "platform/commondialog.h"
 #include "platform/writefile.h"
 

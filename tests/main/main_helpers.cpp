@@ -1,9 +1,9 @@
 // Fixtures of the main window's tests.
 #include "main_helpers.h"
 
-#include "main/form1.h"
-#include "main/mainwindows.h"
-#include "main/modpublic.h"
+#include "main/mainwindow.h"
+#include "main/sharedstate.h"
+#include "main/windowfactories.h"
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
@@ -124,27 +124,27 @@ QStringList pictures(const QStringList &names)
     return all;
 }
 
-Form1 *open()
+MainWindow *open()
 {
-    MainWindows::registerFactories();
-    auto *form1 = Forms::form<Form1>(QStringLiteral("Form1"));
-    form1->Form_Load();
-    form1->show();
-    return form1;
+    WindowFactories::registerMainLibrary();
+    auto *window = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
+    window->restoreSettings();
+    window->show();
+    return window;
 }
 
-Form1 *openWith(const QStringList &paths)
+MainWindow *openWith(const QStringList &paths)
 {
-    Form1 *form = open();
-    if (!paths.isEmpty()) form->List1_OLEDragDrop(paths);
-    return form;
+    MainWindow *window = open();
+    if (!paths.isEmpty()) window->addDroppedFiles(paths);
+    return window;
 }
 
-void drop(Form1 *form, const QStringList &paths)
+void drop(MainWindow *window, const QStringList &paths)
 {
     QMimeData data;
     data.setData("text/uri-list", uriList(paths));
-    QWidget *viewport = form->List1->viewport();
+    QWidget *viewport = window->fileList()->viewport();
     const QPoint where(10, 10);
     QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &enter);
@@ -184,10 +184,11 @@ void reset()
     CommonDialog::setResponder({});
     QApplication::clipboard()->clear();
     folder.reset();
-    using namespace modPublic;
-    TagFilePath = PreviewFilePath = CurrentFilePath = TagCommentText = SavedTagText = QString();
-    SelectedFolder = BrowsedFolder = CopyTargetFolder = QString();
-    PictureWidth = PictureHeight = PreviewIndex = 0;
+    using namespace SharedState;
+    tagFilePath = previewFilePath = currentFilePath = tagCommentText = savedTagText = QString();
+    selectedFolder = browsedFolder = copyTargetFolder = QString();
+    pictureSize = QSize(0, 0);
+    previewIndex = 0;
 }
 
 void setSetting(const QString &section, const QString &key, const QString &value)
@@ -195,10 +196,10 @@ void setSetting(const QString &section, const QString &key, const QString &value
     Settings::saveSetting(Settings::ProgramName, section, key, value);
 }
 
-Form1 *restart(Form1 *form)
+MainWindow *restart(MainWindow *window)
 {
-    QPointer<Form1> guard(form);
-    if (!form->close() || !QTest::qWaitFor([&guard] { return guard.isNull(); })) return nullptr;
+    QPointer<MainWindow> guard(window);
+    if (!window->close() || !QTest::qWaitFor([&guard] { return guard.isNull(); })) return nullptr;
     return open();
 }
 

@@ -6,10 +6,11 @@
 
 #include <QColor>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
-class Form1;
+class MainWindow;
 class QListWidget;
 class QPlainTextEdit;
 class QWidget;
@@ -53,13 +54,20 @@ QStringList pictures(const QStringList &names);
 
 // The main window as the program starts it: the windows registered, loaded through the registry, its
 // start-up run and shown.
-Form1 *open();
+MainWindow *open();
 // The main window with these files dropped on its list, which selects the last one.
-Form1 *openWith(const QStringList &paths);
+MainWindow *openWith(const QStringList &paths);
 // Drops the files on the list as a file manager does, with a URI list.
-void drop(Form1 *form, const QStringList &paths);
+void drop(MainWindow *window, const QStringList &paths);
 // Puts the files on the clipboard as GNOME's file manager copies them.
 void copyFiles(const QStringList &paths);
+// The window's control of that name; the test stops where it has none.
+template <typename Control> Control *control(const QObject *window, const char *name)
+{
+    auto *found = window->findChild<Control *>(QString::fromLatin1(name));
+    if (!found) qFatal("no control %s", name);
+    return found;
+}
 // Shows the window of that name as the menus do.
 QWidget *showForm(const char *name);
 // Waits until the window of that name is unloaded.
@@ -71,6 +79,6 @@ void reset();
 void setSetting(const QString &section, const QString &key, const QString &value);
 // Closes the main window as the user does, with nothing to save, waits until it is gone and starts the
 // program again; the settings stay. Null when the window did not close.
-Form1 *restart(Form1 *form);
+MainWindow *restart(MainWindow *window);
 
 } // namespace MainWindowFixture

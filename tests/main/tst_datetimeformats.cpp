@@ -1,7 +1,7 @@
 // Tests of the date and time texts, in the locale's names and separators, and of the "Date & Time" window
 // inserting one at the caret.
+#include "main/datetimedialog.h"
 #include "main/datetimeformats.h"
-#include "main/dialog1.h"
 #include "main_helpers.h"
 
 #include <QListWidget>
@@ -56,11 +56,11 @@ private slots:
         QPlainTextEdit text;
         text.setPlainText("Taken on XXX.");
         Fixtures::selectText(&text, 9, 3);
-        auto *dialog = new Dialog1(&text, Moment);
-        QPointer<Dialog1> alive = dialog;
+        auto *dialog = new DateTimeDialog(&text, Moment);
+        QPointer<DateTimeDialog> alive = dialog;
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
-        auto *list = dialog->findChild<QListWidget *>("List1");
+        auto *list = dialog->findChild<QListWidget *>("formatList");
         QCOMPARE(list->count(), 15);
         QCOMPARE(list->item(14)->text(), "14:07:09");
         list->setCurrentRow(3);

@@ -31,7 +31,7 @@ private slots:
     {
         QFETCH(qint64, size);
         QFETCH(QString, text);
-        QCOMPARE(FileDetails::FormatSize(size), text);
+        QCOMPARE(FileDetails::formatSize(size), text);
     }
 };
 

@@ -1,7 +1,7 @@
 // Tests of find and replace: the rules on a text and its selection, and the dialog working on a text box.
 #include "controls/styledbutton/styledbutton.h"
 #include "main/findreplace.h"
-#include "main/frmfind.h"
+#include "main/findreplacedialog.h"
 #include "main_helpers.h"
 
 #include <QComboBox>
@@ -99,12 +99,12 @@ private slots:
         text.setPlainText("cat Cat cat");
         Fixtures::selectText(&text, 4, 3);
         text.show();
-        frmFind dialog(&text);
+        FindReplaceDialog dialog(&text);
         dialog.show();
-        auto *findWhat = dialog.findChild<QLineEdit *>("Text1");
-        auto *replaceWith = dialog.findChild<QLineEdit *>("Text2");
-        auto click = [&dialog](int index) {
-            emit dialog.findChild<StyledButton *>(QString("StyledButton1_%1").arg(index))->Click();
+        auto *findWhat = dialog.findChild<QLineEdit *>("findWhatBox");
+        auto *replaceWith = dialog.findChild<QLineEdit *>("replaceWithBox");
+        auto click = [&dialog](const char *button) {
+            emit dialog.findChild<StyledButton *>(button)->Click();
         };
         auto selected = [&text] {
             return QString("%1+%2")
@@ -112,24 +112,24 @@ private slots:
                 .arg(text.textCursor().selectedText().size());
         };
         // Opening with a selection searches in it, for it.
-        QVERIFY(dialog.findChild<QRadioButton *>("Option1_2")->isChecked());
+        QVERIFY(dialog.findChild<QRadioButton *>("selectedTextOption")->isChecked());
         QCOMPARE(findWhat->text(), QString("Cat"));
 
-        dialog.findChild<QRadioButton *>("Option1_0")->setChecked(true);
+        dialog.findChild<QRadioButton *>("allTextOption")->setChecked(true);
         findWhat->setText("cat");
-        dialog.findChild<QComboBox *>("Combo1")->setCurrentIndex(int(Direction::Down));
-        click(0);
+        dialog.findChild<QComboBox *>("directionBox")->setCurrentIndex(int(Direction::Down));
+        click("findNextButton");
         QCOMPARE(selected(), QString("8+3"));
         QTRY_VERIFY(text.hasFocus());
         // The first Replace only shows the replace row.
         QVERIFY(!replaceWith->isVisible());
-        click(2);
+        click("replaceButton");
         QVERIFY(replaceWith->isVisible());
         QCOMPARE(text.toPlainText(), QString("cat Cat cat"));
         replaceWith->setText("dog");
-        click(2);
+        click("replaceButton");
         QCOMPARE(text.toPlainText(), QString("cat Cat dog"));
-        click(3);
+        click("replaceAllButton");
         QCOMPARE(text.toPlainText(), QString("dog dog dog"));
         text.undo();
         QCOMPARE(text.toPlainText(), QString("cat Cat dog"));

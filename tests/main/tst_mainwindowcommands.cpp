@@ -2,9 +2,9 @@
 // disk (the trash under XDG_DATA_HOME).
 #include "common/testfiles.h"
 #include "controls/styledbutton/styledbutton.h"
-#include "main/form1.h"
-#include "main/form10.h"
-#include "main/modpublic.h"
+#include "main/mainwindow.h"
+#include "main/renamefiledialog.h"
+#include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
@@ -30,14 +30,14 @@ class TestMainWindowCommands : public QObject
 {
     Q_OBJECT
     Record record_;
-    Form1 *form = nullptr;
+    MainWindow *window = nullptr;
 
     // The main window, active, with these pictures in its list, the last one selected.
     void openActive(const QStringList &names)
     {
-        form = openWith(pictures(names));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        window = openWith(pictures(names));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
 private slots:
@@ -60,13 +60,13 @@ private slots:
         QFETCH(bool, usable);
         openActive({"a.jpg", "b.jpg"});
         record_.answer = MsgBox::No; // the file stays, so the box keeps what it shows
-        form->mnuDelete->setEnabled(usable);
-        form->Text1->setText("tag");
-        form->Text1->setFocus();
-        QTRY_VERIFY(form->Text1->hasFocus());
-        QTest::keyClick(form->Text1, Qt::Key_Home);
-        QTest::keyClick(form->Text1, Qt::Key_Delete);
-        QCOMPARE(form->Text1->text(), usable ? QString("tag") : QString("ag"));
+        control<QAction>(window, "deleteAction")->setEnabled(usable);
+        window->tagText()->setText("tag");
+        window->tagText()->setFocus();
+        QTRY_VERIFY(window->tagText()->hasFocus());
+        QTest::keyClick(window->tagText(), Qt::Key_Home);
+        QTest::keyClick(window->tagText(), Qt::Key_Delete);
+        QCOMPARE(window->tagText()->text(), usable ? QString("tag") : QString("ag"));
         QCOMPARE(record_.messages.size(), usable ? 1 : 0); // the trash's question
         QVERIFY(QFile::exists(path("b.jpg")));
     }
@@ -77,32 +77,32 @@ private slots:
         auto *held = new QMimeData;
         held->setImageData(QImage(2, 2, QImage::Format_RGB32));
         QApplication::clipboard()->setMimeData(held);
-        form->Text1->setText("abcdef");
-        form->Text1->setFocus();
-        QTest::keyClick(form->Text1, Qt::Key_End);
-        QTest::keyClick(form->Text1, Qt::Key_Left, Qt::ShiftModifier);
-        QTest::keyClick(form->Text1, Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(form->Text1->text(), QString("abcde"));
+        window->tagText()->setText("abcdef");
+        window->tagText()->setFocus();
+        QTest::keyClick(window->tagText(), Qt::Key_End);
+        QTest::keyClick(window->tagText(), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(window->tagText(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(window->tagText()->text(), QString("abcde"));
         QCOMPARE(QApplication::clipboard()->text(), QString("f"));
         QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
         // New, Find Next and Replace are hidden: neither Ctrl+N nor the items do anything.
-        QTest::keyClick(form->Text1, Qt::Key_N, Qt::ControlModifier);
-        form->mnuNext->trigger();
-        form->mnuReplace->trigger();
-        QCOMPARE(form->Text1->text(), QString("abcde"));
-        QVERIFY(!Forms::loadedForm("frmFind"));
+        QTest::keyClick(window->tagText(), Qt::Key_N, Qt::ControlModifier);
+        control<QAction>(window, "findNextAction")->trigger();
+        control<QAction>(window, "replaceAction")->trigger();
+        QCOMPARE(window->tagText()->text(), QString("abcde"));
+        QVERIFY(!Forms::loadedForm("FindReplaceDialog"));
     }
 
     void saveAsReplacesATextFileWithTheTextAndCrLf()
     {
         openActive({"a.jpg"});
         Fixtures::writeText(path("a.txt"), "an older and much longer text");
-        form->Text1->setText("line 1\r\nÄ 😀");
+        window->tagText()->setText("line 1\r\nÄ 😀");
         CommonDialog::setResponder([](CommonDialog::Kind kind, CommonDialog &dialog) {
             dialog.fileName = path("a.jpg");
             return kind == CommonDialog::Kind::Save && dialog.filter == "Text Files|*.txt";
         });
-        form->mnuSaveAs->trigger();
+        control<QAction>(window, "saveAsAction")->trigger();
         QCOMPARE(contentOf(path("a.txt")), QString("line 1\r\nÄ 😀\r\n").toUtf8());
         QCOMPARE(contentOf(path("a.jpg")).left(2), QByteArray("\xFF\xD8"));
     }
@@ -123,7 +123,7 @@ private slots:
         FolderBrowser::setResponder([&](const QString &prompt, const QString &) {
             return prompt == "Make a copy of the file." ? path(folder) : QString();
         });
-        QTest::keyClick(form->Text1, Qt::Key_F9);
+        QTest::keyClick(window->tagText(), Qt::Key_F9);
         QCOMPARE(said(record_), QStringList{" Finished copying the file. | File Copy"});
         QCOMPARE(contentOf(path("a.jpg")), bytes);
         QCOMPARE(contentOf(path("copies/a.jpg")), folder.isEmpty() ? "older" : bytes);
@@ -150,16 +150,16 @@ private slots:
         const QString current = path(names.last());
         const QByteArray bytes = contentOf(current);
         record_.answer = answer;
-        form->mnuDelete->trigger();
+        control<QAction>(window, "deleteAction")->trigger();
 
         const bool deleted = left.size() < names.size();
         QCOMPARE(contentOf(current), deleted ? "missing" : bytes);
         QCOMPARE(contentOf(trash() + "/files/" + names.last()), deleted ? bytes : "missing");
-        QCOMPARE(Fixtures::entries(form->List1), paths(left));
-        QCOMPARE(form->ListView1->topLevelItemCount(), left.isEmpty() ? 0 : names.size());
-        QCOMPARE(modPublic::CurrentFilePath, deleted ? paths(left).value(0) : current);
-        QCOMPARE(form->Label4->text(), QString("Total Files: %1").arg(left.size()));
-        QCOMPARE(form->Text1->isEnabled(), !left.isEmpty());
+        QCOMPARE(Fixtures::entries(window->fileList()), paths(left));
+        QCOMPARE(window->detailsView()->topLevelItemCount(), left.isEmpty() ? 0 : names.size());
+        QCOMPARE(SharedState::currentFilePath, deleted ? paths(left).value(0) : current);
+        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: %1").arg(left.size()));
+        QCOMPARE(window->tagText()->isEnabled(), !left.isEmpty());
     }
 
     // The list follows even where the file system refused, and no file is ever replaced.
@@ -174,19 +174,19 @@ private slots:
         QFETCH(QString, name);
         openActive({"b.jpg", "a.jpg"});
         Fixtures::writeText(path("a.jpg"), "a");
-        form->selectEntry(0);
+        window->selectFile(0);
         const QByteArray b = contentOf(path("b.jpg"));
-        form->mnuRename->trigger();
-        auto *rename = qobject_cast<Form10 *>(Forms::loadedForm("Form10"));
-        QCOMPARE(rename->Text1->text(), QString("b"));
-        rename->Text1->setText(name);
-        emit rename->StyledButton2->Click();
+        control<QAction>(window, "renameAction")->trigger();
+        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm("RenameFileDialog"));
+        QCOMPARE(control<QLineEdit>(rename, "nameBox")->text(), QString("b"));
+        control<QLineEdit>(rename, "nameBox")->setText(name);
+        emit control<StyledButton>(rename, "saveButton")->Click();
 
         const QString renamed = path(name + ".jpg");
         QCOMPARE(contentOf(renamed), name == "a" ? "a" : b);
         QCOMPARE(QFile::exists(path("b.jpg")), name == "a");
-        QCOMPARE(Fixtures::entries(form->List1), (QStringList{path("a.jpg"), renamed}));
-        QTRY_VERIFY(!Forms::loadedForm("Form10"));
+        QCOMPARE(Fixtures::entries(window->fileList()), (QStringList{path("a.jpg"), renamed}));
+        QTRY_VERIFY(!Forms::loadedForm("RenameFileDialog"));
     }
 };
 

@@ -2,10 +2,10 @@
 // window stores the subfolder option at the click and the start folder on OK.
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
-#include "main/form1.h"
-#include "main/form6.h"
-#include "main/modpublic.h"
+#include "main/mainwindow.h"
 #include "main/picturebox.h"
+#include "main/settingswindow.h"
+#include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/settings.h"
@@ -46,23 +46,23 @@ private slots:
     void clearEmptiesWhatItsBoxesName()
     {
         QFETCH(bool, list);
-        Form1 *form = openWith(pictures({"a.jpg", "b.jpg"}));
-        form->Text1->setText("a comment");
-        const QString current = modPublic::CurrentFilePath;
-        QWidget *clear = showForm("Form11");
+        MainWindow *window = openWith(pictures({"a.jpg", "b.jpg"}));
+        window->tagText()->setText("a comment");
+        const QString current = SharedState::currentFilePath;
+        QWidget *clear = showForm("ClearDialog");
         QVERIFY(clear);
-        clear->findChild<QCheckBox *>("CheckBox2")->setChecked(list);
-        emit clear->findChild<StyledButton *>("StyledButton1")->Click();
-        QVERIFY(unloaded("Form11"));
+        clear->findChild<QCheckBox *>("fileListBox")->setChecked(list);
+        emit clear->findChild<StyledButton *>("okButton")->Click();
+        QVERIFY(unloaded("ClearDialog"));
 
-        QCOMPARE(form->Text1->text(), QString());
-        QCOMPARE(form->List1->count(), list ? 0 : 2);
-        QCOMPARE(form->ListView1->topLevelItemCount(), list ? 0 : 2);
-        QCOMPARE(form->Label4->text(), QString("Total Files: %1").arg(list ? 0 : 2));
-        QCOMPARE(modPublic::CurrentFilePath, list ? QString() : current);
-        QCOMPARE(form->Picture1->picture().has_value(), !list);
-        QCOMPARE(form->txtWidth->text(), list ? QString() : QString("16"));
-        QCOMPARE(form->Text1->isEnabled(), !list);
+        QCOMPARE(window->tagText()->text(), QString());
+        QCOMPARE(window->fileList()->count(), list ? 0 : 2);
+        QCOMPARE(window->detailsView()->topLevelItemCount(), list ? 0 : 2);
+        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: %1").arg(list ? 0 : 2));
+        QCOMPARE(SharedState::currentFilePath, list ? QString() : current);
+        QCOMPARE(window->previewBox()->picture().has_value(), !list);
+        QCOMPARE(control<QLineEdit>(window, "widthBox")->text(), list ? QString() : QString("16"));
+        QCOMPARE(window->tagText()->isEnabled(), !list);
     }
 
     void subfolderOptionIsStoredAtTheClickAndTheStartFolderOnOk()
@@ -70,22 +70,22 @@ private slots:
         setSetting("settings", "startpath", "/old");
         setSetting("settings", "subfolder", "0");
         open();
-        auto *settings = qobject_cast<Form6 *>(showForm("Form6"));
-        QCOMPARE(settings->FlatEdit1->text(), QString("/old"));
-        QTest::mouseClick(settings->CheckBox1, Qt::LeftButton);
+        auto *settings = qobject_cast<SettingsWindow *>(showForm("SettingsWindow"));
+        QCOMPARE(control<QLineEdit>(settings, "startupFolderBox")->text(), QString("/old"));
+        QTest::mouseClick(control<QCheckBox>(settings, "includeSubfoldersBox"), Qt::LeftButton);
         QCOMPARE(stored("subfolder"), QString("1"));
-        settings->FlatEdit1->setText("/new");
-        QTest::mouseClick(settings->SchemeButton2, Qt::LeftButton);
-        QVERIFY(unloaded("Form6"));
+        control<QLineEdit>(settings, "startupFolderBox")->setText("/new");
+        QTest::mouseClick(control<SchemeButton>(settings, "cancelButton"), Qt::LeftButton);
+        QVERIFY(unloaded("SettingsWindow"));
         QCOMPARE(stored("startpath"), QString("/old"));
         QCOMPARE(stored("subfolder"), QString("1"));
 
         // OK stores the folder as typed, without looking whether it exists.
-        settings = qobject_cast<Form6 *>(showForm("Form6"));
-        QVERIFY(settings->CheckBox1->isChecked());
-        settings->FlatEdit1->setText("/nowhere/at all");
-        QTest::mouseClick(settings->SchemeButton1, Qt::LeftButton);
-        QVERIFY(unloaded("Form6"));
+        settings = qobject_cast<SettingsWindow *>(showForm("SettingsWindow"));
+        QVERIFY(control<QCheckBox>(settings, "includeSubfoldersBox")->isChecked());
+        control<QLineEdit>(settings, "startupFolderBox")->setText("/nowhere/at all");
+        QTest::mouseClick(control<SchemeButton>(settings, "okButton"), Qt::LeftButton);
+        QVERIFY(unloaded("SettingsWindow"));
         QCOMPARE(stored("startpath"), QString("/nowhere/at all"));
     }
 };

@@ -1,7 +1,7 @@
 // Tests of the ways into the main window's file list: Open, Add Folder, and drop and paste with
 // file-manager data.
-#include "main/form1.h"
-#include "main/modpublic.h"
+#include "main/mainwindow.h"
+#include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
@@ -34,24 +34,24 @@ private slots:
             dialog.fileName = answer;
             return kind == CommonDialog::Kind::Open && !answer.isEmpty();
         });
-        Form1 *form = open();
+        MainWindow *window = open();
         for (const QString &file : {first, typed, first}) {
             answer = file;
-            form->mnuOpen->trigger();
+            control<QAction>(window, "openAction")->trigger();
         }
-        QCOMPARE(Fixtures::entries(form->List1), (QStringList{first, typed, first}));
-        QCOMPARE(form->ListIndex(), 2);
-        QCOMPARE(modPublic::CurrentFilePath, first);
-        QCOMPARE(form->ListView1->topLevelItem(1)->text(1), QString("30"));
-        QCOMPARE(form->Label4->text(), QString("Total Files: 3"));
-        QVERIFY(form->mnuSave->isEnabled());
+        QCOMPARE(Fixtures::entries(window->fileList()), (QStringList{first, typed, first}));
+        QCOMPARE(window->selectedIndex(), 2);
+        QCOMPARE(SharedState::currentFilePath, first);
+        QCOMPARE(window->detailsView()->topLevelItem(1)->text(1), QString("30"));
+        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: 3"));
+        QVERIFY(control<QAction>(window, "saveAction")->isEnabled());
 
         // A cancel or a file that does not exist adds nothing.
         for (const QString &file : {QString(), path("missing.jpg")}) {
             answer = file;
-            form->mnuOpen->trigger();
+            control<QAction>(window, "openAction")->trigger();
         }
-        QCOMPARE(form->List1->count(), 3);
+        QCOMPARE(window->fileList()->count(), 3);
         QVERIFY(record_.messages.isEmpty());
     }
 
@@ -71,14 +71,14 @@ private slots:
         FolderBrowser::setResponder([](const QString &prompt, const QString &) {
             return prompt == "Glossmark - Please select a folder to add JPEG files." ? path("") : QString();
         });
-        Form1 *form = open();
-        form->CheckBox1->setCheckState(subfolders);
-        form->tbFolder->trigger();
-        QCOMPARE(Fixtures::entries(form->List1), paths(expected));
+        MainWindow *window = open();
+        control<QCheckBox>(window, "includeSubfoldersBox")->setCheckState(subfolders);
+        control<QAction>(window, "folder")->trigger();
+        QCOMPARE(Fixtures::entries(window->fileList()), paths(expected));
         QCOMPARE(said(record_), expected.isEmpty() ? QStringList{" No files found. Please try again. | Error"}
                                                    : QStringList());
-        QCOMPARE(form->ListIndex(), expected.isEmpty() ? -1 : 0);
-        QCOMPARE(form->Text1->isEnabled(), !expected.isEmpty());
+        QCOMPARE(window->selectedIndex(), expected.isEmpty() ? -1 : 0);
+        QCOMPARE(window->tagText()->isEnabled(), !expected.isEmpty());
     }
 
     void dropTakesJpegFilesAndFoldersInOrder()
@@ -87,32 +87,32 @@ private slots:
         const QString text = Fixtures::writeText(path("readme.txt"));
         const QStringList inFolder = pictures({"A/one.jpg", "A/two.jpg"});
         pictures({"A/deeper/three.jpg"});
-        Form1 *form = open();
+        MainWindow *window = open();
         // Nothing but files that are no JPEG files leaves the no-file state.
-        drop(form, {text, Fixtures::writePicture(path("b.png"), 4, 4, Qt::red, "PNG")});
-        QCOMPARE(form->Label4->text(), QString("Total Files: 0"));
-        QVERIFY(!form->Text1->isEnabled());
+        drop(window, {text, Fixtures::writePicture(path("b.png"), 4, 4, Qt::red, "PNG")});
+        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: 0"));
+        QVERIFY(!window->tagText()->isEnabled());
         // A FIFO with a JPEG name is listed but never opened: nothing blocks.
         const QString pipe = path("pipe.jpg");
         QVERIFY(Fixtures::makeFifo(pipe));
-        drop(form, {single, text, path("A"), pipe});
-        QCOMPARE(Fixtures::entries(form->List1), QStringList{single} + inFolder + QStringList{pipe});
-        QCOMPARE(form->ListIndex(), 3);
-        QCOMPARE(modPublic::TagFilePath, pipe);
-        QVERIFY(form->Text1->isEnabled());
+        drop(window, {single, text, path("A"), pipe});
+        QCOMPARE(Fixtures::entries(window->fileList()), QStringList{single} + inFolder + QStringList{pipe});
+        QCOMPARE(window->selectedIndex(), 3);
+        QCOMPARE(SharedState::tagFilePath, pipe);
+        QVERIFY(window->tagText()->isEnabled());
     }
 
     void pastedFilesAreAddedAndTheFirstEntrySelected()
     {
-        Form1 *form = open();
+        MainWindow *window = open();
         const QStringList kept = pictures({"kept.jpg"});
-        drop(form, kept);
+        drop(window, kept);
         const QStringList copied = pictures({"x.jpg", "y.JPG", "z.jpeg"});
         copyFiles(copied + QStringList{Fixtures::writeText(path("notes.txt"))});
-        form->pastefile->trigger();
-        QCOMPARE(Fixtures::entries(form->List1), kept + copied);
-        QCOMPARE(form->ListIndex(), 0);
-        QCOMPARE(form->Label4->text(), QString("Total Files: 4"));
+        control<QAction>(window, "pasteFilesAction")->trigger();
+        QCOMPARE(Fixtures::entries(window->fileList()), kept + copied);
+        QCOMPARE(window->selectedIndex(), 0);
+        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: 4"));
     }
 };
 

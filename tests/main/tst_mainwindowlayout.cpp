@@ -1,6 +1,6 @@
 // Tests of the main window's proportional layout: controls keep their shares of the client area at several
 // sizes.
-#include "main/form1.h"
+#include "main/mainwindow.h"
 #include "main_helpers.h"
 #include "platform/numeric.h"
 
@@ -15,9 +15,9 @@ struct Design
     int left, top, width, height;
 };
 constexpr Design Designed[] = {
-    {"GroupBox1", 120, 120, 4500, 5100},      {"List1", 150, 330, 4200, 3930},
-    {"fraSize", 9900, 2490, 3480, 2730},      {"Text1", 150, 330, 5700, 3360},
-    {"SchemeButton3", 1440, 2190, 1500, 420},
+    {"fileListFrame", 120, 120, 4500, 5100},  {"fileList", 150, 330, 4200, 3930},
+    {"newSizeFrame", 9900, 2490, 3480, 2730}, {"tagText", 150, 330, 5700, 3360},
+    {"resizeButton", 1440, 2190, 1500, 420},
 };
 
 // The design geometry at whole percentages, in pixels.
@@ -29,10 +29,10 @@ QRect scaled(const Design &d, int percentX, int percentY)
 }
 
 // Gives the client area the size, by resizing the window around it.
-bool resizeClient(Form1 *form, QSize size)
+bool resizeClient(MainWindow *window, QSize size)
 {
-    QWidget *client = form->centralWidget();
-    form->resize(form->size() + size - client->size());
+    QWidget *client = window->centralWidget();
+    window->resize(window->size() + size - client->size());
     return QTest::qWaitFor([client, size] { return client->size() == size; });
 }
 
@@ -63,16 +63,16 @@ private slots:
         QFETCH(double, heightRatio);
         QFETCH(int, factorX);
         QFETCH(int, factorY);
-        Form1 *form = MainWindowFixture::open();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        const QSize design = form->centralWidget()->size();
+        MainWindow *window = MainWindowFixture::open();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QSize design = window->centralWidget()->size();
         QVERIFY(resizeClient(
-            form, QSize(qRound(design.width() * widthRatio), qRound(design.height() * heightRatio))));
+            window, QSize(qRound(design.width() * widthRatio), qRound(design.height() * heightRatio))));
         for (const Design &d : Designed)
-            QCOMPARE(form->findChild<QWidget *>(d.name)->geometry(), scaled(d, factorX, factorY));
+            QCOMPARE(window->findChild<QWidget *>(d.name)->geometry(), scaled(d, factorX, factorY));
         // Always measured against the design, so going back restores it exactly.
-        QVERIFY(resizeClient(form, design));
-        QCOMPARE(form->findChild<QWidget *>("List1")->geometry(), scaled(Designed[1], 100, 100));
+        QVERIFY(resizeClient(window, design));
+        QCOMPARE(window->findChild<QWidget *>("fileList")->geometry(), scaled(Designed[1], 100, 100));
     }
 };
 

@@ -1,9 +1,9 @@
 // Tests of selecting an entry, the preview and its picture stepping, and the tag text: reading into the
 // text box, the selector, Save, Import and the question on closing.
 #include "controls/schemebutton/schemebutton.h"
-#include "main/form1.h"
-#include "main/modpublic.h"
+#include "main/mainwindow.h"
 #include "main/picturebox.h"
+#include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
@@ -30,10 +30,14 @@ class TestMainWindowPreview : public QObject
 {
     Q_OBJECT
     QStringList files;
-    Form1 *form = nullptr;
+    MainWindow *window = nullptr;
     Record record_;
 
-    QSize sizeBoxes() const { return QSize(form->txtWidth->text().toInt(), form->txtHeight->text().toInt()); }
+    QSize sizeBoxes() const
+    {
+        return QSize(control<QLineEdit>(window, "widthBox")->text().toInt(),
+                     control<QLineEdit>(window, "heightBox")->text().toInt());
+    }
 
 private slots:
     // Five pictures in the list, entry i being i.jpg of (10 + i) x (20 + i) pixels.
@@ -43,28 +47,28 @@ private slots:
         files.clear();
         for (int i = 0; i < 5; ++i)
             files.append(Fixtures::writePicture(path(QString("%1.jpg").arg(i)), 10 + i, 20 + i));
-        form = openWith(files);
+        window = openWith(files);
     }
     void cleanup() { reset(); }
 
     void aClickedEntryShowsItsPictureAndTagText()
     {
         ImageFile::writeXpTag(files[3], ImageFile::XPComment, "third\r\nline");
-        QTest::mouseClick(form->List1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          form->List1->visualItemRect(form->List1->item(3)).center());
-        QCOMPARE(form->ListIndex(), 3);
-        QCOMPARE(modPublic::PreviewFilePath, files[3]);
-        QCOMPARE(modPublic::TagFilePath, files[3]);
+        QTest::mouseClick(window->fileList()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          window->fileList()->visualItemRect(window->fileList()->item(3)).center());
+        QCOMPARE(window->selectedIndex(), 3);
+        QCOMPARE(SharedState::previewFilePath, files[3]);
+        QCOMPARE(SharedState::tagFilePath, files[3]);
         QCOMPARE(sizeBoxes(), QSize(13, 23));
-        QCOMPARE(form->Text1->toPlainText(), QString("third\nline"));
-        QCOMPARE(form->Text1->text(), QString("third\r\nline"));
+        QCOMPARE(window->tagText()->toPlainText(), QString("third\nline"));
+        QCOMPARE(window->tagText()->text(), QString("third\r\nline"));
         // The picture is fitted into the preview: the tall picture fills its height, centred on white.
-        const QImage shown = form->Picture1->picture()->image;
-        QCOMPARE(shown.size(), form->Picture1->size());
+        const QImage shown = window->previewBox()->picture()->image;
+        QCOMPARE(shown.size(), window->previewBox()->size());
         QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2).red(), 254);
         QCOMPARE(shown.pixelColor(2, shown.height() / 2), QColor(Qt::white));
         // The text read back counts as unchanged.
-        QVERIFY(form->close());
+        QVERIFY(window->close());
         QVERIFY(record_.messages.isEmpty());
     }
 
@@ -82,30 +86,32 @@ private slots:
         QFETCH(int, selected);
         QFETCH(bool, previousButton);
         QFETCH(int, shown);
-        form->selectEntry(2);
-        form->selectEntry(selected);
-        QTest::mouseClick(previousButton ? form->SchemeButton1 : form->SchemeButton2, Qt::LeftButton);
-        QCOMPARE(modPublic::PreviewIndex, shown);
-        QCOMPARE(modPublic::PreviewFilePath, files[shown]);
+        window->selectFile(2);
+        window->selectFile(selected);
+        QTest::mouseClick(previousButton ? control<SchemeButton>(window, "previousPictureButton")
+                                         : control<SchemeButton>(window, "nextPictureButton"),
+                          Qt::LeftButton);
+        QCOMPARE(SharedState::previewIndex, shown);
+        QCOMPARE(SharedState::previewFilePath, files[shown]);
         // Only "Next picture" refills the size boxes; neither changes the selected file.
         QCOMPARE(sizeBoxes(),
                  previousButton ? QSize(10 + selected, 20 + selected) : QSize(10 + shown, 20 + shown));
-        QCOMPARE(form->ListIndex(), selected);
-        QCOMPARE(modPublic::TagFilePath, files[selected]);
+        QCOMPARE(window->selectedIndex(), selected);
+        QCOMPARE(SharedState::tagFilePath, files[selected]);
     }
 
     void selectorShowsThePreviewedFileWhileSaveWritesTheSelectedOne()
     {
         ImageFile::writeXpTag(files[0], ImageFile::XPTitle, "title of 0");
         ImageFile::writeXpTag(files[1], ImageFile::XPTitle, "title of 1");
-        form->selectEntry(0);
-        QCOMPARE(form->Text1->text(), QString());
-        form->SchemeButton1_Click();
-        form->RadioButton[1]->click();
-        QCOMPARE(form->Text1->text(), QString("title of 1"));
+        window->selectFile(0);
+        QCOMPARE(window->tagText()->text(), QString());
+        emit control<SchemeButton>(window, "previousPictureButton")->Click();
+        control<QRadioButton>(window, "tagSelector2")->click();
+        QCOMPARE(window->tagText()->text(), QString("title of 1"));
 
-        form->Text1->setPlainText("new title\nsecond line");
-        form->mnuSave->trigger();
+        window->tagText()->setPlainText("new title\nsecond line");
+        control<QAction>(window, "saveAction")->trigger();
         QCOMPARE(tag(files[0], ImageFile::XPTitle), QString("new title\r\nsecond line"));
         QCOMPARE(tag(files[1], ImageFile::XPTitle), QString("title of 1"));
         QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
@@ -119,13 +125,13 @@ private slots:
             dialog.fileName = other;
             return dialog.dialogTitle == "Import Comments from JPEG file";
         });
-        form->selectEntry(2);
-        form->mnuImport->trigger();
-        QCOMPARE(form->Text1->text(), QString("imported"));
+        window->selectFile(2);
+        control<QAction>(window, "importAction")->trigger();
+        QCOMPARE(window->tagText()->text(), QString("imported"));
         QCOMPARE(ImageFile::readXpTag(files[2], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
 
         record_.answer = MsgBox::Yes;
-        QVERIFY(!form->close());
+        QVERIFY(!window->close());
         QCOMPARE(said(record_), QStringList{"Do you want to save the changes? | Glossmark 1.0"});
         QCOMPARE(record_.ends, 1);
         QCOMPARE(tag(files[2], ImageFile::XPComment), QString("imported"));

@@ -1,6 +1,6 @@
 // Tests of the recent-file list: what Open does to it, what a restart restores, and a click on an entry.
-#include "main/form1.h"
-#include "main/modpublic.h"
+#include "main/mainwindow.h"
+#include "main/sharedstate.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
 
@@ -15,11 +15,11 @@ using namespace MainWindowFixture;
 namespace {
 
 // The captions of the entries the user can see, newest first; none while "Recent Files" is disabled.
-QStringList shownEntries(const Form1 *form)
+QStringList shownEntries(const MainWindow *window)
 {
     QStringList captions;
-    if (!form->mnurecent->isEnabled()) return captions;
-    for (const QAction *entry : form->mnuMRU)
+    if (!control<QMenu>(window, "recentFilesMenu")->isEnabled()) return captions;
+    for (const QAction *entry : window->recentFileActions())
         if (entry->isVisible()) captions.append(entry->text());
     return captions;
 }
@@ -32,14 +32,14 @@ class TestMainWindowRecent : public QObject
     Record record_;
     QString answer;
 
-    Form1 *openEach(const QStringList &names)
+    MainWindow *openEach(const QStringList &names)
     {
-        Form1 *form = open();
+        MainWindow *window = open();
         for (const QString &name : names) {
             answer = Fixtures::writePicture(path(name), 20, 10);
-            form->mnuOpen->trigger();
+            control<QAction>(window, "openAction")->trigger();
         }
-        return form;
+        return window;
     }
 
 private slots:
@@ -67,31 +67,31 @@ private slots:
     {
         QFETCH(QStringList, opened);
         QFETCH(QStringList, shown);
-        Form1 *form = openEach(opened);
+        MainWindow *window = openEach(opened);
         QStringList expected;
         for (const QString &name : shown)
             expected.append(path(name));
-        QCOMPARE(shownEntries(form), expected);
-        form = restart(form);
-        QVERIFY(form);
-        QCOMPARE(shownEntries(form), expected);
+        QCOMPARE(shownEntries(window), expected);
+        window = restart(window);
+        QVERIFY(window);
+        QCOMPARE(shownEntries(window), expected);
     }
 
     void clickingAnEntryAddsItsFileOrSaysItIsGone()
     {
-        Form1 *form = openEach({"a.jpg", "b.jpg"});
+        MainWindow *window = openEach({"a.jpg", "b.jpg"});
         const QString a = path("a.jpg"), b = path("b.jpg");
-        form->mnuMRU[1]->trigger();
-        QCOMPARE(Fixtures::entries(form->List1), (QStringList{a, b, a}));
-        QCOMPARE(modPublic::TagFilePath, a);
-        QCOMPARE(shownEntries(form), (QStringList{b, a}));
+        window->recentFileActions()[1]->trigger();
+        QCOMPARE(Fixtures::entries(window->fileList()), (QStringList{a, b, a}));
+        QCOMPARE(SharedState::tagFilePath, a);
+        QCOMPARE(shownEntries(window), (QStringList{b, a}));
         QVERIFY(record_.messages.isEmpty());
 
         QVERIFY(QFile::remove(a));
-        form->mnuMRU[1]->trigger();
+        window->recentFileActions()[1]->trigger();
         QCOMPARE(said(record_), QStringList{" Invalid file. | File not found"});
-        QCOMPARE(Fixtures::entries(form->List1), (QStringList{a, b, a}));
-        QCOMPARE(shownEntries(form), (QStringList{b, a}));
+        QCOMPARE(Fixtures::entries(window->fileList()), (QStringList{a, b, a}));
+        QCOMPARE(shownEntries(window), (QStringList{b, a}));
     }
 };
 

@@ -1,7 +1,7 @@
 // Tests of the main window's "New size" panel as a user drives it: quick sizes and the coupled boxes, the
 // kept-aspect option across a restart, and Resize rewriting the selected file with its tags.
 #include "controls/schemebutton/schemebutton.h"
-#include "main/form1.h"
+#include "main/mainwindow.h"
 #include "main_helpers.h"
 #include "platform/imagefile.h"
 #include "platform/settings.h"
@@ -18,9 +18,10 @@ using namespace MainWindowFixture;
 
 namespace {
 
-QString boxes(const Form1 *form)
+QString boxes(const MainWindow *window)
 {
-    return form->txtWidth->text() + "x" + form->txtHeight->text();
+    return control<QLineEdit>(window, "widthBox")->text() + "x" +
+           control<QLineEdit>(window, "heightBox")->text();
 }
 
 QString settingsFileText()
@@ -37,15 +38,15 @@ class TestMainWindowResize : public QObject
     Record record_;
 
     // The main window with these pictures in its list, the first one selected.
-    Form1 *openWith(const QList<QSize> &sizes)
+    MainWindow *openWith(const QList<QSize> &sizes)
     {
         QStringList paths;
         for (const QSize &size : sizes)
             paths.append(Fixtures::writePicture(path(QString("p%1.jpg").arg(paths.size())), size.width(),
                                                 size.height()));
-        Form1 *form = MainWindowFixture::openWith(paths);
-        form->selectEntry(0);
-        return form;
+        MainWindow *window = MainWindowFixture::openWith(paths);
+        window->selectFile(0);
+        return window;
     }
 
 private slots:
@@ -75,50 +76,51 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, quick);
         QFETCH(QString, shown);
-        Form1 *form = openWith({{1000, 333}});
-        QCOMPARE(boxes(form), QString("1000x333"));
-        if (how.contains("keep aspect")) QTest::mouseClick(form->chkAspectRatio, Qt::LeftButton);
-        QLineEdit *edit = form->cbQuick->lineEdit();
+        MainWindow *window = openWith({{1000, 333}});
+        QCOMPARE(boxes(window), QString("1000x333"));
+        if (how.contains("keep aspect"))
+            QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
+        QLineEdit *edit = control<QComboBox>(window, "quickSizeBox")->lineEdit();
         if (how == "type") {
             edit->selectAll();
             QTest::keyClick(edit, Qt::Key_Backspace);
             QTest::keyClicks(edit, quick);
         } else {
-            const int index = form->cbQuick->findText(quick);
-            form->cbQuick->setCurrentIndex(index);
-            emit form->cbQuick->activated(index);
+            const int index = control<QComboBox>(window, "quickSizeBox")->findText(quick);
+            control<QComboBox>(window, "quickSizeBox")->setCurrentIndex(index);
+            emit control<QComboBox>(window, "quickSizeBox")->activated(index);
         }
-        QCOMPARE(boxes(form) + " " + edit->text() + "[" + edit->selectedText() + "]", shown);
+        QCOMPARE(boxes(window) + " " + edit->text() + "[" + edit->selectedText() + "]", shown);
     }
 
     void sizeBoxesTakeDigitsOnlyAndCoupleWhileTheAspectIsKept()
     {
-        Form1 *form = openWith({{400, 200}});
-        form->txtWidth->clear();
-        QTest::keyClicks(form->txtWidth, "1a2-0.");
-        QCOMPARE(boxes(form), QString("120x200"));
-        QTest::mouseClick(form->chkAspectRatio, Qt::LeftButton);
-        QTest::keyClick(form->txtWidth, Qt::Key_Backspace);
-        QCOMPARE(boxes(form), QString("12x6"));
-        QTest::keyClicks(form->txtHeight, "0");
-        QCOMPARE(boxes(form), QString("120x60"));
-        QTest::keyClicks(form->cbQuick->lineEdit(), "x");
-        QCOMPARE(form->cbQuick->currentText(), QString("100%"));
+        MainWindow *window = openWith({{400, 200}});
+        control<QLineEdit>(window, "widthBox")->clear();
+        QTest::keyClicks(control<QLineEdit>(window, "widthBox"), "1a2-0.");
+        QCOMPARE(boxes(window), QString("120x200"));
+        QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
+        QTest::keyClick(control<QLineEdit>(window, "widthBox"), Qt::Key_Backspace);
+        QCOMPARE(boxes(window), QString("12x6"));
+        QTest::keyClicks(control<QLineEdit>(window, "heightBox"), "0");
+        QCOMPARE(boxes(window), QString("120x60"));
+        QTest::keyClicks(control<QComboBox>(window, "quickSizeBox")->lineEdit(), "x");
+        QCOMPARE(control<QComboBox>(window, "quickSizeBox")->currentText(), QString("100%"));
     }
 
     void theAspectOptionIsStoredAtTheClickAndRestoredAtStart()
     {
-        Form1 *form = open();
-        QVERIFY(!form->chkAspectRatio->isChecked());
-        QTest::mouseClick(form->chkAspectRatio, Qt::LeftButton);
+        MainWindow *window = open();
+        QVERIFY(!control<QCheckBox>(window, "keepAspectBox")->isChecked());
+        QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
         QVERIFY(settingsFileText().contains("[JPEG]\nResize=1"));
-        QTest::mouseClick(form->chkAspectRatio, Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
         QVERIFY(settingsFileText().contains("[JPEG]\nResize=0"));
-        QTest::mouseClick(form->chkAspectRatio, Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
 
-        form = restart(form);
-        QVERIFY(form);
-        QVERIFY(form->chkAspectRatio->isChecked());
+        window = restart(window);
+        QVERIFY(window);
+        QVERIFY(control<QCheckBox>(window, "keepAspectBox")->isChecked());
     }
 
     void resizeRewritesTheSelectedFileWithItsTags_data()
@@ -133,30 +135,32 @@ private slots:
     {
         QFETCH(bool, stepFirst);
         QFETCH(QSize, stored);
-        Form1 *form = openWith({{400, 400}, {30, 90}});
-        const QString selected = form->List1->item(0)->text(), other = form->List1->item(1)->text();
+        MainWindow *window = openWith({{400, 400}, {30, 90}});
+        const QString selected = window->fileList()->item(0)->text(),
+                      other = window->fileList()->item(1)->text();
         QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPTitle, "Harbour at dusk"));
         QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPKeywords, "sea;boats"));
         if (stepFirst) {
-            QTest::mouseClick(form->SchemeButton2, Qt::LeftButton);
+            QTest::mouseClick(control<SchemeButton>(window, "nextPictureButton"), Qt::LeftButton);
         } else {
-            for (QLineEdit *box : {form->txtWidth, form->txtHeight})
+            for (QLineEdit *box :
+                 {control<QLineEdit>(window, "widthBox"), control<QLineEdit>(window, "heightBox")})
                 box->clear();
-            QTest::keyClicks(form->txtWidth, "200");
-            QTest::keyClicks(form->txtHeight, "100");
+            QTest::keyClicks(control<QLineEdit>(window, "widthBox"), "200");
+            QTest::keyClicks(control<QLineEdit>(window, "heightBox"), "100");
         }
-        const QSize shown = form->Image1->image.size();
+        const QSize shown = window->fullSizePicture()->image.size();
 
-        QTest::mouseClick(form->SchemeButton3, Qt::LeftButton);
+        QTest::mouseClick(control<SchemeButton>(window, "resizeButton"), Qt::LeftButton);
         QCOMPARE(said(record_), QStringList{"The picture is successfully resized. | Glossmark 1.0"});
         QCOMPARE(QImageReader(selected).size(), stored);
         QCOMPARE(QImageReader(other).size(), QSize(30, 90));
         QCOMPARE(ImageFile::readXpTag(selected, ImageFile::XPTitle).text, QString("Harbour at dusk"));
         QCOMPARE(ImageFile::readXpTag(selected, ImageFile::XPKeywords).text, QString("sea;boats"));
         // Nothing on screen follows until the entry is selected again.
-        QCOMPARE(form->Image1->image.size(), shown);
-        form->selectEntry(0);
-        QCOMPARE(form->Image1->image.size(), stored);
+        QCOMPARE(window->fullSizePicture()->image.size(), shown);
+        window->selectFile(0);
+        QCOMPARE(window->fullSizePicture()->image.size(), stored);
     }
 };
 

@@ -1,8 +1,8 @@
 // Tests of the main window's start-up and closing: what it shows with and without a start folder, and the
 // question on closing.
-#include "main/form1.h"
-#include "main/modpublic.h"
+#include "main/mainwindow.h"
 #include "main/picturebox.h"
+#include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/forms.h"
@@ -46,10 +46,10 @@ bool usable(QObject *control)
     return qobject_cast<QWidget *>(control)->isEnabled();
 }
 
-QStringList usableControls(const Form1 *form)
+QStringList usableControls(const MainWindow *window)
 {
     QStringList names;
-    for (QObject *control : form->EditingControls())
+    for (QObject *control : window->editingControls())
         if (usable(control)) names.append(control->objectName());
     names.sort();
     return names;
@@ -76,19 +76,21 @@ private slots:
     {
         QFETCH(QString, folder);
         if (!folder.isNull()) setSetting("settings", "startpath", folder);
-        Form1 *form = open();
-        QCOMPARE(form->List1->count(), 0);
-        QCOMPARE(form->Label4->text(), QString("Total Files: 0"));
-        QCOMPARE(form->cbQuick->currentText(), QString("100%"));
-        QVERIFY(usableControls(form).isEmpty());
-        form->setEditingControlsEnabled(true);
-        QStringList all{"mnuFullscreen", "mnuSave",       "mnuSaveAs",    "mnuImport",     "mnuUndo",
-                        "mnuCut",        "mnuCopy",       "mnuPaste",     "mnuSelectall",  "mnuFont",
-                        "mnuFind",       "mnuNext",       "mnuReplace",   "txtWidth",      "txtHeight",
-                        "cbQuick",       "SchemeButton3", "RadioButton1", "RadioButton2",  "RadioButton3",
-                        "RadioButton4",  "RadioButton5",  "Text1",        "SchemeButton1", "SchemeButton2"};
+        MainWindow *window = open();
+        QCOMPARE(window->fileList()->count(), 0);
+        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: 0"));
+        QCOMPARE(control<QComboBox>(window, "quickSizeBox")->currentText(), QString("100%"));
+        QVERIFY(usableControls(window).isEmpty());
+        window->setEditingControlsEnabled(true);
+        QStringList all{"fullScreenAction", "saveAction",   "saveAsAction", "importAction",
+                        "undoAction",       "cutAction",    "copyAction",   "pasteAction",
+                        "selectAllAction",  "fontAction",   "findAction",   "findNextAction",
+                        "replaceAction",    "widthBox",     "heightBox",    "quickSizeBox",
+                        "resizeButton",     "tagSelector1", "tagSelector2", "tagSelector3",
+                        "tagSelector4",     "tagSelector5", "tagText",      "previousPictureButton",
+                        "nextPictureButton"};
         all.sort();
-        QCOMPARE(usableControls(form), all);
+        QCOMPARE(usableControls(window), all);
         QVERIFY(record_.messages.isEmpty());
     }
 
@@ -111,19 +113,19 @@ private slots:
         setSetting("settings", "startpath", path(""));
         setSetting("settings", "subfolder", subfolder);
 
-        Form1 *form = open();
+        MainWindow *window = open();
         const QStringList listed = paths(expected);
-        QCOMPARE(Fixtures::entries(form->List1), listed);
+        QCOMPARE(Fixtures::entries(window->fileList()), listed);
         // One details row per file, the newest on top.
-        QCOMPARE(form->ListView1->topLevelItemCount(), listed.size());
+        QCOMPARE(window->detailsView()->topLevelItemCount(), listed.size());
         for (int i = 0; i < listed.size(); ++i)
-            QCOMPARE(form->ListView1->topLevelItem(i)->text(0),
+            QCOMPARE(window->detailsView()->topLevelItem(i)->text(0),
                      QFileInfo(listed[listed.size() - 1 - i]).fileName());
-        QCOMPARE(form->Label4->text(), QString("Total Files: 3"));
-        QCOMPARE(form->ListIndex(), 0);
-        QCOMPARE(modPublic::CurrentFilePath, listed.first());
-        QVERIFY(form->Picture1->picture());
-        QCOMPARE(usableControls(form).size(), 25);
+        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: 3"));
+        QCOMPARE(window->selectedIndex(), 0);
+        QCOMPARE(SharedState::currentFilePath, listed.first());
+        QVERIFY(window->previewBox()->picture());
+        QCOMPARE(usableControls(window).size(), 25);
     }
 
     void closingAsksOnlyWhenTheTextChanged_data()
@@ -146,15 +148,15 @@ private slots:
         for (const char *name : {"Later1", "Later2"})
             Forms::registerFactory(name, [&closings] { return new NotingWindow(&closings); });
         record_.answer = answer;
-        Form1 *form = open();
+        MainWindow *window = open();
         Forms::form("Later1")->show();
         Forms::form("Later2")->show();
-        form->Text1->setPlainText(typed);
-        QPointer<Form1> guard(form);
+        window->tagText()->setPlainText(typed);
+        QPointer<MainWindow> guard(window);
         if (exitMenu)
-            form->mnuexit->trigger();
+            control<QAction>(window, "exitAction")->trigger();
         else
-            form->close();
+            window->close();
 
         const bool asked = !typed.isNull();
         QCOMPARE(said(record_),
@@ -164,9 +166,9 @@ private slots:
         QCOMPARE(record_.ends, answer == MsgBox::Cancel ? 0 : 1);
         QCOMPARE(closings, asked ? QStringList() : (QStringList{"Later2", "Later1"}));
         if (asked) {
-            QVERIFY(form->isVisible());
+            QVERIFY(window->isVisible());
             QCOMPARE(Forms::count(), 4);
-            QCOMPARE(form->Text1->text(), typed);
+            QCOMPARE(window->tagText()->text(), typed);
         } else {
             QCOMPARE(Forms::count(), 0);
             QTRY_VERIFY(guard.isNull());

@@ -1,0 +1,6 @@
+// closeAllWindows: closing every loaded window, as the program's end does.
+#pragma once
+
+// Closes the loaded windows, the most recently loaded first, each running its own closing steps, until one
+// refuses to close.
+void closeAllWindows();

@@ -1,0 +1,32 @@
+// FolderScan: the folder scan, the JPEG name test, and the readings of a folder that every way of gathering
+// JPEG files uses.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace FolderScan {
+
+// True when the name (a file name or a full path) ends exactly, letter case included, in jpg, JPG, jpe, JPE,
+// jpeg, JPEG, JFIF or jfif. No dot is needed: "xjpg" passes, "a.Jpg" does not.
+bool isJpegFileName(const QString &name);
+
+// "" for "", the path itself when it ends in "/", otherwise the path with "/" appended.
+QString withTrailingSlash(const QString &path);
+
+// Appends to files the full paths of the folder's files that match pattern ("*.*" matches every name), then,
+// when recurse is set, those of each subfolder in turn, depth first, each level in name order. Hidden
+// entries (names starting with a dot) and anything that is not a regular file or folder are left out;
+// symlinked folders are not followed, so there are no loops. path receives its trailing "/".
+void scanFolder(QStringList &files, QString &path, const QString &pattern, bool recurse);
+
+// The files of the folder alone: every regular file, hidden ones included, in name order, each path being
+// folder & name exactly as given (the caller supplies the separator).
+QStringList folderFiles(const QString &folder);
+
+// The JPEG files as the file list takes them from a folder: of the folder alone (folder & name), or with
+// its subfolders through the scan.
+QStringList jpegFilesOfFolder(const QString &folder);
+QStringList jpegFilesUnder(const QString &folder);
+
+} // namespace FolderScan

@@ -1,0 +1,73 @@
+// FullScreenView: builds its view once, when loaded; Esc empties the clipboard the opener filled and closes.
+#include "main/fullscreenview.h"
+
+#include "platform/imagescale.h"
+#include "platform/numeric.h"
+#include "platform/regularfile.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+// The scale limits count 15 twips to the pixel whatever the display's own resolution.
+constexpr float FixedTwipsPerPixel = 15.0f;
+} // namespace
+
+FullScreenView::FullScreenView(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel,
+                               QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setPalette(QPalette(Qt::black));
+    setAutoFillBackground(true);
+    picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("picture"));
+    if (screenPixels.isEmpty()) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        screenPixels = screen ? screen->size() : QSize(800, 600);
+    }
+    setGeometry(QRect(QPoint(0, 0), screenPixels));
+    setWindowState(Qt::WindowFullScreen);
+    showPicture(previewFilePath, screenPixels, twipsPerPixel > 0 ? twipsPerPixel : Numeric::twipsPerPixelX());
+}
+
+Forms::Factory FullScreenView::factory(std::function<QString()> previewFilePath)
+{
+    return [previewFilePath = std::move(previewFilePath)] { return new FullScreenView(previewFilePath()); };
+}
+
+QImage FullScreenView::fitImageToScreen(const QImage &picture, QSizeF screenTwips)
+{
+    const float maxWidth = float(screenTwips.width()) / FixedTwipsPerPixel;
+    const float maxHeight = float(screenTwips.height()) / FixedTwipsPerPixel;
+    return ImageScale::scale(picture, int(Numeric::roundHalfEven(maxWidth)),
+                             int(Numeric::roundHalfEven(maxHeight)));
+}
+
+void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel)
+{
+    const QImage fromClipboard = QGuiApplication::clipboard()->image();
+    picture->setPixmap(QPixmap::fromImage(fromClipboard));
+    picture->resize(fromClipboard.size());
+
+    const auto data = RegularFile::readAll(previewFilePath);
+    if (!data) return;
+    const QSizeF screenTwips = QSizeF(screenPixels) * twipsPerPixel;
+    const QImage fitted = fitImageToScreen(ImageScale::decode(*data), screenTwips);
+    if (fitted.isNull()) return;
+    picture->setPixmap(QPixmap::fromImage(fitted));
+    picture->resize(fitted.size());
+    const double left = screenTwips.width() / 2 - double(fitted.width()) * twipsPerPixel / 2;
+    const double top = screenTwips.height() / 2 - double(fitted.height()) * twipsPerPixel / 2;
+    picture->move(int(Numeric::roundHalfEven(left / twipsPerPixel)),
+                  int(Numeric::roundHalfEven(top / twipsPerPixel)));
+}
+
+void FullScreenView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape) return;
+    QGuiApplication::clipboard()->clear();
+    close();
+}

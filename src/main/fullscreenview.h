@@ -1,0 +1,35 @@
+// FullScreenView: one picture alone on a black screen, fitted to the screen, until Esc.
+#pragma once
+
+#include "platform/forms.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+
+class FullScreenView : public QWidget
+{
+    Q_OBJECT
+public:
+    // Shows the picture file `previewFilePath`; the picture on the clipboard stands in when that file cannot
+    // be shown. The screen's size in pixels and its twips per pixel default to the primary screen's.
+    explicit FullScreenView(const QString &previewFilePath, QSize screenPixels = {}, int twipsPerPixel = 0,
+                            QWidget *parent = nullptr);
+
+    // The factory the application registers under "FullScreenView"; the path is read when the window is
+    // built.
+    static Forms::Factory factory(std::function<QString()> previewFilePath);
+
+    // The picture scaled into the screen, whose size is taken in twips at a fixed 15 twips per pixel.
+    static QImage fitImageToScreen(const QImage &picture, QSizeF screenTwips);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void showPicture(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel);
+
+    QLabel *picture = nullptr;
+};

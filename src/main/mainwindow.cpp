@@ -1,0 +1,294 @@
+// MainWindow: the main window: its controls, start-up, editing controls and closing.
+#include "main/mainwindow.h"
+
+#include "controls/common/propertybag.h"
+#include "controls/schemebutton/schemebutton.h"
+#include "main/checkboxvalue.h"
+#include "main/closeallwindows.h"
+#include "main/picturebox.h"
+#include "main/settingswindow.h"
+#include "main/sharedstate.h"
+#include "main/tagtextbox.h"
+#include "main/twipsgeometry.h"
+#include "platform/forms.h"
+#include "platform/msgbox.h"
+#include "platform/settings.h"
+#include "platform/syscolors.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPolygon>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace {
+
+// Design-time geometry, in twips, of the window's client area and its controls (each inside its frame).
+constexpr int ClientWidth = 13500, ClientHeight = 9300;
+
+struct Place
+{
+    int left, top, width, height;
+};
+constexpr Place FileListFramePlace{120, 120, 4500, 5100};
+constexpr Place FileListPlace{150, 330, 4200, 3930};
+constexpr Place IncludeSubfoldersBoxPlace{150, 4350, 3000, 300};
+constexpr Place FileCountLabelPlace{150, 4680, 3000, 300};
+constexpr Place PreviewFramePlace{4740, 120, 5040, 5100};
+constexpr Place PreviewBoxPlace{150, 330, 4740, 4020};
+constexpr Place PreviousPictureButtonPlace{150, 4470, 2250, 480};
+constexpr Place NextPictureButtonPlace{2640, 4470, 2250, 480};
+constexpr Place TagSelectorFramePlace{9900, 120, 3480, 2250};
+constexpr Place TagSelectorPlace{210, 360, 3000, 300}; // each further one 360 twips lower
+constexpr int TagSelectorStep = 360;
+constexpr Place NewSizeFramePlace{9900, 2490, 3480, 2730};
+constexpr Place QuickSizeLabelPlace{180, 390, 1200, 300};
+constexpr Place QuickSizeBoxPlace{1440, 360, 1200, 360};
+constexpr Place WidthLabelPlace{180, 870, 1200, 300};
+constexpr Place WidthBoxPlace{1440, 840, 1200, 360};
+constexpr Place WidthUnitsLabelPlace{2730, 870, 660, 300};
+constexpr Place HeightLabelPlace{180, 1350, 1200, 300};
+constexpr Place HeightBoxPlace{1440, 1320, 1200, 360};
+constexpr Place HeightUnitsLabelPlace{2730, 1350, 660, 300};
+constexpr Place KeepAspectBoxPlace{180, 1800, 3150, 300};
+constexpr Place ResizeButtonPlace{1440, 2190, 1500, 420};
+constexpr Place EditFramePlace{120, 5340, 6000, 3840};
+constexpr Place TagTextPlace{150, 330, 5700, 3360};
+constexpr Place PropertiesFramePlace{6240, 5340, 7140, 3840};
+constexpr Place DetailsViewPlace{150, 330, 6840, 3360};
+constexpr int ColumnWidth = 1350; // the five columns fit the view before they are sized to their texts
+
+// The stored properties of the colour-scheme buttons: the stepping buttons show an arrow (white is drawn
+// transparent) and are stored disabled; Resize is the panel's own button type.
+QImage arrowPicture(bool pointsLeft)
+{
+    QImage arrow(16, 16, QImage::Format_RGB32);
+    arrow.fill(Qt::white);
+    QPainter painter(&arrow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const QPolygon left{{11, 3}, {4, 8}, {11, 13}};
+    const QPolygon right{{5, 3}, {12, 8}, {5, 13}};
+    painter.drawPolygon(pointsLeft ? left : right);
+    return arrow;
+}
+
+PropertyBag steppingButtonBag(bool pointsLeft)
+{
+    return {{"BTYPE", 3},   {"TX", QString()},   {"ENAB", false},
+            {"COLTYPE", 1}, {"MCOL", 0xFFFFFFu}, {"PICN", arrowPicture(pointsLeft)}};
+}
+
+const PropertyBag ResizeButtonBag{{"BTYPE", 4}, {"TX", QStringLiteral("Resize")}, {"COLTYPE", 1}};
+
+const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
+const char *const QuickSizes[] = {"10%", "25%", "50%", "75%", "100%"};
+constexpr int QuickSize100 = 4;
+
+// The window opens at its design size and may then be made smaller as well as larger: the proportional
+// layout moves the controls.
+class ClientArea : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override
+    {
+        return {Numeric::twipsToPixelsX(ClientWidth), Numeric::twipsToPixelsY(ClientHeight)};
+    }
+};
+
+template <typename W> W *place(W *widget, const char *name, const Place &p)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    TwipsGeometry::place(widget, p.left, p.top, p.width, p.height);
+    return widget;
+}
+
+QGroupBox *groupBox(QWidget *parent, const char *name, const char *caption, const Place &p)
+{
+    return place(new QGroupBox(QString::fromLatin1(caption), parent), name, p);
+}
+
+QLabel *label(QWidget *parent, const char *name, const char *caption, const Place &p)
+{
+    return place(new QLabel(QString::fromLatin1(caption), parent), name, p);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral(" Glossmark 1.0"));
+    createMenus();
+    createToolbar();
+    createControls();
+    connectNewSizePanel();
+    // The design size, not the share of the screen a new window would get.
+    resize(sizeHint());
+}
+
+void MainWindow::createControls()
+{
+    auto *client = new ClientArea(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    fileListFrame = groupBox(client, "fileListFrame", "Drag and Drop Files", FileListFramePlace);
+    fileList_ = place(new QListWidget(fileListFrame), "fileList", FileListPlace);
+    fileList_->viewport()->setAcceptDrops(true);
+    fileList_->viewport()->installEventFilter(this);
+    // Selection, not the current row: focusing the list moves its current row without selecting anything.
+    connect(fileList_, &QListWidget::itemSelectionChanged, this, &MainWindow::showSelectedFile);
+    connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        // A click on the entry that is already selected shows it again (after stepping, for instance).
+        if (fileList_->row(item) == rowAtPress_) showSelectedFile();
+    });
+    includeSubfoldersBox = place(new QCheckBox(QStringLiteral("Include subfolders"), fileListFrame),
+                                 "includeSubfoldersBox", IncludeSubfoldersBoxPlace);
+    fileCountLabel_ = label(fileListFrame, "fileCountLabel", "Total Files: ", FileCountLabelPlace);
+
+    previewFrame = groupBox(client, "previewFrame", "Preview", PreviewFramePlace);
+    previewBox_ = place(new PictureBox(previewFrame), "previewBox", PreviewBoxPlace);
+    connect(previewBox_, &PictureBox::doubleClicked, this, &MainWindow::viewFullScreen);
+    previousPictureButton =
+        place(new SchemeButton(previewFrame), "previousPictureButton", PreviousPictureButtonPlace);
+    previousPictureButton->readProperties(steppingButtonBag(true));
+    previousPictureButton->setToolTipText(QStringLiteral("Previous picture"));
+    connect(previousPictureButton, &SchemeButton::Click, this, &MainWindow::showPreviousPicture);
+    nextPictureButton = place(new SchemeButton(previewFrame), "nextPictureButton", NextPictureButtonPlace);
+    nextPictureButton->readProperties(steppingButtonBag(false));
+    nextPictureButton->setToolTipText(QStringLiteral("Next picture"));
+    connect(nextPictureButton, &SchemeButton::Click, this, &MainWindow::showNextPicture);
+
+    tagSelectorFrame = groupBox(client, "tagSelectorFrame", "Options", TagSelectorFramePlace);
+    for (int i = 0; i < 5; ++i) {
+        Place p = TagSelectorPlace;
+        p.top += i * TagSelectorStep;
+        const QByteArray name = "tagSelector" + QByteArray::number(i + 1);
+        tagSelector[i] = place(new QRadioButton(QString::fromLatin1(SelectorCaptions[i]), tagSelectorFrame),
+                               name.constData(), p);
+        // Choosing another tag shows that tag of the previewed file.
+        connect(tagSelector[i], &QRadioButton::clicked, this, &MainWindow::showPreviewTag);
+    }
+    tagSelector[0]->setChecked(true);
+
+    newSizeFrame = groupBox(client, "newSizeFrame", "New size", NewSizeFramePlace);
+    quickSizeLabel = label(newSizeFrame, "quickSizeLabel", "Quick size", QuickSizeLabelPlace);
+    quickSizeBox = place(new QComboBox(newSizeFrame), "quickSizeBox", QuickSizeBoxPlace);
+    quickSizeBox->setEditable(true);
+    for (const char *item : QuickSizes)
+        quickSizeBox->addItem(QString::fromLatin1(item));
+    widthLabel = label(newSizeFrame, "widthLabel", "Width", WidthLabelPlace);
+    widthBox = place(new QLineEdit(newSizeFrame), "widthBox", WidthBoxPlace);
+    widthUnitsLabel = label(newSizeFrame, "widthUnitsLabel", "pixels", WidthUnitsLabelPlace);
+    heightLabel = label(newSizeFrame, "heightLabel", "Height", HeightLabelPlace);
+    heightBox = place(new QLineEdit(newSizeFrame), "heightBox", HeightBoxPlace);
+    heightUnitsLabel = label(newSizeFrame, "heightUnitsLabel", "pixels", HeightUnitsLabelPlace);
+    keepAspectBox = place(new QCheckBox(QStringLiteral("Maintain aspect ratio"), newSizeFrame),
+                          "keepAspectBox", KeepAspectBoxPlace);
+    resizeButton = place(new SchemeButton(newSizeFrame), "resizeButton", ResizeButtonPlace);
+    resizeButton->readProperties(ResizeButtonBag);
+
+    editFrame = groupBox(client, "editFrame", " Edit ", EditFramePlace);
+    tagText_ = place(new TagTextBox(editFrame), "tagText", TagTextPlace);
+
+    propertiesFrame = groupBox(client, "propertiesFrame", "Properties", PropertiesFramePlace);
+    detailsView_ = place(new QTreeWidget(propertiesFrame), "detailsView", DetailsViewPlace);
+    detailsView_->setRootIsDecorated(false);
+    detailsView_->setUniformRowHeights(true);
+    detailsView_->setColumnCount(0);
+    detailsView_->header()->setDefaultSectionSize(Numeric::twipsToPixelsX(ColumnWidth));
+    detailsView_->header()->setStretchLastSection(false);
+}
+
+QList<QObject *> MainWindow::editingControls() const
+{
+    return {fullScreenAction, saveAction,     saveAsAction,   importAction,
+            undoAction,       cutAction,      copyAction,     pasteAction,
+            selectAllAction,  fontAction,     findAction,     findNextAction,
+            replaceAction,    widthBox,       heightBox,      quickSizeBox,
+            resizeButton,     tagSelector[0], tagSelector[1], tagSelector[2],
+            tagSelector[3],   tagSelector[4], tagText_,       previousPictureButton,
+            nextPictureButton};
+}
+
+void MainWindow::setEditingControlsEnabled(bool enabled)
+{
+    for (QObject *control : editingControls()) {
+        if (auto *action = qobject_cast<QAction *>(control))
+            action->setEnabled(enabled);
+        else if (auto *widget = qobject_cast<QWidget *>(control))
+            widget->setEnabled(enabled);
+    }
+}
+
+void MainWindow::restoreSettings()
+{
+    if (loaded_) return;
+    loaded_ = true;
+    fullScreenAction->setEnabled(false);
+    lastRecentIndex = -1;
+    loadRecentFiles();
+    detailsView_->setHeaderLabels({"File Name", "Width", "Height", "File Size", "Modified"});
+    SharedState::previewIndex = 0;
+    quickSizeBox->setCurrentIndex(QuickSize100);
+    applyQuickSize();
+    quickSizeBox->setEnabled(false);
+    const QString program = Settings::ProgramName;
+    CheckBoxValue::setValue(keepAspectBox, Settings::getSetting(program, "JPEG", "Resize"));
+    if (auto *settings = Forms::form<SettingsWindow>(QStringLiteral("SettingsWindow")))
+        CheckBoxValue::setValue(settings->includeSubfoldersBox(),
+                                Settings::getSetting(program, "settings", "subfolder"));
+    if (!Settings::getSetting(program, "settings", "startpath").isEmpty()) {
+        loadStartFolder();
+    } else {
+        setEditingControlsEnabled(false);
+        showFileCount();
+    }
+}
+
+bool MainWindow::closeProgram()
+{
+    readSavedTagText();
+    if (tagText_->text() != SharedState::savedTagText) {
+        switch (MsgBox::show(QStringLiteral("Do you want to save the changes?"),
+                             MsgBox::YesNoCancel | MsgBox::Question, Settings::ApplicationTitle, this)) {
+        case MsgBox::Yes:
+            saveTag();
+            [[fallthrough]];
+        case MsgBox::No:
+            // Ending at once: nothing else of this or any other window's closing runs.
+            Forms::endNow();
+            return false;
+        default:
+            return false;
+        }
+    }
+    saveRecentFiles();
+    SysColors::set(SysColors::CaptionText, 0xFFFFFF);
+    SysColors::set(SysColors::MenuText, 0x000000);
+    SysColors::set(SysColors::Menu, 0xFFFFFF);
+    closeAllWindows();
+    return true;
+}
+
+void MainWindow::exitProgram()
+{
+    closeProgram();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (closeProgram())
+        event->accept();
+    else
+        event->ignore();
+}

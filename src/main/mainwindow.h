@@ -1,0 +1,217 @@
+// MainWindow: the main window: file list, details view, preview, tag selector and the tag text box.
+#pragma once
+
+#include "main/cleardialog.h"
+#include "main/filecommands.h"
+#include "platform/commondialog.h"
+#include "platform/picture.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <array>
+#include <optional>
+
+class PictureBox;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QRadioButton;
+class QToolBar;
+class QTreeWidget;
+class SchemeButton;
+class TagTextBox;
+
+class MainWindow : public QMainWindow, public FileListHost
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+
+    // Start-up: the recent files, the stored options and the start folder.
+    void restoreSettings();
+
+    // The editing controls: enabled exactly while the file list has entries, switched together.
+    QList<QObject *> editingControls() const;
+    void setEditingControlsEnabled(bool enabled) override;
+
+    // The file list: what the file commands, the rename window and the dialogs use of the window.
+    QWidget *hostWindow() override { return this; }
+    QListWidget *fileList() override { return fileList_; }
+    QLabel *fileCountLabel() override { return fileCountLabel_; }
+    void removeCurrentFromList() override;
+    void clearFileList() override;
+    void showFileCount() override;
+    // Selecting an entry in code acts like a click on it.
+    void selectFile(int index) override;
+    // The selected entry's position (-1 when none) and path ("" when none).
+    int selectedIndex() const;
+    QString selectedPath() const;
+    // Files and folders dropped on the list, as a file manager drops them.
+    void addDroppedFiles(const QStringList &files);
+
+    // The other controls a caller reads: the tag text box, the details view, the preview and the picture the
+    // preview is fitted from, at its own size.
+    TagTextBox *tagText() const { return tagText_; }
+    QTreeWidget *detailsView() const { return detailsView_; }
+    PictureBox *previewBox() const { return previewBox_; }
+    const std::optional<Picture> &fullSizePicture() const { return fullSizePicture_; }
+    // The recent-file entries of the File menu, entry 0 the newest.
+    const QList<QAction *> &recentFileActions() const { return recentFileActions_; }
+
+    // What the Clear window does to this window.
+    ClearDialog::Actions clearActions();
+
+    // The file types of the Open and Import dialogs.
+    static inline const QString JpegDialogFilter =
+        QStringLiteral("JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif)|*.jpg;*.jpe;*.jpeg;*.jfif");
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void createToolbar();
+
+    // Closing: true when the window may close; false when the user cancelled or the program ended at once.
+    bool closeProgram();
+    void exitProgram();
+
+    // The file list and its details view.
+    void addFileToList(const QString &path);
+    bool addFiles(const QStringList &paths);
+    void sizeColumnsToContents(QTreeWidget *view);
+    int rightClickedRow(QWidget *listWidget, float x, float y) const;
+    bool pastedFiles(QStringList &files) const;
+    void fileListPressed(Qt::MouseButton button, float x, float y);
+    bool fileListDropEvent(QEvent *event);
+    void showNoFiles();
+
+    // Ways into the file list.
+    void open();
+    void addFolder();
+    void loadStartFolder();
+    void pasteFiles();
+
+    // Selection, preview and picture stepping.
+    void showSelectedFile();
+    void showPreviousPicture();
+    void showNextPicture();
+    void stepPreview(int index);
+    void viewFullScreen();
+    void loadFullSizePicture(const QString &path);
+    void fitPictureIntoPreview();
+    void showPictureSize();
+    void renderPreviewAgain();
+
+    // Reading and writing the chosen tag.
+    int chosenTag() const;
+    void readTagIntoText(const QString &path);
+    void showSelectedFileTag();
+    void showPreviewTag();
+    void readSavedTagText();
+    void saveTag();
+    void importTag();
+
+    // The menus' and the toolbar's own commands; the others are above.
+    void clearTagText();
+    void saveTextAs();
+    void undo();
+    void cut();
+    void copy();
+    void paste();
+    void selectAll();
+    void chooseFont();
+    void toUpperCase();
+    void toLowerCase();
+    void showUserGuide();
+    void copyFile();
+    void deleteFile();
+    void renameFile();
+    // Dispatches on the button's key, compared exactly.
+    void toolbarButtonClicked(const QString &key);
+
+    // The recent-file list of the File menu: the captions of recentFileActions_ are its only copy.
+    void loadRecentFiles();
+    void saveRecentFiles();
+    void addToRecentFiles(const QString &path);
+    int findRecentFile(const QString &path) const;
+    void insertRecentFile(const QString &path);
+    void moveRecentFileToTop(const QString &path, int index);
+    void openRecentFile(int index);
+
+    // The "New size" panel: quick size, coupled width and height, and Resize on the file whose tags are
+    // edited.
+    void connectNewSizePanel();
+    void applyQuickSize();
+    void resizeSelectedFile();
+
+    // The window's size changed: the controls keep their shares of it and the preview is fitted again.
+    void layOutControls();
+
+    QGroupBox *fileListFrame = nullptr; // "Drag and Drop Files"
+    QListWidget *fileList_ = nullptr;
+    QCheckBox *includeSubfoldersBox = nullptr;
+    QLabel *fileCountLabel_ = nullptr;
+    QGroupBox *previewFrame = nullptr;
+    PictureBox *previewBox_ = nullptr;
+    SchemeButton *previousPictureButton = nullptr;
+    SchemeButton *nextPictureButton = nullptr;
+    QGroupBox *tagSelectorFrame = nullptr; // "Options"
+    std::array<QRadioButton *, 5> tagSelector{};
+    QGroupBox *newSizeFrame = nullptr;
+    QLabel *quickSizeLabel = nullptr;
+    QComboBox *quickSizeBox = nullptr;
+    QLabel *widthLabel = nullptr;
+    QLineEdit *widthBox = nullptr;
+    QLabel *widthUnitsLabel = nullptr;
+    QLabel *heightLabel = nullptr;
+    QLineEdit *heightBox = nullptr;
+    QLabel *heightUnitsLabel = nullptr;
+    QCheckBox *keepAspectBox = nullptr;
+    SchemeButton *resizeButton = nullptr;
+    QGroupBox *editFrame = nullptr; // " Edit "
+    TagTextBox *tagText_ = nullptr;
+    QGroupBox *propertiesFrame = nullptr;
+    QTreeWidget *detailsView_ = nullptr;
+    QToolBar *toolbar = nullptr;
+    CommonDialog commonDialog;
+    // The picture of the previewed file at its own size; every fit into the preview is made from it.
+    std::optional<Picture> fullSizePicture_;
+
+    // Menus.
+    QMenu *fileMenu = nullptr;
+    QAction *openAction = nullptr, *saveAction = nullptr, *saveAsAction = nullptr, *importAction = nullptr;
+    QAction *recentFilesSeparator = nullptr;
+    QMenu *recentFilesMenu = nullptr;
+    QList<QAction *> recentFileActions_;
+    int lastRecentIndex = -1;
+    QAction *exitAction = nullptr;
+    QMenu *editMenu = nullptr;
+    QAction *undoAction = nullptr, *cutAction = nullptr, *copyAction = nullptr, *pasteAction = nullptr,
+            *selectAllAction = nullptr, *fontAction = nullptr, *findAction = nullptr,
+            *findNextAction = nullptr, *replaceAction = nullptr;
+    QAction *newAction = nullptr, *batchEditAction = nullptr;
+    QMenu *viewMenu = nullptr;
+    QAction *thumbnailsAction = nullptr, *fullScreenAction = nullptr;
+    QMenu *optionsMenu = nullptr;
+    QAction *settingsAction = nullptr, *searchAction = nullptr, *dateTimeAction = nullptr;
+    QMenu *wordCaseMenu = nullptr;
+    QAction *upperCaseAction = nullptr, *lowerCaseAction = nullptr, *copyFileAction = nullptr,
+            *renameAction = nullptr, *deleteAction = nullptr, *batchResizeAction = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *userGuideAction = nullptr, *aboutAction = nullptr;
+    QMenu *fileListMenu = nullptr;
+    QAction *pasteFilesAction = nullptr;
+
+    bool loaded_ = false;
+    int rowAtPress_ = -1;
+};

@@ -1,0 +1,326 @@
+// MainWindow: the file list, its details view and the ways files get into it.
+#include "main/checkboxvalue.h"
+#include "main/filedetails.h"
+#include "main/folderpickers.h"
+#include "main/folderscan.h"
+#include "main/mainwindow.h"
+#include "main/picturebox.h"
+#include "main/settingswindow.h"
+#include "main/sharedstate.h"
+#include "platform/clipboardfiles.h"
+#include "platform/forms.h"
+#include "platform/msgbox.h"
+#include "platform/numeric.h"
+#include "platform/settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace {
+
+bool fileExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+bool folderExists(const QString &path)
+{
+    return QFileInfo(path).isDir();
+}
+
+// A folder as the check box says to read it: 0 the folder alone, 1 with its subfolders, grey not at all.
+// folder already carries its trailing "/" when read alone.
+QStringList jpegFilesToAdd(int subfolders, const QString &folder, const QString &folderForScan)
+{
+    if (subfolders == 0) return FolderScan::jpegFilesOfFolder(folder);
+    if (subfolders == 1) return FolderScan::jpegFilesUnder(folderForScan);
+    return {};
+}
+
+} // namespace
+
+// Appends the entry and its details row on top of the view. Callers have applied the name test where
+// they should; nothing here checks for duplicates.
+void MainWindow::addFileToList(const QString &path)
+{
+    {
+        const QSignalBlocker blocker(fileList_);
+        fileList_->addItem(path);
+    }
+    const std::optional<FileDetails::DetailsRow> row = FileDetails::detailsRow(path);
+    if (!row) return;
+    auto *item = new QTreeWidgetItem(QStringList{row->name, QString::number(row->width),
+                                                 QString::number(row->height), row->sizeText, row->modified});
+    detailsView_->insertTopLevelItem(0, item);
+}
+
+// Ends a way in at the first file that vanished before its row was made, keeping what was added before.
+bool MainWindow::addFiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        const int rowsBefore = detailsView_->topLevelItemCount();
+        addFileToList(path);
+        if (detailsView_->topLevelItemCount() == rowsBefore) return false;
+    }
+    return true;
+}
+
+void MainWindow::sizeColumnsToContents(QTreeWidget *view)
+{
+    for (int column = 0; column < view->columnCount(); ++column)
+        view->resizeColumnToContents(column);
+}
+
+void MainWindow::removeCurrentFromList()
+{
+    for (int i = 0; i < fileList_->count(); ++i) {
+        if (fileList_->item(i)->text().compare(SharedState::currentFilePath, Qt::CaseInsensitive) != 0)
+            continue;
+        const QSignalBlocker blocker(fileList_);
+        const bool wasSelected = selectedIndex() == i;
+        delete fileList_->takeItem(i);
+        if (wasSelected) fileList_->setCurrentRow(-1);
+        return;
+    }
+}
+
+void MainWindow::clearFileList()
+{
+    detailsView_->clear();
+    {
+        const QSignalBlocker blocker(fileList_);
+        fileList_->clear();
+    }
+    previewBox_->setPicture(std::nullopt);
+}
+
+void MainWindow::showFileCount()
+{
+    fileCountLabel_->setText(QStringLiteral("Total Files: %1").arg(fileList_->count()));
+}
+
+void MainWindow::selectFile(int index)
+{
+    {
+        const QSignalBlocker blocker(fileList_);
+        fileList_->setCurrentRow(index);
+    }
+    showSelectedFile();
+}
+
+int MainWindow::selectedIndex() const
+{
+    const QList<QListWidgetItem *> selected = fileList_->selectedItems();
+    return selected.isEmpty() ? -1 : fileList_->row(selected.first());
+}
+
+QString MainWindow::selectedPath() const
+{
+    const int index = selectedIndex();
+    return index < 0 ? QString() : fileList_->item(index)->text();
+}
+
+int MainWindow::rightClickedRow(QWidget *listWidget, float x, float y) const
+{
+    auto *list = qobject_cast<QListWidget *>(listWidget);
+    if (!list) return -1;
+    const int px = int(Numeric::roundHalfEven(x)) / Numeric::twipsPerPixelX();
+    const int py = int(Numeric::roundHalfEven(y)) / Numeric::twipsPerPixelY();
+    for (int i = 0; i < list->count(); ++i) {
+        // Item rectangles as the platform gives them: right and bottom are the next item's edges, so a
+        // point on the line between two entries belongs to the upper one.
+        const QRect r = list->visualItemRect(list->item(i));
+        if (r.left() <= px && px <= r.left() + r.width() && r.top() <= py && py <= r.top() + r.height())
+            return i;
+    }
+    return 0;
+}
+
+bool MainWindow::pastedFiles(QStringList &files) const
+{
+    const std::optional<QStringList> pasted = ClipboardFiles::fromClipboard();
+    if (!pasted || pasted->isEmpty()) return false;
+    files = *pasted;
+    return true;
+}
+
+void MainWindow::fileListPressed(Qt::MouseButton button, float x, float y)
+{
+    pasteFilesAction->setEnabled(false);
+    if (button != Qt::RightButton) return;
+    if (fileList_->count() >= 1) {
+        const int i = rightClickedRow(fileList_, x, y);
+        if (i != -1) selectFile(i);
+    }
+    QStringList files;
+    if (!pastedFiles(files)) return;
+    for (const QString &name : files) {
+        if (!FolderScan::isJpegFileName(name)) continue;
+        pasteFilesAction->setEnabled(true);
+        fileListMenu->popup(QCursor::pos());
+        return;
+    }
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != fileList_->viewport()) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        rowAtPress_ = selectedIndex();
+        const QPointF pos = mouse->position();
+        fileListPressed(mouse->button(), float(Numeric::pixelsToTwipsX(pos.x())),
+                        float(Numeric::pixelsToTwipsY(pos.y())));
+        // The right button selects through the list's own rule above, not the widget's.
+        return mouse->button() == Qt::RightButton;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return fileListDropEvent(event);
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+}
+
+bool MainWindow::fileListDropEvent(QEvent *event)
+{
+    auto *drop = static_cast<QDropEvent *>(event);
+    const std::optional<QStringList> files = ClipboardFiles::fromMimeData(drop->mimeData());
+    if (!files) {
+        drop->ignore();
+        return true;
+    }
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (event->type() == QEvent::Drop) addDroppedFiles(*files);
+    return true;
+}
+
+void MainWindow::showNoFiles()
+{
+    setEditingControlsEnabled(false);
+    showFileCount();
+}
+
+void MainWindow::open()
+{
+    SharedState::previewFilePath.clear();
+    commonDialog.cancelError = true;
+    commonDialog.initDir = FolderPickers::specialFolderPath(FolderPickers::CsidlPersonal);
+    commonDialog.dialogTitle = QStringLiteral("Open");
+    commonDialog.filter = JpegDialogFilter;
+    if (!commonDialog.showOpen(this)) return;
+    const QString path = commonDialog.fileName;
+    if (!fileExists(path)) return;
+
+    SharedState::previewFilePath = path;
+    quickSizeBox->setEnabled(true);
+    addToRecentFiles(path);
+    fullScreenAction->setEnabled(true);
+    if (!addFiles({path})) return;
+    showFileCount();
+    setEditingControlsEnabled(fileList_->count() >= 1);
+    fileCountLabel_->setVisible(true);
+    selectFile(fileList_->count() - 1);
+    SharedState::currentFilePath = path;
+    sizeColumnsToContents(detailsView_);
+}
+
+void MainWindow::addFolder()
+{
+    SharedState::selectedFolder.clear();
+    FolderPickers::browseForJpegFolder();
+    if (SharedState::selectedFolder.isEmpty()) return;
+    const QString folder = FolderScan::withTrailingSlash(SharedState::selectedFolder);
+    if (folderExists(folder) && !addFiles(jpegFilesToAdd(CheckBoxValue::value(includeSubfoldersBox), folder,
+                                                         SharedState::selectedFolder)))
+        return;
+    if (fileList_->count() >= 1) {
+        setEditingControlsEnabled(true);
+        showFileCount();
+        selectFile(0);
+    } else {
+        setEditingControlsEnabled(false);
+        MsgBox::show(QStringLiteral(" No files found. Please try again."),
+                     MsgBox::OkOnly | MsgBox::Information, QStringLiteral("Error"), this);
+    }
+}
+
+void MainWindow::loadStartFolder()
+{
+    const QString start = Settings::getSetting(Settings::ProgramName, "settings", "startpath");
+    {
+        const QSignalBlocker blocker(fileList_);
+        fileList_->clear();
+    }
+    if (!folderExists(start)) return showNoFiles();
+    auto *settings = Forms::form<SettingsWindow>(QStringLiteral("SettingsWindow"));
+    if (!settings) return;
+    // The separator is always added, as the list has always shown it.
+    const QString folder = start + QLatin1Char('/');
+    if (!addFiles(jpegFilesToAdd(CheckBoxValue::value(settings->includeSubfoldersBox()), folder, start)))
+        return;
+    if (fileList_->count() == 0) {
+        previewBox_->setPicture(std::nullopt);
+        return showNoFiles();
+    }
+    setEditingControlsEnabled(true);
+    showFileCount();
+    fileCountLabel_->setVisible(true);
+    selectFile(0);
+    sizeColumnsToContents(detailsView_);
+}
+
+void MainWindow::addDroppedFiles(const QStringList &files)
+{
+    for (const QString &item : files) {
+        const int subfolders = CheckBoxValue::value(includeSubfoldersBox);
+        QStringList paths;
+        if (folderExists(item))
+            paths = jpegFilesToAdd(subfolders, item + QLatin1Char('/'), item);
+        else if (fileExists(item) && FolderScan::isJpegFileName(item))
+            paths = {item};
+        if (!addFiles(paths)) return;
+    }
+    showFileCount();
+    fileCountLabel_->setVisible(true);
+    if (fileList_->count() >= 1) {
+        selectFile(fileList_->count() - 1);
+        setEditingControlsEnabled(true);
+        sizeColumnsToContents(detailsView_);
+    } else {
+        setEditingControlsEnabled(false);
+    }
+}
+
+void MainWindow::pasteFiles()
+{
+    QStringList files;
+    if (pastedFiles(files)) {
+        QStringList jpegs;
+        for (const QString &name : files)
+            if (FolderScan::isJpegFileName(name)) jpegs.append(name);
+        if (!addFiles(jpegs)) return;
+        if (fileList_->count() >= 1) {
+            selectFile(0);
+            setEditingControlsEnabled(true);
+            showFileCount();
+        }
+    }
+    sizeColumnsToContents(detailsView_);
+}

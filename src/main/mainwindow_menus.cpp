@@ -1,0 +1,325 @@
+// MainWindow: the menu bar, the toolbar and the commands that work on the tag text box and the
+// current file.
+#include "main/mainwindow.h"
+
+#include "main/cleardialog.h"
+#include "main/folderpickers.h"
+#include "main/picturebox.h"
+#include "main/sharedstate.h"
+#include "main/tagtextbox.h"
+#include "main/textcommands.h"
+#include "platform/forms.h"
+#include "platform/msgbox.h"
+#include "platform/shell.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace {
+
+QAction *menuItem(QMenu *menu, const char *name, const char *caption, const QKeySequence &shortcut = {})
+{
+    QAction *action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QMenu *subMenu(QMenu *parent, const char *name, const char *caption)
+{
+    QMenu *menu = parent->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QMenu *topMenu(QMenuBar *bar, const char *name, const char *caption)
+{
+    QMenu *menu = bar->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+// The toolbar's buttons in order: key, caption, tooltip, picture.
+struct ToolbarButton
+{
+    const char *key, *caption, *toolTip;
+    QStyle::StandardPixmap picture;
+};
+constexpr ToolbarButton ToolbarButtons[] = {
+    {"folder", "Add Folder", "Add JPEG files", QStyle::SP_DirOpenIcon},
+    {"thumb", "View", "View thumbnails", QStyle::SP_FileDialogContentsView},
+    {"font", "Font", "Font size", QStyle::SP_FileDialogDetailedView},
+    {"open", "Open", "Open file", QStyle::SP_DialogOpenButton},
+    {"save", "Save", "Save comments", QStyle::SP_DialogSaveButton},
+    {"remove", "Clear", "Clear comments", QStyle::SP_DialogResetButton},
+    {"Search", "Search", "Search comments", QStyle::SP_FileDialogInfoView},
+    {"Help", "Help", "Glossmark Help", QStyle::SP_DialogHelpButton},
+};
+
+// Text boxes claim Del and Ctrl+Z, X, C, V and A before any shortcut sees them. The menus promise those keys
+// to the window's commands whichever control has the focus, so a key that a usable command of the window
+// takes is left to that command; with the command disabled or hidden the key reaches the focused control.
+class CommandKeysFirst : public QObject
+{
+public:
+    explicit CommandKeysFirst(QWidget *window) : QObject(window), m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
+            static_cast<QWidget *>(watched)->window() != m_window)
+            return false;
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *action : m_window->findChildren<QAction *>()) {
+            // A hidden action reports itself disabled, so hidden items never take their keys.
+            if (action->isEnabled() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+// Shows the window's single instance without blocking the main window. The folder tools' windows are
+// registered by the program that holds them; where none is, their commands show nothing.
+void showForm(const QString &name)
+{
+    if (QWidget *window = Forms::form(name)) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+// The commands that need a listed file say so when the list is empty.
+bool listHasFiles(QListWidget *list, QWidget *window)
+{
+    if (list->count() > 0) return true;
+    MsgBox::show(QStringLiteral(" File not found."), MsgBox::OkOnly | MsgBox::Information,
+                 QStringLiteral("Error"), window);
+    return false;
+}
+
+} // namespace
+
+void MainWindow::createMenus()
+{
+    // Never in the menu bar: the file list's popup.
+    fileListMenu = new QMenu(QStringLiteral("Menu"), this);
+    fileListMenu->setObjectName(QStringLiteral("fileListMenu"));
+    pasteFilesAction = menuItem(fileListMenu, "pasteFilesAction", "Paste");
+    connect(pasteFilesAction, &QAction::triggered, this, &MainWindow::pasteFiles);
+
+    fileMenu = topMenu(menuBar(), "fileMenu", "File");
+    newAction = menuItem(fileMenu, "newAction", "New", QKeySequence(Qt::CTRL | Qt::Key_N));
+    newAction->setVisible(false);
+    connect(newAction, &QAction::triggered, this, &MainWindow::clearTagText);
+    openAction = menuItem(fileMenu, "openAction", "Open", QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(openAction, &QAction::triggered, this, &MainWindow::open);
+    fileMenu->addSeparator();
+    saveAction = menuItem(fileMenu, "saveAction", "Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(saveAction, &QAction::triggered, this, &MainWindow::saveTag);
+    saveAsAction = menuItem(fileMenu, "saveAsAction", "Save As...");
+    connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveTextAs);
+    fileMenu->addSeparator();
+    importAction = menuItem(fileMenu, "importAction", "Import", QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(importAction, &QAction::triggered, this, &MainWindow::importTag);
+    recentFilesSeparator = fileMenu->addSeparator();
+    recentFilesSeparator->setObjectName(QStringLiteral("recentFilesSeparator"));
+    recentFilesMenu = subMenu(fileMenu, "recentFilesMenu", "Recent Files");
+    recentFilesMenu->setEnabled(false);
+    recentFileActions_.append(menuItem(recentFilesMenu, "recentFileAction", "MRU FileList"));
+    fileMenu->addSeparator();
+    exitAction = menuItem(fileMenu, "exitAction", "Exit");
+    connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
+
+    editMenu = topMenu(menuBar(), "editMenu", "Edit");
+    undoAction = menuItem(editMenu, "undoAction", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(undoAction, &QAction::triggered, this, &MainWindow::undo);
+    editMenu->addSeparator();
+    cutAction = menuItem(editMenu, "cutAction", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(cutAction, &QAction::triggered, this, &MainWindow::cut);
+    copyAction = menuItem(editMenu, "copyAction", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(copyAction, &QAction::triggered, this, &MainWindow::copy);
+    pasteAction = menuItem(editMenu, "pasteAction", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(pasteAction, &QAction::triggered, this, &MainWindow::paste);
+    selectAllAction = menuItem(editMenu, "selectAllAction", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(selectAllAction, &QAction::triggered, this, &MainWindow::selectAll);
+    editMenu->addSeparator();
+    fontAction = menuItem(editMenu, "fontAction", "Font");
+    connect(fontAction, &QAction::triggered, this, &MainWindow::chooseFont);
+    editMenu->addSeparator();
+    findAction = menuItem(editMenu, "findAction", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(findAction, &QAction::triggered, this, [] { showForm(QStringLiteral("FindReplaceDialog")); });
+    // Find Next and Replace do nothing, and no one reaches them.
+    findNextAction = menuItem(editMenu, "findNextAction", "Find Next");
+    findNextAction->setVisible(false);
+    replaceAction = menuItem(editMenu, "replaceAction", "Replace");
+    replaceAction->setVisible(false);
+    editMenu->addSeparator();
+    batchEditAction = menuItem(editMenu, "batchEditAction", "Batch Edit", QKeySequence(Qt::Key_F4));
+    connect(batchEditAction, &QAction::triggered, this, [] { showForm(QStringLiteral("BatchEditWindow")); });
+
+    viewMenu = topMenu(menuBar(), "viewMenu", "View");
+    thumbnailsAction = menuItem(viewMenu, "thumbnailsAction", "Thumbnails", QKeySequence(Qt::Key_F5));
+    connect(thumbnailsAction, &QAction::triggered, this,
+            [] { showForm(QStringLiteral("ThumbnailViewerWindow")); });
+    fullScreenAction = menuItem(viewMenu, "fullScreenAction", "Full Screen", QKeySequence(Qt::Key_F2));
+    connect(fullScreenAction, &QAction::triggered, this, &MainWindow::viewFullScreen);
+
+    optionsMenu = topMenu(menuBar(), "optionsMenu", "Options");
+    settingsAction = menuItem(optionsMenu, "settingsAction", "Settings", QKeySequence(Qt::Key_F6));
+    connect(settingsAction, &QAction::triggered, this, [] { showForm(QStringLiteral("SettingsWindow")); });
+    searchAction = menuItem(optionsMenu, "searchAction", "Search Comments", QKeySequence(Qt::Key_F7));
+    connect(searchAction, &QAction::triggered, this, [] { showForm(QStringLiteral("CommentSearchWindow")); });
+    dateTimeAction =
+        menuItem(optionsMenu, "dateTimeAction", "Insert Date and  Time", QKeySequence(Qt::Key_F8));
+    connect(dateTimeAction, &QAction::triggered, this, [] { showForm(QStringLiteral("DateTimeDialog")); });
+    wordCaseMenu = subMenu(optionsMenu, "wordCaseMenu", "Change Case");
+    upperCaseAction = menuItem(wordCaseMenu, "upperCaseAction", "Upper Case");
+    connect(upperCaseAction, &QAction::triggered, this, &MainWindow::toUpperCase);
+    lowerCaseAction = menuItem(wordCaseMenu, "lowerCaseAction", "Lower Case");
+    connect(lowerCaseAction, &QAction::triggered, this, &MainWindow::toLowerCase);
+    copyFileAction = menuItem(optionsMenu, "copyFileAction", "Copy File", QKeySequence(Qt::Key_F9));
+    connect(copyFileAction, &QAction::triggered, this, &MainWindow::copyFile);
+    renameAction = menuItem(optionsMenu, "renameAction", "Rename File", QKeySequence(Qt::Key_F11));
+    connect(renameAction, &QAction::triggered, this, &MainWindow::renameFile);
+    deleteAction = menuItem(optionsMenu, "deleteAction", "Delete File", QKeySequence(Qt::Key_Delete));
+    connect(deleteAction, &QAction::triggered, this, &MainWindow::deleteFile);
+    batchResizeAction = menuItem(optionsMenu, "batchResizeAction", "Batch Resize", QKeySequence(Qt::Key_F12));
+    connect(batchResizeAction, &QAction::triggered, this,
+            [] { showForm(QStringLiteral("BatchResizeWindow")); });
+
+    helpMenu = topMenu(menuBar(), "helpMenu", "Help");
+    userGuideAction = menuItem(helpMenu, "userGuideAction", "User Guide", QKeySequence(Qt::Key_F1));
+    connect(userGuideAction, &QAction::triggered, this, &MainWindow::showUserGuide);
+    helpMenu->addSeparator();
+    aboutAction = menuItem(helpMenu, "aboutAction", "About Glossmark");
+    connect(aboutAction, &QAction::triggered, this, [] { showForm(QStringLiteral("AboutWindow")); });
+
+    new CommandKeysFirst(this);
+}
+
+void MainWindow::createToolbar()
+{
+    toolbar = addToolBar(QStringLiteral("Tb_Main"));
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    toolbar->setMovable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const ToolbarButton &button : ToolbarButtons) {
+        const QString key = QString::fromLatin1(button.key);
+        QAction *action =
+            toolbar->addAction(style()->standardIcon(button.picture), QString::fromLatin1(button.caption));
+        action->setObjectName(key);
+        action->setToolTip(QString::fromLatin1(button.toolTip));
+        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
+    }
+}
+
+void MainWindow::toolbarButtonClicked(const QString &key)
+{
+    if (key == QLatin1String("folder")) {
+        addFolder();
+    } else if (key == QLatin1String("thumb")) {
+        showForm(QStringLiteral("ThumbnailViewerWindow"));
+    } else if (key == QLatin1String("font")) {
+        TextCommands::chooseFont(commonDialog, tagText_, this);
+    } else if (key == QLatin1String("open")) {
+        open();
+    } else if (key == QLatin1String("save")) {
+        if (listHasFiles(fileList_, this)) saveTag();
+    } else if (key == QLatin1String("remove")) {
+        if (listHasFiles(fileList_, this)) showForm(QStringLiteral("ClearDialog"));
+    } else if (key == QLatin1String("Search")) {
+        showForm(QStringLiteral("CommentSearchWindow"));
+    } else if (key == QLatin1String("Help")) {
+        showUserGuide();
+    }
+}
+
+void MainWindow::clearTagText()
+{
+    tagText_->setText(QString());
+}
+
+void MainWindow::saveTextAs()
+{
+    TextCommands::saveTextAs(commonDialog, tagText_->text(), this);
+}
+
+void MainWindow::undo()
+{
+    TextCommands::undo(tagText_);
+}
+
+void MainWindow::cut()
+{
+    TextCommands::cut(tagText_);
+}
+
+void MainWindow::copy()
+{
+    TextCommands::copy(tagText_);
+}
+
+void MainWindow::paste()
+{
+    TextCommands::paste(tagText_);
+}
+
+void MainWindow::selectAll()
+{
+    TextCommands::selectAll(tagText_);
+}
+
+void MainWindow::chooseFont()
+{
+    if (listHasFiles(fileList_, this)) TextCommands::chooseFont(commonDialog, tagText_, this);
+}
+
+void MainWindow::toUpperCase()
+{
+    TextCommands::upperCase(tagText_);
+}
+
+void MainWindow::toLowerCase()
+{
+    TextCommands::lowerCase(tagText_);
+}
+
+void MainWindow::showUserGuide()
+{
+    Shell::open(QCoreApplication::applicationDirPath() + QStringLiteral("/Glossmark.chm"));
+}
+
+void MainWindow::copyFile()
+{
+    FileCommands::copyFile(*this, SharedState::currentFilePath, SharedState::copyTargetFolder,
+                           FolderPickers::browseForCopyFolder);
+}
+
+void MainWindow::deleteFile()
+{
+    FileCommands::deleteFile(*this, SharedState::currentFilePath);
+}
+
+void MainWindow::renameFile()
+{
+    if (FileCommands::canRename(*this)) showForm(QStringLiteral("RenameFileDialog"));
+}

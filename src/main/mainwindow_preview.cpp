@@ -1,0 +1,164 @@
+// MainWindow: selecting an entry, the preview with its picture stepping and full-screen view, and the tag
+// text.
+#include "main/mainwindow.h"
+#include "main/picturebox.h"
+#include "main/picturerendering.h"
+#include "main/sharedstate.h"
+#include "main/tagtextbox.h"
+#include "platform/forms.h"
+#include "platform/imagefile.h"
+#include "platform/msgbox.h"
+#include "platform/settings.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace {
+
+constexpr quint32 White = 0xFFFFFF;
+
+} // namespace
+
+void MainWindow::loadFullSizePicture(const QString &path)
+{
+    int width = -1, height = -1;
+    fullSizePicture_ = PictureRendering::loadPicture(path, width, height, White, false);
+}
+
+void MainWindow::fitPictureIntoPreview()
+{
+    previewBox_->setPicture(PictureRendering::scaledPicture(fullSizePicture_, previewBox_->width(),
+                                                            previewBox_->height(), White, true));
+}
+
+void MainWindow::showPictureSize()
+{
+    widthBox->setText(QString::number(SharedState::pictureSize.width()));
+    heightBox->setText(QString::number(SharedState::pictureSize.height()));
+}
+
+void MainWindow::showSelectedFile()
+{
+    previewBox_->setPicture(std::nullopt);
+    const QString path = selectedPath();
+    if (path.isEmpty()) return;
+    loadFullSizePicture(path);
+    showPictureSize();
+    quickSizeBox->setEnabled(true);
+    fullScreenAction->setEnabled(true);
+    SharedState::previewFilePath = SharedState::tagFilePath = SharedState::currentFilePath = path;
+    fitPictureIntoPreview();
+    SharedState::previewIndex = selectedIndex();
+    showSelectedFileTag();
+}
+
+void MainWindow::stepPreview(int index)
+{
+    SharedState::previewIndex = index;
+    const QListWidgetItem *item = fileList_->item(index);
+    const QString path = item ? item->text() : QString();
+    loadFullSizePicture(path);
+    SharedState::previewFilePath = path;
+}
+
+// "Previous picture" moves to the following entry, the first after the last; it leaves the size boxes.
+void MainWindow::showPreviousPicture()
+{
+    SharedState::previewFilePath.clear();
+    previewBox_->setPicture(std::nullopt);
+    const int n = fileList_->count();
+    stepPreview(SharedState::previewIndex == n - 1 ? 0 : SharedState::previewIndex + 1);
+    fitPictureIntoPreview();
+    if (selectedPath().isEmpty()) previewBox_->setPicture(std::nullopt);
+}
+
+// "Next picture" moves to the preceding entry, the last before the first, and shows its size.
+void MainWindow::showNextPicture()
+{
+    SharedState::previewFilePath.clear();
+    previewBox_->setPicture(std::nullopt);
+    const int n = fileList_->count();
+    const int index = SharedState::previewIndex != 0 ? SharedState::previewIndex - 1 : n - 1;
+    stepPreview(index);
+    showPictureSize();
+    fitPictureIntoPreview();
+    if (selectedPath().isEmpty()) previewBox_->setPicture(std::nullopt);
+}
+
+void MainWindow::viewFullScreen()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->clear();
+    const std::optional<Picture> picture = PictureFile::load(SharedState::previewFilePath);
+    QWidget *fullScreen = nullptr;
+    if (picture) {
+        clipboard->setImage(picture->image);
+        fullScreen = Forms::form(QStringLiteral("FullScreenView"));
+    }
+    if (!fullScreen) {
+        MsgBox::show(
+            QStringLiteral(" This version does not support viewing of a large picture. Please check for "
+                           "latest version."),
+            MsgBox::OkOnly, Settings::ApplicationTitle, this);
+        return;
+    }
+    // A window that is shown becomes the active one, so its keys (Esc) reach it at once.
+    fullScreen->show();
+    fullScreen->raise();
+    fullScreen->activateWindow();
+}
+
+int MainWindow::chosenTag() const
+{
+    for (size_t i = 0; i < tagSelector.size(); ++i)
+        if (tagSelector[i]->isChecked()) return SharedState::SelectorTags[i];
+    return 0;
+}
+
+// A file that cannot be loaded leaves the text box as it was; otherwise it shows the tag, or nothing.
+void MainWindow::readTagIntoText(const QString &path)
+{
+    const int tag = chosenTag();
+    const ImageFile::TagRead read = ImageFile::readXpTag(path, tag);
+    if (read.status == ImageFile::TagStatus::NotLoaded) return;
+    tagText_->setText(QString());
+    if (read.status != ImageFile::TagStatus::Present) return;
+    tagText_->setText(read.text);
+    if (tag == ImageFile::XPComment) SharedState::tagCommentText = read.text;
+}
+
+void MainWindow::showSelectedFileTag()
+{
+    readTagIntoText(SharedState::tagFilePath);
+}
+
+void MainWindow::showPreviewTag()
+{
+    if (previewBox_->picture()) readTagIntoText(SharedState::previewFilePath);
+}
+
+void MainWindow::readSavedTagText()
+{
+    const ImageFile::TagRead read = ImageFile::readXpTag(SharedState::tagFilePath, chosenTag());
+    if (read.status == ImageFile::TagStatus::Present) SharedState::savedTagText = read.text;
+}
+
+void MainWindow::saveTag()
+{
+    const int tag = chosenTag();
+    if (tag != 0) ImageFile::writeXpTag(SharedState::tagFilePath, tag, tagText_->text());
+}
+
+void MainWindow::importTag()
+{
+    commonDialog.cancelError = true;
+    commonDialog.dialogTitle = QStringLiteral("Import Comments from JPEG file");
+    commonDialog.initDir.clear();
+    commonDialog.filter = JpegDialogFilter;
+    if (!commonDialog.showOpen(this) || commonDialog.fileName.isEmpty()) return;
+    readTagIntoText(commonDialog.fileName);
+}

@@ -1,0 +1,30 @@
+// PictureRendering: the picture loader: pictures decoded at their own size and re-rendered into boxes.
+#pragma once
+
+#include "platform/picture.h"
+
+#include <QRect>
+#include <QSize>
+#include <optional>
+
+namespace PictureRendering {
+
+// Where a picture of imageSize lands in a box: the whole box when the aspect is not kept; otherwise fitted
+// with its proportions, centred, enlarged or reduced alike, every value rounded half to even.
+QRect placeInBox(QSize imageSize, QSize box, bool keepAspect);
+
+// Decodes the file at its own size onto backColor (0x00BBGGRR). On success width, height and the shared
+// pictureSize takes the picture's size; on failure nothing changes and there is no picture.
+std::optional<Picture> loadPicture(const QString &fileName, int &width, int &height, quint32 backColor,
+                                   bool keepAspect);
+
+// The source drawn into a new width x height bitmap on backColor, stretched or fitted. No picture for an
+// empty source, a type that is neither bitmap nor icon, or an empty box.
+std::optional<Picture> scaledPicture(const std::optional<Picture> &source, int width, int height,
+                                     quint32 backColor, bool keepAspect);
+
+// Sets the shared pictureSize from the file's header, as a successful load would, without decoding;
+// false (and the sizes unchanged) where the file cannot be read as a picture.
+bool readPictureSize(const QString &fileName);
+
+} // namespace PictureRendering

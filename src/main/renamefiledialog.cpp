@@ -1,0 +1,102 @@
+// RenameFileDialog: the rename window over the main window's current file and file list.
+#include "main/renamefiledialog.h"
+
+#include "main/dialogcontrols.h"
+#include "main/filecommands.h"
+#include "main/pathparts.h"
+#include "main/sharedstate.h"
+#include "platform/renamefile.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace DialogControls;
+
+namespace {
+
+// Design-time state, in twips: the two fields between their framing lines, the buttons below.
+constexpr int FormWidth = 6600, FormHeight = 2520;
+struct FrameLinePlace
+{
+    int left, top, width, height;
+};
+constexpr FrameLinePlace FrameLinePlaces[6] = {{120, 120, 6360, 15},  {120, 720, 6360, 15},
+                                               {120, 1320, 6360, 15}, {120, 120, 15, 1215},
+                                               {1320, 120, 15, 1215}, {6465, 120, 15, 1215}};
+
+} // namespace
+
+RenameFileDialog::RenameFileDialog(FileListHost &host, QWidget *parent)
+    : QWidget(parent), m_host(&host), m_hostWindow(host.hostWindow())
+{
+    setWindowTitle(QStringLiteral("Rename File"));
+    TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
+    for (int i = 0; i < 6; ++i) {
+        const FrameLinePlace &p = FrameLinePlaces[i];
+        auto *line = new QFrame(this);
+        line->setFrameShape(p.width > p.height ? QFrame::HLine : QFrame::VLine);
+        frameLines[i] =
+            placed(line, QStringLiteral("frameLine%1").arg(i + 1), p.left, p.top, p.width, p.height);
+    }
+    pathLabel = placed(new QLabel(QStringLiteral("File Path:"), this), QStringLiteral("pathLabel"), 240, 300,
+                       1000, 300);
+    pathBox = placed(new QLineEdit(this), QStringLiteral("pathBox"), 1440, 240, 4920, 375);
+    nameLabel = placed(new QLabel(QStringLiteral("File Name:"), this), QStringLiteral("nameLabel"), 240, 900,
+                       1000, 300);
+    nameBox = placed(new QLineEdit(this), QStringLiteral("nameBox"), 1440, 840, 4920, 375);
+    saveButton = addButton(this, QStringLiteral("saveButton"), QStringLiteral("Save"), 3840, 1680, 1215, 495);
+    cancelButton =
+        addButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 5160, 1680, 1215, 495);
+
+    connect(nameBox, &QLineEdit::textChanged, this, &RenameFileDialog::updateNewPath);
+    pathBox->installEventFilter(this);
+    connect(saveButton, &StyledButton::Click, this, &RenameFileDialog::save);
+    connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
+    showCurrentFile();
+}
+
+void RenameFileDialog::showCurrentFile()
+{
+    const QString current = SharedState::currentFilePath;
+    const PathParts parts = PathParts::of(current);
+    m_extension = parts.extension;
+    m_folderPath = parts.folder;
+    pathBox->setText(current);
+    nameBox->setText(parts.baseName);
+    // An unchanged text raises no change of its own, and the new path must stand all the same.
+    updateNewPath();
+}
+
+void RenameFileDialog::updateNewPath()
+{
+    m_newPath = m_folderPath + nameBox->text() + QLatin1Char('.') + m_extension;
+}
+
+bool RenameFileDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pathBox && event->type() == QEvent::FocusIn) selectAllText(nameBox);
+    return QWidget::eventFilter(watched, event);
+}
+
+void RenameFileDialog::selectAllText(QLineEdit *box)
+{
+    box->setSelection(0, int(box->text().size()));
+}
+
+void RenameFileDialog::save()
+{
+    // The list follows whether or not the rename went through; an existing file is never replaced.
+    renameFileWithoutReplacing(SharedState::currentFilePath, m_newPath);
+    replaceInFileList();
+    close();
+}
+
+void RenameFileDialog::replaceInFileList()
+{
+    if (!m_hostWindow) return;
+    m_host->removeCurrentFromList();
+    m_host->fileList()->addItem(m_newPath);
+}

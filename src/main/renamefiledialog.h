@@ -1,0 +1,46 @@
+// RenameFileDialog: the "Rename File" window, in which the user edits the current file's name without its
+// extension.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class FileListHost;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class StyledButton;
+
+class RenameFileDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    // Renames currentFilePath as it stands now; the new path replaces the old one in the host's file list.
+    explicit RenameFileDialog(FileListHost &host, QWidget *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showCurrentFile();
+    void updateNewPath();
+    static void selectAllText(QLineEdit *box);
+    void save();
+    void replaceInFileList();
+
+    QString m_folderPath; // with its trailing "/"
+    QString m_extension;  // without the dot
+    QString m_newPath;
+
+    QLabel *pathLabel = nullptr; // "File Path:"
+    QLineEdit *pathBox = nullptr;
+    QLabel *nameLabel = nullptr; // "File Name:"
+    QLineEdit *nameBox = nullptr;
+    StyledButton *saveButton = nullptr;
+    StyledButton *cancelButton = nullptr;
+    std::array<QFrame *, 6> frameLines{};
+
+    FileListHost *m_host;
+    QPointer<QWidget> m_hostWindow; // the host is gone with it
+};

@@ -1,0 +1,88 @@
+// SettingsWindow: the settings window. The option is stored at its click, the start folder only by OK.
+#include "main/settingswindow.h"
+
+#include "controls/common/propertybag.h"
+#include "controls/schemebutton/schemebutton.h"
+#include "main/checkboxvalue.h"
+#include "main/dialogcontrols.h"
+#include "main/folderpickers.h"
+#include "main/sharedstate.h"
+#include "platform/settings.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+using namespace DialogControls;
+
+namespace {
+
+// Design-time state, in twips.
+constexpr int FormWidth = 5400, FormHeight = 3000;
+
+const QString Section = QStringLiteral("settings");
+const QString StartPathKey = QStringLiteral("startpath"), SubfolderKey = QStringLiteral("subfolder");
+
+// OK and Cancel are stored as push buttons of the system colour scheme; OK also keeps a Value of True,
+// which shows nothing on a button that is no toggle.
+PropertyBag schemeButtonBag(const QString &caption, bool value)
+{
+    PropertyBag bag{{"BTYPE", 3}, {"TX", caption}, {"COLTYPE", 1}, {"MCOL", 0xC0C0C0u}};
+    if (value) bag.writeProperty("VALUE", true);
+    return bag;
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
+{
+    setWindowTitle(QStringLiteral("Settings"));
+    TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
+
+    startupFolderFrame = placed(new QGroupBox(QStringLiteral("Startup folder"), this),
+                                QStringLiteral("startupFolderFrame"), 120, 120, 5160, 1260);
+    startupFolderBox =
+        placed(new QLineEdit(startupFolderFrame), QStringLiteral("startupFolderBox"), 180, 540, 3720, 330);
+    browseButton = addButton(startupFolderFrame, QStringLiteral("browseButton"), QStringLiteral("Browse"),
+                             3990, 510, 1035, 375);
+    includeSubfoldersBox_ = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
+                                   QStringLiteral("includeSubfoldersBox"), 240, 1560, 3000, 300);
+    okButton = placed(new SchemeButton(this), QStringLiteral("okButton"), 2580, 2280, 1275, 450);
+    okButton->readProperties(schemeButtonBag(QStringLiteral("OK"), true));
+    cancelButton = placed(new SchemeButton(this), QStringLiteral("cancelButton"), 3960, 2280, 1275, 450);
+    cancelButton->readProperties(schemeButtonBag(QStringLiteral("Cancel"), false));
+
+    connect(includeSubfoldersBox_, &QCheckBox::clicked, this, &SettingsWindow::storeSubfolderOption);
+    connect(browseButton, &StyledButton::Click, this, &SettingsWindow::browseForStartupFolder);
+    connect(okButton, &SchemeButton::Click, this, &SettingsWindow::storeStartupFolder);
+    connect(cancelButton, &SchemeButton::Click, this, &QWidget::close);
+    restoreSettings();
+}
+
+void SettingsWindow::restoreSettings()
+{
+    CheckBoxValue::setValue(includeSubfoldersBox_,
+                            Settings::getSetting(Settings::ProgramName, Section, SubfolderKey));
+    startupFolderBox->setText(Settings::getSetting(Settings::ProgramName, Section, StartPathKey));
+}
+
+// Stored at once, so Cancel does not take the choice back.
+void SettingsWindow::storeSubfolderOption()
+{
+    const int value = CheckBoxValue::value(includeSubfoldersBox_);
+    if (value == 0 || value == 1)
+        Settings::saveSetting(Settings::ProgramName, Section, SubfolderKey, QString::number(value));
+}
+
+void SettingsWindow::browseForStartupFolder()
+{
+    FolderPickers::browseForStartupFolder();
+    if (!SharedState::selectedFolder.isEmpty()) startupFolderBox->setText(SharedState::selectedFolder);
+}
+
+// Whatever the box holds is stored, also "" or a folder that does not exist.
+void SettingsWindow::storeStartupFolder()
+{
+    Settings::saveSetting(Settings::ProgramName, Section, StartPathKey, startupFolderBox->text());
+    close();
+}

@@ -1,0 +1,34 @@
+// SettingsWindow: the settings window: start folder and include-subfolders option. Loaded hidden at start,
+// where the main window reads its option.
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class SchemeButton;
+class StyledButton;
+
+class SettingsWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SettingsWindow(QWidget *parent = nullptr);
+
+    // "Include subfolders": the main window sets it at start and reads it for the start folder.
+    QCheckBox *includeSubfoldersBox() const { return includeSubfoldersBox_; }
+
+private:
+    void restoreSettings();
+    void storeSubfolderOption();
+    void browseForStartupFolder();
+    void storeStartupFolder();
+
+    QGroupBox *startupFolderFrame = nullptr;
+    QLineEdit *startupFolderBox = nullptr;
+    StyledButton *browseButton = nullptr;
+    QCheckBox *includeSubfoldersBox_ = nullptr;
+    SchemeButton *okButton = nullptr;
+    SchemeButton *cancelButton = nullptr;
+};

@@ -1,0 +1,54 @@
+// WindowFactories: each window of the main library made on the main window it works on.
+#include "main/windowfactories.h"
+
+#include "main/aboutwindow.h"
+#include "main/cleardialog.h"
+#include "main/datetimedialog.h"
+#include "main/findreplacedialog.h"
+#include "main/fullscreenview.h"
+#include "main/mainwindow.h"
+#include "main/renamefiledialog.h"
+#include "main/settingswindow.h"
+#include "main/sharedstate.h"
+#include "main/tagtextbox.h"
+#include "platform/forms.h"
+
+namespace {
+
+// The dialogs that work on the main window find it loaded; without it they have nothing to act on.
+MainWindow *mainWindow()
+{
+    return qobject_cast<MainWindow *>(Forms::loadedForm(QStringLiteral("MainWindow")));
+}
+
+TagTextBox *mainText()
+{
+    MainWindow *window = mainWindow();
+    return window ? window->tagText() : nullptr;
+}
+
+} // namespace
+
+namespace WindowFactories {
+
+void registerMainLibrary()
+{
+    Forms::registerFactory(QStringLiteral("MainWindow"), [] { return new MainWindow; });
+    Forms::registerFactory(QStringLiteral("SettingsWindow"), [] { return new SettingsWindow; });
+    Forms::registerFactory(QStringLiteral("FullScreenView"),
+                           FullScreenView::factory([] { return SharedState::previewFilePath; }));
+    Forms::registerFactory(QStringLiteral("DateTimeDialog"), [] { return new DateTimeDialog(mainText()); });
+    Forms::registerFactory(QStringLiteral("FindReplaceDialog"),
+                           [] { return new FindReplaceDialog(mainText()); });
+    Forms::registerFactory(QStringLiteral("AboutWindow"), [] { return new AboutWindow; });
+    Forms::registerFactory(QStringLiteral("ClearDialog"), [] {
+        MainWindow *window = mainWindow();
+        return new ClearDialog(window ? window->clearActions() : ClearDialog::Actions{});
+    });
+    Forms::registerFactory(QStringLiteral("RenameFileDialog"), []() -> QWidget * {
+        MainWindow *window = mainWindow();
+        return window ? new RenameFileDialog(*window) : nullptr;
+    });
+}
+
+} // namespace WindowFactories

@@ -1,0 +1,10 @@
+// WindowFactories: the main library's windows, registered by class name with the registry of loaded windows.
+#pragma once
+
+namespace WindowFactories {
+
+// Registers the factories of MainWindow and of the windows it opens: settings, full-screen view, date and
+// time, find and replace, about and clear.
+void registerMainLibrary();
+
+} // namespace WindowFactories

@@ -1,0 +1,10 @@
+// ToolFactories: the folder tools' windows, registered by class name with the registry of loaded windows.
+#pragma once
+
+namespace ToolFactories {
+
+// Registers the factories of the windows that work on a whole folder: the comment search and its results,
+// the thumbnail viewer and its options, batch edit and batch resize.
+void registerToolLibrary();
+
+} // namespace ToolFactories

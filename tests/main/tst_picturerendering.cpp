@@ -1,0 +1,54 @@
+// Tests of the picture loader: fitting into boxes, and pictures too large to decode.
+#include "main/picturerendering.h"
+#include "main/sharedstate.h"
+#include "main_helpers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPictureRendering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fitKeepsAspectAndCentres_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QRect>("drawn");
+        QTest::newRow("wide into square") << QSize(400, 200) << QSize(100, 100) << QRect(0, 25, 100, 50);
+        QTest::newRow("tall into square") << QSize(200, 400) << QSize(100, 100) << QRect(25, 0, 50, 100);
+        // 66.67 rounds to 67; the top margin 16.5 rounds to the even 16.
+        QTest::newRow("3x2 ties to even") << QSize(3, 2) << QSize(100, 100) << QRect(0, 16, 100, 67);
+        QTest::newRow("small wide enlarged") << QSize(4, 1) << QSize(100, 60) << QRect(0, 18, 100, 25);
+    }
+    void fitKeepsAspectAndCentres()
+    {
+        QFETCH(QSize, image);
+        QFETCH(QSize, box);
+        QFETCH(QRect, drawn);
+        QCOMPARE(PictureRendering::placeInBox(image, box, true), drawn);
+    }
+
+    void hugePicturesHaveASizeButAreNotDecoded()
+    {
+        // A JPEG whose frame header announces 30000 x 30000 pixels (3.6 GB decoded) over a few bytes of data.
+        QTemporaryDir dir;
+        const QString path = Fixtures::writePicture(dir.path() + "/bomb.jpg", 8, 8);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qsizetype frame = file.readAll().indexOf(QByteArray::fromHex("FFC0"));
+        QVERIFY(frame > 0);
+        file.seek(frame + 5);
+        file.write(QByteArray::fromHex("75307530"));
+        file.close();
+        QVERIFY(PictureRendering::readPictureSize(path));
+        QCOMPARE(SharedState::pictureSize.width(), 30000);
+        int width = -1, height = -1;
+        QVERIFY(!PictureRendering::loadPicture(path, width, height, 0xFFFFFF, false));
+    }
+};
+
+QTEST_MAIN(TestPictureRendering)
+#include "tst_picturerendering.moc"
