@@ -1,6 +1,5 @@
 // A window that places the folder tree control, to look at it: no window of the program places one. With
-// "--dialog" it opens the folder-browse dialog as the copy command does; "--lines" and "--3d" change the
-// look.
+// "--dialog" it opens the folder-browse dialog as the copy command does.
 #include "controls/common/propertybag.h"
 #include "controls/foldertree/foldertreeview.h"
 
@@ -27,9 +26,13 @@ int main(int argc, char **argv)
     host.resize(340, 470);
     auto *view = new FolderTreeView(&host);
     view->setGeometry(10, 10, 320, 400);
-    view->readProperties(PropertyBag{{"Path", QDir::homePath()},
-                                     {"HasLines", args.contains("--lines")},
-                                     {"Theme", args.contains("--3d") ? 1 : 0}});
+    // Any "Key=value" argument is a stored property: "HasButtons=0", "Theme=1", "Path=/tmp".
+    PropertyBag bag{{"Path", QDir::homePath()}};
+    for (const QString &arg : args.mid(1)) {
+        const qsizetype equals = arg.indexOf('=');
+        if (equals > 0) bag.writeProperty(arg.left(equals), arg.mid(equals + 1));
+    }
+    view->readProperties(bag);
     auto *events = new QLabel(&host);
     events->setGeometry(10, 415, 320, 50);
     events->setWordWrap(true);
