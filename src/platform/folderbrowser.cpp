@@ -132,25 +132,29 @@ FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, c
     connect(m_pathField, &QLineEdit::textEdited, this, &FolderBrowseDialog::onPathEdited);
     connect(&m_model, &QFileSystemModel::fileRenamed, this,
             [this](const QString &folder, const QString &, const QString &newName) {
-                // The renamed folder keeps its place in the tree, so the tree reports no change of its own.
+                // The renamed folder may keep its place in the tree, and then the tree reports no change.
                 const QString renamed = folder + QLatin1Char('/') + newName;
-                if (m_model.filePath(m_tree->currentIndex()) == renamed)
-                    onCurrentChanged(m_tree->currentIndex());
-                else
-                    selectFolder(renamed);
+                const bool inPlace = m_model.filePath(m_tree->currentIndex()) == renamed;
+                selectFolder(renamed);
+                if (inPlace) onCurrentChanged(m_tree->currentIndex());
             });
 
     // The folders around the selected one arrive and get sorted in the background, pushing it out of
-    // sight: keep it in view until the user takes over the tree.
-    m_scrollTimer.setSingleShot(true);
-    m_scrollTimer.setInterval(0);
-    connect(&m_scrollTimer, &QTimer::timeout, this, [this] {
-        if (m_followed.isValid()) m_tree->scrollTo(m_followed, QAbstractItemView::PositionAtCenter);
+    // sight, and a renamed one is taken out and put back: keep it selected and in view until the user
+    // takes over the tree.
+    m_followTimer.setSingleShot(true);
+    m_followTimer.setInterval(0);
+    connect(&m_followTimer, &QTimer::timeout, this, [this] {
+        const QModelIndex index = m_followed.isEmpty() ? QModelIndex() : m_model.index(m_followed);
+        if (!index.isValid()) return;
+        if (m_tree->currentIndex() != index) m_tree->setCurrentIndex(index);
+        m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
     });
     const auto follow = [this] {
-        if (m_followed.isValid()) m_scrollTimer.start();
+        if (!m_followed.isEmpty()) m_followTimer.start();
     };
     connect(&m_model, &QFileSystemModel::rowsInserted, this, follow);
+    connect(&m_model, &QFileSystemModel::rowsRemoved, this, follow);
     connect(&m_model, &QFileSystemModel::layoutChanged, this, follow);
     connect(&m_model, &QFileSystemModel::directoryLoaded, this, follow);
     for (QObject *part : {static_cast<QObject *>(m_tree), static_cast<QObject *>(m_tree->viewport()),
@@ -203,7 +207,7 @@ QWidget *FolderBrowseDialog::createPlaces()
 
 QString FolderBrowseDialog::chosenFolder() const
 {
-    return m_ok->isEnabled() ? m_model.filePath(m_tree->currentIndex()) : QString();
+    return m_ok->isEnabled() ? typedFolder(m_pathField->text()) : QString();
 }
 
 void FolderBrowseDialog::selectFolder(const QString &path)
@@ -212,17 +216,22 @@ void FolderBrowseDialog::selectFolder(const QString &path)
     if (!isFolder(folder)) return;
     const QModelIndex index = m_model.index(folder);
     if (!index.isValid()) return;
-    m_followed = index;
+    m_followed = m_model.filePath(index);
     for (QModelIndex i = index.parent(); i.isValid(); i = i.parent())
         m_tree->expand(i);
     m_tree->setCurrentIndex(index);
-    m_scrollTimer.start();
+    m_followTimer.start();
 }
 
 void FolderBrowseDialog::onCurrentChanged(const QModelIndex &current)
 {
-    if (current != m_followed) stopFollowing();
     const QString path = current.isValid() ? m_model.filePath(current) : QString();
+    // The user's own moves stop the following first; any other move away from a folder still there is the
+    // model reshuffling its rows, and the folder is selected again.
+    if (!m_followed.isEmpty() && path != m_followed && isFolder(m_followed)) {
+        m_followTimer.start();
+        return;
+    }
     if (!m_typing) m_pathField->setText(path);
     m_ok->setEnabled(!path.isEmpty());
     if (m_newFolder) m_newFolder->setEnabled(!path.isEmpty() && QFileInfo(path).isWritable());
@@ -263,14 +272,14 @@ void FolderBrowseDialog::makeNewFolder()
 
 void FolderBrowseDialog::stopFollowing()
 {
-    m_followed = QPersistentModelIndex();
-    m_scrollTimer.stop();
+    m_followed.clear();
+    m_followTimer.stop();
 }
 
 void FolderBrowseDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_scrollTimer.start();
+    m_followTimer.start();
     if (!m_initialized) {
         m_initialized = true;
         QTimer::singleShot(0, this, &FolderBrowseDialog::initialized);

@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QFileSystemModel>
-#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -46,6 +45,7 @@ public:
     // The tree goes before the model it shows, while this dialog's members still exist for its signals.
     ~FolderBrowseDialog() override;
 
+    // The folder the path field names, once it names one.
     QString chosenFolder() const;
     // Selects the folder and keeps it in view; a path that names no folder changes nothing.
     void selectFolder(const QString &path);
@@ -78,9 +78,9 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_newFolder = nullptr;
-    // The folder selected for the user, kept in view while the folders around it load.
-    QPersistentModelIndex m_followed;
-    QTimer m_scrollTimer;
+    // The folder selected for the user, kept selected and in view while the folders around it load.
+    QString m_followed;
+    QTimer m_followTimer;
     bool m_typing = false;
     bool m_initialized = false;
 };
