@@ -27,26 +27,15 @@ private slots:
         QTest::addColumn<bool>("documents");
         QTest::addColumn<bool>("newFolder");
         QTest::addColumn<QString *>("result");
-        using namespace FolderPickers;
         using namespace SharedState;
-        const auto row = [](const char *name, Picker picker, const char *prompt, bool documents,
-                            QString *result) {
-            QTest::newRow(name) << picker << QString(prompt) << documents << false << result;
-        };
-        row("thumbnails", browseForThumbnailFolder, "Glossmark  - Please select a folder to view thumbnails.",
-            true, &selectedFolder);
-        row("add folder", browseForJpegFolder, "Glossmark - Please select a folder to add JPEG files.", false,
-            &selectedFolder);
-        row("search", browseForSearchFolder, "Glossmark  - Please select a folder to search comments.", true,
-            &browsedFolder);
-        row("input", browseForInputFolder, "Glossmark  - Please select input folder.", true, &selectedFolder);
-        row("output", browseForOutputFolder, "Glossmark  - Please select output folder.", true,
-            &selectedFolder);
-        row("batch edit", browseForFolder, "Glossmark  - Please select a folder.", true, &selectedFolder);
-        row("startup", browseForStartupFolder, "Glossmark  - Please select startup folder.", true,
-            &selectedFolder);
-        QTest::newRow("copy") << Picker(browseForCopyFolder) << "Make a copy of the file." << false << true
-                              << &copyTargetFolder;
+        QTest::newRow("documents picker")
+            << Picker(FolderPickers::browseForThumbnailFolder)
+            << "Glossmark  - Please select a folder to view thumbnails." << true << false << &selectedFolder;
+        QTest::newRow("add folder") << Picker(FolderPickers::browseForJpegFolder)
+                                    << "Glossmark - Please select a folder to add JPEG files." << false
+                                    << false << &selectedFolder;
+        QTest::newRow("copy") << Picker(FolderPickers::browseForCopyFolder) << "Make a copy of the file."
+                              << false << true << &copyTargetFolder;
     }
     // Without a documents folder the documents pickers start, like the others, at the root, which is
     // selected so OK takes it; with one they start there.

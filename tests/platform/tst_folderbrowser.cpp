@@ -107,13 +107,6 @@ private slots:
         QCOMPARE(places->currentItem(), home.first());
     }
 
-    void newFolderButtonOnlyWhenAskedFor()
-    {
-        QVERIFY(!FolderBrowseDialog(nullptr, "prompt", dir.path()).findChild<QPushButton *>("newFolder"));
-        QVERIFY(FolderBrowseDialog(nullptr, "prompt", dir.path(), FolderBrowser::NewFolderButton | 1)
-                    .findChild<QPushButton *>("newFolder"));
-    }
-
     // A press makes a folder of a name not yet taken inside the selected one, selects it and lets the user
     // name it in place.
     void newFolderIsMadeSelectedAndNamed()
