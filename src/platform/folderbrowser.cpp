@@ -122,7 +122,7 @@ FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, c
     layout->addWidget(m_tree, 1, 1, 1, 2);
     layout->addWidget(pathLabel, 2, 0, Qt::AlignRight);
     layout->addWidget(m_pathField, 2, 1, 1, 2);
-    if (m_newFolder) layout->addWidget(m_newFolder, 3, 0, 1, 2, Qt::AlignLeft);
+    if (m_newFolder) layout->addWidget(m_newFolder, 3, 0, Qt::AlignLeft);
     layout->addWidget(buttons, 3, 1, 1, 2);
     layout->setRowStretch(1, 1);
     layout->setColumnStretch(1, 1);
