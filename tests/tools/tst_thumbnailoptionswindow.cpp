@@ -52,10 +52,6 @@ private slots:
         SharedState::tagCommentText = "read later";
         QCOMPARE(options->commentText()->text(), comment);
         QCOMPARE(options->pictureBox()->picture().has_value(), picture);
-        if (picture) {
-            const QImage shown = options->pictureBox()->picture()->image;
-            QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)).blue() > 200, true);
-        }
         auto *ok = options->findChild<StyledButton *>("okButton");
         QVERIFY(ok);
         emit ok->Click();

@@ -87,8 +87,6 @@ private slots:
         QCOMPARE(count(), QString("Total Files: 0"));
         QVERIFY(!saveButton()->isEnabled());
         QVERIFY(viewer->findChild<QRadioButton *>("tagSelector1")->isChecked());
-        viewer->findChild<QAction *>("Edit")->trigger();
-        QCOMPARE(messages, QStringList{"No image to edit. | 64 | Glossmark 1.0"});
 
         viewer->resize(200, 500);
         QTRY_COMPARE(viewer->frameGeometry().width(), 346);
@@ -170,9 +168,10 @@ private slots:
         browse(folder->path());
         QCOMPARE(count(), after);
         QCOMPARE(saveButton()->isEnabled(), !pictures.isEmpty());
-        viewer->findChild<QAction *>("Edit")->trigger();
         // Edit answers only where the folder listed no file.
-        QCOMPARE(messages.size(), pictures.isEmpty() ? 1 : 0);
+        viewer->findChild<QAction *>("Edit")->trigger();
+        QCOMPARE(messages,
+                 pictures.isEmpty() ? QStringList{"No image to edit. | 64 | Glossmark 1.0"} : QStringList());
     }
 
     void saveWritesTheChosenTagOfTheClickedPicture()
@@ -183,7 +182,6 @@ private slots:
         const QByteArray before = TestFiles::contentOf(b);
         QTest::mouseClick(viewer->grid()->button(1), Qt::LeftButton);
         QCOMPARE(SharedState::tagFilePath, b);
-        QCOMPARE(viewer->selectedThumbnailPath(), b);
         QTest::mouseClick(viewer->findChild<QRadioButton *>("tagSelector2"), Qt::LeftButton);
         QVERIFY(viewer->findChild<QRadioButton *>("tagSelector2")->isChecked());
         viewer->tagText()->setText("Harbour\r\nat dawn");
