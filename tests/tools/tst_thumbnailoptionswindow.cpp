@@ -38,9 +38,6 @@ private slots:
         QImage image(400, 300, QImage::Format_RGB32);
         image.fill(Qt::blue);
         image.save(dir.filePath("a.jpg"), "JPEG");
-        QFile text(dir.filePath("text.jpg"));
-        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("text") == 4);
-        text.close();
         SharedState::tagCommentText = comment;
         SharedState::tagFilePath = file.isEmpty() ? QString() : dir.filePath(file);
 
