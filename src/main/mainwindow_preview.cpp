@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -41,6 +42,18 @@ void MainWindow::showPictureSize()
     heightBox->setText(QString::number(SharedState::pictureSize.height()));
 }
 
+// The list keeps one entry selected while it has entries, as the platform's list box does: a click below
+// the last entry or a Ctrl+click on the selected one must not leave Save without its file.
+void MainWindow::selectionChanged()
+{
+    if (fileList_->selectedItems().isEmpty() && shownEntry_.isValid()) {
+        const QSignalBlocker blocker(fileList_);
+        fileList_->setCurrentRow(shownEntry_.row());
+        return;
+    }
+    showSelectedFile();
+}
+
 void MainWindow::showSelectedFile()
 {
     previewBox_->setPicture(std::nullopt);
@@ -53,6 +66,7 @@ void MainWindow::showSelectedFile()
     SharedState::previewFilePath = SharedState::tagFilePath = SharedState::currentFilePath = path;
     fitPictureIntoPreview();
     SharedState::previewIndex = selectedIndex();
+    shownEntry_ = fileList_->model()->index(SharedState::previewIndex, 0);
     showSelectedFileTag();
 }
 
@@ -136,21 +150,25 @@ void MainWindow::showSelectedFileTag()
     readTagIntoText(SharedState::tagFilePath);
 }
 
-void MainWindow::showPreviewTag()
-{
-    if (previewBox_->picture()) readTagIntoText(SharedState::previewFilePath);
-}
-
+// The stored text of the file selected now: an earlier read must not stand in for a tag this file lacks,
+// or closing would offer to write it.
 void MainWindow::readSavedTagText()
 {
+    SharedState::savedTagText.clear();
     const ImageFile::TagRead read = ImageFile::readXpTag(SharedState::tagFilePath, chosenTag());
     if (read.status == ImageFile::TagStatus::Present) SharedState::savedTagText = read.text;
 }
 
-void MainWindow::saveTag()
+bool MainWindow::saveTag()
 {
     const int tag = chosenTag();
-    if (tag != 0) ImageFile::writeXpTag(SharedState::tagFilePath, tag, tagText_->text());
+    if (tag == 0) return false;
+    const QString path = SharedState::tagFilePath;
+    if (ImageFile::writeXpTag(path, tag, tagText_->text())) return true;
+    MsgBox::show(QStringLiteral(" The changes could not be saved to \"%1\": %2.")
+                     .arg(path, QStringLiteral("the file could not be written")),
+                 MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
+    return false;
 }
 
 void MainWindow::importTag()
