@@ -162,30 +162,84 @@ private slots:
         QCOMPARE(window->tagText()->isEnabled(), !left.isEmpty());
     }
 
-    // The list follows even where the file system refused, and no file is ever replaced.
+    // A rename that the file system would refuse on Windows, or that did not happen, leaves the file and its
+    // entry alone and says why; no file is ever replaced.
     void renameReplacesTheEntry_data()
     {
+        QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("name");
-        QTest::newRow("new name") << "holiday";
-        QTest::newRow("name of another file") << "a";
+        QTest::addColumn<QString>("renamed"); // "" when refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("new name") << "b.jpg"
+                                  << "holiday"
+                                  << "holiday.jpg"
+                                  << "";
+        QTest::newRow("unchanged name: the entry moves to the end") << "b.jpg"
+                                                                    << "b"
+                                                                    << "b.jpg"
+                                                                    << "";
+        QTest::newRow("no extension: no trailing dot") << "x"
+                                                       << "y"
+                                                       << "y"
+                                                       << "";
+        // The message names the new path; <folder> stands for the test's folder.
+        const QString exists = " The file could not be renamed to \"%1\": a file of that name exists.";
+        QTest::newRow("name of another file") << "b.jpg"
+                                              << "a"
+                                              << "" << exists.arg("<folder>/a.jpg");
+        const QString invalid = "\"%1\" is not valid file name.";
+        QTest::newRow("empty name") << "b.jpg"
+                                    << ""
+                                    << "" << invalid.arg("<folder>/.jpg");
+        QTest::newRow("dot") << "b.jpg"
+                             << "."
+                             << "" << invalid.arg("<folder>/..jpg");
+        QTest::newRow("dot dot") << "b.jpg"
+                                 << ".."
+                                 << "" << invalid.arg("<folder>/...jpg");
+        QTest::newRow("another folder") << "b.jpg"
+                                        << "../x"
+                                        << "" << invalid.arg("<folder>/../x.jpg");
     }
     void renameReplacesTheEntry()
     {
+        QFETCH(QString, source);
         QFETCH(QString, name);
+        QFETCH(QString, renamed);
+        QFETCH(QString, message);
         openActive({"b.jpg", "a.jpg"});
-        Fixtures::writeText(path("a.jpg"), "a");
-        window->selectFile(0);
-        const QByteArray b = contentOf(path("b.jpg"));
+        Fixtures::writePicture(path("x"), 8, 8);
+        CommonDialog::setResponder([](CommonDialog::Kind, CommonDialog &dialog) {
+            dialog.fileName = path("x");
+            return true;
+        });
+        if (source == "x")
+            control<QAction>(window, "openAction")->trigger();
+        else
+            window->selectFile(0);
+        QCOMPARE(SharedState::currentFilePath, path(source));
+        const QStringList before = Fixtures::entries(window->fileList());
+        const QByteArray bytes = contentOf(path(source));
+        const QByteArray a = contentOf(path("a.jpg"));
         control<QAction>(window, "renameAction")->trigger();
         auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm("RenameFileDialog"));
-        QCOMPARE(control<QLineEdit>(rename, "nameBox")->text(), QString("b"));
         control<QLineEdit>(rename, "nameBox")->setText(name);
         emit control<StyledButton>(rename, "saveButton")->Click();
 
-        const QString renamed = path(name + ".jpg");
-        QCOMPARE(contentOf(renamed), name == "a" ? "a" : b);
-        QCOMPARE(QFile::exists(path("b.jpg")), name == "a");
-        QCOMPARE(Fixtures::entries(window->fileList()), (QStringList{path("a.jpg"), renamed}));
+        QCOMPARE(contentOf(path("a.jpg")), a);
+        if (renamed.isEmpty()) {
+            QCOMPARE(said(record_), QStringList{message.replace("<folder>", path("")) + " | Glossmark 1.0"});
+            QCOMPARE(contentOf(path(source)), bytes);
+            QCOMPARE(Fixtures::entries(window->fileList()), before);
+            QVERIFY(rename->isVisible());
+            return;
+        }
+        QVERIFY(record_.messages.isEmpty());
+        QCOMPARE(contentOf(path(renamed)), bytes);
+        QCOMPARE(QFile::exists(path(source)), source == renamed);
+        QStringList after = before;
+        after.removeOne(path(source));
+        QCOMPARE(Fixtures::entries(window->fileList()), after << path(renamed));
         QTRY_VERIFY(!Forms::loadedForm("RenameFileDialog"));
     }
 };
