@@ -93,17 +93,39 @@ private slots:
         QVERIFY(!Forms::loadedForm("FindReplaceDialog"));
     }
 
-    void saveAsReplacesATextFileWithTheTextAndCrLf()
+    // The text goes to the chosen name with ".txt"; the question before replacing names that file, and the
+    // dialog asks nothing about the name chosen.
+    void saveAsWritesTheTextAndCrLf_data()
     {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<MsgBox::Result>("answer");
+        QTest::newRow("new text file") << false << MsgBox::Yes;
+        QTest::newRow("older text file replaced") << true << MsgBox::Yes;
+        QTest::newRow("older text file kept") << true << MsgBox::No;
+    }
+    void saveAsWritesTheTextAndCrLf()
+    {
+        QFETCH(bool, exists);
+        QFETCH(MsgBox::Result, answer);
         openActive({"a.jpg"});
-        Fixtures::writeText(path("a.txt"), "an older and much longer text");
+        const QByteArray older = "an older and much longer text";
+        if (exists) Fixtures::writeText(path("a.txt"), older);
         window->tagText()->setText("line 1\r\nÄ 😀");
-        CommonDialog::setResponder([](CommonDialog::Kind kind, CommonDialog &dialog) {
+        bool dialogWouldAsk = true;
+        CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog &dialog) {
             dialog.fileName = path("a.jpg");
+            dialogWouldAsk = dialog.flags & CommonDialog::OverwritePrompt;
             return kind == CommonDialog::Kind::Save && dialog.filter == "Text Files|*.txt";
         });
+        control<QAction>(window, "fontAction")
+            ->trigger(); // leaves its flags, the overwrite prompt among them
+        record_.answer = answer;
         control<QAction>(window, "saveAsAction")->trigger();
-        QCOMPARE(contentOf(path("a.txt")), QString("line 1\r\nÄ 😀\r\n").toUtf8());
+        QVERIFY(!dialogWouldAsk);
+        const QString asked = path("a.txt") + " already exists.\nDo you want to replace it? | Save As";
+        QCOMPARE(said(record_), exists ? QStringList{asked} : QStringList());
+        QCOMPARE(contentOf(path("a.txt")),
+                 answer == MsgBox::Yes ? QString("line 1\r\nÄ 😀\r\n").toUtf8() : older);
         QCOMPARE(contentOf(path("a.jpg")).left(2), QByteArray("\xFF\xD8"));
     }
 
