@@ -81,7 +81,9 @@ protected:
         if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
             static_cast<QWidget *>(watched)->window() != m_window)
             return false;
-        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        // The keypad's keys stand for the main ones, as the shortcut map takes them: the keypad Del is Del.
+        const QKeyCombination key = static_cast<QKeyEvent *>(event)->keyCombination();
+        const QKeySequence pressed(QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key()));
         for (const QAction *action : m_window->findChildren<QAction *>()) {
             // A hidden action reports itself disabled, so hidden items never take their keys.
             if (action->isEnabled() && action->shortcut() == pressed) {
@@ -265,7 +267,7 @@ void MainWindow::saveTextAs()
 
 void MainWindow::undo()
 {
-    TextCommands::undo(tagText_);
+    tagText_->undoLastEdit();
 }
 
 void MainWindow::cut()

@@ -59,11 +59,6 @@ QString selectedText(const QPlainTextEdit *box)
     return text;
 }
 
-void undo(QPlainTextEdit *box)
-{
-    box->undo();
-}
-
 void cut(QPlainTextEdit *box)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();

@@ -48,16 +48,20 @@ private slots:
         QDir(trash()).removeRecursively();
     }
 
-    // Del is Delete File's key even in the text box, as long as the command is usable.
+    // Del, the main key or the keypad's, is Delete File's key even in the text box, as long as the command
+    // is usable.
     void delKeyDeletesTheFileNotACharacter_data()
     {
         QTest::addColumn<bool>("usable");
-        QTest::newRow("command usable") << true;
-        QTest::newRow("command disabled: the box takes the key") << false;
+        QTest::addColumn<Qt::KeyboardModifiers>("keypad");
+        QTest::newRow("command usable") << true << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Del") << true << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("command disabled: the box takes the key") << false << Qt::KeyboardModifiers();
     }
     void delKeyDeletesTheFileNotACharacter()
     {
         QFETCH(bool, usable);
+        QFETCH(Qt::KeyboardModifiers, keypad);
         openActive({"a.jpg", "b.jpg"});
         record_.answer = MsgBox::No; // the file stays, so the box keeps what it shows
         control<QAction>(window, "deleteAction")->setEnabled(usable);
@@ -65,10 +69,27 @@ private slots:
         window->tagText()->setFocus();
         QTRY_VERIFY(window->tagText()->hasFocus());
         QTest::keyClick(window->tagText(), Qt::Key_Home);
-        QTest::keyClick(window->tagText(), Qt::Key_Delete);
+        QTest::keyClick(window->tagText(), Qt::Key_Delete, keypad);
         QCOMPARE(window->tagText()->text(), usable ? QString("tag") : QString("ag"));
         QCOMPARE(record_.messages.size(), usable ? 1 : 0); // the trash's question
         QVERIFY(QFile::exists(path("b.jpg")));
+    }
+
+    // Undo is the box's one step: a second undo takes the first one back, and no undo reaches further.
+    void undoTogglesTheLastEdit()
+    {
+        openActive({"a.jpg"});
+        window->tagText()->setText("start");
+        window->tagText()->setFocus();
+        QTest::keyClick(window->tagText(), Qt::Key_End);
+        QTest::keyClicks(window->tagText(), "X");
+        Fixtures::selectText(window->tagText(), 0, 6);
+        QTest::keyClick(window->tagText(), Qt::Key_Backspace);
+        QCOMPARE(window->tagText()->text(), QString());
+        for (const char *expected : {"startX", "", "startX"}) {
+            QTest::keyClick(window->tagText(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(window->tagText()->text(), QString(expected));
+        }
     }
 
     void cutKeepsAPictureOnTheClipboardAndHiddenItemsDoNothing()
