@@ -50,6 +50,24 @@ private slots:
                          qPrintable(QString("%1,%2").arg(x).arg(y)));
     }
 
+    // The loader decodes the formats a photo collection holds besides JPEG.
+    void otherFormatsLoad_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("TIFF") << QByteArray("TIFF");
+        QTest::newRow("WebP") << QByteArray("WEBP");
+    }
+    void otherFormatsLoad()
+    {
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        const QString path = Fixtures::writePicture(dir.path() + "/picture." + format.toLower(), 8, 6,
+                                                    Qt::blue, format.constData());
+        int width = -1, height = -1;
+        QVERIFY(PictureRendering::loadPicture(path, width, height, 0xFFFFFF, false));
+        QCOMPARE(QSize(width, height), QSize(8, 6));
+    }
+
     void hugePicturesHaveASizeButAreNotDecoded()
     {
         // A JPEG whose frame header announces 30000 x 30000 pixels (3.6 GB decoded) over a few bytes of data.
