@@ -172,16 +172,22 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<int>("length");
-        QTest::newRow("file deleted meanwhile") << "delete" << 5;
-        QTest::newRow("a PNG named .jpg") << "png" << 5;
-        QTest::newRow("too long for the EXIF segment") << "" << 100000;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file deleted meanwhile") << "delete" << 5 << "the file is no longer there";
+        QTest::newRow("read-only file") << "read-only" << 5 << "the file is read-only";
+        QTest::newRow("a PNG named .jpg")
+            << "png" << 5 << "it is not a JPEG file that tags can be written into";
+        QTest::newRow("too long for the EXIF segment")
+            << "" << 100000 << "the text does not fit into the file's EXIF data (64 KB)";
     }
     void aFailedSaveSaysWhyAndKeepsTheText()
     {
         QFETCH(QString, damage);
         QFETCH(int, length);
+        QFETCH(QString, reason);
         window->selectFile(2);
         if (damage == "delete") QFile::remove(files[2]);
+        if (damage == "read-only") QFile::setPermissions(files[2], QFile::ReadOwner | QFile::ReadOther);
         if (damage == "png") Fixtures::writePicture(files[2], 8, 8, Qt::blue, "PNG");
         const QByteArray before = TestFiles::contentOf(files[2]);
         const QString text(length, QChar(u'x'));
@@ -190,7 +196,8 @@ private slots:
         control<QAction>(window, "saveAction")->trigger();
         QCOMPARE(record_.messages.size(), 1);
         const MsgBox::Call failed = record_.messages.first();
-        QVERIFY2(failed.prompt.contains(files[2]), qPrintable(failed.prompt));
+        QCOMPARE(failed.prompt,
+                 QString(" The changes could not be saved to \"%1\": %2.").arg(files[2], reason));
         QCOMPARE(failed.title, QString("Glossmark 1.0"));
         QCOMPARE(failed.style, MsgBox::OkOnly | MsgBox::Information);
         QCOMPARE(window->tagText()->text(), text);
