@@ -10,17 +10,22 @@
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
+#include "platform/imagefile.h"
+#include "platform/shell.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 using namespace MainWindowFixture;
@@ -73,6 +78,71 @@ private slots:
         QCOMPARE(window->tagText()->text(), usable ? QString("tag") : QString("ag"));
         QCOMPARE(record_.messages.size(), usable ? 1 : 0); // the trash's question
         QVERIFY(QFile::exists(path("b.jpg")));
+    }
+
+    // Each toolbar button runs its command, found by the button's key; Save and Clear need a listed file.
+    void toolbarButtonsRunTheirCommands_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("files");
+        QTest::addColumn<QString>("ran");
+        QTest::newRow("Add Folder") << "folder" << false
+                                    << "browse: Glossmark - Please select a folder to add JPEG files.";
+        QTest::newRow("View") << "thumb" << false << "window: ThumbnailViewerWindow";
+        QTest::newRow("Font, even without files") << "font" << false << "dialog: font";
+        QTest::newRow("Open") << "open" << false << "dialog: Open";
+        QTest::newRow("Save without files") << "save" << false << "said:  File not found. | Error";
+        QTest::newRow("Save") << "save" << true << "saved";
+        QTest::newRow("Clear without files") << "remove" << false << "said:  File not found. | Error";
+        QTest::newRow("Clear") << "remove" << true << "window: ClearDialog";
+        QTest::newRow("Search") << "Search" << false << "window: CommentSearchWindow";
+        QTest::newRow("Help") << "Help" << false << "opened: Glossmark.chm";
+    }
+    void toolbarButtonsRunTheirCommands()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, files);
+        QFETCH(QString, ran);
+        window = openWith(files ? pictures({"a.jpg"}) : QStringList());
+        QStringList seen;
+        FolderBrowser::setResponder([&](const QString &prompt, const QString &) {
+            seen << "browse: " + prompt;
+            return QString();
+        });
+        CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog &dialog) {
+            seen << "dialog: " + (kind == CommonDialog::Kind::Font ? QString("font") : dialog.dialogTitle);
+            return false;
+        });
+        Shell::setOpenHandler([&](const QString &file) {
+            seen << "opened: " + QFileInfo(file).fileName();
+            return true;
+        });
+        for (const char *tool : {"ThumbnailViewerWindow", "CommentSearchWindow"})
+            Forms::registerFactory(tool, [] { return new QWidget; });
+        window->tagText()->setText("saved text");
+
+        QAction *button = control<QToolBar>(window, "toolbar")->findChild<QAction *>(key);
+        QVERIFY(button);
+        button->trigger();
+        for (const char *form : {"ThumbnailViewerWindow", "CommentSearchWindow", "ClearDialog"})
+            if (Forms::loadedForm(form)) seen << QString("window: ") + form;
+        for (const QString &message : said(record_))
+            seen << "said: " + message;
+        if (files && ImageFile::readXpTag(path("a.jpg"), ImageFile::XPComment).text == "saved text")
+            seen << "saved";
+        Shell::setOpenHandler({});
+        QCOMPARE(seen, QStringList{ran});
+    }
+
+    // One picture size for every button; the bundled pictures stand where the icon theme has none.
+    void toolbarPicturesShareOneSize()
+    {
+        window = open();
+        auto *toolbar = control<QToolBar>(window, "toolbar");
+        QCOMPARE(toolbar->iconSize(), QSize(24, 24));
+        for (const QAction *button : toolbar->actions())
+            QVERIFY2(!button->icon().pixmap(toolbar->iconSize()).isNull(), qPrintable(button->text()));
+        QCOMPARE(QIcon(":/toolbar/search.png").pixmap(24).size(), QSize(24, 24));
     }
 
     // Undo is the box's one step: a second undo takes the first one back, and no undo reaches further.
