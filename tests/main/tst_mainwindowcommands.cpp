@@ -145,6 +145,30 @@ private slots:
         QCOMPARE(QIcon(":/toolbar/search.png").pixmap(24).size(), QSize(24, 24));
     }
 
+    // The file commands say when there is nothing to act on, and a copy that did not arrive says so.
+    void fileCommandsSayWhatFailed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("files");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("copy, empty list") << "copyFileAction" << false << " No file to Copy. | Error";
+        QTest::newRow("delete, empty list") << "deleteAction" << false << " No file to Delete. | Error";
+        QTest::newRow("rename, empty list") << "renameAction" << false << " No file to Rename. | Error";
+        QTest::newRow("copy into a folder that is gone")
+            << "copyFileAction" << true << " Error copying the file. | Error";
+    }
+    void fileCommandsSayWhatFailed()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, files);
+        QFETCH(QString, said);
+        window = openWith(files ? pictures({"a.jpg"}) : QStringList());
+        FolderBrowser::setResponder([](const QString &, const QString &) { return path("gone"); });
+        control<QAction>(window, command.toLatin1().constData())->trigger();
+        QCOMPARE(MainWindowFixture::said(record_), QStringList{said});
+        QVERIFY(!Forms::loadedForm("RenameFileDialog"));
+    }
+
     // Undo is the box's one step: a second undo takes the first one back, and no undo reaches further.
     void undoTogglesTheLastEdit()
     {

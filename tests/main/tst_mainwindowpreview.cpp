@@ -212,6 +212,27 @@ private slots:
         QCOMPARE(window->tagText()->text(), text);
     }
 
+    // The closing question compares exactly: letter case and trailing blanks count.
+    void closingComparesExactly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("as stored") << "Harbour" << false;
+        QTest::newRow("letter case") << "harbour" << true;
+        QTest::newRow("trailing blank") << "Harbour " << true;
+    }
+    void closingComparesExactly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, asked);
+        ImageFile::writeXpTag(files[3], ImageFile::XPComment, "Harbour");
+        window->selectFile(3);
+        window->tagText()->setPlainText(typed);
+        record_.answer = MsgBox::Cancel;
+        QCOMPARE(window->close(), !asked);
+        QCOMPARE(record_.messages.size(), asked ? 1 : 0);
+    }
+
     // The closing question compares with the tag of the file that is selected now, whatever an earlier
     // closing read.
     void aCancelledClosingLeavesNothingForTheNextFile()
