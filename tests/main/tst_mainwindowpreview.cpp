@@ -146,25 +146,37 @@ private slots:
     }
 
     // The list keeps one entry selected: a click below the last entry or a Ctrl+click on the selected one
-    // leaves the selection, the preview and the file that Save writes as they were.
-    void theListKeepsItsSelection_data()
+    // leaves the selection, the preview and the file that Save writes as they were, and an assistive tool's
+    // Toggle on another entry moves the selection there.
+    void theListKeepsOneEntrySelected_data()
     {
-        QTest::addColumn<bool>("belowTheLastEntry");
-        QTest::newRow("click below the last entry") << true;
-        QTest::newRow("ctrl+click on the selected entry") << false;
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("click below the last entry") << "below" << 3;
+        QTest::newRow("ctrl+click on the selected entry") << "ctrl" << 3;
+        QTest::newRow("accessibility toggle on another entry") << "toggle" << 1;
     }
-    void theListKeepsItsSelection()
+    void theListKeepsOneEntrySelected()
     {
-        QFETCH(bool, belowTheLastEntry);
+        QFETCH(QString, gesture);
+        QFETCH(int, selected);
         window->selectFile(3);
         QListWidget *list = window->fileList();
-        const QPoint where = belowTheLastEntry ? QPoint(5, list->viewport()->height() - 3)
-                                               : list->visualItemRect(list->item(3)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton,
-                          belowTheLastEntry ? Qt::NoModifier : Qt::ControlModifier, where);
-        QCOMPARE(window->selectedIndex(), 3);
+        if (gesture == "below")
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(5, list->viewport()->height() - 3));
+        if (gesture == "ctrl")
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualItemRect(list->item(3)).center());
+        if (gesture == "toggle") {
+            QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(list)->child(1);
+            QVERIFY(entry && entry->actionInterface());
+            entry->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QTRY_COMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(window->selectedIndex(), selected);
         QVERIFY(window->previewBox()->picture());
-        QCOMPARE(SharedState::tagFilePath, files[3]);
+        QCOMPARE(SharedState::tagFilePath, files[selected]);
     }
 
     // A save that fails says so, names the file and keeps the text; a Yes at closing then keeps the window.
