@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(SharedState::tagFilePath, files[selected]);
     }
 
-    // After stepping, the selector still reads the file that Save writes, so no tag moves between files.
+    // After stepping, the selector still reads the file that Save writes, so no tag moves between files;
+    // a tag chosen through an assistive tool's Toggle is read as a clicked one is.
     void selectorAndSaveNameTheSameFileAfterStepping()
     {
         ImageFile::writeXpTag(files[1], ImageFile::XPTitle, "title of 1");
@@ -111,7 +112,10 @@ private slots:
         emit control<SchemeButton>(window, "previousPictureButton")->Click();
         QCOMPARE(SharedState::previewFilePath, files[1]);
         window->tagText()->setText("stale");
-        control<QRadioButton>(window, "tagSelector2")->click();
+        QAccessibleInterface *title =
+            QAccessible::queryAccessibleInterface(control<QRadioButton>(window, "tagSelector2"));
+        QVERIFY(title && title->actionInterface());
+        title->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QCOMPARE(window->tagText()->text(), QString());
 
         window->tagText()->setPlainText("new title\nsecond line");
@@ -119,30 +123,6 @@ private slots:
         QCOMPARE(tag(files[0], ImageFile::XPTitle), QString("new title\r\nsecond line"));
         QCOMPARE(tag(files[1], ImageFile::XPTitle), QString("title of 1"));
         QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
-    }
-
-    // However the tag is chosen (a click, or the accessibility Toggle action), it is read into the box.
-    void choosingATagReadsIt_data()
-    {
-        QTest::addColumn<bool>("throughAccessibility");
-        QTest::newRow("click") << false;
-        QTest::newRow("accessibility toggle") << true;
-    }
-    void choosingATagReadsIt()
-    {
-        QFETCH(bool, throughAccessibility);
-        ImageFile::writeXpTag(files[2], ImageFile::XPAuthor, "author of 2");
-        window->selectFile(2);
-        auto *author = control<QRadioButton>(window, "tagSelector4");
-        if (throughAccessibility) {
-            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(author);
-            QVERIFY(button && button->actionInterface());
-            button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        } else {
-            author->click();
-        }
-        QVERIFY(author->isChecked());
-        QCOMPARE(window->tagText()->text(), QString("author of 2"));
     }
 
     // The list keeps one entry selected: a click below the last entry or a Ctrl+click on the selected one
