@@ -4,6 +4,8 @@
 #include "platform/forms.h"
 #include "tools/commentsearchwindow.h"
 #include "tools/searchsettingswindow.h"
+#include "tools/thumbnailoptionswindow.h"
+#include "tools/thumbnailviewerwindow.h"
 
 namespace ToolFactories {
 
@@ -11,6 +13,9 @@ void registerToolLibrary()
 {
     Forms::registerFactory(QStringLiteral("CommentSearchWindow"), [] { return new CommentSearchWindow; });
     Forms::registerFactory(QStringLiteral("SearchSettingsWindow"), [] { return new SearchSettingsWindow; });
+    Forms::registerFactory(QStringLiteral("ThumbnailViewerWindow"), [] { return new ThumbnailViewerWindow; });
+    Forms::registerFactory(QStringLiteral("ThumbnailOptionsWindow"),
+                           [] { return new ThumbnailOptionsWindow; });
 }
 
 } // namespace ToolFactories
