@@ -89,7 +89,7 @@ CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::
     searchButton->readProperties(schemeButtonBag(QStringLiteral("Search")));
     // Shown in the window rather than hidden below it, so that the settings window can be reached.
     searchSettingsButton = addButton(this, QStringLiteral("searchSettingsButton"),
-                                     QStringLiteral("Search Settings"), 4680, 4140, 1335, 450);
+                                     QStringLiteral("Search Settings"), 4440, 4140, 1575, 450);
 
     connect(browseButton, &SchemeButton::Click, this, &CommentSearchWindow::browseForFolder);
     connect(rememberFolderBox, &QCheckBox::clicked, this, &CommentSearchWindow::storeRememberedFolder);

@@ -31,13 +31,13 @@ constexpr Option FileOptions[] = {
     {"authorOption", "Author", 1560, 600}, {"keywordsOption", "Keywords", 1560, 900}};
 
 // The options of one frame, one of them checked.
-void addOptions(QGroupBox *frame, const Option *options, int count, const char *checked)
+void addOptions(QGroupBox *frame, const Option *options, int count, int width, const char *checked)
 {
     auto *group = new QButtonGroup(frame);
     for (int i = 0; i < count; ++i) {
         auto *option =
             placed(new QRadioButton(QString::fromUtf8(options[i].caption), frame),
-                   QString::fromLatin1(options[i].name), options[i].left, options[i].top, 1800, 300);
+                   QString::fromLatin1(options[i].name), options[i].left, options[i].top, width, 300);
         group->addButton(option);
         option->setChecked(qstrcmp(options[i].name, checked) == 0);
     }
@@ -52,10 +52,10 @@ SearchSettingsWindow::SearchSettingsWindow(QWidget *parent) : QWidget(parent, Qt
 
     auto *keywordsFrame = placed(new QGroupBox(QStringLiteral("Search Keywords"), this),
                                  QStringLiteral("keywordsFrame"), 120, 120, 4455, 1620);
-    addOptions(keywordsFrame, KeywordOptions, std::size(KeywordOptions), "anyWordOption");
+    addOptions(keywordsFrame, KeywordOptions, std::size(KeywordOptions), 4215, "anyWordOption");
     auto *fileFrame = placed(new QGroupBox(QStringLiteral("JPEG File"), this), QStringLiteral("fileFrame"),
                              120, 1860, 4455, 1320);
-    addOptions(fileFrame, FileOptions, std::size(FileOptions), "commentsOption");
+    addOptions(fileFrame, FileOptions, std::size(FileOptions), 1800, "commentsOption");
     placed(new QCheckBox(QStringLiteral("Case sensitive"), this), QStringLiteral("caseSensitiveBox"), 240,
            3300, 2000, 300);
     addButton(this, QStringLiteral("saveSettingsButton"), QStringLiteral("Save Settings"), 240, 3780, 1455,
