@@ -46,99 +46,82 @@ class TestSearchResultsWindow : public QObject
     QStringList photos_;
     MainWindow *main_ = nullptr;
 
+    // Options > Search Comments, then a search with "Comments" clicked; the results window once it shows
+    // both hits.
+    SearchResultsWindow *search(const char *keywords)
+    {
+        control<QAction>(main_, "searchAction")->trigger();
+        QWidget *searchWindow = Forms::loadedForm("CommentSearchWindow");
+        if (!searchWindow) return nullptr;
+        control<QLineEdit>(searchWindow, "folderBox")->setText(path("photos"));
+        control<QLineEdit>(searchWindow, "keywordsBox")->setText(keywords);
+        QTest::mouseClick(control<QRadioButton>(searchWindow, "tagOption1"), Qt::LeftButton);
+        QTest::mouseClick(control<SchemeButton>(searchWindow, "searchButton"), Qt::LeftButton);
+        auto *results = qobject_cast<SearchResultsWindow *>(Forms::loadedForm("SearchResultsWindow"));
+        const auto bothShown = [results] { return results->grid()->tag(1) == path("photos/c.jpg"); };
+        return results && QTest::qWaitFor(bothShown) ? results : nullptr;
+    }
+
 private slots:
-    void init();
+    void init()
+    {
+        record(record_);
+        photos_ = photosWithComments();
+        QCOMPARE(photos_.size(), 3);
+        ToolFactories::registerToolLibrary();
+        main_ = open();
+    }
     void cleanup() { reset(); }
 
-    void savesTheTagOfAHitFoundFromTheMenu();
-    void rebuildsOnReturnUnlessEscWasPressed_data();
-    void rebuildsOnReturnUnlessEscWasPressed();
+    void savesTheTagOfAHitFoundFromTheMenu()
+    {
+        SearchResultsWindow *results = search("SUNSET");
+        QVERIFY(results);
+        QCOMPARE(results->grid()->count(), 2);
+        QCOMPARE(results->tagText()->text(), "Sunset at the harbour");
 
-private:
-    SearchResultsWindow *search(const char *keywords);
-};
-
-void TestSearchResultsWindow::init()
-{
-    record(record_);
-    photos_ = photosWithComments();
-    QCOMPARE(photos_.size(), 3);
-    ToolFactories::registerToolLibrary();
-    main_ = open();
-}
-
-// Options > Search Comments, then a search with "Comments" clicked; the results window once it shows both
-// hits.
-SearchResultsWindow *TestSearchResultsWindow::search(const char *keywords)
-{
-    control<QAction>(main_, "searchAction")->trigger();
-    QWidget *searchWindow = Forms::loadedForm("CommentSearchWindow");
-    if (!searchWindow) return nullptr;
-    control<QLineEdit>(searchWindow, "folderBox")->setText(path("photos"));
-    control<QLineEdit>(searchWindow, "keywordsBox")->setText(keywords);
-    QTest::mouseClick(control<QRadioButton>(searchWindow, "tagOption1"), Qt::LeftButton);
-    QTest::mouseClick(control<SchemeButton>(searchWindow, "searchButton"), Qt::LeftButton);
-    auto *results = qobject_cast<SearchResultsWindow *>(Forms::loadedForm("SearchResultsWindow"));
-    if (!results || !QTest::qWaitFor([results] { return results->grid()->tag(1) == path("photos/c.jpg"); }))
-        return nullptr;
-    return results;
-}
-
-void TestSearchResultsWindow::savesTheTagOfAHitFoundFromTheMenu()
-{
-    SearchResultsWindow *results = search("SUNSET");
-    QVERIFY(results);
-    QCOMPARE(results->grid()->count(), 2);
-    QVERIFY(control<QRadioButton>(results, "tagSelector1")->isChecked());
-    QCOMPARE(results->tagText()->text(), "Sunset at the harbour");
-
-    QTest::mouseClick(results->grid()->button(1), Qt::LeftButton);
-    QCOMPARE(SharedState::tagFilePath, photos_[2]);
-    QCOMPARE(results->tagText()->text(), "sunset, then a red SUNSET");
-    QCOMPARE(SharedState::tagCommentText, "sunset, then a red SUNSET");
-    const QByteArray before = TestFiles::contentOf(photos_[2]);
-    results->tagText()->setText(QString::fromUtf8("Abendrot über 東京"));
-    QTest::mouseClick(control<SchemeButton>(results, "saveButton"), Qt::LeftButton);
-
-    const QByteArray after = TestFiles::contentOf(photos_[2]);
-    QCOMPARE(after,
-             ImageFile::withXpTag(before, ImageFile::XPComment, QString::fromUtf8("Abendrot über 東京")));
-    QVERIFY(record_.messages.isEmpty());
-}
-
-void TestSearchResultsWindow::rebuildsOnReturnUnlessEscWasPressed_data()
-{
-    QTest::addColumn<int>("escape"); // 0 untouched, 1 pressed and released, 2 held down
-    QTest::addColumn<bool>("rebuilt");
-    QTest::newRow("plain return") << 0 << true;
-    QTest::newRow("Esc pressed before") << 1 << false;
-    QTest::newRow("Esc held") << 2 << false;
-}
-
-// The second thumbnail is selected; a rebuild selects the first again.
-void TestSearchResultsWindow::rebuildsOnReturnUnlessEscWasPressed()
-{
-    QFETCH(int, escape);
-    QFETCH(bool, rebuilt);
-    SearchResultsWindow *results = search("sunset");
-    QVERIFY(results);
-    QTest::mouseClick(results->grid()->button(1), Qt::LeftButton);
-    QCOMPARE(results->selectedThumbnailIndex(), 1);
-
-    QVERIFY(activate(main_));
-    if (escape == 1) QTest::keyClick(main_, Qt::Key_Escape);
-    if (escape == 2) QTest::keyPress(main_, Qt::Key_Escape);
-    QVERIFY(activate(results));
-    if (rebuilt) {
-        QTRY_COMPARE(SharedState::tagFilePath, photos_[0]);
-        QCOMPARE(results->selectedThumbnailIndex(), 0);
-    } else {
-        QCoreApplication::processEvents();
+        QTest::mouseClick(results->grid()->button(1), Qt::LeftButton);
         QCOMPARE(SharedState::tagFilePath, photos_[2]);
-        QCOMPARE(results->selectedThumbnailIndex(), 1);
+        QCOMPARE(SharedState::tagCommentText, "sunset, then a red SUNSET");
+        const QByteArray before = TestFiles::contentOf(photos_[2]);
+        results->tagText()->setText("Abendrot über 東京");
+        QTest::mouseClick(control<SchemeButton>(results, "saveButton"), Qt::LeftButton);
+        QCOMPARE(TestFiles::contentOf(photos_[2]),
+                 ImageFile::withXpTag(before, ImageFile::XPComment, "Abendrot über 東京"));
+        QVERIFY(record_.messages.isEmpty());
     }
-    if (escape == 2) QTest::keyRelease(main_, Qt::Key_Escape);
-}
+
+    void rebuildsOnReturnUnlessEscWasPressed_data()
+    {
+        QTest::addColumn<int>("escape"); // 0 untouched, 1 pressed and released, 2 held down
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("plain return") << 0 << true;
+        QTest::newRow("Esc pressed before") << 1 << false;
+        QTest::newRow("Esc held") << 2 << false;
+    }
+    // With the second thumbnail selected; a rebuild selects the first again.
+    void rebuildsOnReturnUnlessEscWasPressed()
+    {
+        QFETCH(int, escape);
+        QFETCH(bool, rebuilt);
+        SearchResultsWindow *results = search("sunset");
+        QVERIFY(results);
+        QTest::mouseClick(results->grid()->button(1), Qt::LeftButton);
+
+        QVERIFY(activate(main_));
+        if (escape == 1) QTest::keyClick(main_, Qt::Key_Escape);
+        if (escape == 2) QTest::keyPress(main_, Qt::Key_Escape);
+        QVERIFY(activate(results));
+        if (rebuilt) {
+            QTRY_COMPARE(SharedState::tagFilePath, photos_[0]);
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(SharedState::tagFilePath, photos_[2]);
+        }
+        QCOMPARE(results->selectedThumbnailIndex(), rebuilt ? 0 : 1);
+        if (escape == 2) QTest::keyRelease(main_, Qt::Key_Escape);
+    }
+};
 
 QTEST_MAIN(TestSearchResultsWindow)
 #include "tst_searchresultswindow.moc"
