@@ -27,11 +27,11 @@ struct Place
 {
     int left, top, width, height;
 };
-constexpr std::array<Place, 5> TagOptionPlaces{{{120, 300, 1335, 300},
-                                                {1500, 300, 1335, 300},
-                                                {2880, 300, 1335, 300},
-                                                {120, 720, 1335, 300},
-                                                {1500, 720, 1335, 300}}};
+constexpr std::array<Place, 5> TagOptionPlaces{{{120, 300, 1400, 300},
+                                                {1560, 300, 1400, 300},
+                                                {3000, 300, 1200, 300},
+                                                {120, 720, 1400, 300},
+                                                {1560, 720, 1400, 300}}};
 const std::array<QString, 5> TagOptionCaptions{"Comments", "Title", "Subject", "Author", "Keywords"};
 
 const QString PathSection = QStringLiteral("searchpath"), PathKey = QStringLiteral("directory");
