@@ -1,9 +1,10 @@
 // KeyState: one application-wide event filter that records the presses and releases of Esc.
 #include "platform/keystate.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWindow>
 
 namespace KeyState {
 namespace {
@@ -34,10 +35,16 @@ QPointer<EscapeWatcher> watcher;
 
 void watchKeyboard()
 {
-    if (watcher || !QCoreApplication::instance()) return;
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (watcher || !app) return;
     watcher = new EscapeWatcher;
-    watcher->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(watcher);
+    watcher->setParent(app);
+    app->installEventFilter(watcher);
+    // A release while no window of ours has the focus is never seen: the key would stay down for good (as
+    // when Esc closes the full-screen view and the focus goes nowhere). Without the focus it counts as up.
+    QObject::connect(app, &QGuiApplication::focusWindowChanged, watcher, [](QWindow *window) {
+        if (!window) watcher->down = false;
+    });
 }
 
 int asyncKeyState(int virtualKey)
