@@ -9,33 +9,37 @@
 namespace PictureFile {
 namespace {
 
-// The reader owns the descriptor; the QFile only borrows it for as long as the picture is read.
-struct OpenPicture
-{
-    explicit OpenPicture(const QString &path) : reader(path)
-    {
-        if (reader.isOpen())
-            file.open(reader.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
-    }
-    RegularFile::Reader reader;
-    QFile file;
-};
-
 bool isVectorFormat(const QByteArray &format)
 {
     return format == "svg" || format == "svgz";
 }
+
+// The descriptor owns the file; the QFile only borrows it for as long as the picture is read.
+struct OpenPicture
+{
+    explicit OpenPicture(const QString &path) : descriptor(path)
+    {
+        if (descriptor.isOpen())
+            file.open(descriptor.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+        reader.setDevice(&file);
+        reader.setAutoTransform(false);
+        reader.setAllocationLimit(AllocationLimitMB);
+    }
+    // A regular file in a format that is read as pixels.
+    bool isPicture() { return file.isOpen() && !isVectorFormat(reader.format()); }
+
+    RegularFile::Reader descriptor;
+    QFile file;
+    QImageReader reader;
+};
 
 } // namespace
 
 std::optional<Picture> load(const QString &path)
 {
     OpenPicture open(path);
-    if (!open.file.isOpen()) return std::nullopt;
-    QImageReader reader(&open.file);
-    reader.setAutoTransform(false);
-    reader.setAllocationLimit(AllocationLimitMB);
-    if (isVectorFormat(reader.format())) return std::nullopt;
+    if (!open.isPicture()) return std::nullopt;
+    QImageReader &reader = open.reader;
     Picture picture;
     picture.image = reader.read();
     if (picture.image.isNull()) return std::nullopt;
@@ -44,14 +48,30 @@ std::optional<Picture> load(const QString &path)
     return picture;
 }
 
+std::optional<ReducedPicture> loadReduced(const QString &path, const std::function<QSize(QSize)> &decodeSize)
+{
+    OpenPicture open(path);
+    if (!open.isPicture()) return std::nullopt;
+    QImageReader &reader = open.reader;
+    ReducedPicture picture;
+    picture.ownSize = reader.size();
+    if (picture.ownSize.isValid()) {
+        constexpr qint64 limit = qint64(AllocationLimitMB) * 1024 * 1024;
+        if (qint64(picture.ownSize.width()) * picture.ownSize.height() * 4 > limit) return std::nullopt;
+        const QSize size = decodeSize(picture.ownSize);
+        if (size.isValid() && size != picture.ownSize) reader.setScaledSize(size);
+    }
+    picture.image = reader.read();
+    if (picture.image.isNull()) return std::nullopt;
+    if (!picture.ownSize.isValid()) picture.ownSize = picture.image.size();
+    return picture;
+}
+
 std::optional<QSize> readSize(const QString &path)
 {
     OpenPicture open(path);
-    if (!open.file.isOpen()) return std::nullopt;
-    QImageReader reader(&open.file);
-    reader.setAutoTransform(false);
-    if (isVectorFormat(reader.format())) return std::nullopt;
-    const QSize size = reader.size();
+    if (!open.isPicture()) return std::nullopt;
+    const QSize size = open.reader.size();
     if (!size.isValid()) return std::nullopt;
     return size;
 }

@@ -113,6 +113,8 @@ private slots:
     void writeTagsSetsTheTagAndKeepsTheOthers();
     void writeTagsReportsFilesItCannotWrite();
     void detailsGivesOneRowPerFile();
+    void searchListsHitsUntilAFileEndsIt_data();
+    void searchListsHitsUntilAFileEndsIt();
     void badArgumentsPrintNothing_data();
     void badArgumentsPrintNothing();
 
@@ -275,6 +277,28 @@ void TestBench::detailsGivesOneRowPerFile()
     QVERIFY(run.err.contains("2 files in "));
 }
 
+void TestBench::searchListsHitsUntilAFileEndsIt_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("expected");
+    const QString tree = dir.path() + "/tree";
+    const QString ended = "ended-at\te.jfif";
+    QTest::newRow("any case") << QStringList{tree, "40092", "HELLO"} << QStringList{"a.jpg", ended};
+    QTest::newRow("case sensitive") << QStringList{"--case-sensitive", tree, "40092", "HELLO"}
+                                    << QStringList{ended};
+    QTest::newRow("folder alone") << QStringList{"--no-subfolders", tree + "/Sub", "40091", "title"}
+                                  << QStringList{"g.JPEG"};
+}
+
+void TestBench::searchListsHitsUntilAFileEndsIt()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, expected);
+    Run run = runBench(QStringList{"search"} + args);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, expected);
+}
+
 void TestBench::badArgumentsPrintNothing_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -285,6 +309,7 @@ void TestBench::badArgumentsPrintNothing_data()
     QTest::newRow("tag not a number") << QStringList{"read-tags", "missing-folder", "XPComment"};
     QTest::newRow("write without text") << QStringList{"write-tags", "missing-folder", "40092"};
     QTest::newRow("details with a tag") << QStringList{"details", "missing-folder", "40092"};
+    QTest::newRow("search without words") << QStringList{"search", "missing-folder", "40092"};
 }
 
 void TestBench::badArgumentsPrintNothing()
