@@ -114,6 +114,8 @@ private slots:
     void writeTagsReportsFilesItCannotWrite();
     void detailsGivesOneRowPerFile();
     void thumbnailsFollowTheViewersListing();
+    void searchListsHitsUntilAFileEndsIt_data();
+    void searchListsHitsUntilAFileEndsIt();
     void badArgumentsPrintNothing_data();
     void badArgumentsPrintNothing();
 
@@ -296,6 +298,28 @@ void TestBench::thumbnailsFollowTheViewersListing()
     QCOMPARE(runBench({"thumbnails", "--full-decode", root}).lines, run.lines);
 }
 
+void TestBench::searchListsHitsUntilAFileEndsIt_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("expected");
+    const QString tree = dir.path() + "/tree";
+    const QString ended = "ended-at\te.jfif";
+    QTest::newRow("any case") << QStringList{tree, "40092", "HELLO"} << QStringList{"a.jpg", ended};
+    QTest::newRow("case sensitive") << QStringList{"--case-sensitive", tree, "40092", "HELLO"}
+                                    << QStringList{ended};
+    QTest::newRow("folder alone") << QStringList{"--no-subfolders", tree + "/Sub", "40091", "title"}
+                                  << QStringList{"g.JPEG"};
+}
+
+void TestBench::searchListsHitsUntilAFileEndsIt()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, expected);
+    Run run = runBench(QStringList{"search"} + args);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, expected);
+}
+
 void TestBench::badArgumentsPrintNothing_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -307,6 +331,7 @@ void TestBench::badArgumentsPrintNothing_data()
     QTest::newRow("write without text") << QStringList{"write-tags", "missing-folder", "40092"};
     QTest::newRow("details with a tag") << QStringList{"details", "missing-folder", "40092"};
     QTest::newRow("thumbnails without a folder") << QStringList{"thumbnails", "--save", "out"};
+    QTest::newRow("search without words") << QStringList{"search", "missing-folder", "40092"};
 }
 
 void TestBench::badArgumentsPrintNothing()
