@@ -26,7 +26,6 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -181,6 +180,11 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
     // A rebuild asked for while one runs (from its event processing) would take its buttons from under it.
     if (m_rebuilding) return 0;
     m_rebuilding = true;
+    m_closeRequested = false;
+    // The window may be closed by an event the rebuild lets run: it closes at once, but is deleted only
+    // once the loop that works on it is over.
+    const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
     if (steps.showFirstAtStart) {
         m_grid->button(0)->show();
         m_grid->canvas()->show();
@@ -214,7 +218,8 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
     m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(made));
     QApplication::restoreOverrideCursor();
     m_rebuilding = false;
-    if (m_closeRequested) QTimer::singleShot(0, this, &QWidget::close);
+    setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+    if (m_closeRequested && deleteOnClose) deleteLater();
     return made;
 }
 
@@ -297,13 +302,8 @@ void ThumbnailWindow::resizeEvent(QResizeEvent *event)
 
 void ThumbnailWindow::closeEvent(QCloseEvent *event)
 {
-    // The rebuild's loop still runs in this window: it closes the window when it ends.
-    if (m_rebuilding) {
-        m_closeRequested = true;
-        event->ignore();
-        return;
-    }
     writePlacement();
+    if (m_rebuilding) m_closeRequested = true;
     event->accept();
 }
 

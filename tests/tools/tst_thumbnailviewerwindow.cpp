@@ -127,22 +127,32 @@ private slots:
         QCOMPARE(viewer->statusText(), folder->filePath("a.jpg"));
     }
 
-    void closingDuringARebuildWaitsForItsEnd()
+    void closingDuringARebuildEndsItFirst_data()
     {
+        QTest::addColumn<bool>("wholeProgram");
+        QTest::newRow("the viewer") << false;
+        QTest::newRow("the main window, and with it every window") << true;
+    }
+    void closingDuringARebuildEndsItFirst()
+    {
+        QFETCH(bool, wholeProgram);
         for (const QString &name : {"a.jpg", "b.jpg", "c.jpg"})
             picture(name);
         QPointer<ThumbnailViewerWindow> window = viewer;
         int files = 0;
         connect(viewer->findChild<ProgressPanel *>("progressPanel"), &ProgressPanel::updated, this, [&] {
             ++files;
-            window->close();
+            if (wholeProgram)
+                Forms::loadedForm("MainWindow")->close();
+            else
+                window->close();
             // A second Browse while the first runs is not taken.
             browse(folder->path());
         });
         browse(folder->path());
         QCOMPARE(files, 1);
         QTRY_VERIFY(window.isNull());
-        QVERIFY(Forms::loadedForm("MainWindow"));
+        QCOMPARE(Forms::count(), wholeProgram ? 0 : 2); // the main window and its hidden settings window
     }
 
     void countsWhatItListsThenWhatItMade_data()
