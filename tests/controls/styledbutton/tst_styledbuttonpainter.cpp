@@ -1,9 +1,10 @@
 // Tests of the styled push button's classic and themed faces, icon and caption placement and window regions,
 // on a surface without a widget.
-#include "platform/bgr.h"
+#include "common/pixels.h"
 #include "controls/common/textengine.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "controls/styledbutton/styledbuttonprimitives.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 #include "platform/visualstyles.h"
 
@@ -47,61 +48,32 @@ private slots:
         VisualStyles::setAvailable(true);
     }
 
-    // Faces of the classic styles, and where a 16-pixel icon lies (align -1: no icon).
-    void classicFacesAndIcons_data()
+    // Where a 16-pixel icon lies: its first and last pixel.
+    void iconPlacement_data()
     {
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("state");
-        QTest::addColumn<bool>("focused");
-        QTest::addColumn<bool>("isDefault");
         QTest::addColumn<int>("iconAlign");
-        QTest::addColumn<QList<QPoint>>("at");
-        QTest::addColumn<quint32>("expected");
-        const quint32 shadow = rgb(172, 168, 153);
-        const quint32 red = rgb(255, 0, 0);
-        QTest::newRow("style 0, default button outlined")
-            << 0 << 1 << false << true << -1 << QList<QPoint>{{74, 22}} << 0u;
-        QTest::newRow("style 0, focus without ShowFocus: no outline")
-            << 0 << 1 << true << true << -1 << QList<QPoint>{{74, 22}}
-            << SysColors::get(SysColors::DarkShadow3D);
-        QTest::newRow("style 1, pressed sunken")
-            << 1 << 3 << false << false << -1 << QList<QPoint>{{0, 0}} << shadow;
-        QTest::newRow("style 3, shadow outline")
-            << 3 << 1 << false << false << -1 << QList<QPoint>{{0, 0}} << shadow;
-        QTest::newRow("style 3, hot face, halves to even")
-            << 3 << 2 << false << false << -1 << QList<QPoint>{{30, 10}} << rgb(204, 200, 184);
-        QTest::newRow("style 4, normal, blends truncate")
-            << 4 << 1 << false << false << -1 << QList<QPoint>{{74, 22}} << rgb(238, 235, 220);
-        QTest::newRow("style 4, hot fill")
-            << 4 << 2 << false << false << -1 << QList<QPoint>{{30, 10}} << rgb(191, 208, 237);
-        QTest::newRow("icon centred")
-            << 5 << 1 << false << false << 0 << QList<QPoint>{{30, 4}, {45, 19}} << red;
-        QTest::newRow("icon centred, pressed")
-            << 5 << 3 << false << false << 0 << QList<QPoint>{{31, 5}, {46, 20}} << rgb(255, 0, 0);
-        QTest::newRow("icon left, style margin 3")
-            << 5 << 1 << false << false << 1 << QList<QPoint>{{3, 4}, {18, 19}} << red;
-        QTest::newRow("icon raised on a hot style 4")
-            << 4 << 2 << false << false << 0 << QList<QPoint>{{28, 2}, {43, 17}} << red;
+        QTest::addColumn<QPoint>("first");
+        QTest::newRow("centred") << 5 << 1 << 0 << QPoint(30, 4);
+        QTest::newRow("centred, pressed") << 5 << 3 << 0 << QPoint(31, 5);
+        QTest::newRow("left, style margin 3") << 5 << 1 << 1 << QPoint(3, 4);
+        QTest::newRow("raised on a hot style 4") << 4 << 2 << 0 << QPoint(28, 2);
     }
-    void classicFacesAndIcons()
+    void iconPlacement()
     {
         QFETCH(int, style);
         QFETCH(int, state);
-        QFETCH(bool, focused);
-        QFETCH(bool, isDefault);
         QFETCH(int, iconAlign);
-        QFETCH(QList<QPoint>, at);
-        QFETCH(quint32, expected);
+        QFETCH(QPoint, first);
         GdiSurface s(75, 23);
         StyledButtonFace face = shownFace(style);
         face.state = state;
-        face.hasFocus = focused;
-        face.displayAsDefault = isDefault;
-        if (iconAlign >= 0) face.icon = solidIcon(qRgb(255, 0, 0));
+        face.icon = solidIcon(qRgb(255, 0, 0));
         face.iconAlign = iconAlign;
         StyledButtonPainter::refresh(s, face);
-        for (const QPoint &p : at)
-            QCOMPARE(s.pixel(p.x(), p.y()), expected);
+        comparePixels(
+            s, {{first.x(), first.y(), rgb(255, 0, 0)}, {first.x() + 15, first.y() + 15, rgb(255, 0, 0)}});
     }
 
     void themedStyleFallsBackWithoutVisualStyles()

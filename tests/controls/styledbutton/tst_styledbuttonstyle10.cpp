@@ -1,5 +1,6 @@
 // Tests of style 10, the pill in three fixed pictures: which picture each state shows, the cells its corners
 // leave out, how corners, edges and bands meet, and rows of the corner pieces as the pictures were drawn.
+#include "common/pixels.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "platform/bgr.h"
 
@@ -26,23 +27,20 @@ GdiSurface paint(int state, bool focused, int w = 75, int h = 30)
 // side edge that stay undrawn.
 QSet<std::pair<int, int>> outsideCells(int w, int h)
 {
+    struct Piece
+    {
+        QList<int> cells; // per row from the outer edge inwards
+        bool right, bottom;
+    };
+    const Piece pieces[] = {{{6, 5, 3, 3, 2, 1, 1, 1}, false, false},
+                            {{7, 5, 4, 3, 2, 1, 1, 1}, true, false},
+                            {{5, 3, 2, 2, 1, 1}, false, true},
+                            {{5, 4, 3, 2, 1, 1, 1}, true, true}};
     QSet<std::pair<int, int>> cells;
-    const int topLeft[] = {6, 5, 3, 3, 2, 1, 1, 1};
-    const int topRight[] = {7, 5, 4, 3, 2, 1, 1, 1};
-    const int bottomLeft[] = {5, 3, 2, 2, 1, 1};
-    const int bottomRight[] = {5, 4, 3, 2, 1, 1, 1};
-    for (int y = 0; y < 8; ++y)
-        for (int i = 0; i < topLeft[y]; ++i)
-            cells.insert({i, y});
-    for (int y = 0; y < 8; ++y)
-        for (int i = 0; i < topRight[y]; ++i)
-            cells.insert({w - 1 - i, y});
-    for (int r = 0; r < 6; ++r)
-        for (int i = 0; i < bottomLeft[r]; ++i)
-            cells.insert({i, h - 1 - r});
-    for (int r = 0; r < 7; ++r)
-        for (int i = 0; i < bottomRight[r]; ++i)
-            cells.insert({w - 1 - i, h - 1 - r});
+    for (const Piece &p : pieces)
+        for (int r = 0; r < p.cells.size(); ++r)
+            for (int i = 0; i < p.cells[r]; ++i)
+                cells.insert({p.right ? w - 1 - i : i, p.bottom ? h - 1 - r : r});
     return cells;
 }
 
@@ -95,20 +93,12 @@ private slots:
         const int w = 75, h = 30;
         const GdiSurface s = paint(state, false, w, h);
         QSet<std::pair<int, int>> undrawn = outsideCells(w, h);
-        if (state == 1) // the normal picture's dots in its white lower band
-            for (const auto &cell : QList<std::pair<int, int>>{{11, h - 6},
-                                                               {13, h - 6},
-                                                               {15, h - 6},
-                                                               {9, h - 5},
-                                                               {w - 17, h - 6},
-                                                               {w - 15, h - 6},
-                                                               {w - 14, h - 6},
-                                                               {w - 13, h - 6},
-                                                               {w - 10, h - 6},
-                                                               {w - 12, h - 5},
-                                                               {w - 10, h - 5},
-                                                               {w - 13, h - 4}})
-                undrawn.insert(cell);
+        // The normal picture's dots in its white lower band.
+        const QList<std::pair<int, int>> dots = {{11, h - 6},     {13, h - 6},     {15, h - 6},
+                                                 {9, h - 5},      {w - 17, h - 6}, {w - 15, h - 6},
+                                                 {w - 14, h - 6}, {w - 13, h - 6}, {w - 10, h - 6},
+                                                 {w - 12, h - 5}, {w - 10, h - 5}, {w - 13, h - 4}};
+        if (state == 1) undrawn.unite(QSet(dots.begin(), dots.end()));
         int drawn = 0;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
@@ -187,9 +177,7 @@ private slots:
         QFETCH(QList<quint32>, colours);
         const int h = 30;
         const GdiSurface s = paint(state, false, 75, h);
-        const int y = fromBottom ? h - 1 - row : row;
-        for (int i = 0; i < colours.size(); ++i)
-            QVERIFY2(s.pixel(firstX + i, y) == colours[i], QByteArray::number(firstX + i));
+        QCOMPARE(pixelRow(s, fromBottom ? h - 1 - row : row, firstX, colours.size()), colours);
     }
 
     // Below 34 x 23 the same steps run over each other; nothing is refused.
