@@ -1,5 +1,5 @@
-// Tests of the styled push button's classic and themed faces, icon and caption placement and window regions,
-// on a surface without a widget.
+// Tests of the styled push button's themed face, icon and caption placement and window regions, on a surface
+// without a widget, and the gallery of every style in every state.
 #include "common/pixels.h"
 #include "controls/common/textengine.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
@@ -8,6 +8,8 @@
 #include "platform/syscolors.h"
 #include "platform/visualstyles.h"
 
+#include <QDir>
+#include <QPainter>
 #include <QTest>
 
 using Bgr::rgb;
@@ -29,6 +31,28 @@ QImage solidIcon(QRgb colour)
     QImage icon(16, 16, QImage::Format_ARGB32);
     icon.fill(colour);
     return icon;
+}
+
+// One button of the gallery as the user sees it: the face in state 1 to 4 (focused: state 1 with the focus),
+// and the host's grey wherever the window region cuts it away.
+QImage galleryButton(int style, int state, bool focused, QSize size)
+{
+    const int w = size.width(), h = size.height();
+    GdiSurface surface(w, h);
+    surface.setTextEngine(textEngineFor(QFont("DejaVu Sans", 8)));
+    StyledButtonFace face = shownFace(style);
+    face.caption = "&Save";
+    face.state = state;
+    face.enabled = state != 4;
+    face.hasFocus = focused;
+    StyledButtonPainter::layoutCaption(surface, face, w, h);
+    StyledButtonPainter::refresh(surface, face);
+    QImage image = surface.image().convertToFormat(QImage::Format_RGB32);
+    const QRegion region = StyledButtonPainter::windowRegion(style, w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!region.contains(QPoint(x, y))) image.setPixel(x, y, qRgb(128, 128, 128));
+    return image;
 }
 
 } // namespace
@@ -171,6 +195,32 @@ private slots:
             QVERIFY2(!region.contains(p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
         for (const QPoint &p : kept)
             QVERIFY2(region.contains(p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+    }
+    // Every style in every state (normal, focused, hot, pressed, disabled), written as one picture per size
+    // to the build folder's styledbutton-gallery for a person to look over.
+    void galleryOfEveryStyleAndState_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("75x23") << QSize(75, 23);
+        QTest::newRow("120x40") << QSize(120, 40);
+    }
+    void galleryOfEveryStyleAndState()
+    {
+        QFETCH(QSize, size);
+        const std::pair<int, bool> looks[] = {{1, false}, {1, true}, {2, false}, {3, false}, {4, false}};
+        const int gap = 6, w = size.width() + gap, h = size.height() + gap;
+        QImage gallery(w * 5 + gap, h * 11 + gap, QImage::Format_RGB32);
+        gallery.fill(qRgb(128, 128, 128));
+        QPainter painter(&gallery);
+        for (int style = 0; style <= 10; ++style)
+            for (int i = 0; i < 5; ++i)
+                painter.drawImage(gap + i * w, gap + style * h,
+                                  galleryButton(style, looks[i].first, looks[i].second, size));
+        painter.end();
+        const QString folder = QStringLiteral(GLOSSMARK_BINARY_DIR "/styledbutton-gallery");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(gallery.save(
+            QStringLiteral("%1/styles-%2x%3.png").arg(folder).arg(size.width()).arg(size.height())));
     }
 };
 
