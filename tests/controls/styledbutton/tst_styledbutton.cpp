@@ -21,26 +21,18 @@ QStringList keys(const char *blankSeparated)
     return QString(blankSeparated).split(' ');
 }
 
-// Records the button's redraws (with the state drawn) and events in the order they happen.
-struct Recorder
+// Records the button's redraws (with the state drawn) and events in the order they happen, while it lives.
+struct Recorder : QObject
 {
     explicit Recorder(StyledButton *button)
     {
-        connections = {
-            QObject::connect(button, &StyledButton::redrawn,
-                             [this, button] { log << QStringLiteral("redraw %1").arg(button->state()); }),
-            QObject::connect(button, &StyledButton::Click, [this] { log << "Click"; }),
-            QObject::connect(button, &StyledButton::MouseEnter, [this] { log << "MouseEnter"; }),
-            QObject::connect(button, &StyledButton::MouseLeave, [this] { log << "MouseLeave"; })};
+        connect(button, &StyledButton::redrawn, this,
+                [this, button] { log << QString("redraw %1").arg(button->state()); });
+        connect(button, &StyledButton::Click, this, [this] { log << "Click"; });
+        connect(button, &StyledButton::MouseEnter, this, [this] { log << "MouseEnter"; });
+        connect(button, &StyledButton::MouseLeave, this, [this] { log << "MouseLeave"; });
     }
-    ~Recorder()
-    {
-        for (const auto &c : connections)
-            QObject::disconnect(c);
-    }
-    QStringList take() { return std::exchange(log, {}); }
     QStringList log;
-    QList<QMetaObject::Connection> connections;
 };
 
 } // namespace
@@ -322,7 +314,7 @@ private slots:
         QTRY_VERIFY(first->hasFocus());
         Recorder r(first);
         QTest::keyClick(first, Qt::Key_Tab);
-        QVERIFY(r.take().startsWith("MouseLeave"));
+        QVERIFY(r.log.startsWith("MouseLeave"));
         QCOMPARE(first->state(), 1);
     }
 
@@ -331,15 +323,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tip");
         QTest::addColumn<QString>("name");
-        QTest::newRow("marker left out") << "&Browse..."
-                                         << "Pick a folder"
-                                         << "Browse...";
-        QTest::newRow("doubled marker") << "Save && E&xit"
-                                        << ""
-                                        << "Save & Exit";
-        QTest::newRow("no caption, the tip names it") << ""
-                                                      << "Next picture"
-                                                      << "Next picture";
+        const auto row = [](const char *row, const char *caption, const char *tip, const char *name) {
+            QTest::newRow(row) << QString(caption) << QString(tip) << QString(name);
+        };
+        row("marker left out", "&Browse...", "Pick a folder", "Browse...");
+        row("doubled marker", "Save && E&xit", "", "Save & Exit");
+        row("no caption, the tip names it", "", "Next picture", "Next picture");
     }
     void accessibleAsAPushButton()
     {
