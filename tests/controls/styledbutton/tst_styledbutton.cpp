@@ -107,8 +107,7 @@ private slots:
         QCOMPARE(written.readProperty("ToolTipText").toString(), "Choose a folder");
     }
 
-    // What each setter reports to the designer and how often it redraws (a layout redraws too); reading
-    // Enabled redraws too, and restoring a bag reports nothing.
+    // What each setter reports to the designer and how often it redraws (a layout redraws too).
     void settersReportAndRedraw_data()
     {
         QTest::addColumn<QString>("property");
@@ -146,6 +145,7 @@ private slots:
         QTEST(log.join(", "), "expected");
     }
 
+    // Restoring a bag reports nothing; reading Enabled redraws.
     void readingEnabledRedrawsAndRestoreReportsNothing()
     {
         StyledButton button;
