@@ -4,6 +4,7 @@
 #include "main/picturebox.h"
 #include "main/picturerendering.h"
 #include "main/sharedstate.h"
+#include "main/tagsaving.h"
 #include "main/tagtextbox.h"
 #include "platform/forms.h"
 #include "platform/imagefile.h"
@@ -22,27 +23,6 @@
 namespace {
 
 constexpr quint32 White = 0xFFFFFF;
-
-QString whyNotWritten(ImageFile::TagWriteFailure failure)
-{
-    using enum ImageFile::TagWriteFailure;
-    switch (failure) {
-    case ReadOnly:
-        return QStringLiteral("the file is read-only");
-    case Vanished:
-        return QStringLiteral("the file is no longer there");
-    case NotJpeg:
-        return QStringLiteral("it is not a JPEG file that tags can be written into");
-    case NoRoom:
-        return QStringLiteral("the text does not fit into the file's EXIF data (64 KB)");
-    case Changed:
-        return QStringLiteral("another program changed the file meanwhile");
-    case WriteError:
-    case None:
-        break;
-    }
-    return QStringLiteral("the file could not be written (is the disk full?)");
-}
 
 } // namespace
 
@@ -190,13 +170,7 @@ bool MainWindow::saveTag()
 {
     const int tag = chosenTag();
     if (tag == 0) return false;
-    const QString path = SharedState::tagFilePath;
-    const ImageFile::TagWriteResult written = ImageFile::writeXpTag(path, tag, tagText_->text());
-    if (written) return true;
-    MsgBox::show(QStringLiteral(" The changes could not be saved to \"%1\": %2.")
-                     .arg(path, whyNotWritten(written.failure)),
-                 MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
-    return false;
+    return TagSaving::saveOrSayWhy(SharedState::tagFilePath, tag, tagText_->text(), this);
 }
 
 void MainWindow::importTag()

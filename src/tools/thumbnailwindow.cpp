@@ -5,6 +5,7 @@
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "main/sharedstate.h"
+#include "main/tagsaving.h"
 #include "main/tagtextbox.h"
 #include "platform/events.h"
 #include "platform/forms.h"
@@ -110,6 +111,11 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
         tagSelector[i]->setObjectName(QStringLiteral("tagSelector%1").arg(i + 1));
         tagSelector[i]->setMinimumWidth(twips(TagOptionsWidth, 0).width());
         connect(tagSelector[i], &QRadioButton::clicked, this, &ThumbnailWindow::showSelectedTag);
+        // An assistive tool or the keyboard chooses a tag without a click: the text box must show that tag,
+        // or Save would write the old text into it. Choices made while the window is built read nothing.
+        connect(tagSelector[i], &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked && isVisible()) showSelectedTag();
+        });
         options->addWidget(tagSelector[i]);
     }
     row->addLayout(options);
@@ -265,7 +271,7 @@ void ThumbnailWindow::saveTag()
                      MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
         return;
     }
-    ImageFile::writeXpTag(SharedState::tagFilePath, tag, m_tagText->text());
+    TagSaving::saveOrSayWhy(SharedState::tagFilePath, tag, m_tagText->text(), this);
 }
 
 void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)

@@ -205,6 +205,21 @@ private slots:
         emit saveButton()->Click();
         QCOMPARE(TestFiles::contentOf(SharedState::tagFilePath), a);
         QCOMPARE(messages.size(), 1);
+        SharedState::tagFilePath = b;
+
+        // A tag chosen without a click (the keyboard, an assistive tool) is read in before Save can write.
+        viewer->findChild<QRadioButton *>("tagSelector1")->setChecked(true);
+        QCOMPARE(viewer->tagText()->text(), QString());
+        viewer->findChild<QRadioButton *>("tagSelector2")->setChecked(true);
+        QCOMPARE(viewer->tagText()->text(), QString("Harbour\r\nat dawn"));
+
+        // A save that fails says why and keeps the text.
+        QFile::setPermissions(b, QFile::ReadOwner);
+        viewer->tagText()->setText("Kept");
+        emit saveButton()->Click();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(messages.last().contains("read-only"));
+        QCOMPARE(viewer->tagText()->text(), QString("Kept"));
     }
 
     void closingWritesThePlacementAndExitLeavesTheMainWindow()
