@@ -33,8 +33,9 @@ class MainWindow : public QMainWindow, public FileListHost
 public:
     explicit MainWindow(QWidget *parent = nullptr);
 
-    // Start-up: the recent files, the stored options and the start folder.
-    void restoreSettings();
+    // Start-up: the recent files, the stored options and the start folder; the start folder only once the
+    // window has first been painted when startFolderAfterShowing is set.
+    void restoreSettings(bool startFolderAfterShowing = false);
 
     // The editing controls: enabled exactly while the file list has entries, switched together.
     QList<QObject *> editingControls() const;
@@ -75,6 +76,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createControls();
@@ -213,5 +215,6 @@ private:
     QAction *pasteFilesAction = nullptr;
 
     bool loaded_ = false;
+    bool startFolderPending_ = false; // read when the window is first painted
     int rowAtPress_ = -1;
 };
