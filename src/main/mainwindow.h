@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <array>
 #include <optional>
 
@@ -105,6 +106,7 @@ private:
 
     // Selection, preview and picture stepping.
     void showSelectedFile();
+    void selectionChanged();
     void showPreviousPicture();
     void showNextPicture();
     void stepPreview(int index);
@@ -118,9 +120,9 @@ private:
     int chosenTag() const;
     void readTagIntoText(const QString &path);
     void showSelectedFileTag();
-    void showPreviewTag();
     void readSavedTagText();
-    void saveTag();
+    // False, after saying why, when the tag could not be written; the text stays in the box.
+    bool saveTag();
     void importTag();
 
     // The menus' and the toolbar's own commands; the others are above.
@@ -217,4 +219,5 @@ private:
     bool loaded_ = false;
     bool startFolderPending_ = false; // read when the window is first painted
     int rowAtPress_ = -1;
+    QPersistentModelIndex shownEntry_; // the entry the selection step last showed; gone with the entry
 };

@@ -31,6 +31,7 @@ Reader::Reader(const QString &path)
     }
     m_fd = fd;
     m_size = st.st_size;
+    m_version = Version::of(st);
 }
 
 Reader::~Reader()

@@ -1,5 +1,6 @@
 // Tests of selecting an entry, the preview and its picture stepping, and the tag text: reading into the
 // text box, the selector, Save, Import and the question on closing.
+#include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
@@ -9,7 +10,9 @@
 #include "platform/commondialog.h"
 #include "platform/imagefile.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -100,21 +103,130 @@ private slots:
         QCOMPARE(SharedState::tagFilePath, files[selected]);
     }
 
-    void selectorShowsThePreviewedFileWhileSaveWritesTheSelectedOne()
+    // After stepping, the selector still reads the file that Save writes, so no tag moves between files.
+    void selectorAndSaveNameTheSameFileAfterStepping()
     {
-        ImageFile::writeXpTag(files[0], ImageFile::XPTitle, "title of 0");
         ImageFile::writeXpTag(files[1], ImageFile::XPTitle, "title of 1");
         window->selectFile(0);
-        QCOMPARE(window->tagText()->text(), QString());
         emit control<SchemeButton>(window, "previousPictureButton")->Click();
+        QCOMPARE(SharedState::previewFilePath, files[1]);
+        window->tagText()->setText("stale");
         control<QRadioButton>(window, "tagSelector2")->click();
-        QCOMPARE(window->tagText()->text(), QString("title of 1"));
+        QCOMPARE(window->tagText()->text(), QString());
 
         window->tagText()->setPlainText("new title\nsecond line");
         control<QAction>(window, "saveAction")->trigger();
         QCOMPARE(tag(files[0], ImageFile::XPTitle), QString("new title\r\nsecond line"));
         QCOMPARE(tag(files[1], ImageFile::XPTitle), QString("title of 1"));
         QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
+    }
+
+    // However the tag is chosen (a click, or the accessibility Toggle action), it is read into the box.
+    void choosingATagReadsIt_data()
+    {
+        QTest::addColumn<bool>("throughAccessibility");
+        QTest::newRow("click") << false;
+        QTest::newRow("accessibility toggle") << true;
+    }
+    void choosingATagReadsIt()
+    {
+        QFETCH(bool, throughAccessibility);
+        ImageFile::writeXpTag(files[2], ImageFile::XPAuthor, "author of 2");
+        window->selectFile(2);
+        auto *author = control<QRadioButton>(window, "tagSelector4");
+        if (throughAccessibility) {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(author);
+            QVERIFY(button && button->actionInterface());
+            button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            author->click();
+        }
+        QVERIFY(author->isChecked());
+        QCOMPARE(window->tagText()->text(), QString("author of 2"));
+    }
+
+    // The list keeps one entry selected: a click below the last entry or a Ctrl+click on the selected one
+    // leaves the selection, the preview and the file that Save writes as they were.
+    void theListKeepsItsSelection_data()
+    {
+        QTest::addColumn<bool>("belowTheLastEntry");
+        QTest::newRow("click below the last entry") << true;
+        QTest::newRow("ctrl+click on the selected entry") << false;
+    }
+    void theListKeepsItsSelection()
+    {
+        QFETCH(bool, belowTheLastEntry);
+        window->selectFile(3);
+        QListWidget *list = window->fileList();
+        const QPoint where = belowTheLastEntry ? QPoint(5, list->viewport()->height() - 3)
+                                               : list->visualItemRect(list->item(3)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton,
+                          belowTheLastEntry ? Qt::NoModifier : Qt::ControlModifier, where);
+        QCOMPARE(window->selectedIndex(), 3);
+        QVERIFY(window->previewBox()->picture());
+        QCOMPARE(SharedState::tagFilePath, files[3]);
+    }
+
+    // A save that fails says so, names the file and keeps the text; a Yes at closing then keeps the window.
+    void aFailedSaveSaysWhyAndKeepsTheText_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file deleted meanwhile") << "delete" << 5 << "the file is no longer there";
+        QTest::newRow("read-only file") << "read-only" << 5 << "the file is read-only";
+        QTest::newRow("a PNG named .jpg")
+            << "png" << 5 << "it is not a JPEG file that tags can be written into";
+        QTest::newRow("too long for the EXIF segment")
+            << "" << 100000 << "the text does not fit into the file's EXIF data (64 KB)";
+    }
+    void aFailedSaveSaysWhyAndKeepsTheText()
+    {
+        QFETCH(QString, damage);
+        QFETCH(int, length);
+        QFETCH(QString, reason);
+        window->selectFile(2);
+        if (damage == "delete") QFile::remove(files[2]);
+        if (damage == "read-only") QFile::setPermissions(files[2], QFile::ReadOwner | QFile::ReadOther);
+        if (damage == "png") Fixtures::writePicture(files[2], 8, 8, Qt::blue, "PNG");
+        const QByteArray before = TestFiles::contentOf(files[2]);
+        const QString text(length, QChar(u'x'));
+        window->tagText()->setPlainText(text);
+
+        control<QAction>(window, "saveAction")->trigger();
+        QCOMPARE(record_.messages.size(), 1);
+        const MsgBox::Call failed = record_.messages.first();
+        QCOMPARE(failed.prompt,
+                 QString(" The changes could not be saved to \"%1\": %2.").arg(files[2], reason));
+        QCOMPARE(failed.title, QString("Glossmark 1.0"));
+        QCOMPARE(failed.style, MsgBox::OkOnly | MsgBox::Information);
+        QCOMPARE(window->tagText()->text(), text);
+        QCOMPARE(TestFiles::contentOf(files[2]), before);
+
+        record_.answer = MsgBox::Yes;
+        QVERIFY(!window->close());
+        QCOMPARE(record_.messages.size(), 3); // the question, then the failure again
+        QCOMPARE(record_.messages[2].prompt, failed.prompt);
+        QCOMPARE(record_.ends, 0);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->tagText()->text(), text);
+    }
+
+    // The closing question compares with the tag of the file that is selected now, whatever an earlier
+    // closing read.
+    void aCancelledClosingLeavesNothingForTheNextFile()
+    {
+        ImageFile::writeXpTag(files[1], ImageFile::XPComment, "comment of 1");
+        window->selectFile(1);
+        window->tagText()->setPlainText("edited");
+        record_.answer = MsgBox::Cancel;
+        QVERIFY(!window->close());
+        QCOMPARE(record_.messages.size(), 1);
+        window->selectFile(4);
+        QCOMPARE(window->tagText()->text(), QString());
+        QVERIFY(window->close());
+        QCOMPARE(record_.messages.size(), 1);
+        QCOMPARE(ImageFile::readXpTag(files[4], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
     }
 
     void importShowsAnotherFilesTagAndClosingThenSavesIt()
