@@ -4,6 +4,7 @@
 #include "controls/schemebutton/schemebuttonaccessible.h"
 #include "controls/schemebutton/schemepainter.h"
 
+#include "controls/common/mousepointer.h"
 #include "controls/common/propertybag.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
@@ -59,16 +60,6 @@ constexpr int SeeThrough = 11;
 
 // Left and Up walk the focus backward, Right and Down forward.
 constexpr int VkSpace = 32, VkLeft = 37, VkRight = 39, VkDown = 40;
-
-Qt::CursorShape cursorShape(int pointer)
-{
-    static const Qt::CursorShape shapes[] = {
-        Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
-        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
-        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor};
-    return pointer >= 0 && pointer < int(std::size(shapes)) ? shapes[pointer] : Qt::ArrowCursor;
-}
 
 } // namespace
 
@@ -241,7 +232,7 @@ void SchemeButton::applyCursor()
     else if (m_mousePointer == 0)
         unsetCursor();
     else
-        setCursor(cursorShape(m_mousePointer));
+        setCursor(cursorShapeForPointer(m_mousePointer));
 }
 
 void SchemeButton::setSoftBevel(bool soft)
