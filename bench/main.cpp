@@ -193,7 +193,7 @@ int fill(const QString &folder)
 void printSpread(const char *what, QList<double> times, const MainWindow *window)
 {
     std::sort(times.begin(), times.end());
-    const qint64 held = window->fullSizePicture() ? window->fullSizePicture()->image.sizeInBytes() : 0;
+    const qint64 held = window->previewSource() ? window->previewSource()->image.sizeInBytes() : 0;
     std::fprintf(stderr, "%s: min %.4f s, median %.4f s, max %.4f s over %lld; preview from %.1f MB\n", what,
                  times.first(), times[times.size() / 2], times.last(), static_cast<long long>(times.size()),
                  held / 1048576.0);

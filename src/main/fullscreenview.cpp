@@ -3,7 +3,7 @@
 
 #include "platform/imagescale.h"
 #include "platform/numeric.h"
-#include "platform/regularfile.h"
+#include "platform/picture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -38,12 +38,24 @@ Forms::Factory FullScreenView::factory(std::function<QString()> previewFilePath)
     return [previewFilePath = std::move(previewFilePath)] { return new FullScreenView(previewFilePath()); };
 }
 
-QImage FullScreenView::fitImageToScreen(const QImage &picture, QSizeF screenTwips)
+namespace {
+
+QSize screenBox(QSizeF screenTwips)
 {
     const float maxWidth = float(screenTwips.width()) / FixedTwipsPerPixel;
     const float maxHeight = float(screenTwips.height()) / FixedTwipsPerPixel;
-    return ImageScale::scale(picture, int(Numeric::roundHalfEven(maxWidth)),
-                             int(Numeric::roundHalfEven(maxHeight)));
+    return {int(Numeric::roundHalfEven(maxWidth)), int(Numeric::roundHalfEven(maxHeight))};
+}
+
+} // namespace
+
+QImage FullScreenView::fitImageToScreen(const QImage &picture, QSizeF screenTwips, QSize ownSize)
+{
+    const QSize box = screenBox(screenTwips);
+    const QSize size =
+        ImageScale::scaledSize(ownSize.isEmpty() ? picture.size() : ownSize, box.width(), box.height());
+    if (size.isEmpty() || picture.isNull()) return {};
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel)
@@ -52,10 +64,11 @@ void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPix
     picture->setPixmap(QPixmap::fromImage(fromClipboard));
     picture->resize(fromClipboard.size());
 
-    const auto data = RegularFile::readAll(previewFilePath);
-    if (!data) return;
     const QSizeF screenTwips = QSizeF(screenPixels) * twipsPerPixel;
-    const QImage fitted = fitImageToScreen(ImageScale::decode(*data), screenTwips);
+    // Decoded for the screen: a camera photo reduced as it is decoded, not held at its own size.
+    const std::optional<Picture> decoded = PictureFile::load(previewFilePath, screenBox(screenTwips));
+    if (!decoded) return;
+    const QImage fitted = fitImageToScreen(decoded->image, screenTwips, decoded->ownSize);
     if (fitted.isNull()) return;
     picture->setPixmap(QPixmap::fromImage(fitted));
     picture->resize(fitted.size());

@@ -6,6 +6,7 @@
 #include "platform/commondialog.h"
 #include "platform/picture.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
@@ -58,11 +59,11 @@ public:
     void addDroppedFiles(const QStringList &files);
 
     // The other controls a caller reads: the tag text box, the details view, the preview and the picture the
-    // preview is fitted from, at its own size.
+    // preview is fitted from, decoded for the preview box (at its own size when that is no larger).
     TagTextBox *tagText() const { return tagText_; }
     QTreeWidget *detailsView() const { return detailsView_; }
     PictureBox *previewBox() const { return previewBox_; }
-    const std::optional<Picture> &fullSizePicture() const { return fullSizePicture_; }
+    const std::optional<Picture> &previewSource() const { return previewSource_; }
     // The recent-file entries of the File menu, entry 0 the newest.
     const QList<QAction *> &recentFileActions() const { return recentFileActions_; }
 
@@ -111,7 +112,8 @@ private:
     void showNextPicture();
     void stepPreview(int index);
     void viewFullScreen();
-    void loadFullSizePicture(const QString &path);
+    void loadPreviewSource(const QString &path);
+    void loadSelectedPreviewSource();
     void fitPictureIntoPreview();
     void showPictureSize();
     void renderPreviewAgain();
@@ -189,7 +191,12 @@ private:
     QToolBar *toolbar = nullptr;
     CommonDialog commonDialog;
     // The picture of the previewed file at its own size; every fit into the preview is made from it.
-    std::optional<Picture> fullSizePicture_;
+    std::optional<Picture> previewSource_;
+    // The file previewSource_ was decoded from, as it was then: a resize fits again from the picture held
+    // only while the file is still that one.
+    QString previewSourcePath_;
+    QDateTime previewSourceModified_;
+    qint64 previewSourceBytes_ = -1;
 
     // Menus.
     QMenu *fileMenu = nullptr;

@@ -1,6 +1,7 @@
 // Picture: QImageReader over a descriptor that is known to be a regular file.
 #include "platform/picture.h"
 
+#include "platform/imagescale.h"
 #include "platform/jpegsegments.h"
 #include "platform/regularfile.h"
 
@@ -25,6 +26,18 @@ struct OpenPicture
 bool isVectorFormat(const QByteArray &format)
 {
     return format == "svg" || format == "svgz";
+}
+
+// The size of a JPEG picture that may be decoded reduced; an empty size for any other picture, and for one
+// too large to decode at its own size, which stays refused as such.
+QSize reducibleSize(QImageReader &reader)
+{
+    if (reader.format() != "jpeg") return {};
+    const QSize size = reader.size();
+    const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    const qint64 bytes = qint64(size.width()) * size.height() * depth / 8;
+    if (size.isEmpty() || depth == 0 || bytes > qint64(AllocationLimitMB) * 1024 * 1024) return {};
+    return size;
 }
 
 // Whether a DQT or DHT payload is a whole number of well-formed tables, as the decoder checks them.
@@ -104,7 +117,7 @@ std::optional<QSize> jpegFrameSize(const RegularFile::Reader &file)
 
 } // namespace
 
-std::optional<Picture> load(const QString &path)
+std::optional<Picture> load(const QString &path, QSize box)
 {
     OpenPicture open(path);
     if (!open.file.isOpen()) return std::nullopt;
@@ -112,9 +125,14 @@ std::optional<Picture> load(const QString &path)
     reader.setAutoTransform(false);
     reader.setAllocationLimit(AllocationLimitMB);
     if (isVectorFormat(reader.format())) return std::nullopt;
+    const QSize ownSize = box.isEmpty() ? QSize() : reducibleSize(reader);
+    const QSize fitted = ImageScale::scaledSize(ownSize, box.width(), box.height());
+    const QSize reduced = fitted.isEmpty() ? ownSize : ImageScale::decodingSize(ownSize, fitted);
+    if (reduced != ownSize) reader.setScaledSize(reduced);
     Picture picture;
     picture.image = reader.read();
     if (picture.image.isNull()) return std::nullopt;
+    picture.ownSize = reduced != ownSize ? ownSize : picture.image.size();
     const QByteArray format = reader.format();
     picture.type = (format == "ico" || format == "cur") ? Picture::Icon : Picture::Bitmap;
     return picture;
