@@ -150,7 +150,7 @@ void MainWindow::createControls()
     connect(fileList_, &QListWidget::itemSelectionChanged, this, &MainWindow::selectionChanged);
     connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         // A click on the entry that is already selected shows it again (after stepping, for instance).
-        if (fileList_->row(item) == rowAtPress_) showSelectedFile();
+        if (fileList_->row(item) == rowAtPress_ && item->isSelected()) showSelectedFile();
     });
     includeSubfoldersBox = place(new QCheckBox(QStringLiteral("Include subfolders"), fileListFrame),
                                  "includeSubfoldersBox", IncludeSubfoldersBoxPlace);

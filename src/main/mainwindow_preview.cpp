@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -85,12 +86,17 @@ void MainWindow::showPictureSize()
 }
 
 // The list keeps one entry selected while it has entries, as the platform's list box does: a click below
-// the last entry or a Ctrl+click on the selected one must not leave Save without its file.
+// the last entry or a Ctrl+click on the selected one must not leave Save without its file. An assistive tool
+// that selects another entry clears the selection first, so the entry shown comes back only once the
+// events of the moment have run and nothing else was selected.
 void MainWindow::selectionChanged()
 {
     if (fileList_->selectedItems().isEmpty() && shownEntry_.isValid()) {
-        const QSignalBlocker blocker(fileList_);
-        fileList_->setCurrentRow(shownEntry_.row());
+        QTimer::singleShot(0, this, [this] {
+            if (!fileList_->selectedItems().isEmpty() || !shownEntry_.isValid()) return;
+            const QSignalBlocker blocker(fileList_);
+            fileList_->setCurrentRow(shownEntry_.row());
+        });
         return;
     }
     showSelectedFile();

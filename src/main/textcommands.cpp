@@ -131,7 +131,7 @@ QString textFilePath(const QString &chosenName)
 
 // The file written is the chosen name with ".txt", so the dialog's own question, about the name chosen,
 // would ask about another file: the question here names the one that is replaced. The dialog's flags stay
-// as the last dialog left them.
+// as the last dialog left them. A write that failed says so.
 bool saveTextAs(CommonDialog &dialog, const QString &text, QWidget *parent)
 {
     dialog.filter = QStringLiteral("Text Files|*.txt");
@@ -145,7 +145,11 @@ bool saveTextAs(CommonDialog &dialog, const QString &text, QWidget *parent)
         MsgBox::show(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target),
                      MsgBox::YesNo | MsgBox::Exclamation, QStringLiteral("Save As"), parent) != MsgBox::Yes)
         return false;
-    return writeFileAtomically(target, text.toUtf8() + "\r\n");
+    if (writeFileAtomically(target, text.toUtf8() + "\r\n")) return true;
+    // The user would take the text for kept in the file.
+    MsgBox::show(QStringLiteral(" The text could not be saved to \"%1\".").arg(target),
+                 MsgBox::OkOnly | MsgBox::Information, QString(), parent);
+    return false;
 }
 
 } // namespace TextCommands

@@ -145,6 +145,30 @@ private slots:
         QCOMPARE(QIcon(":/toolbar/search.png").pixmap(24).size(), QSize(24, 24));
     }
 
+    // The file commands say when there is nothing to act on, and a copy that did not arrive says so.
+    void fileCommandsSayWhatFailed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("files");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("copy, empty list") << "copyFileAction" << false << " No file to Copy. | Error";
+        QTest::newRow("delete, empty list") << "deleteAction" << false << " No file to Delete. | Error";
+        QTest::newRow("rename, empty list") << "renameAction" << false << " No file to Rename. | Error";
+        QTest::newRow("copy into a folder that is gone")
+            << "copyFileAction" << true << " Error copying the file. | Error";
+    }
+    void fileCommandsSayWhatFailed()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, files);
+        QFETCH(QString, said);
+        window = openWith(files ? pictures({"a.jpg"}) : QStringList());
+        FolderBrowser::setResponder([](const QString &, const QString &) { return path("gone"); });
+        control<QAction>(window, command.toLatin1().constData())->trigger();
+        QCOMPARE(MainWindowFixture::said(record_), QStringList{said});
+        QVERIFY(!Forms::loadedForm("RenameFileDialog"));
+    }
+
     // Undo is the box's one step: a second undo takes the first one back, and no undo reaches further.
     void undoTogglesTheLastEdit()
     {
@@ -184,39 +208,47 @@ private slots:
         QVERIFY(!Forms::loadedForm("FindReplaceDialog"));
     }
 
-    // The text goes to the chosen name with ".txt"; the question before replacing names that file, and the
-    // dialog asks nothing about the name chosen.
+    // The text goes to the chosen name with ".txt"; the question before replacing names that file, the
+    // dialog asks nothing about the name chosen, and a write that failed says so.
     void saveAsWritesTheTextAndCrLf_data()
     {
+        QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("exists");
         QTest::addColumn<MsgBox::Result>("answer");
-        QTest::newRow("new text file") << false << MsgBox::Yes;
-        QTest::newRow("older text file replaced") << true << MsgBox::Yes;
-        QTest::newRow("older text file kept") << true << MsgBox::No;
+        QTest::addColumn<QString>("said"); // <txt> stands for the text file's path
+        const QString asked = "<txt> already exists.\nDo you want to replace it? | Save As";
+        QTest::newRow("new text file") << "a.jpg" << false << MsgBox::Yes << "";
+        QTest::newRow("older text file replaced") << "a.jpg" << true << MsgBox::Yes << asked;
+        QTest::newRow("older text file kept") << "a.jpg" << true << MsgBox::No << asked;
+        QTest::newRow("folder gone") << "gone/a.jpg" << false << MsgBox::Ok
+                                     << " The text could not be saved to \"<txt>\". | Glossmark 1.0";
     }
     void saveAsWritesTheTextAndCrLf()
     {
+        QFETCH(QString, chosen);
         QFETCH(bool, exists);
         QFETCH(MsgBox::Result, answer);
+        QFETCH(QString, said);
         openActive({"a.jpg"});
+        const QString txt = path(chosen).replace(".jpg", ".txt");
         const QByteArray older = "an older and much longer text";
-        if (exists) Fixtures::writeText(path("a.txt"), older);
+        if (exists) Fixtures::writeText(txt, older);
         window->tagText()->setText("line 1\r\nÄ 😀");
         bool dialogWouldAsk = true;
         CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog &dialog) {
-            dialog.fileName = path("a.jpg");
+            dialog.fileName = path(chosen);
             dialogWouldAsk = dialog.flags & CommonDialog::OverwritePrompt;
             return kind == CommonDialog::Kind::Save && dialog.filter == "Text Files|*.txt";
         });
-        control<QAction>(window, "fontAction")
-            ->trigger(); // leaves its flags, the overwrite prompt among them
+        // The font dialog leaves its flags, the overwrite prompt among them.
+        control<QAction>(window, "fontAction")->trigger();
         record_.answer = answer;
         control<QAction>(window, "saveAsAction")->trigger();
         QVERIFY(!dialogWouldAsk);
-        const QString asked = path("a.txt") + " already exists.\nDo you want to replace it? | Save As";
-        QCOMPARE(said(record_), exists ? QStringList{asked} : QStringList());
-        QCOMPARE(contentOf(path("a.txt")),
-                 answer == MsgBox::Yes ? QString("line 1\r\nÄ 😀\r\n").toUtf8() : older);
+        QCOMPARE(MainWindowFixture::said(record_),
+                 said.isEmpty() ? QStringList() : QStringList{said.replace("<txt>", txt)});
+        const QByteArray written = QString("line 1\r\nÄ 😀\r\n").toUtf8();
+        QCOMPARE(contentOf(txt), answer == MsgBox::No ? older : answer == MsgBox::Yes ? written : "missing");
         QCOMPARE(contentOf(path("a.jpg")).left(2), QByteArray("\xFF\xD8"));
     }
 

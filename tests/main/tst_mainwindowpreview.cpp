@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(SharedState::tagFilePath, files[selected]);
     }
 
-    // After stepping, the selector still reads the file that Save writes, so no tag moves between files.
+    // After stepping, the selector still reads the file that Save writes, so no tag moves between files;
+    // a tag chosen through an assistive tool's Toggle is read as a clicked one is.
     void selectorAndSaveNameTheSameFileAfterStepping()
     {
         ImageFile::writeXpTag(files[1], ImageFile::XPTitle, "title of 1");
@@ -111,7 +112,10 @@ private slots:
         emit control<SchemeButton>(window, "previousPictureButton")->Click();
         QCOMPARE(SharedState::previewFilePath, files[1]);
         window->tagText()->setText("stale");
-        control<QRadioButton>(window, "tagSelector2")->click();
+        QAccessibleInterface *title =
+            QAccessible::queryAccessibleInterface(control<QRadioButton>(window, "tagSelector2"));
+        QVERIFY(title && title->actionInterface());
+        title->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QCOMPARE(window->tagText()->text(), QString());
 
         window->tagText()->setPlainText("new title\nsecond line");
@@ -121,50 +125,38 @@ private slots:
         QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
     }
 
-    // However the tag is chosen (a click, or the accessibility Toggle action), it is read into the box.
-    void choosingATagReadsIt_data()
-    {
-        QTest::addColumn<bool>("throughAccessibility");
-        QTest::newRow("click") << false;
-        QTest::newRow("accessibility toggle") << true;
-    }
-    void choosingATagReadsIt()
-    {
-        QFETCH(bool, throughAccessibility);
-        ImageFile::writeXpTag(files[2], ImageFile::XPAuthor, "author of 2");
-        window->selectFile(2);
-        auto *author = control<QRadioButton>(window, "tagSelector4");
-        if (throughAccessibility) {
-            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(author);
-            QVERIFY(button && button->actionInterface());
-            button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        } else {
-            author->click();
-        }
-        QVERIFY(author->isChecked());
-        QCOMPARE(window->tagText()->text(), QString("author of 2"));
-    }
-
     // The list keeps one entry selected: a click below the last entry or a Ctrl+click on the selected one
-    // leaves the selection, the preview and the file that Save writes as they were.
-    void theListKeepsItsSelection_data()
+    // leaves the selection, the preview and the file that Save writes as they were, and an assistive tool's
+    // Toggle on another entry moves the selection there.
+    void theListKeepsOneEntrySelected_data()
     {
-        QTest::addColumn<bool>("belowTheLastEntry");
-        QTest::newRow("click below the last entry") << true;
-        QTest::newRow("ctrl+click on the selected entry") << false;
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("click below the last entry") << "below" << 3;
+        QTest::newRow("ctrl+click on the selected entry") << "ctrl" << 3;
+        QTest::newRow("accessibility toggle on another entry") << "toggle" << 1;
     }
-    void theListKeepsItsSelection()
+    void theListKeepsOneEntrySelected()
     {
-        QFETCH(bool, belowTheLastEntry);
+        QFETCH(QString, gesture);
+        QFETCH(int, selected);
         window->selectFile(3);
         QListWidget *list = window->fileList();
-        const QPoint where = belowTheLastEntry ? QPoint(5, list->viewport()->height() - 3)
-                                               : list->visualItemRect(list->item(3)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton,
-                          belowTheLastEntry ? Qt::NoModifier : Qt::ControlModifier, where);
-        QCOMPARE(window->selectedIndex(), 3);
+        if (gesture == "below")
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(5, list->viewport()->height() - 3));
+        if (gesture == "ctrl")
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualItemRect(list->item(3)).center());
+        if (gesture == "toggle") {
+            QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(list)->child(1);
+            QVERIFY(entry && entry->actionInterface());
+            entry->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QTRY_COMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(window->selectedIndex(), selected);
         QVERIFY(window->previewBox()->picture());
-        QCOMPARE(SharedState::tagFilePath, files[3]);
+        QCOMPARE(SharedState::tagFilePath, files[selected]);
     }
 
     // A save that fails says so, names the file and keeps the text; a Yes at closing then keeps the window.
@@ -210,6 +202,27 @@ private slots:
         QCOMPARE(record_.ends, 0);
         QVERIFY(window->isVisible());
         QCOMPARE(window->tagText()->text(), text);
+    }
+
+    // The closing question compares exactly: letter case and trailing blanks count.
+    void closingComparesExactly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("as stored") << "Harbour" << false;
+        QTest::newRow("letter case") << "harbour" << true;
+        QTest::newRow("trailing blank") << "Harbour " << true;
+    }
+    void closingComparesExactly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, asked);
+        ImageFile::writeXpTag(files[3], ImageFile::XPComment, "Harbour");
+        window->selectFile(3);
+        window->tagText()->setPlainText(typed);
+        record_.answer = MsgBox::Cancel;
+        QCOMPARE(window->close(), !asked);
+        QCOMPARE(record_.messages.size(), asked ? 1 : 0);
     }
 
     // The closing question compares with the tag of the file that is selected now, whatever an earlier
