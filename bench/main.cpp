@@ -13,6 +13,7 @@
 #include "platform/imagefile.h"
 #include "platform/imagescale.h"
 #include "platform/settings.h"
+#include "tools/commentsearch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,6 +38,7 @@ int usage()
                "       glossmark-bench fill DIR\n"
                "       glossmark-bench preview FILE\n"
                "       glossmark-bench resize FILE W H\n"
+               "       glossmark-bench search [--case-sensitive] [--no-subfolders] DIR TAG WORDS\n"
                "TAG is 40091 to 40095.\n",
                stderr);
     return 2;
@@ -258,6 +260,47 @@ int resize(const QString &file, int width, int height)
     return outcome == ImageScale::Outcome::Resized ? 0 : 1;
 }
 
+void printLine(const QString &line)
+{
+    const QByteArray bytes = (line + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
+}
+
+// The comment search as its window runs it, without the window: the hits, then the file that ended the
+// search when one did.
+int searchFolder(QStringList args)
+{
+    CommentSearch::Query query;
+    query.caseSensitive = args.removeAll(QStringLiteral("--case-sensitive")) > 0;
+    query.includeSubfolders = args.removeAll(QStringLiteral("--no-subfolders")) == 0;
+    if (args.size() != 3 || !(query.tag = tagNumber(args[1]))) return usage();
+    query.folder = args[0];
+    query.keywords = args[2];
+
+    QElapsedTimer timer;
+    timer.start();
+    const CommentSearch::Result result = CommentSearch::search(query);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (result.outcome == CommentSearch::Outcome::NoKeywords) {
+        std::fputs("no keywords\n", stderr);
+        return 1;
+    }
+    if (result.outcome == CommentSearch::Outcome::NoFolder) {
+        std::fputs("no such folder\n", stderr);
+        return 1;
+    }
+    const qsizetype prefix = FolderScan::withTrailingSlash(query.folder).size();
+    for (const QString &path : result.hits)
+        printLine(escaped(path.mid(prefix)));
+    if (!result.endedAt.isEmpty())
+        printLine(QLatin1String("ended-at\t") + escaped(result.endedAt.mid(prefix)));
+    std::fflush(stdout);
+    std::fprintf(stderr, "%lld files in %.4f s (%.0f files/s), %lld hits\n",
+                 static_cast<long long>(result.filesRead), seconds,
+                 seconds > 0 ? result.filesRead / seconds : 0.0, static_cast<long long>(result.hits.size()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -302,5 +345,6 @@ int main(int argc, char **argv)
                 .join(u'\t');
         });
     }
+    if (command == QLatin1String("search")) return searchFolder(args.mid(1));
     return usage();
 }

@@ -1,6 +1,7 @@
 // FullScreenView: builds its view once, when loaded; Esc empties the clipboard the opener filled and closes.
 #include "main/fullscreenview.h"
 
+#include "main/picturerendering.h"
 #include "platform/imagescale.h"
 #include "platform/numeric.h"
 #include "platform/picture.h"
@@ -66,7 +67,9 @@ void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPix
 
     const QSizeF screenTwips = QSizeF(screenPixels) * twipsPerPixel;
     // Decoded for the screen: a camera photo reduced as it is decoded, not held at its own size.
-    const std::optional<Picture> decoded = PictureFile::load(previewFilePath, screenBox(screenTwips));
+    const QSize box = screenBox(screenTwips);
+    const std::optional<PictureFile::ReducedPicture> decoded = PictureFile::loadReduced(
+        previewFilePath, [box](QSize ownSize) { return PictureRendering::decodingSizeForBox(ownSize, box); });
     if (!decoded) return;
     const QImage fitted = fitImageToScreen(decoded->image, screenTwips, decoded->ownSize);
     if (fitted.isNull()) return;

@@ -45,7 +45,14 @@ QRect placeInBox(QSize imageSize, QSize box, bool keepAspect)
 std::optional<Picture> loadPicture(const QString &fileName, int &width, int &height, quint32 backColor,
                                    bool keepAspect, QSize box)
 {
-    const std::optional<Picture> decoded = PictureFile::load(fileName, box);
+    std::optional<Picture> decoded;
+    if (box.isEmpty()) {
+        decoded = PictureFile::load(fileName);
+        if (decoded) decoded->ownSize = decoded->image.size();
+    } else if (const auto reduced = PictureFile::loadReduced(
+                   fileName, [box](QSize ownSize) { return decodingSizeForBox(ownSize, box); })) {
+        decoded = Picture{reduced->image, Picture::Bitmap, reduced->ownSize};
+    }
     if (!decoded) return std::nullopt;
     width = decoded->ownSize.width();
     height = decoded->ownSize.height();
@@ -60,11 +67,16 @@ std::optional<Picture> loadPicture(const QString &fileName, int &width, int &hei
     return result;
 }
 
+QSize decodingSizeForBox(QSize ownSize, QSize box)
+{
+    const QSize fitted = ImageScale::scaledSize(ownSize, box.width(), box.height());
+    return fitted.isEmpty() ? ownSize : ImageScale::decodingSize(ownSize, fitted);
+}
+
 bool servesBox(const Picture &picture, QSize box)
 {
     if (picture.image.size() == picture.ownSize) return true;
-    const QSize fitted = ImageScale::scaledSize(picture.ownSize, box.width(), box.height());
-    const QSize wanted = ImageScale::decodingSize(picture.ownSize, fitted);
+    const QSize wanted = decodingSizeForBox(picture.ownSize, box);
     return picture.image.width() >= wanted.width() && picture.image.height() >= wanted.height();
 }
 

@@ -19,6 +19,9 @@ QRect placeInBox(QSize imageSize, QSize box, bool keepAspect);
 std::optional<Picture> loadPicture(const QString &fileName, int &width, int &height, quint32 backColor,
                                    bool keepAspect, QSize box = {});
 
+// The size at which to decode a picture of ownSize that is fitted into box, by the scale recipe's rule.
+QSize decodingSizeForBox(QSize ownSize, QSize box);
+
 // Whether a picture held for a box (as loadPicture gives it) fits the box as well as one decoded for it.
 bool servesBox(const Picture &picture, QSize box);
 

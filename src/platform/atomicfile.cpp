@@ -281,6 +281,13 @@ WriteResult writeThroughTemporary(const QString &path, const FileContent &conten
     return {};
 }
 
+bool mayReplace(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    struct stat st;
+    return !name.isEmpty() && ::stat(name.constData(), &st) == 0 && mayWrite(name, st);
+}
+
 WriteResult replaceFileAtomically(const QString &path, const FileContent &content,
                                   const std::function<bool(const QByteArray &)> &verify,
                                   const std::optional<RegularFile::Version> &read)

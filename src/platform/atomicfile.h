@@ -34,6 +34,10 @@ struct FileContent
     qint64 tailSize = 0;
 };
 
+// Whether this user may replace the file at path: its owner has write permission (Windows' read-only mark,
+// which binds whoever runs the program) and the system lets this user write it.
+bool mayReplace(const QString &path);
+
 // Replaces the content of the existing regular file at path with content.
 // The new bytes go to a temporary file in the same folder and are flushed; its length is checked, its head
 // read back (verify, when given, sees the head as read back and may refuse it) and the tail's last 64 KiB

@@ -372,19 +372,30 @@ Outcome resizeFile(const QString &path, int width, int height)
     const QString target =
         QFileInfo(path).canonicalFilePath(); // through symlinks; empty when nothing is there
     if (target.isEmpty() || !RegularFile::isRegularFile(target)) return Outcome::NotFound;
-    if (!QFileInfo(target).permissions().testFlag(QFileDevice::WriteOwner)) return Outcome::ReadOnly;
+    if (!mayReplace(target)) return Outcome::ReadOnly;
     if (width < 1 || height < 1 || !decodable({width, height})) return Outcome::InvalidSize;
 
-    const std::optional<QByteArray> original = RegularFile::readAll(target);
+    const RegularFile::Reader reader(target);
+    const std::optional<QByteArray> original = reader.readAll();
     if (!original) return Outcome::NotFound;
     const ScaledJpeg scaled = scaledJpeg(*original, width, height, false);
     if (scaled.outcome != Outcome::Resized) return scaled.outcome;
 
     // The content was decoded and checked as it was made; read back unchanged, the file holds that picture.
-    if (replaceFileAtomically(target, scaled.content,
-                              [&scaled](const QByteArray &written) { return written == scaled.content; }))
+    // The file must still be the one decoded: another program's change meanwhile is not overwritten.
+    const WriteResult written = replaceFileAtomically(
+        target, scaled.content, [&scaled](const QByteArray &back) { return back == scaled.content; },
+        reader.version());
+    switch (written.failure) {
+    case WriteFailure::None:
         return Outcome::Resized;
-    return QFileInfo::exists(target) ? Outcome::NotSaved : Outcome::NotFound;
+    case WriteFailure::ReadOnly:
+        return Outcome::ReadOnly;
+    case WriteFailure::Vanished:
+        return Outcome::NotFound;
+    default:
+        return Outcome::NotSaved;
+    }
 }
 
 } // namespace ImageScale

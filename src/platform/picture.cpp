@@ -1,7 +1,6 @@
 // Picture: QImageReader over a descriptor that is known to be a regular file.
 #include "platform/picture.h"
 
-#include "platform/imagescale.h"
 #include "platform/jpegsegments.h"
 #include "platform/regularfile.h"
 
@@ -11,34 +10,29 @@
 namespace PictureFile {
 namespace {
 
-// The reader owns the descriptor; the QFile only borrows it for as long as the picture is read.
-struct OpenPicture
-{
-    explicit OpenPicture(const QString &path) : reader(path)
-    {
-        if (reader.isOpen())
-            file.open(reader.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
-    }
-    RegularFile::Reader reader;
-    QFile file;
-};
-
 bool isVectorFormat(const QByteArray &format)
 {
     return format == "svg" || format == "svgz";
 }
 
-// The size of a JPEG picture that may be decoded reduced; an empty size for any other picture, and for one
-// too large to decode at its own size, which stays refused as such.
-QSize reducibleSize(QImageReader &reader)
+// The descriptor owns the file; the QFile only borrows it for as long as the picture is read.
+struct OpenPicture
 {
-    if (reader.format() != "jpeg") return {};
-    const QSize size = reader.size();
-    const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    const qint64 bytes = qint64(size.width()) * size.height() * depth / 8;
-    if (size.isEmpty() || depth == 0 || bytes > qint64(AllocationLimitMB) * 1024 * 1024) return {};
-    return size;
-}
+    explicit OpenPicture(const QString &path) : descriptor(path)
+    {
+        if (descriptor.isOpen())
+            file.open(descriptor.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+        reader.setDevice(&file);
+        reader.setAutoTransform(false);
+        reader.setAllocationLimit(AllocationLimitMB);
+    }
+    // A regular file in a format that is read as pixels.
+    bool isPicture() { return file.isOpen() && !isVectorFormat(reader.format()); }
+
+    RegularFile::Reader descriptor;
+    QFile file;
+    QImageReader reader;
+};
 
 // Whether a DQT or DHT payload is a whole number of well-formed tables, as the decoder checks them.
 bool tablesAreWhole(uchar code, const uchar *payload, qint64 length)
@@ -117,37 +111,47 @@ std::optional<QSize> jpegFrameSize(const RegularFile::Reader &file)
 
 } // namespace
 
-std::optional<Picture> load(const QString &path, QSize box)
+std::optional<Picture> load(const QString &path)
 {
     OpenPicture open(path);
-    if (!open.file.isOpen()) return std::nullopt;
-    QImageReader reader(&open.file);
-    reader.setAutoTransform(false);
-    reader.setAllocationLimit(AllocationLimitMB);
-    if (isVectorFormat(reader.format())) return std::nullopt;
-    const QSize ownSize = box.isEmpty() ? QSize() : reducibleSize(reader);
-    const QSize fitted = ImageScale::scaledSize(ownSize, box.width(), box.height());
-    const QSize reduced = fitted.isEmpty() ? ownSize : ImageScale::decodingSize(ownSize, fitted);
-    if (reduced != ownSize) reader.setScaledSize(reduced);
+    if (!open.isPicture()) return std::nullopt;
+    QImageReader &reader = open.reader;
     Picture picture;
     picture.image = reader.read();
     if (picture.image.isNull()) return std::nullopt;
-    picture.ownSize = reduced != ownSize ? ownSize : picture.image.size();
     const QByteArray format = reader.format();
     picture.type = (format == "ico" || format == "cur") ? Picture::Icon : Picture::Bitmap;
+    return picture;
+}
+
+std::optional<ReducedPicture> loadReduced(const QString &path, const std::function<QSize(QSize)> &decodeSize)
+{
+    OpenPicture open(path);
+    if (!open.isPicture()) return std::nullopt;
+    QImageReader &reader = open.reader;
+    ReducedPicture picture;
+    picture.ownSize = reader.size();
+    if (picture.ownSize.isValid()) {
+        constexpr qint64 limit = qint64(AllocationLimitMB) * 1024 * 1024;
+        if (qint64(picture.ownSize.width()) * picture.ownSize.height() * 4 > limit) return std::nullopt;
+        const QSize size = decodeSize(picture.ownSize);
+        if (size.isValid() && size != picture.ownSize) reader.setScaledSize(size);
+    }
+    picture.image = reader.read();
+    if (picture.image.isNull()) return std::nullopt;
+    if (!picture.ownSize.isValid()) picture.ownSize = picture.image.size();
     return picture;
 }
 
 std::optional<QSize> readSize(const QString &path)
 {
     OpenPicture open(path);
+    // The decoder's own header read copies every saved segment (EXIF included) byte by byte; a JPEG header
+    // also tells the format without asking every image plugin.
     if (!open.file.isOpen()) return std::nullopt;
-    // The decoder's own header read copies every saved segment (EXIF included) byte by byte.
-    if (const std::optional<QSize> size = jpegFrameSize(open.reader)) return size;
-    QImageReader reader(&open.file);
-    reader.setAutoTransform(false);
-    if (isVectorFormat(reader.format())) return std::nullopt;
-    const QSize size = reader.size();
+    if (const std::optional<QSize> size = jpegFrameSize(open.descriptor)) return size;
+    if (!open.isPicture()) return std::nullopt;
+    const QSize size = open.reader.size();
     if (!size.isValid()) return std::nullopt;
     return size;
 }

@@ -47,6 +47,8 @@ public:
     // Reads up to n bytes at offset into buffer; returns how many were read (fewer only at the end of the
     // file), or -1 on an error.
     qint64 readAt(qint64 offset, char *buffer, qint64 n) const;
+    // The whole file; nothing when it cannot be read or is too large to hold in memory.
+    std::optional<QByteArray> readAll() const;
 
 private:
     int m_fd = -1;

@@ -115,6 +115,8 @@ private slots:
     void writeTagsReportsFilesItCannotWrite();
     void detailsGivesOneRowPerFile();
     void windowCommandsLeaveTheFilesAlone();
+    void searchListsHitsUntilAFileEndsIt_data();
+    void searchListsHitsUntilAFileEndsIt();
     void badArgumentsPrintNothing_data();
     void badArgumentsPrintNothing();
 
@@ -277,6 +279,28 @@ void TestBench::detailsGivesOneRowPerFile()
     QVERIFY(run.err.contains("2 files in "));
 }
 
+void TestBench::searchListsHitsUntilAFileEndsIt_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("expected");
+    const QString tree = dir.path() + "/tree";
+    const QString ended = "ended-at\te.jfif";
+    QTest::newRow("any case") << QStringList{tree, "40092", "HELLO"} << QStringList{"a.jpg", ended};
+    QTest::newRow("case sensitive") << QStringList{"--case-sensitive", tree, "40092", "HELLO"}
+                                    << QStringList{ended};
+    QTest::newRow("folder alone") << QStringList{"--no-subfolders", tree + "/Sub", "40091", "title"}
+                                  << QStringList{"g.JPEG"};
+}
+
+void TestBench::searchListsHitsUntilAFileEndsIt()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, expected);
+    Run run = runBench(QStringList{"search"} + args);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, expected);
+}
+
 void TestBench::badArgumentsPrintNothing_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -289,6 +313,7 @@ void TestBench::badArgumentsPrintNothing_data()
     QTest::newRow("details with a tag") << QStringList{"details", "missing-folder", "40092"};
     QTest::newRow("preview of a missing file") << QStringList{"preview", "missing.jpg"};
     QTest::newRow("resize of a missing file") << QStringList{"resize", "missing.jpg", "8", "6"};
+    QTest::newRow("search without words") << QStringList{"search", "missing-folder", "40092"};
 }
 
 // The window commands work on the files as the windows do, but the user's settings and the picture resized
