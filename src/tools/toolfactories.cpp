@@ -8,10 +8,31 @@
 #include "tools/thumbnailoptionswindow.h"
 #include "tools/thumbnailviewerwindow.h"
 
+#include <QAccessibleWidget>
+#include <algorithm>
+
+namespace {
+
+const char *const ToolWindows[] = {
+    "CommentSearchWindow",    "SearchSettingsWindow", "SearchResultsWindow", "ThumbnailViewerWindow",
+    "ThumbnailOptionsWindow", "BatchEditWindow",      "BatchResizeWindow",
+};
+
+// Assistive tools see each tool window as a window named by its title, not as a bare client area.
+QAccessibleInterface *toolWindowAccessible(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget || !widget->isWindow() || !std::ranges::count(ToolWindows, className)) return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
+} // namespace
+
 namespace ToolFactories {
 
 void registerToolLibrary()
 {
+    QAccessible::installFactory(toolWindowAccessible);
     Forms::registerFactory(QStringLiteral("CommentSearchWindow"), [] { return new CommentSearchWindow; });
     Forms::registerFactory(QStringLiteral("SearchSettingsWindow"), [] { return new SearchSettingsWindow; });
     Forms::registerFactory(QStringLiteral("SearchResultsWindow"), [] { return new SearchResultsWindow; });
