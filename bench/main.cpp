@@ -14,6 +14,7 @@
 #include "platform/imagescale.h"
 #include "platform/settings.h"
 #include "tools/commentsearch.h"
+#include "tools/thumbnails.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,6 +39,7 @@ int usage()
                "       glossmark-bench fill DIR\n"
                "       glossmark-bench preview FILE\n"
                "       glossmark-bench resize FILE W H\n"
+               "       glossmark-bench thumbnails [--save OUT] [--full-decode] DIR\n"
                "       glossmark-bench search [--case-sensitive] [--no-subfolders] DIR TAG WORDS\n"
                "TAG is 40091 to 40095.\n",
                stderr);
@@ -83,6 +85,13 @@ int tagNumber(const QString &arg)
     return 0;
 }
 
+void printTiming(qsizetype files, const QElapsedTimer &timer)
+{
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    std::fprintf(stderr, "%lld files in %.4f s (%.0f files/s)\n", static_cast<long long>(files), seconds,
+                 seconds > 0 ? files / seconds : 0.0);
+}
+
 // Runs one operation per JPEG file under folder and prints its row, after the file's path relative to folder
 // when withPath is set. The time includes the scan, as the windows' wait does.
 int forEachJpeg(const QString &folder, bool withPath, const std::function<QString(const QString &)> &row)
@@ -101,9 +110,50 @@ int forEachJpeg(const QString &folder, bool withPath, const std::function<QStrin
         std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
     }
     std::fflush(stdout);
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    std::fprintf(stderr, "%lld files in %.4f s (%.0f files/s)\n", static_cast<long long>(files.size()),
-                 seconds, seconds > 0 ? files.size() / seconds : 0.0);
+    printTiming(files.size(), timer);
+    return 0;
+}
+
+// The thumbnail viewer's rebuild without its window: its listing of the folder, and the thumbnails made on
+// the same worker threads, taken in list order. The box is drawn on the default button-face grey, since no
+// window system is asked for the system colours.
+int makeThumbnails(const QStringList &args)
+{
+    QString folder, out;
+    bool fullDecode = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--save") && i + 1 < args.size())
+            out = args[++i];
+        else if (args[i] == QLatin1String("--full-decode"))
+            fullDecode = true;
+        else if (folder.isEmpty() && !args[i].startsWith(QLatin1String("--")))
+            folder = args[i];
+        else
+            return usage();
+    }
+    if (folder.isEmpty()) return usage();
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList names = Thumbnails::viewerNames(folder);
+    QStringList paths;
+    for (const QString &name : names)
+        paths.append(FolderScan::withTrailingSlash(folder) + name);
+    Thumbnails::Loader loader(paths, qRgb(240, 240, 240), fullDecode);
+    for (int i = 0; i < names.size(); ++i) {
+        const std::optional<Thumbnails::Thumbnail> thumbnail = loader.take(i);
+        QString line = escaped(names[i]) + u'\t';
+        if (thumbnail) {
+            line += QStringLiteral("made\t%1x%2")
+                        .arg(thumbnail->drawnSize.width())
+                        .arg(thumbnail->drawnSize.height());
+            if (!out.isEmpty()) thumbnail->image.save(out + u'/' + names[i] + QStringLiteral(".png"));
+        } else {
+            line += QStringLiteral("failed");
+        }
+        std::puts(line.toUtf8().constData());
+    }
+    std::fflush(stdout);
+    printTiming(names.size(), timer);
     return 0;
 }
 
@@ -345,6 +395,7 @@ int main(int argc, char **argv)
                 .join(u'\t');
         });
     }
+    if (command == QLatin1String("thumbnails")) return makeThumbnails(args.mid(1));
     if (command == QLatin1String("search")) return searchFolder(args.mid(1));
     return usage();
 }

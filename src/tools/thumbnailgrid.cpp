@@ -48,15 +48,31 @@ void ThumbnailButton::paintEvent(QPaintEvent *)
     option.initFrom(this);
     option.state |= (isChecked() || isDown()) ? QStyle::State_Sunken : QStyle::State_Raised;
     painter.drawPrimitive(QStyle::PE_PanelButtonCommand, option);
-    painter.setClipRect(rect());
-    painter.drawImage(QPoint((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2),
-                      m_picture);
+    // Inside the button's border, as a picture larger than the button is shown.
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    const QRect inside = rect().adjusted(border, border, -border, -border);
+    painter.setClipRect(inside);
+    // Pressed in, as a checked graphical option button is: the picture moves by a pixel.
+    const int pressed = (isChecked() || isDown()) ? 1 : 0;
+    painter.drawImage(
+        QPoint((width() - m_picture.width()) / 2 + pressed, (height() - m_picture.height()) / 2 + pressed),
+        m_picture);
+    if (isChecked()) {
+        // The picture covers the sunken face, so the choice is also drawn over its edge.
+        painter.setPen(QPen(systemColor(Highlight), 2));
+        painter.drawRect(inside.adjusted(1, 1, -1, -1));
+    }
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = rect().adjusted(3, 3, -3, -3);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+void ThumbnailButton::checkStateSet()
+{
+    if (isChecked()) emit checkedWithoutClick();
 }
 
 void ThumbnailButton::mouseDoubleClickEvent(QMouseEvent *event)
@@ -104,6 +120,7 @@ ThumbnailButton *ThumbnailGrid::addButton()
     b->resize(cellSize());
     if (index > 0) b->move(m_buttons[0]->pos());
     m_group.addButton(b, index);
+    connect(b, &ThumbnailButton::checkedWithoutClick, this, [this, index] { emit thumbnailClicked(index); });
     connect(b, &ThumbnailButton::doubleClicked, this, [this, index] { emit thumbnailDoubleClicked(index); });
     m_buttons.append(b);
     return b;
@@ -132,13 +149,13 @@ void ThumbnailGrid::setThumbnail(int index, const QImage &thumbnail, const QStri
     b->setPicture(thumbnail.copy(QRect(
         QPoint((thumbnail.width() - cell.width()) / 2, (thumbnail.height() - cell.height()) / 2), cell)));
     b->setTag(tag);
+    b->setAccessibleName(tag);
     b->show();
 }
 
 void ThumbnailGrid::checkFirstThumbnail()
 {
     m_buttons[0]->setChecked(true);
-    emit thumbnailClicked(0);
 }
 
 void ThumbnailGrid::layOut()

@@ -25,9 +25,12 @@ public:
     void setPicture(const QImage &picture);
 
 signals:
+    // Checked by code or by an assistive tool, which raise no click.
+    void checkedWithoutClick();
     void doubleClicked();
 
 protected:
+    void checkStateSet() override;
     void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -58,7 +61,7 @@ public:
     void removeThumbnails();
     // Gives button index (0 for the first, then the next new one) its picture and tag and shows it.
     void setThumbnail(int index, const QImage &thumbnail, const QString &tag);
-    // Checks button 0, which counts as a click on it.
+    // Checks button 0, which counts as a click on it (as checking any button from outside does).
     void checkFirstThumbnail();
     // Moves the buttons into rows, sizes the canvas and sets the scroll range, back at the top.
     void layOut();

@@ -70,7 +70,6 @@ void ThumbnailViewerWindow::browseFolder()
 
 void ThumbnailViewerWindow::rebuild()
 {
-    m_fileCount = 0;
     const QStringList names = Thumbnails::viewerNames(m_folder);
     m_fileCount = int(names.size());
     QStringList paths;

@@ -26,7 +26,6 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -61,6 +60,7 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    createCountAndProgress();
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -121,19 +121,11 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     row->addWidget(m_saveButton, 0, Qt::AlignVCenter);
 }
 
-void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> buttons)
+void ThumbnailWindow::createCountAndProgress()
 {
-    for (const ToolbarButton &b : buttons) {
-        QAction *action =
-            m_toolbar->addAction(style()->standardIcon(b.picture), QString::fromLatin1(b.caption));
-        const QString key = QString::fromLatin1(b.key);
-        action->setObjectName(key);
-        action->setToolTip(QString::fromLatin1(b.toolTip));
-        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
-    }
     auto *spacer = new QWidget(m_toolbar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_toolbar->addWidget(spacer);
+    m_buttonsEnd = m_toolbar->addWidget(spacer);
     m_countLabel = new QLabel(QStringLiteral("Total Files: 0"), m_toolbar);
     m_countLabel->setObjectName(QStringLiteral("countLabel"));
     m_countLabel->setMinimumSize(twips(CountWidth, CountHeight));
@@ -143,6 +135,19 @@ void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> but
     m_progressBar->readProperties(PropertyBag{});
     m_progressBar->setFixedSize(twips(ProgressWidth, ProgressHeight));
     m_toolbar->addWidget(m_progressBar);
+}
+
+void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> buttons)
+{
+    for (const ToolbarButton &b : buttons) {
+        auto *action =
+            new QAction(style()->standardIcon(b.picture), QString::fromLatin1(b.caption), m_toolbar);
+        const QString key = QString::fromLatin1(b.key);
+        action->setObjectName(key);
+        action->setToolTip(QString::fromLatin1(b.toolTip));
+        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
+        m_toolbar->insertAction(m_buttonsEnd, action);
+    }
 }
 
 QString ThumbnailWindow::statusText() const
@@ -172,7 +177,14 @@ QString ThumbnailWindow::formatCount(qint64 count)
 int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList &tags,
                                     const RebuildSteps &steps)
 {
+    // A rebuild asked for while one runs (from its event processing) would take its buttons from under it.
+    if (m_rebuilding) return 0;
     m_rebuilding = true;
+    m_closeRequested = false;
+    // The window may be closed by an event the rebuild lets run: it closes at once, but is deleted only
+    // once the loop that works on it is over.
+    const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
     if (steps.showFirstAtStart) {
         m_grid->button(0)->show();
         m_grid->canvas()->show();
@@ -206,7 +218,8 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
     m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(made));
     QApplication::restoreOverrideCursor();
     m_rebuilding = false;
-    if (m_closeRequested) QTimer::singleShot(0, this, &QWidget::close);
+    setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+    if (m_closeRequested && deleteOnClose) deleteLater();
     return made;
 }
 
@@ -289,13 +302,8 @@ void ThumbnailWindow::resizeEvent(QResizeEvent *event)
 
 void ThumbnailWindow::closeEvent(QCloseEvent *event)
 {
-    // The rebuild's loop still runs in this window: it closes the window when it ends.
-    if (m_rebuilding) {
-        m_closeRequested = true;
-        event->ignore();
-        return;
-    }
     writePlacement();
+    if (m_rebuilding) m_closeRequested = true;
     event->accept();
 }
 

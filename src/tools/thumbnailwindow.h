@@ -11,8 +11,10 @@
 #include <initializer_list>
 
 class ProgressPanel;
+class QAction;
 class QLabel;
 class QRadioButton;
+class QToolBar;
 class SchemeButton;
 class StyledProgressBar;
 class TagTextBox;
@@ -56,8 +58,9 @@ protected:
         std::function<bool(int i)> beforeFile;
     };
     // Rebuilds the grid from the files, one button per file that loads (with the file's tag), then checks
-    // the first button, which selects it. Returns the number of thumbnails made. A close asked for meanwhile
-    // ends the loop and closes the window once the rebuild is over.
+    // the first button, which selects it. Returns the number of thumbnails made. A close meanwhile ends the
+    // loop, and the window is deleted once the rebuild is over; a rebuild asked for meanwhile is not started
+    // (and returns 0).
     int showThumbnails(const QStringList &paths, const QStringList &tags, const RebuildSteps &steps);
 
     // The click on a thumbnail: the file becomes the tag file and its chosen tag fills the text box.
@@ -79,11 +82,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void createCountAndProgress();
     void createTagControls(QWidget *parent);
     void readTagIntoText(bool clearFirst);
     void writePlacement();
 
     QToolBar *m_toolbar = nullptr;
+    QAction *m_buttonsEnd = nullptr; // the host's buttons stand before it
     QLabel *m_countLabel = nullptr;
     StyledProgressBar *m_progressBar = nullptr;
     ThumbnailGrid *m_grid = nullptr;

@@ -115,6 +115,7 @@ private slots:
     void writeTagsReportsFilesItCannotWrite();
     void detailsGivesOneRowPerFile();
     void windowCommandsLeaveTheFilesAlone();
+    void thumbnailsFollowTheViewersListing();
     void searchListsHitsUntilAFileEndsIt_data();
     void searchListsHitsUntilAFileEndsIt();
     void badArgumentsPrintNothing_data();
@@ -279,6 +280,26 @@ void TestBench::detailsGivesOneRowPerFile()
     QVERIFY(run.err.contains("2 files in "));
 }
 
+void TestBench::thumbnailsFollowTheViewersListing()
+{
+    const QString root = dir.path() + "/thumbnails";
+    makeJpeg(root + "/b wide.jpg", 300, 100);
+    makeJpeg(root + "/c.jfif");
+    makeJpeg(root + "/sub/d.jpg");
+    QFile broken(root + "/a.JPG");
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("no picture") > 0);
+    broken.close();
+    const QString out = dir.path() + "/saved";
+    QVERIFY(QDir().mkpath(out));
+
+    Run run = runBench({"thumbnails", "--save", out, root});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, (QStringList{"a.JPG\tfailed", "b wide.jpg\tmade\t126x42"}));
+    QCOMPARE(QImage(out + "/b wide.jpg.png").size(), QSize(128, 128));
+    QCOMPARE(QDir(out).entryList(QDir::Files).size(), 1);
+    QCOMPARE(runBench({"thumbnails", "--full-decode", root}).lines, run.lines);
+}
+
 void TestBench::searchListsHitsUntilAFileEndsIt_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -313,6 +334,7 @@ void TestBench::badArgumentsPrintNothing_data()
     QTest::newRow("details with a tag") << QStringList{"details", "missing-folder", "40092"};
     QTest::newRow("preview of a missing file") << QStringList{"preview", "missing.jpg"};
     QTest::newRow("resize of a missing file") << QStringList{"resize", "missing.jpg", "8", "6"};
+    QTest::newRow("thumbnails without a folder") << QStringList{"thumbnails", "--save", "out"};
     QTest::newRow("search without words") << QStringList{"search", "missing-folder", "40092"};
 }
 

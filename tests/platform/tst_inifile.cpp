@@ -78,17 +78,15 @@ private slots:
         if (!asRoot) QCOMPARE(IniFile::writeValue("Main", "Maximized", "False", dir.filePath("new.ini")), 0);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!QFile::exists(dir.filePath("new.ini")));
-    }
 
-    void defaultFileLiesBesideTheProgram()
-    {
-        const QString path = IniFile::defaultFilePath();
-        QCOMPARE(path, QCoreApplication::applicationFilePath() + ".ini");
-        QFile::remove(path);
+        // No file name: the program's own file beside it, the same for every call.
+        QCOMPARE(IniFile::defaultFilePath(), QCoreApplication::applicationFilePath() + ".ini");
+        QFile::remove(IniFile::defaultFilePath());
         IniFile::writeValue("Main", "Maximized", "False");
         IniFile::writeValue("Main", "Last Path", "/x");
-        QCOMPARE(TestFiles::contentOf(path), QByteArray("[Main]\nMaximized=False\nLast Path=/x\n"));
-        QFile::remove(path);
+        QCOMPARE(TestFiles::contentOf(IniFile::defaultFilePath()),
+                 QByteArray("[Main]\nMaximized=False\nLast Path=/x\n"));
+        QFile::remove(IniFile::defaultFilePath());
     }
 };
 

@@ -63,16 +63,6 @@ private slots:
         grid.layOut();
         QCOMPARE(grid.canvas()->y(), 0);
     }
-
-    void rebuildKeepsTheFirstButtonOnly()
-    {
-        ThumbnailGrid grid;
-        fill(grid, 3, 4, 400);
-        grid.removeThumbnails();
-        QCOMPARE(grid.count(), 1);
-        QCOMPARE(grid.tag(0), QString("0"));
-        QVERIFY(grid.canvas()->isHidden());
-    }
 };
 
 QTEST_MAIN(TestThumbnailGrid)

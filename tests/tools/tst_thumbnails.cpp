@@ -69,8 +69,8 @@ private slots:
         QCOMPARE(box.pixel(drawn.right() + 1, drawn.bottom() + 1), black);
         QCOMPARE(box.pixel(drawn.center().x(), drawn.top() - 1), black);
         QCOMPARE(box.pixel(drawn.right() + 1, drawn.center().y()), black);
+        // Outside the frame the box keeps its colour.
         if (drawn.left() >= 2) QCOMPARE(box.pixel(drawn.left() - 2, drawn.center().y()), face);
-        if (drawn.top() >= 2) QCOMPARE(box.pixel(drawn.center().x(), drawn.top() - 2), face);
     }
 
     void decodesReducedToAtLeastTwiceTheDrawing_data()

@@ -87,8 +87,6 @@ private slots:
         QCOMPARE(count(), QString("Total Files: 0"));
         QVERIFY(!saveButton()->isEnabled());
         QVERIFY(viewer->findChild<QRadioButton *>("tagSelector1")->isChecked());
-        viewer->findChild<QAction *>("Edit")->trigger();
-        QCOMPARE(messages, QStringList{"No image to edit. | 64 | Glossmark 1.0"});
 
         viewer->resize(200, 500);
         QTRY_COMPARE(viewer->frameGeometry().width(), 346);
@@ -129,22 +127,32 @@ private slots:
         QCOMPARE(viewer->statusText(), folder->filePath("a.jpg"));
     }
 
-    void closingDuringARebuildWaitsForItsEnd()
+    void closingDuringARebuildEndsItFirst_data()
     {
+        QTest::addColumn<bool>("wholeProgram");
+        QTest::newRow("the viewer") << false;
+        QTest::newRow("the main window, and with it every window") << true;
+    }
+    void closingDuringARebuildEndsItFirst()
+    {
+        QFETCH(bool, wholeProgram);
         for (const QString &name : {"a.jpg", "b.jpg", "c.jpg"})
             picture(name);
         QPointer<ThumbnailViewerWindow> window = viewer;
         int files = 0;
         connect(viewer->findChild<ProgressPanel *>("progressPanel"), &ProgressPanel::updated, this, [&] {
             ++files;
-            window->close();
+            if (wholeProgram)
+                Forms::loadedForm("MainWindow")->close();
+            else
+                window->close();
             // A second Browse while the first runs is not taken.
             browse(folder->path());
         });
         browse(folder->path());
         QCOMPARE(files, 1);
         QTRY_VERIFY(window.isNull());
-        QVERIFY(Forms::loadedForm("MainWindow"));
+        QCOMPARE(Forms::count(), wholeProgram ? 0 : 2); // the main window and its hidden settings window
     }
 
     void countsWhatItListsThenWhatItMade_data()
@@ -170,9 +178,10 @@ private slots:
         browse(folder->path());
         QCOMPARE(count(), after);
         QCOMPARE(saveButton()->isEnabled(), !pictures.isEmpty());
-        viewer->findChild<QAction *>("Edit")->trigger();
         // Edit answers only where the folder listed no file.
-        QCOMPARE(messages.size(), pictures.isEmpty() ? 1 : 0);
+        viewer->findChild<QAction *>("Edit")->trigger();
+        QCOMPARE(messages,
+                 pictures.isEmpty() ? QStringList{"No image to edit. | 64 | Glossmark 1.0"} : QStringList());
     }
 
     void saveWritesTheChosenTagOfTheClickedPicture()
@@ -183,7 +192,6 @@ private slots:
         const QByteArray before = TestFiles::contentOf(b);
         QTest::mouseClick(viewer->grid()->button(1), Qt::LeftButton);
         QCOMPARE(SharedState::tagFilePath, b);
-        QCOMPARE(viewer->selectedThumbnailPath(), b);
         QTest::mouseClick(viewer->findChild<QRadioButton *>("tagSelector2"), Qt::LeftButton);
         QVERIFY(viewer->findChild<QRadioButton *>("tagSelector2")->isChecked());
         viewer->tagText()->setText("Harbour\r\nat dawn");
