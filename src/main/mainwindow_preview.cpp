@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -26,15 +27,35 @@ constexpr quint32 White = 0xFFFFFF;
 
 } // namespace
 
-void MainWindow::loadFullSizePicture(const QString &path)
+void MainWindow::loadPreviewSource(const QString &path)
 {
     int width = -1, height = -1;
-    fullSizePicture_ = PictureRendering::loadPicture(path, width, height, White, false);
+    const QFileInfo file(path);
+    previewSourcePath_ = path;
+    previewSourceModified_ = file.lastModified();
+    previewSourceBytes_ = file.size();
+    previewSource_ = PictureRendering::loadPicture(path, width, height, White, false, previewBox_->size());
+}
+
+// The selected file's picture for the preview box as it is now: the one held where it is that file's, the
+// file is unchanged and the box has not outgrown it; else decoded again.
+void MainWindow::loadSelectedPreviewSource()
+{
+    const QString &path = SharedState::currentFilePath;
+    const QFileInfo file(path);
+    if (previewSource_ && path == previewSourcePath_ && file.exists() &&
+        file.lastModified() == previewSourceModified_ && file.size() == previewSourceBytes_ &&
+        PictureRendering::servesBox(*previewSource_, previewBox_->size())) {
+        SharedState::pictureSize = previewSource_->ownSize;
+        return;
+    }
+    previewSource_.reset();
+    loadPreviewSource(path);
 }
 
 void MainWindow::fitPictureIntoPreview()
 {
-    previewBox_->setPicture(PictureRendering::scaledPicture(fullSizePicture_, previewBox_->width(),
+    previewBox_->setPicture(PictureRendering::scaledPicture(previewSource_, previewBox_->width(),
                                                             previewBox_->height(), White, true));
 }
 
@@ -66,7 +87,7 @@ void MainWindow::showSelectedFile()
     previewBox_->setPicture(std::nullopt);
     const QString path = selectedPath();
     if (path.isEmpty()) return;
-    loadFullSizePicture(path);
+    loadPreviewSource(path);
     showPictureSize();
     quickSizeBox->setEnabled(true);
     fullScreenAction->setEnabled(true);
@@ -82,7 +103,7 @@ void MainWindow::stepPreview(int index)
     SharedState::previewIndex = index;
     const QListWidgetItem *item = fileList_->item(index);
     const QString path = item ? item->text() : QString();
-    loadFullSizePicture(path);
+    loadPreviewSource(path);
     SharedState::previewFilePath = path;
 }
 

@@ -13,6 +13,7 @@ struct Picture
     enum Type { Bitmap = 1, Metafile = 2, Icon = 3, EnhancedMetafile = 4 };
     QImage image;
     int type = Bitmap;
+    QSize ownSize; // the picture's size in its file, where image is a reduction of it
 };
 
 namespace PictureFile {

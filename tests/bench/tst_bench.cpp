@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -113,6 +114,7 @@ private slots:
     void writeTagsSetsTheTagAndKeepsTheOthers();
     void writeTagsReportsFilesItCannotWrite();
     void detailsGivesOneRowPerFile();
+    void windowCommandsLeaveTheFilesAlone();
     void thumbnailsFollowTheViewersListing();
     void searchListsHitsUntilAFileEndsIt_data();
     void searchListsHitsUntilAFileEndsIt();
@@ -330,8 +332,26 @@ void TestBench::badArgumentsPrintNothing_data()
     QTest::newRow("tag not a number") << QStringList{"read-tags", "missing-folder", "XPComment"};
     QTest::newRow("write without text") << QStringList{"write-tags", "missing-folder", "40092"};
     QTest::newRow("details with a tag") << QStringList{"details", "missing-folder", "40092"};
+    QTest::newRow("preview of a missing file") << QStringList{"preview", "missing.jpg"};
+    QTest::newRow("resize of a missing file") << QStringList{"resize", "missing.jpg", "8", "6"};
     QTest::newRow("thumbnails without a folder") << QStringList{"thumbnails", "--save", "out"};
     QTest::newRow("search without words") << QStringList{"search", "missing-folder", "40092"};
+}
+
+// The window commands work on the files as the windows do, but the user's settings and the picture resized
+// stay as they were.
+void TestBench::windowCommandsLeaveTheFilesAlone()
+{
+    const QString root = dir.path() + "/window";
+    makeJpeg(root + "/a.jpg", 64, 48);
+    makeJpeg(root + "/sub/b.jpg");
+    const QByteArray before = fileBytes(root + "/a.jpg");
+    QCOMPARE(runBench({"fill", root}).lines, QStringList{"2"});
+    QVERIFY(runBench({"preview", root + "/a.jpg"}).err.contains(QRegularExpression("median [0-9.]+ s")));
+    QCOMPARE(runBench({"resize", root + "/a.jpg", "32", "24"}).lines, QStringList{"resized"});
+    QCOMPARE(fileBytes(root + "/a.jpg"), before);
+    QVERIFY(!QFileInfo::exists(
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "glossmark", "glossmark").fileName()));
 }
 
 void TestBench::badArgumentsPrintNothing()
