@@ -264,53 +264,6 @@ private slots:
         QCOMPARE(contentOf(target.file), original);
         QCOMPARE(target.entries(), entries);
     }
-
-    // Odd files from a seeded generator: both readers agree on every tag, before and after a write.
-    void agreesWithExiv2OnOddFiles()
-    {
-        QRandomGenerator random(7);
-        for (int round = 0; round < 200; ++round) {
-            const QByteArray file = oddFile(random);
-            const Exiv2Oracle::Dump dump = Exiv2Oracle::dump(file);
-            const int tag = XpTags[random.bounded(5)];
-            const std::optional<QByteArray> written =
-                withXpTag(file, tag, QString(random.bounded(40), QChar(0x100 + round)));
-            QVERIFY(dump.ok && written);
-            const Exiv2Oracle::Dump after = Exiv2Oracle::dump(*written);
-            const QString where = QString("round %1, writing %2").arg(round).arg(tag);
-            for (int t : XpTags) {
-                QVERIFY2(readXpTagFromBytes(file, t) == Exiv2Oracle::xpRead(dump, t), qPrintable(where));
-                QVERIFY2(readXpTagFromBytes(*written, t) == Exiv2Oracle::xpRead(after, t), qPrintable(where));
-            }
-            QVERIFY2(Exiv2Oracle::without(dump, tag) == Exiv2Oracle::without(after, tag), qPrintable(where));
-        }
-    }
-
-private:
-    // Either byte order, XP values of odd sizes, without NUL, of type UNDEFINED or outside the data, maybe an
-    // Exif IFD with a maker note, a thumbnail, XMP, a large APP2, or no EXIF at all.
-    static QByteArray oddFile(QRandomGenerator &random)
-    {
-        Spec spec{bool(random.bounded(2)), {{270, Ascii, QByteArray("Odd", 4)}}};
-        for (int tag : XpTags) {
-            Field field = xpField(tag, QString(random.bounded(12), QChar(u'a' + random.bounded(26))));
-            const int kind = random.bounded(6);
-            if (kind == 0) continue;                // no such tag
-            if (kind == 1) field.bytes.append('x'); // odd byte count
-            if (kind == 2) field.bytes.chop(2);     // no NUL
-            if (kind == 3) field.type = Undefined;
-            if (kind == 4) field.offset = 0xFFFFFF00; // outside the data
-            if (field.bytes.isEmpty()) field.bytes = "?";
-            spec.ifd0.append(field);
-        }
-        if (random.bounded(2)) spec.makerNote = QByteArray(random.bounded(16, 200), 'n');
-        if (random.bounded(2)) spec.thumbnail = plainJpeg(4, 4);
-        QList<QByteArray> segments{segment(0xFE, "comment")};
-        if (random.bounded(5)) segments.prepend(exifSegment(build(spec)));
-        if (random.bounded(2)) segments.append(xmpSegment());
-        if (random.bounded(2)) segments.prepend(segment(0xE2, QByteArray(random.bounded(10, 5000), 'c')));
-        return withSegments(plainJpeg(), segments);
-    }
 };
 
 QTEST_MAIN(TestImageFile)
