@@ -197,6 +197,10 @@ QList<Segment> headerSegments(const QByteArray &jpeg)
 {
     QList<Segment> segments;
     for (qint64 pos = 2; pos + 4 <= jpeg.size() && uchar(jpeg[pos + 1]) != 0xDA;) {
+        if (uchar(jpeg[pos + 1]) == 0xFF) { // a fill byte
+            ++pos;
+            continue;
+        }
         const qint64 end = segmentEnd(jpeg, pos);
         segments.append({uchar(jpeg[pos + 1]), pos, end, jpeg.mid(pos + 4, end - pos - 4)});
         pos = end;

@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -118,39 +119,6 @@ private slots:
         QCOMPARE(ImageScale::scaledSize(source, box.width(), box.height(), p), expected);
     }
 
-    void scaledJpegKeepsMetadataAndSetsPixelSize_data()
-    {
-        QTest::addColumn<bool>("little");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("fillBytes");
-        QTest::newRow("II LONG") << true << int(Long) << false;
-        QTest::newRow("II SHORT") << true << int(Short) << false;
-        QTest::newRow("MM LONG") << false << int(Long) << false;
-        QTest::newRow("MM SHORT") << false << int(Short) << false;
-        QTest::newRow("behind fill bytes") << true << int(Long) << true;
-    }
-    void scaledJpegKeepsMetadataAndSetsPixelSize()
-    {
-        QFETCH(bool, little);
-        QFETCH(int, type);
-        QFETCH(bool, fillBytes);
-        QByteArray original = taggedJpeg({400, 300}, little, Type(type));
-        if (fillBytes) original.insert(original.indexOf("\xFF\xE1"), "\xFF\xFF", 2);
-        const QByteArray scaled = ImageScale::scaledJpeg(original, 200, 100, false).content;
-        QCOMPARE(ImageScale::decode(scaled).size(), QSize(200, 100));
-
-        // Exiv2 hands the values over little-endian whatever the file's byte order.
-        Exiv2Oracle::Dump expected = Exiv2Oracle::dump(original);
-        for (Exiv2Oracle::Datum &d : expected.exif)
-            if (d.tag == PixelX || d.tag == PixelY)
-                d.raw = QByteArray(d.tag == PixelX ? "\xC8\0\0\0" : "\x64\0\0\0", type == Short ? 2 : 4);
-        QCOMPARE(Exiv2Oracle::dump(scaled), expected);
-        // The segments behind the Exif one follow it as they were, before the picture's own tables.
-        const qint64 from = findExif(original).start + findExif(original).size;
-        const QByteArray others = original.mid(from, original.indexOf("\xFF\xDB", from) - from);
-        QCOMPARE(scaled.mid(findExif(scaled).start + findExif(scaled).size, others.size()), others);
-    }
-
     void resizeFileRewritesOrLeavesAlone_data()
     {
         QTest::addColumn<QString>("kind");
@@ -228,36 +196,56 @@ private slots:
         QCOMPARE(ImageScale::showsSamePicture(decoded, expected), same);
     }
 
-    // Colours through each transform, and decoding reduced only as far as the new size allows.
+    // Every resize keeps the picture in its colours (through each colour transform), decoded reduced only as
+    // far as the new size allows, the metadata with the new pixel size, and what follows the picture.
     void resizeKeepsThePicture_data()
     {
         QTest::addColumn<QByteArray>("original");
-        QTest::addColumn<QByteArray>("profile"); // the colour space of an ICC profile added, or none
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("profile"); // the colour space of an ICC profile added, or none
+        QTest::addColumn<QByteArray>("trailer");
+        const auto row = [](const char *name, const QByteArray &original, QSize size,
+                            const QByteArray &profile = {}, const QByteArray &trailer = {}) {
+            QTest::newRow(name) << original << size << profile << trailer;
+        };
         const QByteArray rgb = picturesFixture("rgb-adobe.jpg");
-        QTest::newRow("RGB without colour transform") << rgb << QByteArray() << QSize(24, 16);
-        QTest::newRow("RGB with an RGB profile") << rgb << QByteArray("RGB ") << QSize(24, 16);
-        QTest::newRow("CMYK with a CMYK profile")
-            << picturesFixture("cmyk.jpg") << QByteArray("CMYK") << QSize(24, 16);
-        QTest::newRow("YCCK") << picturesFixture("ycck.jpg") << QByteArray() << QSize(24, 16);
-        QTest::newRow("greyscale with a grey profile")
-            << encodedJpeg(photo({48, 32}).convertToFormat(QImage::Format_Grayscale8)) << QByteArray("GRAY")
-            << QSize(24, 16);
-        QTest::newRow("a half") << stripes({640, 480}) << QByteArray() << QSize(320, 240);
-        QTest::newRow("a quarter") << stripes({640, 480}) << QByteArray() << QSize(160, 120);
-        QTest::newRow("a sixteenth") << stripes({640, 480}) << QByteArray() << QSize(40, 30);
-        QTest::newRow("between, then smoothed") << stripes({640, 480}) << QByteArray() << QSize(100, 75);
-        QTest::newRow("a size not divided evenly") << stripes({642, 482}) << QByteArray() << QSize(100, 75);
-        QTest::newRow("enlarged") << stripes({64, 48}) << QByteArray() << QSize(100, 75);
+        row("RGB without colour transform", rgb, {24, 16});
+        row("RGB with an RGB profile", rgb, {24, 16}, "RGB ");
+        row("CMYK with a CMYK profile", picturesFixture("cmyk.jpg"), {24, 16}, "CMYK");
+        row("YCCK", picturesFixture("ycck.jpg"), {24, 16});
+        row("greyscale with a grey profile",
+            encodedJpeg(photo({48, 32}).convertToFormat(QImage::Format_Grayscale8)), {24, 16}, "GRAY");
+        row("decoded at a half", stripes({640, 480}), {320, 240});
+        row("a quarter", stripes({640, 480}), {160, 120});
+        row("a sixteenth", stripes({640, 480}), {40, 30});
+        row("between, then smoothed", stripes({640, 480}), {100, 75});
+        row("a size not divided evenly", stripes({642, 482}), {100, 75});
+        row("enlarged", stripes({64, 48}), {100, 75});
+        row("Exif II LONG", taggedJpeg({400, 300}), {200, 100});
+        row("Exif II SHORT", taggedJpeg({400, 300}, true, Short), {200, 100});
+        row("Exif MM LONG", taggedJpeg({400, 300}, false), {200, 100});
+        row("Exif MM SHORT", taggedJpeg({400, 300}, false, Short), {200, 100});
+        QByteArray filled = taggedJpeg({400, 300});
+        row("Exif behind fill bytes", filled.insert(filled.indexOf("\xFF\xE1"), "\xFF\xFF", 2), {200, 100});
+        const QByteArray picture = encodedJpeg(photo({80, 60}));
+        row("camera trailer", picture, {40, 30}, {}, QByteArray(67, '\x5A'));
+        row("progressive, with a trailer", encodedJpeg(photo({80, 60}), true), {40, 30}, {},
+            QByteArray("\xFF\x00vendor\xFF\xD9", 10));
+        const qint64 index = withSegments(picture, {mpfSegment(0, 0, 0)}).indexOf("MPF") + 4;
+        const qint64 first = picture.size() + mpfSegment(0, 0, 0).size();
+        row("a second picture, indexed",
+            withSegments(picture, {mpfSegment(first, plainJpeg(8, 6).size(), first - index)}), {40, 30}, {},
+            plainJpeg(8, 6));
     }
     void resizeKeepsThePicture()
     {
         QFETCH(QByteArray, original);
-        QFETCH(QByteArray, profile);
         QFETCH(QSize, size);
+        QFETCH(QByteArray, profile);
+        QFETCH(QByteArray, trailer);
         if (!profile.isEmpty()) original = withSegments(original, {iccSegment(profile)});
         const ImageScale::ScaledJpeg scaled =
-            ImageScale::scaledJpeg(original, size.width(), size.height(), false);
+            ImageScale::scaledJpeg(original + trailer, size.width(), size.height(), false);
         QCOMPARE(scaled.outcome, ImageScale::Outcome::Resized);
         const QByteArray result = scaled.content;
         const QImage expected =
@@ -266,6 +254,7 @@ private slots:
         const double fidelity = psnr(expected, scaled.picture),
                      written = psnr(expected, ImageScale::decode(result));
         QVERIFY2(fidelity > 33 && written > 15, qPrintable(QString("%1 %2 dB").arg(fidelity).arg(written)));
+
         // What stays in the header describes the data written: YCbCr, or grey from a grey picture.
         int profiles = 0;
         for (const Segment &s : headerSegments(result)) {
@@ -276,39 +265,25 @@ private slots:
             }
         }
         QCOMPARE(profiles, profile == "RGB " || profile == "GRAY" ? 1 : 0);
-    }
-
-    void resizeCarriesTheTrailer_data()
-    {
-        QTest::addColumn<bool>("progressive");
-        QTest::addColumn<QByteArray>("trailer");
-        QTest::addColumn<bool>("indexed"); // by a Multi-Picture index in the header
-        QTest::newRow("none") << false << QByteArray() << false;
-        QTest::newRow("camera trailer") << false << QByteArray(67, '\x5A') << false;
-        QTest::newRow("progressive, with a trailer")
-            << true << QByteArray("\xFF\x00vendor\xFF\xD9", 10) << false;
-        QTest::newRow("a second picture, indexed") << false << plainJpeg(8, 6) << true;
-    }
-    void resizeCarriesTheTrailer()
-    {
-        QFETCH(bool, progressive);
-        QFETCH(QByteArray, trailer);
-        QFETCH(bool, indexed);
-        QByteArray picture = encodedJpeg(photo({80, 60}), progressive);
-        if (indexed) {
-            const qint64 index = withSegments(picture, {mpfSegment(0, 0, 0)}).indexOf("MPF") + 4;
-            const qint64 size = picture.size() + mpfSegment(0, 0, 0).size();
-            picture = withSegments(picture, {mpfSegment(size, trailer.size(), size - index)});
+        // The metadata but for the new pixel size (Exiv2 hands values over little-endian whatever the file's
+        // byte order), and the segments behind the Exif one as they were, before the picture's own tables.
+        if (const SegmentPos was = findExif(original), is = findExif(result); was.start >= 0) {
+            Exiv2Oracle::Dump metadata = Exiv2Oracle::dump(original);
+            for (Exiv2Oracle::Datum &d : metadata.exif)
+                if (d.tag == PixelX || d.tag == PixelY) {
+                    const quint32 pixels =
+                        qToLittleEndian(quint32(d.tag == PixelX ? size.width() : size.height()));
+                    d.raw = QByteArray(reinterpret_cast<const char *>(&pixels), d.raw.size());
+                }
+            QCOMPARE(Exiv2Oracle::dump(result), metadata);
+            const qint64 from = was.start + was.size;
+            const QByteArray others = original.mid(from, original.indexOf("\xFF\xDB", from) - from);
+            QCOMPARE(result.mid(is.start + is.size, others.size()), others);
         }
-        QTemporaryDir dir;
-        const QString path = writeFixture(dir.filePath("photo.jpg"), picture + trailer);
-        QCOMPARE(ImageScale::resizeFile(path, 40, 30), ImageScale::Outcome::Resized);
-        const QByteArray result = contentOf(path);
-        const qint64 first = result.size() - trailer.size();
+        // What followed the picture, and a Multi-Picture index of it pointing at its new place.
         QVERIFY(result.endsWith(QByteArray("\xFF\xD9", 2) + trailer));
-        QCOMPARE(ImageScale::decode(result.first(first)).size(), QSize(40, 30));
-        if (indexed) {
-            const qint64 index = result.indexOf("MPF") + 4;
+        if (const qint64 index = result.indexOf("MPF") + 4; index > 4) {
+            const qint64 first = result.size() - trailer.size();
             const QByteArray expected = mpfSegment(first, trailer.size(), first - index).mid(8);
             QCOMPARE(result.mid(index, expected.size()), expected);
         }
