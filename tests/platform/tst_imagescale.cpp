@@ -7,7 +7,6 @@
 
 #include "common/testfiles.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
