@@ -71,16 +71,13 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("settings") << "SettingsWindow"
-                                  << "Settings";
-        QTest::newRow("rename") << "RenameFileDialog"
-                                << "Rename File";
-        QTest::newRow("clear") << "ClearDialog"
-                               << "Clear";
-        QTest::newRow("date and time") << "DateTimeDialog"
-                                       << "Date & Time";
-        QTest::newRow("find") << "FindReplaceDialog"
-                              << "Find";
+        const QList<QStringList> rows{{"SettingsWindow", "Settings"},
+                                      {"RenameFileDialog", "Rename File"},
+                                      {"ClearDialog", "Clear"},
+                                      {"DateTimeDialog", "Date & Time"},
+                                      {"FindReplaceDialog", "Find"}};
+        for (const QStringList &row : rows)
+            QTest::newRow(qPrintable(row[0])) << row[0] << row[1];
     }
     void smallWindowsAreDialogsToAssistiveTools()
     {

@@ -54,27 +54,6 @@ private slots:
     }
     void cleanup() { reset(); }
 
-    void aClickedEntryShowsItsPictureAndTagText()
-    {
-        ImageFile::writeXpTag(files[3], ImageFile::XPComment, "third\r\nline");
-        QTest::mouseClick(window->fileList()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          window->fileList()->visualItemRect(window->fileList()->item(3)).center());
-        QCOMPARE(window->selectedIndex(), 3);
-        QCOMPARE(SharedState::previewFilePath, files[3]);
-        QCOMPARE(SharedState::tagFilePath, files[3]);
-        QCOMPARE(sizeBoxes(), QSize(13, 23));
-        QCOMPARE(window->tagText()->toPlainText(), QString("third\nline"));
-        QCOMPARE(window->tagText()->text(), QString("third\r\nline"));
-        // The picture is fitted into the preview: the tall picture fills its height, centred on white.
-        const QImage shown = window->previewBox()->picture()->image;
-        QCOMPARE(shown.size(), window->previewBox()->size());
-        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2).red(), 254);
-        QCOMPARE(shown.pixelColor(2, shown.height() / 2), QColor(Qt::white));
-        // The text read back counts as unchanged.
-        QVERIFY(window->close());
-        QVERIFY(record_.messages.isEmpty());
-    }
-
     void steppingWrapsAroundTheList_data()
     {
         QTest::addColumn<int>("selected");
@@ -125,29 +104,32 @@ private slots:
         QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
     }
 
-    // The list keeps one entry selected: a click below the last entry or a Ctrl+click on the selected one
-    // leaves the selection, the preview and the file that Save writes as they were, and an assistive tool's
-    // Toggle on another entry moves the selection there.
+    // The list keeps one entry selected and reads the selected file in: a click shows the entry's picture,
+    // fitted and centred on white, and its tag; a click below the last entry or a Ctrl+click on the selected
+    // one leaves everything as it was; an assistive tool's Toggle on another entry moves the selection there.
     void theListKeepsOneEntrySelected_data()
     {
         QTest::addColumn<QString>("gesture");
         QTest::addColumn<int>("selected");
-        QTest::newRow("click below the last entry") << "below" << 3;
-        QTest::newRow("ctrl+click on the selected entry") << "ctrl" << 3;
+        QTest::newRow("click on another entry") << "click" << 3;
+        QTest::newRow("click below the last entry") << "below" << 2;
+        QTest::newRow("ctrl+click on the selected entry") << "ctrl" << 2;
         QTest::newRow("accessibility toggle on another entry") << "toggle" << 1;
     }
     void theListKeepsOneEntrySelected()
     {
         QFETCH(QString, gesture);
         QFETCH(int, selected);
-        window->selectFile(3);
+        ImageFile::writeXpTag(files[selected], ImageFile::XPComment, "tag of the file\r\nline");
+        window->selectFile(2);
         QListWidget *list = window->fileList();
-        if (gesture == "below")
+        const QPoint below(5, list->viewport()->height() - 3);
+        if (gesture == "click" || gesture == "below")
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              QPoint(5, list->viewport()->height() - 3));
+                              gesture == "click" ? list->visualItemRect(list->item(3)).center() : below);
         if (gesture == "ctrl")
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              list->visualItemRect(list->item(3)).center());
+                              list->visualItemRect(list->item(2)).center());
         if (gesture == "toggle") {
             QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(list)->child(1);
             QVERIFY(entry && entry->actionInterface());
@@ -155,8 +137,18 @@ private slots:
         }
         QTRY_COMPARE(list->selectedItems().size(), 1);
         QCOMPARE(window->selectedIndex(), selected);
-        QVERIFY(window->previewBox()->picture());
+        QCOMPARE(SharedState::previewFilePath, files[selected]);
         QCOMPARE(SharedState::tagFilePath, files[selected]);
+        QCOMPARE(sizeBoxes(), QSize(10 + selected, 20 + selected));
+        if (gesture != "ctrl" && gesture != "below") {
+            QCOMPARE(window->tagText()->toPlainText(), QString("tag of the file\nline"));
+            QCOMPARE(window->tagText()->text(), QString("tag of the file\r\nline"));
+        }
+        // The tall picture fills the preview's height, centred on white.
+        const QImage shown = window->previewBox()->picture()->image;
+        QCOMPARE(shown.size(), window->previewBox()->size());
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2).red(), 254);
+        QCOMPARE(shown.pixelColor(2, shown.height() / 2), QColor(Qt::white));
     }
 
     // A save that fails says so, names the file and keeps the text; a Yes at closing then keeps the window.
@@ -204,42 +196,43 @@ private slots:
         QCOMPARE(window->tagText()->text(), text);
     }
 
-    // The closing question compares exactly: letter case and trailing blanks count.
-    void closingComparesExactly_data()
+    // The closing question compares exactly, letter case and trailing blanks included, with the tag of the
+    // file that is selected now, whatever an earlier cancelled closing read; a tag read back is unchanged.
+    void closingComparesWithTheSelectedFile_data()
     {
+        QTest::addColumn<QString>("stored"); // null: the file has no tag
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("cancelledBefore"); // a closing cancelled on another file's edited tag
         QTest::addColumn<bool>("asked");
-        QTest::newRow("as stored") << "Harbour" << false;
-        QTest::newRow("letter case") << "harbour" << true;
-        QTest::newRow("trailing blank") << "Harbour " << true;
+        QTest::newRow("as stored") << "Harbour"
+                                   << "Harbour" << false << false;
+        QTest::newRow("letter case") << "Harbour"
+                                     << "harbour" << false << true;
+        QTest::newRow("trailing blank") << "Harbour"
+                                        << "Harbour " << false << true;
+        QTest::newRow("no tag, after a cancelled closing") << QString() << "" << true << false;
     }
-    void closingComparesExactly()
+    void closingComparesWithTheSelectedFile()
     {
+        QFETCH(QString, stored);
         QFETCH(QString, typed);
+        QFETCH(bool, cancelledBefore);
         QFETCH(bool, asked);
-        ImageFile::writeXpTag(files[3], ImageFile::XPComment, "Harbour");
-        window->selectFile(3);
-        window->tagText()->setPlainText(typed);
+        ImageFile::writeXpTag(files[1], ImageFile::XPComment, "comment of 1");
+        if (!stored.isNull()) ImageFile::writeXpTag(files[3], ImageFile::XPComment, stored);
         record_.answer = MsgBox::Cancel;
+        if (cancelledBefore) {
+            window->selectFile(1);
+            window->tagText()->setPlainText("edited");
+            QVERIFY(!window->close());
+            record_.messages.clear();
+        }
+        window->selectFile(3);
+        QCOMPARE(window->tagText()->text(), QString(stored));
+        window->tagText()->setPlainText(typed);
         QCOMPARE(window->close(), !asked);
         QCOMPARE(record_.messages.size(), asked ? 1 : 0);
-    }
-
-    // The closing question compares with the tag of the file that is selected now, whatever an earlier
-    // closing read.
-    void aCancelledClosingLeavesNothingForTheNextFile()
-    {
-        ImageFile::writeXpTag(files[1], ImageFile::XPComment, "comment of 1");
-        window->selectFile(1);
-        window->tagText()->setPlainText("edited");
-        record_.answer = MsgBox::Cancel;
-        QVERIFY(!window->close());
-        QCOMPARE(record_.messages.size(), 1);
-        window->selectFile(4);
-        QCOMPARE(window->tagText()->text(), QString());
-        QVERIFY(window->close());
-        QCOMPARE(record_.messages.size(), 1);
-        QCOMPARE(ImageFile::readXpTag(files[4], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
+        QCOMPARE(tag(files[3], ImageFile::XPComment), QString(stored));
     }
 
     void importShowsAnotherFilesTagAndClosingThenSavesIt()

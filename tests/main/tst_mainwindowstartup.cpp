@@ -67,47 +67,29 @@ private slots:
     void init() { record(record_); }
     void cleanup() { reset(); }
 
-    void withoutAStartFolderNothingCanBeEdited_data()
-    {
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("no settings") << QString();
-        QTest::newRow("folder gone") << "/nowhere/at all";
-    }
-    void withoutAStartFolderNothingCanBeEdited()
-    {
-        QFETCH(QString, folder);
-        if (!folder.isNull()) setSetting("settings", "startpath", folder);
-        MainWindow *window = open();
-        QCOMPARE(window->fileList()->count(), 0);
-        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: 0"));
-        QCOMPARE(control<QComboBox>(window, "quickSizeBox")->currentText(), QString("100%"));
-        QVERIFY(usableControls(window).isEmpty());
-        window->setEditingControlsEnabled(true);
-        QStringList all{"fullScreenAction", "saveAction",   "saveAsAction", "importAction",
-                        "undoAction",       "cutAction",    "copyAction",   "pasteAction",
-                        "selectAllAction",  "fontAction",   "findAction",   "findNextAction",
-                        "replaceAction",    "widthBox",     "heightBox",    "quickSizeBox",
-                        "resizeButton",     "tagSelector1", "tagSelector2", "tagSelector3",
-                        "tagSelector4",     "tagSelector5", "tagText",      "previousPictureButton",
-                        "nextPictureButton"};
-        all.sort();
-        QCOMPARE(usableControls(window), all);
-        QVERIFY(record_.messages.isEmpty());
-    }
-
+    // Without a start folder the list is empty and nothing can be edited. The folder alone includes hidden
+    // files, the scan of subfolders leaves them out; as the program starts, the window is painted before the
+    // folder is read.
     void startFolderFillsTheList_data()
     {
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("subfolder");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<bool>("onceShown");
-        // The folder alone includes hidden files; the scan of subfolders leaves them out.
-        QTest::newRow("folder alone") << "0" << QStringList{".hidden.jpg", "a.jpg", "b.JPEG"} << false;
-        QTest::newRow("with subfolders") << "1" << QStringList{"a.jpg", "b.JPEG", "sub/e.jpg"} << false;
-        // As the program starts: the window is painted before the folder is read.
-        QTest::newRow("read once shown") << "1" << QStringList{"a.jpg", "b.JPEG", "sub/e.jpg"} << true;
+        const QStringList deep{"a.jpg", "b.JPEG", "sub/e.jpg"};
+        QTest::newRow("no settings") << QString() << "1" << QStringList() << false;
+        QTest::newRow("folder gone") << "/nowhere/at all"
+                                     << "1" << QStringList() << false;
+        QTest::newRow("folder alone") << ""
+                                      << "0" << QStringList{".hidden.jpg", "a.jpg", "b.JPEG"} << false;
+        QTest::newRow("with subfolders") << ""
+                                         << "1" << deep << false;
+        QTest::newRow("read once shown") << ""
+                                         << "1" << deep << true;
     }
     void startFolderFillsTheList()
     {
+        QFETCH(QString, folder);
         QFETCH(QString, subfolder);
         QFETCH(QStringList, expected);
         QFETCH(bool, onceShown);
@@ -115,7 +97,7 @@ private slots:
             Fixtures::writePicture(path(name), 40, 30);
         Fixtures::writeText(path("d.txt"));
         QVERIFY(Fixtures::makeFifo(path("pipe.jpg")));
-        setSetting("settings", "startpath", path(""));
+        if (!folder.isNull()) setSetting("settings", "startpath", folder.isEmpty() ? path("") : folder);
         setSetting("settings", "subfolder", subfolder);
 
         MainWindow *window = nullptr;
@@ -131,16 +113,20 @@ private slots:
         }
         const QStringList listed = paths(expected);
         QCOMPARE(Fixtures::entries(window->fileList()), listed);
-        // One details row per file, the newest on top.
+        // One details row per file, the newest on top, its size read from the file.
         QCOMPARE(window->detailsView()->topLevelItemCount(), listed.size());
-        for (int i = 0; i < listed.size(); ++i)
-            QCOMPARE(window->detailsView()->topLevelItem(i)->text(0),
-                     QFileInfo(listed[listed.size() - 1 - i]).fileName());
-        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: 3"));
-        QCOMPARE(window->selectedIndex(), 0);
-        QCOMPARE(SharedState::currentFilePath, listed.first());
-        QVERIFY(window->previewBox()->picture());
-        QCOMPARE(usableControls(window).size(), 25);
+        for (int i = 0; i < listed.size(); ++i) {
+            const QTreeWidgetItem *row = window->detailsView()->topLevelItem(i);
+            QCOMPARE(row->text(0), QFileInfo(listed[listed.size() - 1 - i]).fileName());
+            QCOMPARE(row->text(1) + "x" + row->text(2), QString("40x30"));
+        }
+        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: %1").arg(listed.size()));
+        QCOMPARE(window->selectedIndex(), listed.isEmpty() ? -1 : 0);
+        QCOMPARE(SharedState::currentFilePath, listed.value(0));
+        QCOMPARE(window->previewBox()->picture().has_value(), !listed.isEmpty());
+        QCOMPARE(usableControls(window).size(), listed.isEmpty() ? 0 : int(window->editingControls().size()));
+        QCOMPARE(control<QComboBox>(window, "quickSizeBox")->currentText(), QString("100%"));
+        QVERIFY(record_.messages.isEmpty());
     }
 
     void closingAsksOnlyWhenTheTextChanged_data()
