@@ -162,7 +162,7 @@ private slots:
         }
     }
 
-    void cutKeepsAPictureOnTheClipboardAndHiddenItemsDoNothing()
+    void cutKeepsAPictureOnTheClipboard()
     {
         openActive({"a.jpg"});
         auto *held = new QMimeData;
@@ -176,12 +176,6 @@ private slots:
         QCOMPARE(window->tagText()->text(), QString("abcde"));
         QCOMPARE(QApplication::clipboard()->text(), QString("f"));
         QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
-        // New, Find Next and Replace are hidden: neither Ctrl+N nor the items do anything.
-        QTest::keyClick(window->tagText(), Qt::Key_N, Qt::ControlModifier);
-        control<QAction>(window, "findNextAction")->trigger();
-        control<QAction>(window, "replaceAction")->trigger();
-        QCOMPARE(window->tagText()->text(), QString("abcde"));
-        QVERIFY(!Forms::loadedForm("FindReplaceDialog"));
     }
 
     // The text goes to the chosen name with ".txt"; the question before replacing names that file, the

@@ -8,13 +8,16 @@
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
+#include "platform/forms.h"
 #include "platform/imagefile.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QCloseEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 
@@ -26,6 +29,19 @@ QString tag(const QString &path, int number)
 {
     return ImageFile::readXpTag(path, number).text;
 }
+
+// A further window that notes when its closing steps run.
+class NotingWindow : public QWidget
+{
+public:
+    explicit NotingWindow(QStringList *closings) : closings_(closings) {}
+
+protected:
+    void closeEvent(QCloseEvent *) override { closings_->append(objectName()); }
+
+private:
+    QStringList *closings_;
+};
 
 } // namespace
 
@@ -197,31 +213,50 @@ private slots:
     }
 
     // The closing question compares exactly, letter case and trailing blanks included, with the tag of the
-    // file that is selected now, whatever an earlier cancelled closing read; a tag read back is unchanged.
+    // file that is selected now, whatever an earlier cancelled closing read. Unasked, the further windows'
+    // closing steps run, the last opened first; Cancel keeps everything, and No ends at once, running no
+    // other window's closing steps.
     void closingComparesWithTheSelectedFile_data()
     {
         QTest::addColumn<QString>("stored"); // null: the file has no tag
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("cancelledBefore"); // a closing cancelled on another file's edited tag
+        QTest::addColumn<QString>("how"); // the close box, the Exit item, or the close box after a closing
+                                          // cancelled on another file's edited tag
+        QTest::addColumn<MsgBox::Result>("answer");
         QTest::addColumn<bool>("asked");
         QTest::newRow("as stored") << "Harbour"
-                                   << "Harbour" << false << false;
+                                   << "Harbour"
+                                   << "box" << MsgBox::Cancel << false;
+        QTest::newRow("as stored, exit menu") << "Harbour"
+                                              << "Harbour"
+                                              << "menu" << MsgBox::Cancel << false;
         QTest::newRow("letter case") << "Harbour"
-                                     << "harbour" << false << true;
-        QTest::newRow("trailing blank") << "Harbour"
-                                        << "Harbour " << false << true;
-        QTest::newRow("no tag, after a cancelled closing") << QString() << "" << true << false;
+                                     << "harbour"
+                                     << "box" << MsgBox::Cancel << true;
+        QTest::newRow("trailing blank, No from the menu") << "Harbour"
+                                                          << "Harbour "
+                                                          << "menu" << MsgBox::No << true;
+        QTest::newRow("no tag, a blank") << QString() << " "
+                                         << "box" << MsgBox::Cancel << true;
+        QTest::newRow("no tag, after a cancelled closing") << QString() << ""
+                                                           << "cancelled" << MsgBox::Cancel << false;
     }
     void closingComparesWithTheSelectedFile()
     {
         QFETCH(QString, stored);
         QFETCH(QString, typed);
-        QFETCH(bool, cancelledBefore);
+        QFETCH(QString, how);
+        QFETCH(MsgBox::Result, answer);
         QFETCH(bool, asked);
         ImageFile::writeXpTag(files[1], ImageFile::XPComment, "comment of 1");
         if (!stored.isNull()) ImageFile::writeXpTag(files[3], ImageFile::XPComment, stored);
+        QStringList closings;
+        for (const char *name : {"Later1", "Later2"}) {
+            Forms::registerFactory(name, [&closings] { return new NotingWindow(&closings); });
+            Forms::form(name)->show();
+        }
         record_.answer = MsgBox::Cancel;
-        if (cancelledBefore) {
+        if (how == "cancelled") {
             window->selectFile(1);
             window->tagText()->setPlainText("edited");
             QVERIFY(!window->close());
@@ -230,8 +265,21 @@ private slots:
         window->selectFile(3);
         QCOMPARE(window->tagText()->text(), QString(stored));
         window->tagText()->setPlainText(typed);
-        QCOMPARE(window->close(), !asked);
-        QCOMPARE(record_.messages.size(), asked ? 1 : 0);
+        record_.answer = answer;
+        QPointer<MainWindow> guard(window);
+        if (how == "menu")
+            control<QAction>(window, "exitAction")->trigger();
+        else
+            window->close();
+
+        QCOMPARE(said(record_),
+                 asked ? QStringList{"Do you want to save the changes? | Glossmark 1.0"} : QStringList());
+        if (asked) QCOMPARE(record_.messages[0].style, MsgBox::YesNoCancel | MsgBox::Question);
+        QCOMPARE(record_.ends, asked && answer == MsgBox::Cancel ? 0 : 1);
+        QCOMPARE(closings, asked ? QStringList() : (QStringList{"Later2", "Later1"}));
+        QCOMPARE(Forms::count(), asked ? 4 : 0);
+        if (!asked) QTRY_VERIFY(guard.isNull());
+        if (asked) QCOMPARE(window->tagText()->text(), typed);
         QCOMPARE(tag(files[3], ImageFile::XPComment), QString(stored));
     }
 

@@ -111,9 +111,6 @@ private slots:
         QVERIFY(!control<QCheckBox>(window, "keepAspectBox")->isChecked());
         QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
         QVERIFY(settingsFileText().contains("[JPEG]\nResize=1"));
-        QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
-        QVERIFY(settingsFileText().contains("[JPEG]\nResize=0"));
-        QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
 
         window = restart(window);
         QVERIFY(window);

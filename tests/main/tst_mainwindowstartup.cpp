@@ -1,5 +1,4 @@
-// Tests of the main window's start-up and closing: what it shows with and without a start folder, and the
-// question on closing.
+// Tests of the main window's start-up: what it shows with and without a start folder.
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/sharedstate.h"
@@ -9,7 +8,6 @@
 #include "platform/forms.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -20,19 +18,6 @@
 using namespace MainWindowFixture;
 
 namespace {
-
-// A further window that notes when its closing steps run.
-class NotingWindow : public QWidget
-{
-public:
-    explicit NotingWindow(QStringList *closings) : closings_(closings) {}
-
-protected:
-    void closeEvent(QCloseEvent *) override { closings_->append(objectName()); }
-
-private:
-    QStringList *closings_;
-};
 
 // Whether a control would be usable were it shown: a hidden menu item always reports itself disabled.
 bool usable(QObject *control)
@@ -127,53 +112,6 @@ private slots:
         QCOMPARE(usableControls(window).size(), listed.isEmpty() ? 0 : int(window->editingControls().size()));
         QCOMPARE(control<QComboBox>(window, "quickSizeBox")->currentText(), QString("100%"));
         QVERIFY(record_.messages.isEmpty());
-    }
-
-    void closingAsksOnlyWhenTheTextChanged_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<MsgBox::Result>("answer");
-        QTest::addColumn<bool>("exitMenu");
-        QTest::newRow("unchanged, close box") << QString() << MsgBox::Ok << false;
-        QTest::newRow("unchanged, exit menu") << QString() << MsgBox::Ok << true;
-        // No file has been chosen, so the stored text reads as "": any text differs, even a blank.
-        QTest::newRow("changed, cancel") << " " << MsgBox::Cancel << false;
-        QTest::newRow("changed, no from the menu") << " " << MsgBox::No << true;
-    }
-    void closingAsksOnlyWhenTheTextChanged()
-    {
-        QFETCH(QString, typed);
-        QFETCH(MsgBox::Result, answer);
-        QFETCH(bool, exitMenu);
-        QStringList closings;
-        for (const char *name : {"Later1", "Later2"})
-            Forms::registerFactory(name, [&closings] { return new NotingWindow(&closings); });
-        record_.answer = answer;
-        MainWindow *window = open();
-        Forms::form("Later1")->show();
-        Forms::form("Later2")->show();
-        window->tagText()->setPlainText(typed);
-        QPointer<MainWindow> guard(window);
-        if (exitMenu)
-            control<QAction>(window, "exitAction")->trigger();
-        else
-            window->close();
-
-        const bool asked = !typed.isNull();
-        QCOMPARE(said(record_),
-                 asked ? QStringList{"Do you want to save the changes? | Glossmark 1.0"} : QStringList());
-        if (asked) QCOMPARE(record_.messages[0].style, MsgBox::YesNoCancel | MsgBox::Question);
-        // Cancel keeps everything; No ends at once, running no other window's closing steps.
-        QCOMPARE(record_.ends, answer == MsgBox::Cancel ? 0 : 1);
-        QCOMPARE(closings, asked ? QStringList() : (QStringList{"Later2", "Later1"}));
-        if (asked) {
-            QVERIFY(window->isVisible());
-            QCOMPARE(Forms::count(), 4);
-            QCOMPARE(window->tagText()->text(), typed);
-        } else {
-            QCOMPARE(Forms::count(), 0);
-            QTRY_VERIFY(guard.isNull());
-        }
     }
 };
 
