@@ -70,20 +70,23 @@ private slots:
     }
     void cleanup() { reset(); }
 
+    // "Previous picture" moves to the following entry, "Next picture" to the preceding one, wrapping around;
+    // only "Next picture" refills the size boxes. Neither changes the selected file: the tag selector, by an
+    // assistive tool's Toggle or by the keyboard, still reads the file that Save writes.
     void steppingWrapsAroundTheList_data()
     {
         QTest::addColumn<int>("selected");
         QTest::addColumn<bool>("previousButton");
         QTest::addColumn<int>("shown");
-        // "Previous picture" moves to the following entry, "Next picture" to the preceding one.
-        QTest::newRow("previous from the last") << 4 << true << 0;
-        QTest::newRow("next from the first") << 0 << false << 4;
+        QTest::newRow("previous from the last, toggle") << 4 << true << 0;
+        QTest::newRow("next from the first, keyboard") << 0 << false << 4;
     }
     void steppingWrapsAroundTheList()
     {
         QFETCH(int, selected);
         QFETCH(bool, previousButton);
         QFETCH(int, shown);
+        ImageFile::writeXpTag(files[shown], ImageFile::XPTitle, "title of the shown file");
         window->selectFile(2);
         window->selectFile(selected);
         QTest::mouseClick(previousButton ? control<SchemeButton>(window, "previousPictureButton")
@@ -91,33 +94,34 @@ private slots:
                           Qt::LeftButton);
         QCOMPARE(SharedState::previewIndex, shown);
         QCOMPARE(SharedState::previewFilePath, files[shown]);
-        // Only "Next picture" refills the size boxes; neither changes the selected file.
         QCOMPARE(sizeBoxes(),
                  previousButton ? QSize(10 + selected, 20 + selected) : QSize(10 + shown, 20 + shown));
         QCOMPARE(window->selectedIndex(), selected);
         QCOMPARE(SharedState::tagFilePath, files[selected]);
-    }
 
-    // After stepping, the selector still reads the file that Save writes, so no tag moves between files;
-    // a tag chosen through an assistive tool's Toggle is read as a clicked one is.
-    void selectorAndSaveNameTheSameFileAfterStepping()
-    {
-        ImageFile::writeXpTag(files[1], ImageFile::XPTitle, "title of 1");
-        window->selectFile(0);
-        emit control<SchemeButton>(window, "previousPictureButton")->Click();
-        QCOMPARE(SharedState::previewFilePath, files[1]);
         window->tagText()->setText("stale");
-        QAccessibleInterface *title =
-            QAccessible::queryAccessibleInterface(control<QRadioButton>(window, "tagSelector2"));
-        QVERIFY(title && title->actionInterface());
-        title->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        auto *title = control<QRadioButton>(window, "tagSelector2");
+        if (previousButton) {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(title);
+            QVERIFY(button && button->actionInterface());
+            button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            window->activateWindow();
+            control<QRadioButton>(window, "tagSelector1")->setFocus();
+            QTRY_VERIFY(control<QRadioButton>(window, "tagSelector1")->hasFocus());
+            QTest::keyClick(control<QRadioButton>(window, "tagSelector1"), Qt::Key_Down);
+        }
+        QVERIFY(title->isChecked());
         QCOMPARE(window->tagText()->text(), QString());
-
         window->tagText()->setPlainText("new title\nsecond line");
         control<QAction>(window, "saveAction")->trigger();
-        QCOMPARE(tag(files[0], ImageFile::XPTitle), QString("new title\r\nsecond line"));
-        QCOMPARE(tag(files[1], ImageFile::XPTitle), QString("title of 1"));
-        QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
+        QCOMPARE(tag(files[selected], ImageFile::XPTitle), QString("new title\r\nsecond line"));
+        QCOMPARE(tag(files[shown], ImageFile::XPTitle), QString("title of the shown file"));
+        // Closing compares with the saved file's tag, not the shown one's.
+        QVERIFY(window->close());
+        QVERIFY(record_.messages.isEmpty());
+        QCOMPARE(ImageFile::readXpTag(files[selected], ImageFile::XPComment).status,
+                 ImageFile::TagStatus::Absent);
     }
 
     // The list keeps one entry selected and reads the selected file in: a click shows the entry's picture,
