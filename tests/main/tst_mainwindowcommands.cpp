@@ -145,10 +145,14 @@ private slots:
         QCOMPARE(seen, ran);
     }
 
-    // Undo is the box's one step: a second undo takes the first one back, and no undo reaches further.
-    void undoTogglesTheLastEdit()
+    // Undo is the box's one step: a second undo takes the first one back, and no undo reaches further. A cut
+    // leaves a picture on the clipboard beside the text.
+    void undoTogglesAndCutKeepsAPicture()
     {
         openActive({"a.jpg"});
+        auto *held = new QMimeData;
+        held->setImageData(QImage(2, 2, QImage::Format_RGB32));
+        QApplication::clipboard()->setMimeData(held);
         window->tagText()->setText("start");
         window->tagText()->setFocus();
         QTest::keyClick(window->tagText(), Qt::Key_End);
@@ -160,21 +164,11 @@ private slots:
             QTest::keyClick(window->tagText(), Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(window->tagText()->text(), QString(expected));
         }
-    }
-
-    void cutKeepsAPictureOnTheClipboard()
-    {
-        openActive({"a.jpg"});
-        auto *held = new QMimeData;
-        held->setImageData(QImage(2, 2, QImage::Format_RGB32));
-        QApplication::clipboard()->setMimeData(held);
-        window->tagText()->setText("abcdef");
-        window->tagText()->setFocus();
         QTest::keyClick(window->tagText(), Qt::Key_End);
         QTest::keyClick(window->tagText(), Qt::Key_Left, Qt::ShiftModifier);
         QTest::keyClick(window->tagText(), Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(window->tagText()->text(), QString("abcde"));
-        QCOMPARE(QApplication::clipboard()->text(), QString("f"));
+        QCOMPARE(window->tagText()->text(), QString("start"));
+        QCOMPARE(QApplication::clipboard()->text(), QString("X"));
         QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
     }
 

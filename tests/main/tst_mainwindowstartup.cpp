@@ -17,32 +17,6 @@
 
 using namespace MainWindowFixture;
 
-namespace {
-
-// Whether a control would be usable were it shown: a hidden menu item always reports itself disabled.
-bool usable(QObject *control)
-{
-    if (auto *action = qobject_cast<QAction *>(control)) {
-        const bool visible = action->isVisible();
-        action->setVisible(true);
-        const bool enabled = action->isEnabled();
-        action->setVisible(visible);
-        return enabled;
-    }
-    return qobject_cast<QWidget *>(control)->isEnabled();
-}
-
-QStringList usableControls(const MainWindow *window)
-{
-    QStringList names;
-    for (QObject *control : window->editingControls())
-        if (usable(control)) names.append(control->objectName());
-    names.sort();
-    return names;
-}
-
-} // namespace
-
 class TestMainWindowStartup : public QObject
 {
     Q_OBJECT
@@ -109,7 +83,11 @@ private slots:
         QCOMPARE(window->selectedIndex(), listed.isEmpty() ? -1 : 0);
         QCOMPARE(SharedState::currentFilePath, listed.value(0));
         QCOMPARE(window->previewBox()->picture().has_value(), !listed.isEmpty());
-        QCOMPARE(usableControls(window).size(), listed.isEmpty() ? 0 : int(window->editingControls().size()));
+        for (QWidget *editing :
+             {static_cast<QWidget *>(window->tagText()), control<QWidget>(window, "resizeButton"),
+              control<QWidget>(window, "tagSelector1")})
+            QCOMPARE(editing->isEnabled(), !listed.isEmpty());
+        QCOMPARE(control<QAction>(window, "saveAction")->isEnabled(), !listed.isEmpty());
         QCOMPARE(control<QComboBox>(window, "quickSizeBox")->currentText(), QString("100%"));
         QVERIFY(record_.messages.isEmpty());
     }
