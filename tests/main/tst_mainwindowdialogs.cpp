@@ -66,23 +66,28 @@ private slots:
         QCOMPARE(window->tagText()->isEnabled(), !list);
     }
 
-    // Assistive tools see each small window as a dialog named by its title.
+    // Assistive tools see each small window as a dialog named by its title, and a push button named by its
+    // caption without the access-key marker.
     void smallWindowsAreDialogsToAssistiveTools_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        const QList<QStringList> rows{{"SettingsWindow", "Settings"},
-                                      {"RenameFileDialog", "Rename File"},
-                                      {"ClearDialog", "Clear"},
-                                      {"DateTimeDialog", "Date & Time"},
-                                      {"FindReplaceDialog", "Find"}};
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        const QList<QStringList> rows{{"SettingsWindow", "Settings", "okButton", "OK"},
+                                      {"RenameFileDialog", "Rename File", "saveButton", "Save"},
+                                      {"ClearDialog", "Clear", "okButton", "OK"},
+                                      {"DateTimeDialog", "Date & Time", "cancelButton", "Cancel"},
+                                      {"FindReplaceDialog", "Find", "findNextButton", "Find Next"}};
         for (const QStringList &row : rows)
-            QTest::newRow(qPrintable(row[0])) << row[0] << row[1];
+            QTest::newRow(qPrintable(row[0])) << row[0] << row[1] << row[2] << row[3];
     }
     void smallWindowsAreDialogsToAssistiveTools()
     {
         QFETCH(QString, name);
         QFETCH(QString, title);
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
         openWith(pictures({"a.jpg"}));
         QWidget *window = showForm(name.toLatin1().constData());
         QVERIFY(window);
@@ -90,6 +95,9 @@ private slots:
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::Dialog);
         QCOMPARE(accessible->text(QAccessible::Name), title);
+        accessible = QAccessible::queryAccessibleInterface(control<QWidget>(window, qPrintable(button)));
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), caption);
     }
 
     void subfolderOptionIsStoredAtTheClickAndTheStartFolderOnOk()

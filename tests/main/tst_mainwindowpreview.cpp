@@ -89,9 +89,12 @@ private slots:
         ImageFile::writeXpTag(files[shown], ImageFile::XPTitle, "title of the shown file");
         window->selectFile(2);
         window->selectFile(selected);
-        QTest::mouseClick(previousButton ? control<SchemeButton>(window, "previousPictureButton")
-                                         : control<SchemeButton>(window, "nextPictureButton"),
-                          Qt::LeftButton);
+        auto *step =
+            control<SchemeButton>(window, previousButton ? "previousPictureButton" : "nextPictureButton");
+        // A button without a caption is named to assistive tools by its tooltip.
+        QCOMPARE(QAccessible::queryAccessibleInterface(step)->text(QAccessible::Name),
+                 previousButton ? "Previous picture" : "Next picture");
+        QTest::mouseClick(step, Qt::LeftButton);
         QCOMPARE(SharedState::previewIndex, shown);
         QCOMPARE(SharedState::previewFilePath, files[shown]);
         QCOMPARE(sizeBoxes(),
