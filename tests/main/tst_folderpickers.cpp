@@ -45,6 +45,10 @@ private slots:
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).removeRecursively();
     }
 
+    // Each picker asks its own question, blanks included, on the real dialog, starting in the documents
+    // folder or at the root; without a documents folder every picker starts at the root, selected so that OK
+    // takes it. Only the copy picker offers New Folder. The answer comes back trimmed, and a cancel empties
+    // it, except the copy picker's, which keeps its folder.
     void eachPickerAsksItsOwnQuestion_data()
     {
         QTest::addColumn<int>("picker");
@@ -66,63 +70,35 @@ private slots:
         QFETCH(QString, prompt);
         QFETCH(bool, fromDocuments);
         const Picker &p = Pickers[picker];
-        const QString documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QVERIFY(QDir().mkpath(documentsFolder));
-        QString asked, start, answer = " /chosen ";
-        FolderBrowser::setResponder([&](const QString &question, const QString &startFolder) {
-            asked = question;
-            start = startFolder;
-            return answer;
-        });
-        *p.result = "before";
-        p.browse();
-        QCOMPARE(asked, prompt);
-        QCOMPARE(start, fromDocuments ? documentsFolder + "/" : QString("/"));
-        QCOMPARE(*p.result, QString("/chosen"));
-        // A cancel empties the result, except the copy picker's, which keeps its folder.
-        answer.clear();
-        p.browse();
-        QCOMPARE(*p.result, p.result == &SharedState::copyTargetFolder ? QString("/chosen") : QString());
-    }
-
-    void pickersOpenTheirDialog_data()
-    {
-        QTest::addColumn<int>("picker");
-        QTest::addColumn<QString>("prompt");
-        QTest::addColumn<bool>("documents");
-        QTest::addColumn<bool>("newFolder");
-        QTest::newRow("documents picker")
-            << 0 << "Glossmark  - Please select a folder to view thumbnails." << true << false;
-        QTest::newRow("add folder") << 1 << "Glossmark - Please select a folder to add JPEG files." << false
-                                    << false;
-        QTest::newRow("copy") << 2 << "Make a copy of the file." << false << true;
-    }
-    // Without a documents folder the documents pickers start, like the others, at the root, which is
-    // selected so OK takes it; with one they start there.
-    void pickersOpenTheirDialog()
-    {
-        QFETCH(int, picker);
-        QFETCH(QString, prompt);
-        QFETCH(bool, documents);
-        QFETCH(bool, newFolder);
-        const Picker &p = Pickers[picker];
+        const bool copy = p.result == &SharedState::copyTargetFolder;
         const QString documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         for (bool present : {false, true}) {
             if (present) QVERIFY(QDir().mkpath(documentsFolder));
             QCOMPARE(FolderPickers::specialFolderPath(FolderPickers::CsidlPersonal),
                      present ? documentsFolder + "/" : QString());
-            const QString start = present && documents ? documentsFolder : QString("/");
+            const QString start = present && fromDocuments ? documentsFolder : QString("/");
             answerModalDialog<QDialog>([&](QDialog *dialog) {
                 QCOMPARE(dialog->findChild<QLabel *>("prompt")->text(), prompt);
-                QCOMPARE(dialog->findChild<QPushButton *>("newFolder") != nullptr, newFolder);
+                QCOMPARE(dialog->findChild<QPushButton *>("newFolder") != nullptr, copy);
                 QCOMPARE(dialog->findChild<QLineEdit *>("pathField")->text(), start);
                 dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             });
             p.result->clear();
             p.browse();
             QCOMPARE(*p.result, start);
-            QVERIFY(QDir(documentsFolder).removeRecursively());
         }
+
+        QString start, answer = " /chosen ";
+        FolderBrowser::setResponder([&](const QString &, const QString &startFolder) {
+            start = startFolder;
+            return answer;
+        });
+        p.browse();
+        QCOMPARE(start, fromDocuments ? documentsFolder + "/" : QString("/"));
+        QCOMPARE(*p.result, QString("/chosen"));
+        answer.clear();
+        p.browse();
+        QCOMPARE(*p.result, copy ? QString("/chosen") : QString());
     }
 };
 

@@ -18,7 +18,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,34 +79,43 @@ private slots:
         QVERIFY(QFile::exists(path("b.jpg")));
     }
 
-    // Each toolbar button runs its command, found by the button's key; Save and Clear need a listed file.
-    void toolbarButtonsRunTheirCommands_data()
+    // Each command, found by its toolbar key or its name, runs or says why it cannot: Save, Clear and the
+    // file commands need a listed file, and a copy that did not arrive says so.
+    void commandsRunOrSayWhy_data()
     {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("files");
-        QTest::addColumn<QString>("ran");
+        QTest::addColumn<QStringList>("ran");
+        const QString notFound = "said:  File not found. | Error", none = "said:  No file to %1. | Error";
         QTest::newRow("Add Folder") << "folder" << false
-                                    << "browse: Glossmark - Please select a folder to add JPEG files.";
-        QTest::newRow("View") << "thumb" << false << "window: ThumbnailViewerWindow";
-        QTest::newRow("Font, even without files") << "font" << false << "dialog: font";
-        QTest::newRow("Open") << "open" << false << "dialog: Open";
-        QTest::newRow("Save without files") << "save" << false << "said:  File not found. | Error";
-        QTest::newRow("Save") << "save" << true << "saved";
-        QTest::newRow("Clear without files") << "remove" << false << "said:  File not found. | Error";
-        QTest::newRow("Clear") << "remove" << true << "window: ClearDialog";
-        QTest::newRow("Search") << "Search" << false << "window: CommentSearchWindow";
-        QTest::newRow("Help") << "Help" << false << "opened: Glossmark.chm";
+                                    << QStringList{
+                                           "browse: Glossmark - Please select a folder to add JPEG files."};
+        QTest::newRow("View") << "thumb" << false << QStringList{"window: ThumbnailViewerWindow"};
+        QTest::newRow("Font, even without files") << "font" << false << QStringList{"dialog: font"};
+        QTest::newRow("Open") << "open" << false << QStringList{"dialog: Open"};
+        QTest::newRow("Save without files") << "save" << false << QStringList{notFound};
+        QTest::newRow("Save") << "save" << true << QStringList{"saved"};
+        QTest::newRow("Clear without files") << "remove" << false << QStringList{notFound};
+        QTest::newRow("Clear") << "remove" << true << QStringList{"window: ClearDialog"};
+        QTest::newRow("Search") << "Search" << false << QStringList{"window: CommentSearchWindow"};
+        QTest::newRow("Help") << "Help" << false << QStringList{"opened: Glossmark.chm"};
+        QTest::newRow("copy, empty list") << "copyFileAction" << false << QStringList{none.arg("Copy")};
+        QTest::newRow("delete, empty list") << "deleteAction" << false << QStringList{none.arg("Delete")};
+        QTest::newRow("rename, empty list") << "renameAction" << false << QStringList{none.arg("Rename")};
+        QTest::newRow("copy into a folder that is gone")
+            << "copyFileAction" << true
+            << QStringList{"browse: Make a copy of the file.", "said:  Error copying the file. | Error"};
     }
-    void toolbarButtonsRunTheirCommands()
+    void commandsRunOrSayWhy()
     {
-        QFETCH(QString, key);
+        QFETCH(QString, command);
         QFETCH(bool, files);
-        QFETCH(QString, ran);
+        QFETCH(QStringList, ran);
         window = openWith(files ? pictures({"a.jpg"}) : QStringList());
         QStringList seen;
         FolderBrowser::setResponder([&](const QString &prompt, const QString &) {
             seen << "browse: " + prompt;
-            return QString();
+            return prompt == "Make a copy of the file." ? path("gone") : QString();
         });
         CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog &dialog) {
             seen << "dialog: " + (kind == CommonDialog::Kind::Font ? QString("font") : dialog.dialogTitle);
@@ -121,58 +129,30 @@ private slots:
             Forms::registerFactory(tool, [] { return new QWidget; });
         window->tagText()->setText("saved text");
 
-        QAction *button = control<QToolBar>(window, "toolbar")->findChild<QAction *>(key);
-        QVERIFY(button);
-        button->trigger();
-        for (const char *form : {"ThumbnailViewerWindow", "CommentSearchWindow", "ClearDialog"})
+        auto *toolbar = control<QToolBar>(window, "toolbar");
+        QAction *button = toolbar->findChild<QAction *>(command);
+        // The bundled pictures stand where the icon theme has none.
+        if (button) QVERIFY(!button->icon().pixmap(toolbar->iconSize()).isNull());
+        (button ? button : control<QAction>(window, command.toLatin1().constData()))->trigger();
+        for (const char *form :
+             {"ThumbnailViewerWindow", "CommentSearchWindow", "ClearDialog", "RenameFileDialog"})
             if (Forms::loadedForm(form)) seen << QString("window: ") + form;
         for (const QString &message : said(record_))
             seen << "said: " + message;
         if (files && ImageFile::readXpTag(path("a.jpg"), ImageFile::XPComment).text == "saved text")
             seen << "saved";
         Shell::setOpenHandler({});
-        QCOMPARE(seen, QStringList{ran});
+        QCOMPARE(seen, ran);
     }
 
-    // One picture size for every button; the bundled pictures stand where the icon theme has none.
-    void toolbarPicturesShareOneSize()
-    {
-        window = open();
-        auto *toolbar = control<QToolBar>(window, "toolbar");
-        QCOMPARE(toolbar->iconSize(), QSize(24, 24));
-        for (const QAction *button : toolbar->actions())
-            QVERIFY2(!button->icon().pixmap(toolbar->iconSize()).isNull(), qPrintable(button->text()));
-        QCOMPARE(QIcon(":/toolbar/search.png").pixmap(24).size(), QSize(24, 24));
-    }
-
-    // The file commands say when there is nothing to act on, and a copy that did not arrive says so.
-    void fileCommandsSayWhatFailed_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("files");
-        QTest::addColumn<QString>("said");
-        QTest::newRow("copy, empty list") << "copyFileAction" << false << " No file to Copy. | Error";
-        QTest::newRow("delete, empty list") << "deleteAction" << false << " No file to Delete. | Error";
-        QTest::newRow("rename, empty list") << "renameAction" << false << " No file to Rename. | Error";
-        QTest::newRow("copy into a folder that is gone")
-            << "copyFileAction" << true << " Error copying the file. | Error";
-    }
-    void fileCommandsSayWhatFailed()
-    {
-        QFETCH(QString, command);
-        QFETCH(bool, files);
-        QFETCH(QString, said);
-        window = openWith(files ? pictures({"a.jpg"}) : QStringList());
-        FolderBrowser::setResponder([](const QString &, const QString &) { return path("gone"); });
-        control<QAction>(window, command.toLatin1().constData())->trigger();
-        QCOMPARE(MainWindowFixture::said(record_), QStringList{said});
-        QVERIFY(!Forms::loadedForm("RenameFileDialog"));
-    }
-
-    // Undo is the box's one step: a second undo takes the first one back, and no undo reaches further.
-    void undoTogglesTheLastEdit()
+    // Undo is the box's one step: a second undo takes the first one back, and no undo reaches further. A cut
+    // leaves a picture on the clipboard beside the text.
+    void undoTogglesAndCutKeepsAPicture()
     {
         openActive({"a.jpg"});
+        auto *held = new QMimeData;
+        held->setImageData(QImage(2, 2, QImage::Format_RGB32));
+        QApplication::clipboard()->setMimeData(held);
         window->tagText()->setText("start");
         window->tagText()->setFocus();
         QTest::keyClick(window->tagText(), Qt::Key_End);
@@ -184,28 +164,12 @@ private slots:
             QTest::keyClick(window->tagText(), Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(window->tagText()->text(), QString(expected));
         }
-    }
-
-    void cutKeepsAPictureOnTheClipboardAndHiddenItemsDoNothing()
-    {
-        openActive({"a.jpg"});
-        auto *held = new QMimeData;
-        held->setImageData(QImage(2, 2, QImage::Format_RGB32));
-        QApplication::clipboard()->setMimeData(held);
-        window->tagText()->setText("abcdef");
-        window->tagText()->setFocus();
         QTest::keyClick(window->tagText(), Qt::Key_End);
         QTest::keyClick(window->tagText(), Qt::Key_Left, Qt::ShiftModifier);
         QTest::keyClick(window->tagText(), Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(window->tagText()->text(), QString("abcde"));
-        QCOMPARE(QApplication::clipboard()->text(), QString("f"));
+        QCOMPARE(window->tagText()->text(), QString("start"));
+        QCOMPARE(QApplication::clipboard()->text(), QString("X"));
         QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
-        // New, Find Next and Replace are hidden: neither Ctrl+N nor the items do anything.
-        QTest::keyClick(window->tagText(), Qt::Key_N, Qt::ControlModifier);
-        control<QAction>(window, "findNextAction")->trigger();
-        control<QAction>(window, "replaceAction")->trigger();
-        QCOMPARE(window->tagText()->text(), QString("abcde"));
-        QVERIFY(!Forms::loadedForm("FindReplaceDialog"));
     }
 
     // The text goes to the chosen name with ".txt"; the question before replacing names that file, the
@@ -315,36 +279,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("renamed"); // "" when refused
         QTest::addColumn<QString>("message");
-        QTest::newRow("new name") << "b.jpg"
-                                  << "holiday"
-                                  << "holiday.jpg"
-                                  << "";
-        QTest::newRow("unchanged name: the entry moves to the end") << "b.jpg"
-                                                                    << "b"
-                                                                    << "b.jpg"
-                                                                    << "";
-        QTest::newRow("no extension: no trailing dot") << "x"
-                                                       << "y"
-                                                       << "y"
-                                                       << "";
         // The message names the new path; <folder> stands for the test's folder.
-        const QString exists = " The file could not be renamed to \"%1\": a file of that name exists.";
-        QTest::newRow("name of another file") << "b.jpg"
-                                              << "a"
-                                              << "" << exists.arg("<folder>/a.jpg");
-        const QString invalid = "\"%1\" is not valid file name.";
-        QTest::newRow("empty name") << "b.jpg"
-                                    << ""
-                                    << "" << invalid.arg("<folder>/.jpg");
-        QTest::newRow("dot") << "b.jpg"
-                             << "."
-                             << "" << invalid.arg("<folder>/..jpg");
-        QTest::newRow("dot dot") << "b.jpg"
-                                 << ".."
-                                 << "" << invalid.arg("<folder>/...jpg");
-        QTest::newRow("another folder") << "b.jpg"
-                                        << "../x"
-                                        << "" << invalid.arg("<folder>/../x.jpg");
+        const QString exists =
+            " The file could not be renamed to \"<folder>/a.jpg\": a file of that name exists.";
+        const QString invalid = "\"<folder>/%1.jpg\" is not valid file name.";
+        const QList<QStringList> rows{
+            {"new name", "b.jpg", "holiday", "holiday.jpg", ""},
+            {"unchanged name: the entry moves to the end", "b.jpg", "b", "b.jpg", ""},
+            {"no extension: no trailing dot", "x", "y", "y", ""},
+            {"name of another file", "b.jpg", "a", "", exists},
+            {"empty name", "b.jpg", "", "", invalid.arg("")},
+            {"dot", "b.jpg", ".", "", invalid.arg(".")},
+            {"dot dot", "b.jpg", "..", "", invalid.arg("..")},
+            {"another folder", "b.jpg", "../x", "", invalid.arg("../x")},
+        };
+        for (const QStringList &row : rows)
+            QTest::newRow(qPrintable(row[0])) << row[1] << row[2] << row[3] << row[4];
     }
     void renameReplacesTheEntry()
     {

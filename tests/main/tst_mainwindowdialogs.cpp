@@ -66,26 +66,28 @@ private slots:
         QCOMPARE(window->tagText()->isEnabled(), !list);
     }
 
-    // Assistive tools see each small window as a dialog named by its title.
+    // Assistive tools see each small window as a dialog named by its title, and a push button named by its
+    // caption without the access-key marker.
     void smallWindowsAreDialogsToAssistiveTools_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("settings") << "SettingsWindow"
-                                  << "Settings";
-        QTest::newRow("rename") << "RenameFileDialog"
-                                << "Rename File";
-        QTest::newRow("clear") << "ClearDialog"
-                               << "Clear";
-        QTest::newRow("date and time") << "DateTimeDialog"
-                                       << "Date & Time";
-        QTest::newRow("find") << "FindReplaceDialog"
-                              << "Find";
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        const QList<QStringList> rows{{"SettingsWindow", "Settings", "okButton", "OK"},
+                                      {"RenameFileDialog", "Rename File", "saveButton", "Save"},
+                                      {"ClearDialog", "Clear", "okButton", "OK"},
+                                      {"DateTimeDialog", "Date & Time", "cancelButton", "Cancel"},
+                                      {"FindReplaceDialog", "Find", "findNextButton", "Find Next"}};
+        for (const QStringList &row : rows)
+            QTest::newRow(qPrintable(row[0])) << row[0] << row[1] << row[2] << row[3];
     }
     void smallWindowsAreDialogsToAssistiveTools()
     {
         QFETCH(QString, name);
         QFETCH(QString, title);
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
         openWith(pictures({"a.jpg"}));
         QWidget *window = showForm(name.toLatin1().constData());
         QVERIFY(window);
@@ -93,6 +95,9 @@ private slots:
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::Dialog);
         QCOMPARE(accessible->text(QAccessible::Name), title);
+        accessible = QAccessible::queryAccessibleInterface(control<QWidget>(window, qPrintable(button)));
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), caption);
     }
 
     void subfolderOptionIsStoredAtTheClickAndTheStartFolderOnOk()

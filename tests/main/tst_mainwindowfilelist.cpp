@@ -1,10 +1,9 @@
-// Tests of the ways into the main window's file list: Open, Add Folder, and drop and paste with
-// file-manager data.
+// Tests of the ways into the main window's file list: Add Folder, and drop and paste with file-manager
+// data.
 #include "main/mainwindow.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
-#include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
 
 #include <QAction>
@@ -13,7 +12,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
-#include <QTreeWidget>
 
 using namespace MainWindowFixture;
 
@@ -25,36 +23,6 @@ class TestMainWindowFileList : public QObject
 private slots:
     void init() { record(record_); }
     void cleanup() { reset(); }
-
-    void openAddsAnyExistingFileAndSelectsIt()
-    {
-        const QString first = Fixtures::writePicture(path("first.jpg"), 64, 48);
-        const QString typed = Fixtures::writePicture(path("photo.picture"), 30, 20);
-        QString answer;
-        CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog &dialog) {
-            dialog.fileName = answer;
-            return kind == CommonDialog::Kind::Open && !answer.isEmpty();
-        });
-        MainWindow *window = open();
-        for (const QString &file : {first, typed, first}) {
-            answer = file;
-            control<QAction>(window, "openAction")->trigger();
-        }
-        QCOMPARE(Fixtures::entries(window->fileList()), (QStringList{first, typed, first}));
-        QCOMPARE(window->selectedIndex(), 2);
-        QCOMPARE(SharedState::currentFilePath, first);
-        QCOMPARE(window->detailsView()->topLevelItem(1)->text(1), QString("30"));
-        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: 3"));
-        QVERIFY(control<QAction>(window, "saveAction")->isEnabled());
-
-        // A cancel or a file that does not exist adds nothing.
-        for (const QString &file : {QString(), path("missing.jpg")}) {
-            answer = file;
-            control<QAction>(window, "openAction")->trigger();
-        }
-        QCOMPARE(window->fileList()->count(), 3);
-        QVERIFY(record_.messages.isEmpty());
-    }
 
     void addFolderReadsTheFolderAsTheCheckBoxSays_data()
     {

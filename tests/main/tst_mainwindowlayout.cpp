@@ -48,29 +48,31 @@ private slots:
     void init() { MainWindowFixture::record(record_); }
     void cleanup() { MainWindowFixture::reset(); }
 
-    void controlsKeepTheirShareOfTheWindow_data()
+    // Controls keep their shares of the client area, always measured against the design, so going back
+    // restores it exactly. The preview is fitted again from the picture held, decoded reduced for its box,
+    // and decoded again only when the box outgrows it or the file was rewritten meanwhile.
+    void resizingKeepsSharesAndFitsThePictureHeld_data()
     {
         QTest::addColumn<double>("widthRatio");
         QTest::addColumn<double>("heightRatio");
         QTest::addColumn<int>("factorX");
         QTest::addColumn<int>("factorY");
-        QTest::newRow("twice as wide") << 2.0 << 1.0 << 200 << 100;
-        QTest::newRow("150.7% wide truncates to 150") << 1.507 << 1.0 << 150 << 100;
-        QTest::newRow("narrower and higher") << 0.75 << 1.3 << 75 << 130;
-    }
-    void resizingFitsAgainFromThePictureHeld_data()
-    {
-        QTest::addColumn<double>("grown");
         QTest::addColumn<bool>("rewritten");
         QTest::addColumn<bool>("decodedAgain");
-        QTest::newRow("a little larger") << 1.1 << false << false;
-        QTest::newRow("smaller") << 0.6 << false << false;
-        QTest::newRow("outgrown") << 2.0 << false << true;
-        QTest::newRow("file rewritten meanwhile") << 1.1 << true << true;
+        QTest::newRow("twice as wide") << 2.0 << 1.0 << 200 << 100 << false << false;
+        QTest::newRow("150.7% wide truncates to 150") << 1.507 << 1.0 << 150 << 100 << false << false;
+        QTest::newRow("narrower and higher") << 0.75 << 1.3 << 75 << 130 << false << false;
+        QTest::newRow("a little larger") << 1.1 << 1.1 << 110 << 110 << false << false;
+        QTest::newRow("smaller") << 0.6 << 0.6 << 60 << 60 << false << false;
+        QTest::newRow("outgrown") << 2.0 << 2.0 << 200 << 200 << false << true;
+        QTest::newRow("file rewritten meanwhile") << 1.1 << 1.1 << 110 << 110 << true << true;
     }
-    void resizingFitsAgainFromThePictureHeld()
+    void resizingKeepsSharesAndFitsThePictureHeld()
     {
-        QFETCH(double, grown);
+        QFETCH(double, widthRatio);
+        QFETCH(double, heightRatio);
+        QFETCH(int, factorX);
+        QFETCH(int, factorY);
         QFETCH(bool, rewritten);
         QFETCH(bool, decodedAgain);
         const QString photo =
@@ -82,29 +84,17 @@ private slots:
         QCOMPARE(window->previewSource()->ownSize, QSize(1600, 1200));
         const qint64 held = window->previewSource()->image.cacheKey();
         if (rewritten) Fixtures::writePicture(photo, 1600, 1000, Qt::blue);
-        QVERIFY(resizeClient(window, window->centralWidget()->size() * grown));
+        const QSize design = window->centralWidget()->size();
+        QVERIFY(resizeClient(
+            window, QSize(qRound(design.width() * widthRatio), qRound(design.height() * heightRatio))));
+        for (const Design &d : Designed)
+            QCOMPARE(window->findChild<QWidget *>(d.name)->geometry(), scaled(d, factorX, factorY));
         QCOMPARE(window->previewSource()->image.cacheKey() != held, decodedAgain);
         // The preview shows the file as it is now, fitted into the box as it is now.
         const QImage shown = window->previewBox()->picture()->image;
         QCOMPARE(shown.size(), window->previewBox()->size());
         QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)).hue(),
                  QColor(rewritten ? Qt::blue : Qt::red).hue());
-    }
-
-    void controlsKeepTheirShareOfTheWindow()
-    {
-        QFETCH(double, widthRatio);
-        QFETCH(double, heightRatio);
-        QFETCH(int, factorX);
-        QFETCH(int, factorY);
-        MainWindow *window = MainWindowFixture::open();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        const QSize design = window->centralWidget()->size();
-        QVERIFY(resizeClient(
-            window, QSize(qRound(design.width() * widthRatio), qRound(design.height() * heightRatio))));
-        for (const Design &d : Designed)
-            QCOMPARE(window->findChild<QWidget *>(d.name)->geometry(), scaled(d, factorX, factorY));
-        // Always measured against the design, so going back restores it exactly.
         QVERIFY(resizeClient(window, design));
         QCOMPARE(window->findChild<QWidget *>("fileList")->geometry(), scaled(Designed[1], 100, 100));
     }

@@ -8,13 +8,16 @@
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
+#include "platform/forms.h"
 #include "platform/imagefile.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QCloseEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 
@@ -26,6 +29,19 @@ QString tag(const QString &path, int number)
 {
     return ImageFile::readXpTag(path, number).text;
 }
+
+// A further window that notes when its closing steps run.
+class NotingWindow : public QWidget
+{
+public:
+    explicit NotingWindow(QStringList *closings) : closings_(closings) {}
+
+protected:
+    void closeEvent(QCloseEvent *) override { closings_->append(objectName()); }
+
+private:
+    QStringList *closings_;
+};
 
 } // namespace
 
@@ -54,100 +70,89 @@ private slots:
     }
     void cleanup() { reset(); }
 
-    void aClickedEntryShowsItsPictureAndTagText()
-    {
-        ImageFile::writeXpTag(files[3], ImageFile::XPComment, "third\r\nline");
-        QTest::mouseClick(window->fileList()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          window->fileList()->visualItemRect(window->fileList()->item(3)).center());
-        QCOMPARE(window->selectedIndex(), 3);
-        QCOMPARE(SharedState::previewFilePath, files[3]);
-        QCOMPARE(SharedState::tagFilePath, files[3]);
-        QCOMPARE(sizeBoxes(), QSize(13, 23));
-        QCOMPARE(window->tagText()->toPlainText(), QString("third\nline"));
-        QCOMPARE(window->tagText()->text(), QString("third\r\nline"));
-        // The picture is fitted into the preview: the tall picture fills its height, centred on white.
-        const QImage shown = window->previewBox()->picture()->image;
-        QCOMPARE(shown.size(), window->previewBox()->size());
-        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2).red(), 254);
-        QCOMPARE(shown.pixelColor(2, shown.height() / 2), QColor(Qt::white));
-        // The text read back counts as unchanged.
-        QVERIFY(window->close());
-        QVERIFY(record_.messages.isEmpty());
-    }
-
+    // "Previous picture" moves to the following entry, "Next picture" to the preceding one, wrapping around;
+    // only "Next picture" refills the size boxes. Neither changes the selected file: the tag selector, by an
+    // assistive tool's Toggle or by the keyboard, still reads the file that Save writes.
     void steppingWrapsAroundTheList_data()
     {
         QTest::addColumn<int>("selected");
         QTest::addColumn<bool>("previousButton");
         QTest::addColumn<int>("shown");
-        // "Previous picture" moves to the following entry, "Next picture" to the preceding one.
-        QTest::newRow("previous from the last") << 4 << true << 0;
-        QTest::newRow("next from the first") << 0 << false << 4;
+        QTest::newRow("previous from the last, toggle") << 4 << true << 0;
+        QTest::newRow("next from the first, keyboard") << 0 << false << 4;
     }
     void steppingWrapsAroundTheList()
     {
         QFETCH(int, selected);
         QFETCH(bool, previousButton);
         QFETCH(int, shown);
+        ImageFile::writeXpTag(files[shown], ImageFile::XPTitle, "title of the shown file");
         window->selectFile(2);
         window->selectFile(selected);
-        QTest::mouseClick(previousButton ? control<SchemeButton>(window, "previousPictureButton")
-                                         : control<SchemeButton>(window, "nextPictureButton"),
-                          Qt::LeftButton);
+        auto *step =
+            control<SchemeButton>(window, previousButton ? "previousPictureButton" : "nextPictureButton");
+        // A button without a caption is named to assistive tools by its tooltip.
+        QCOMPARE(QAccessible::queryAccessibleInterface(step)->text(QAccessible::Name),
+                 previousButton ? "Previous picture" : "Next picture");
+        QTest::mouseClick(step, Qt::LeftButton);
         QCOMPARE(SharedState::previewIndex, shown);
         QCOMPARE(SharedState::previewFilePath, files[shown]);
-        // Only "Next picture" refills the size boxes; neither changes the selected file.
         QCOMPARE(sizeBoxes(),
                  previousButton ? QSize(10 + selected, 20 + selected) : QSize(10 + shown, 20 + shown));
         QCOMPARE(window->selectedIndex(), selected);
         QCOMPARE(SharedState::tagFilePath, files[selected]);
-    }
 
-    // After stepping, the selector still reads the file that Save writes, so no tag moves between files;
-    // a tag chosen through an assistive tool's Toggle is read as a clicked one is.
-    void selectorAndSaveNameTheSameFileAfterStepping()
-    {
-        ImageFile::writeXpTag(files[1], ImageFile::XPTitle, "title of 1");
-        window->selectFile(0);
-        emit control<SchemeButton>(window, "previousPictureButton")->Click();
-        QCOMPARE(SharedState::previewFilePath, files[1]);
         window->tagText()->setText("stale");
-        QAccessibleInterface *title =
-            QAccessible::queryAccessibleInterface(control<QRadioButton>(window, "tagSelector2"));
-        QVERIFY(title && title->actionInterface());
-        title->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        auto *title = control<QRadioButton>(window, "tagSelector2");
+        if (previousButton) {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(title);
+            QVERIFY(button && button->actionInterface());
+            button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            window->activateWindow();
+            control<QRadioButton>(window, "tagSelector1")->setFocus();
+            QTRY_VERIFY(control<QRadioButton>(window, "tagSelector1")->hasFocus());
+            QTest::keyClick(control<QRadioButton>(window, "tagSelector1"), Qt::Key_Down);
+        }
+        QVERIFY(title->isChecked());
         QCOMPARE(window->tagText()->text(), QString());
-
         window->tagText()->setPlainText("new title\nsecond line");
         control<QAction>(window, "saveAction")->trigger();
-        QCOMPARE(tag(files[0], ImageFile::XPTitle), QString("new title\r\nsecond line"));
-        QCOMPARE(tag(files[1], ImageFile::XPTitle), QString("title of 1"));
-        QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
+        QCOMPARE(tag(files[selected], ImageFile::XPTitle), QString("new title\r\nsecond line"));
+        QCOMPARE(tag(files[shown], ImageFile::XPTitle), QString("title of the shown file"));
+        // Closing compares with the saved file's tag, not the shown one's.
+        QVERIFY(window->close());
+        QVERIFY(record_.messages.isEmpty());
+        QCOMPARE(ImageFile::readXpTag(files[selected], ImageFile::XPComment).status,
+                 ImageFile::TagStatus::Absent);
     }
 
-    // The list keeps one entry selected: a click below the last entry or a Ctrl+click on the selected one
-    // leaves the selection, the preview and the file that Save writes as they were, and an assistive tool's
-    // Toggle on another entry moves the selection there.
+    // The list keeps one entry selected and reads the selected file in: a click shows the entry's picture,
+    // fitted and centred on white, and its tag; a click below the last entry or a Ctrl+click on the selected
+    // one leaves everything as it was; an assistive tool's Toggle on another entry moves the selection there.
     void theListKeepsOneEntrySelected_data()
     {
         QTest::addColumn<QString>("gesture");
         QTest::addColumn<int>("selected");
-        QTest::newRow("click below the last entry") << "below" << 3;
-        QTest::newRow("ctrl+click on the selected entry") << "ctrl" << 3;
+        QTest::newRow("click on another entry") << "click" << 3;
+        QTest::newRow("click below the last entry") << "below" << 2;
+        QTest::newRow("ctrl+click on the selected entry") << "ctrl" << 2;
         QTest::newRow("accessibility toggle on another entry") << "toggle" << 1;
     }
     void theListKeepsOneEntrySelected()
     {
         QFETCH(QString, gesture);
         QFETCH(int, selected);
-        window->selectFile(3);
+        ImageFile::writeXpTag(files[selected], ImageFile::XPComment, "tag of the file\r\nline");
+        window->selectFile(2);
         QListWidget *list = window->fileList();
-        if (gesture == "below")
+        const QPoint below(5, list->viewport()->height() - 3);
+        if (gesture == "click" || gesture == "below")
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              QPoint(5, list->viewport()->height() - 3));
+                              gesture == "click" ? list->visualItemRect(list->item(3)).center() : below);
         if (gesture == "ctrl")
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              list->visualItemRect(list->item(3)).center());
+                              list->visualItemRect(list->item(2)).center());
         if (gesture == "toggle") {
             QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(list)->child(1);
             QVERIFY(entry && entry->actionInterface());
@@ -155,8 +160,18 @@ private slots:
         }
         QTRY_COMPARE(list->selectedItems().size(), 1);
         QCOMPARE(window->selectedIndex(), selected);
-        QVERIFY(window->previewBox()->picture());
+        QCOMPARE(SharedState::previewFilePath, files[selected]);
         QCOMPARE(SharedState::tagFilePath, files[selected]);
+        QCOMPARE(sizeBoxes(), QSize(10 + selected, 20 + selected));
+        if (gesture != "ctrl" && gesture != "below") {
+            QCOMPARE(window->tagText()->toPlainText(), QString("tag of the file\nline"));
+            QCOMPARE(window->tagText()->text(), QString("tag of the file\r\nline"));
+        }
+        // The tall picture fills the preview's height, centred on white.
+        const QImage shown = window->previewBox()->picture()->image;
+        QCOMPARE(shown.size(), window->previewBox()->size());
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2).red(), 254);
+        QCOMPARE(shown.pixelColor(2, shown.height() / 2), QColor(Qt::white));
     }
 
     // A save that fails says so, names the file and keeps the text; a Yes at closing then keeps the window.
@@ -204,42 +219,75 @@ private slots:
         QCOMPARE(window->tagText()->text(), text);
     }
 
-    // The closing question compares exactly: letter case and trailing blanks count.
-    void closingComparesExactly_data()
+    // The closing question compares exactly, letter case and trailing blanks included, with the tag of the
+    // file that is selected now, whatever an earlier cancelled closing read. Unasked, the further windows'
+    // closing steps run, the last opened first; Cancel keeps everything, and No ends at once, running no
+    // other window's closing steps.
+    void closingComparesWithTheSelectedFile_data()
     {
+        QTest::addColumn<QString>("stored"); // null: the file has no tag
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how"); // the close box, the Exit item, or the close box after a closing
+                                          // cancelled on another file's edited tag
+        QTest::addColumn<MsgBox::Result>("answer");
         QTest::addColumn<bool>("asked");
-        QTest::newRow("as stored") << "Harbour" << false;
-        QTest::newRow("letter case") << "harbour" << true;
-        QTest::newRow("trailing blank") << "Harbour " << true;
+        QTest::newRow("as stored") << "Harbour"
+                                   << "Harbour"
+                                   << "box" << MsgBox::Cancel << false;
+        QTest::newRow("as stored, exit menu") << "Harbour"
+                                              << "Harbour"
+                                              << "menu" << MsgBox::Cancel << false;
+        QTest::newRow("letter case") << "Harbour"
+                                     << "harbour"
+                                     << "box" << MsgBox::Cancel << true;
+        QTest::newRow("trailing blank, No from the menu") << "Harbour"
+                                                          << "Harbour "
+                                                          << "menu" << MsgBox::No << true;
+        QTest::newRow("no tag, a blank") << QString() << " "
+                                         << "box" << MsgBox::Cancel << true;
+        QTest::newRow("no tag, after a cancelled closing") << QString() << ""
+                                                           << "cancelled" << MsgBox::Cancel << false;
     }
-    void closingComparesExactly()
+    void closingComparesWithTheSelectedFile()
     {
+        QFETCH(QString, stored);
         QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(MsgBox::Result, answer);
         QFETCH(bool, asked);
-        ImageFile::writeXpTag(files[3], ImageFile::XPComment, "Harbour");
-        window->selectFile(3);
-        window->tagText()->setPlainText(typed);
-        record_.answer = MsgBox::Cancel;
-        QCOMPARE(window->close(), !asked);
-        QCOMPARE(record_.messages.size(), asked ? 1 : 0);
-    }
-
-    // The closing question compares with the tag of the file that is selected now, whatever an earlier
-    // closing read.
-    void aCancelledClosingLeavesNothingForTheNextFile()
-    {
         ImageFile::writeXpTag(files[1], ImageFile::XPComment, "comment of 1");
-        window->selectFile(1);
-        window->tagText()->setPlainText("edited");
+        if (!stored.isNull()) ImageFile::writeXpTag(files[3], ImageFile::XPComment, stored);
+        QStringList closings;
+        for (const char *name : {"Later1", "Later2"}) {
+            Forms::registerFactory(name, [&closings] { return new NotingWindow(&closings); });
+            Forms::form(name)->show();
+        }
         record_.answer = MsgBox::Cancel;
-        QVERIFY(!window->close());
-        QCOMPARE(record_.messages.size(), 1);
-        window->selectFile(4);
-        QCOMPARE(window->tagText()->text(), QString());
-        QVERIFY(window->close());
-        QCOMPARE(record_.messages.size(), 1);
-        QCOMPARE(ImageFile::readXpTag(files[4], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
+        if (how == "cancelled") {
+            window->selectFile(1);
+            window->tagText()->setPlainText("edited");
+            QVERIFY(!window->close());
+            record_.messages.clear();
+        }
+        window->selectFile(3);
+        QCOMPARE(window->tagText()->text(), QString(stored));
+        window->tagText()->setPlainText(typed);
+        record_.answer = answer;
+        QPointer<MainWindow> guard(window);
+        if (how == "menu")
+            control<QAction>(window, "exitAction")->trigger();
+        else
+            window->close();
+
+        QCOMPARE(said(record_),
+                 asked ? QStringList{"Do you want to save the changes? | Glossmark 1.0"} : QStringList());
+        if (asked) QCOMPARE(record_.messages[0].style, MsgBox::YesNoCancel | MsgBox::Question);
+        QCOMPARE(record_.ends, asked && answer == MsgBox::Cancel ? 0 : 1);
+        QCOMPARE(closings, asked ? QStringList() : (QStringList{"Later2", "Later1"}));
+        QCOMPARE(Forms::count(), asked ? 4 : 0);
+        if (!asked) QTRY_VERIFY(guard.isNull());
+        if (asked) QCOMPARE(window->tagText()->text(), typed);
+        QCOMPARE(tag(files[3], ImageFile::XPComment), QString(stored));
     }
 
     void importShowsAnotherFilesTagAndClosingThenSavesIt()

@@ -1,12 +1,14 @@
-// Tests of the recent-file list: what Open does to it, what a restart restores, and a click on an entry.
+// Tests of Open and the recent-file list: what Open adds, what a restart restores, and a click on an entry.
 #include "main/mainwindow.h"
 #include "main/sharedstate.h"
+#include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
 #include "platform/settings.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
@@ -49,12 +51,15 @@ private slots:
         record(record_);
         CommonDialog::setResponder([this](CommonDialog::Kind, CommonDialog &dialog) {
             dialog.fileName = answer;
-            return true;
+            return !answer.isEmpty();
         });
     }
     void cleanup() { reset(); }
 
-    void openPutsTheFileOnTopAndARestartRestoresTheList_data()
+    // Open lists any existing file, also one listed already or without a JPEG name, selects it and puts it
+    // on top of the recent files, where another letter case moves the entry and takes its case; a cancel or
+    // a file that does not exist adds nothing. A restart restores the recent files.
+    void openListsTheFileAndPutsItOnTop_data()
     {
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<QStringList>("shown");
@@ -63,19 +68,28 @@ private slots:
             << QStringList{"e.jpg", "d.jpg", "c.jpg", "b.jpg"};
         QTest::newRow("another letter case moves the entry and takes its case")
             << QStringList{"a.jpg", "b.jpg", "c.jpg", "A.JPG"} << QStringList{"A.JPG", "c.jpg", "b.jpg"};
+        QTest::newRow("a listed file again, and one without a JPEG name")
+            << QStringList{"a.jpg", "photo.picture", "a.jpg"} << QStringList{"a.jpg", "photo.picture"};
     }
-    void openPutsTheFileOnTopAndARestartRestoresTheList()
+    void openListsTheFileAndPutsItOnTop()
     {
         QFETCH(QStringList, opened);
         QFETCH(QStringList, shown);
         MainWindow *window = openEach(opened);
-        QStringList expected;
-        for (const QString &name : shown)
-            expected.append(path(name));
-        QCOMPARE(shownEntries(window), expected);
+        for (const QString &file : {QString(), path("missing.jpg")}) {
+            answer = file;
+            control<QAction>(window, "openAction")->trigger();
+        }
+        QCOMPARE(Fixtures::entries(window->fileList()), paths(opened));
+        QCOMPARE(window->selectedIndex(), opened.size() - 1);
+        QCOMPARE(SharedState::currentFilePath, path(opened.last()));
+        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: %1").arg(opened.size()));
+        QVERIFY(window->tagText()->isEnabled());
+        QVERIFY(record_.messages.isEmpty());
+        QCOMPARE(shownEntries(window), paths(shown));
         window = restart(window);
         QVERIFY(window);
-        QCOMPARE(shownEntries(window), expected);
+        QCOMPARE(shownEntries(window), paths(shown));
     }
 
     // The stored list is read up to its first gap; what lies beyond stays in the store.

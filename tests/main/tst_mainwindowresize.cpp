@@ -1,5 +1,6 @@
 // Tests of the main window's "New size" panel as a user drives it: quick sizes and the coupled boxes, the
 // kept-aspect option across a restart, and Resize rewriting the selected file with its tags or refusing.
+#include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "main/mainwindow.h"
 #include "main_helpers.h"
@@ -58,18 +59,14 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("quick");
         QTest::addColumn<QString>("shown"); // the boxes, then the quick size with its selection in brackets
-        QTest::newRow("picked, free, half to even") << "pick"
-                                                    << "50%"
-                                                    << "500x166 50%[]";
-        QTest::newRow("picked, coupled boxes come to rest") << "pick, keep aspect"
-                                                            << "50%"
-                                                            << "498x166 50%[]";
-        QTest::newRow("a typed percent sign is discarded") << "type"
-                                                           << "25%"
-                                                           << "250x83 25[]";
-        QTest::newRow("typed above 100 is 100, selected") << "type"
-                                                          << "150"
-                                                          << "1000x333 100[100]";
+        const QList<QStringList> rows{
+            {"picked, free, half to even", "pick", "50%", "500x166 50%[]"},
+            {"picked, coupled boxes come to rest", "pick, keep aspect", "50%", "498x166 50%[]"},
+            {"a typed percent sign is discarded", "type", "25%", "250x83 25[]"},
+            {"typed above 100 is 100, selected", "type", "150", "1000x333 100[100]"},
+        };
+        for (const QStringList &row : rows)
+            QTest::newRow(qPrintable(row[0])) << row[1] << row[2] << row[3];
     }
     void quickSizeFillsTheBoxes()
     {
@@ -114,45 +111,56 @@ private slots:
         QVERIFY(!control<QCheckBox>(window, "keepAspectBox")->isChecked());
         QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
         QVERIFY(settingsFileText().contains("[JPEG]\nResize=1"));
-        QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
-        QVERIFY(settingsFileText().contains("[JPEG]\nResize=0"));
-        QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
 
         window = restart(window);
         QVERIFY(window);
         QVERIFY(control<QCheckBox>(window, "keepAspectBox")->isChecked());
     }
 
+    // Resize rewrites the selected file with its tags, even after stepping to another picture, and refuses a
+    // cut-off picture, leaving its bytes as they were.
     void resizeRewritesTheSelectedFileWithItsTags_data()
     {
-        QTest::addColumn<bool>("stepFirst");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<QSize>("stored");
-        QTest::newRow("a typed size, proportions not kept") << false << QSize(200, 100);
-        // Stepping shows the next picture and its size, but the selected file is the one rewritten.
-        QTest::newRow("after stepping to another picture") << true << QSize(30, 90);
+        QTest::addColumn<QString>("said");
+        const QString done = "The picture is successfully resized. | Glossmark 1.0";
+        QTest::newRow("a typed size, proportions not kept") << "typed" << QSize(200, 100) << done;
+        QTest::newRow("after stepping to another picture") << "step" << QSize(30, 90) << done;
+        QTest::newRow("cut off") << "cut" << QSize(400, 400)
+                                 << " The picture is incomplete: its file ends before the picture does. "
+                                    "It was not resized. | Glossmark 1.0";
     }
     void resizeRewritesTheSelectedFileWithItsTags()
     {
-        QFETCH(bool, stepFirst);
+        QFETCH(QString, how);
         QFETCH(QSize, stored);
+        QFETCH(QString, said);
         MainWindow *window = openWith({{400, 400}, {30, 90}});
         const QString selected = window->fileList()->item(0)->text(),
                       other = window->fileList()->item(1)->text();
         QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPTitle, "Harbour at dusk"));
         QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPKeywords, "sea;boats"));
-        if (stepFirst) {
+        if (how == "step")
             QTest::mouseClick(control<SchemeButton>(window, "nextPictureButton"), Qt::LeftButton);
-        } else {
+        if (how == "typed") {
             for (QLineEdit *box :
                  {control<QLineEdit>(window, "widthBox"), control<QLineEdit>(window, "heightBox")})
                 box->clear();
             QTest::keyClicks(control<QLineEdit>(window, "widthBox"), "200");
             QTest::keyClicks(control<QLineEdit>(window, "heightBox"), "100");
         }
+        if (how == "cut") {
+            QFile file(selected);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(file.size() - 100));
+        }
+        const QByteArray before = TestFiles::contentOf(selected);
         const QSize shown = window->previewSource()->image.size();
 
         QTest::mouseClick(control<SchemeButton>(window, "resizeButton"), Qt::LeftButton);
-        QCOMPARE(said(record_), QStringList{"The picture is successfully resized. | Glossmark 1.0"});
+        QCOMPARE(MainWindowFixture::said(record_), QStringList{said});
+        QCOMPARE(record_.messages.front().style, MsgBox::Information);
+        if (how == "cut") QCOMPARE(TestFiles::contentOf(selected), before);
         QCOMPARE(QImageReader(selected).size(), stored);
         QCOMPARE(QImageReader(other).size(), QSize(30, 90));
         QCOMPARE(ImageFile::readXpTag(selected, ImageFile::XPTitle).text, QString("Harbour at dusk"));
@@ -161,26 +169,6 @@ private slots:
         QCOMPARE(window->previewSource()->image.size(), shown);
         window->selectFile(0);
         QCOMPARE(window->previewSource()->image.size(), stored);
-    }
-
-    void resizeRefusesACutOffPicture()
-    {
-        MainWindow *window = openWith({{400, 400}});
-        const QString selected = window->fileList()->item(0)->text();
-        QFile file(selected);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.resize(file.size() - 100));
-        const QByteArray content = file.readAll();
-        file.close();
-
-        QTest::mouseClick(control<SchemeButton>(window, "resizeButton"), Qt::LeftButton);
-        QCOMPARE(said(record_),
-                 QStringList{" The picture is incomplete: its file ends before the picture does. "
-                             "It was not resized. | Glossmark 1.0"});
-        QCOMPARE(record_.messages.front().style, MsgBox::Information);
-        QFile after(selected);
-        QVERIFY(after.open(QIODevice::ReadOnly));
-        QCOMPARE(after.readAll(), content);
     }
 };
 

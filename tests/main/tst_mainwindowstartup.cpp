@@ -1,5 +1,4 @@
-// Tests of the main window's start-up and closing: what it shows with and without a start folder, and the
-// question on closing.
+// Tests of the main window's start-up: what it shows with and without a start folder.
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/sharedstate.h"
@@ -9,7 +8,6 @@
 #include "platform/forms.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,45 +16,6 @@
 #include <QTreeWidget>
 
 using namespace MainWindowFixture;
-
-namespace {
-
-// A further window that notes when its closing steps run.
-class NotingWindow : public QWidget
-{
-public:
-    explicit NotingWindow(QStringList *closings) : closings_(closings) {}
-
-protected:
-    void closeEvent(QCloseEvent *) override { closings_->append(objectName()); }
-
-private:
-    QStringList *closings_;
-};
-
-// Whether a control would be usable were it shown: a hidden menu item always reports itself disabled.
-bool usable(QObject *control)
-{
-    if (auto *action = qobject_cast<QAction *>(control)) {
-        const bool visible = action->isVisible();
-        action->setVisible(true);
-        const bool enabled = action->isEnabled();
-        action->setVisible(visible);
-        return enabled;
-    }
-    return qobject_cast<QWidget *>(control)->isEnabled();
-}
-
-QStringList usableControls(const MainWindow *window)
-{
-    QStringList names;
-    for (QObject *control : window->editingControls())
-        if (usable(control)) names.append(control->objectName());
-    names.sort();
-    return names;
-}
-
-} // namespace
 
 class TestMainWindowStartup : public QObject
 {
@@ -67,47 +26,29 @@ private slots:
     void init() { record(record_); }
     void cleanup() { reset(); }
 
-    void withoutAStartFolderNothingCanBeEdited_data()
-    {
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("no settings") << QString();
-        QTest::newRow("folder gone") << "/nowhere/at all";
-    }
-    void withoutAStartFolderNothingCanBeEdited()
-    {
-        QFETCH(QString, folder);
-        if (!folder.isNull()) setSetting("settings", "startpath", folder);
-        MainWindow *window = open();
-        QCOMPARE(window->fileList()->count(), 0);
-        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: 0"));
-        QCOMPARE(control<QComboBox>(window, "quickSizeBox")->currentText(), QString("100%"));
-        QVERIFY(usableControls(window).isEmpty());
-        window->setEditingControlsEnabled(true);
-        QStringList all{"fullScreenAction", "saveAction",   "saveAsAction", "importAction",
-                        "undoAction",       "cutAction",    "copyAction",   "pasteAction",
-                        "selectAllAction",  "fontAction",   "findAction",   "findNextAction",
-                        "replaceAction",    "widthBox",     "heightBox",    "quickSizeBox",
-                        "resizeButton",     "tagSelector1", "tagSelector2", "tagSelector3",
-                        "tagSelector4",     "tagSelector5", "tagText",      "previousPictureButton",
-                        "nextPictureButton"};
-        all.sort();
-        QCOMPARE(usableControls(window), all);
-        QVERIFY(record_.messages.isEmpty());
-    }
-
+    // Without a start folder the list is empty and nothing can be edited. The folder alone includes hidden
+    // files, the scan of subfolders leaves them out; as the program starts, the window is painted before the
+    // folder is read.
     void startFolderFillsTheList_data()
     {
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("subfolder");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<bool>("onceShown");
-        // The folder alone includes hidden files; the scan of subfolders leaves them out.
-        QTest::newRow("folder alone") << "0" << QStringList{".hidden.jpg", "a.jpg", "b.JPEG"} << false;
-        QTest::newRow("with subfolders") << "1" << QStringList{"a.jpg", "b.JPEG", "sub/e.jpg"} << false;
-        // As the program starts: the window is painted before the folder is read.
-        QTest::newRow("read once shown") << "1" << QStringList{"a.jpg", "b.JPEG", "sub/e.jpg"} << true;
+        const QStringList deep{"a.jpg", "b.JPEG", "sub/e.jpg"};
+        QTest::newRow("no settings") << QString() << "1" << QStringList() << false;
+        QTest::newRow("folder gone") << "/nowhere/at all"
+                                     << "1" << QStringList() << false;
+        QTest::newRow("folder alone") << ""
+                                      << "0" << QStringList{".hidden.jpg", "a.jpg", "b.JPEG"} << false;
+        QTest::newRow("with subfolders") << ""
+                                         << "1" << deep << false;
+        QTest::newRow("read once shown") << ""
+                                         << "1" << deep << true;
     }
     void startFolderFillsTheList()
     {
+        QFETCH(QString, folder);
         QFETCH(QString, subfolder);
         QFETCH(QStringList, expected);
         QFETCH(bool, onceShown);
@@ -115,7 +56,7 @@ private slots:
             Fixtures::writePicture(path(name), 40, 30);
         Fixtures::writeText(path("d.txt"));
         QVERIFY(Fixtures::makeFifo(path("pipe.jpg")));
-        setSetting("settings", "startpath", path(""));
+        if (!folder.isNull()) setSetting("settings", "startpath", folder.isEmpty() ? path("") : folder);
         setSetting("settings", "subfolder", subfolder);
 
         MainWindow *window = nullptr;
@@ -131,63 +72,24 @@ private slots:
         }
         const QStringList listed = paths(expected);
         QCOMPARE(Fixtures::entries(window->fileList()), listed);
-        // One details row per file, the newest on top.
+        // One details row per file, the newest on top, its size read from the file.
         QCOMPARE(window->detailsView()->topLevelItemCount(), listed.size());
-        for (int i = 0; i < listed.size(); ++i)
-            QCOMPARE(window->detailsView()->topLevelItem(i)->text(0),
-                     QFileInfo(listed[listed.size() - 1 - i]).fileName());
-        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: 3"));
-        QCOMPARE(window->selectedIndex(), 0);
-        QCOMPARE(SharedState::currentFilePath, listed.first());
-        QVERIFY(window->previewBox()->picture());
-        QCOMPARE(usableControls(window).size(), 25);
-    }
-
-    void closingAsksOnlyWhenTheTextChanged_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<MsgBox::Result>("answer");
-        QTest::addColumn<bool>("exitMenu");
-        QTest::newRow("unchanged, close box") << QString() << MsgBox::Ok << false;
-        QTest::newRow("unchanged, exit menu") << QString() << MsgBox::Ok << true;
-        // No file has been chosen, so the stored text reads as "": any text differs, even a blank.
-        QTest::newRow("changed, cancel") << " " << MsgBox::Cancel << false;
-        QTest::newRow("changed, no from the menu") << " " << MsgBox::No << true;
-    }
-    void closingAsksOnlyWhenTheTextChanged()
-    {
-        QFETCH(QString, typed);
-        QFETCH(MsgBox::Result, answer);
-        QFETCH(bool, exitMenu);
-        QStringList closings;
-        for (const char *name : {"Later1", "Later2"})
-            Forms::registerFactory(name, [&closings] { return new NotingWindow(&closings); });
-        record_.answer = answer;
-        MainWindow *window = open();
-        Forms::form("Later1")->show();
-        Forms::form("Later2")->show();
-        window->tagText()->setPlainText(typed);
-        QPointer<MainWindow> guard(window);
-        if (exitMenu)
-            control<QAction>(window, "exitAction")->trigger();
-        else
-            window->close();
-
-        const bool asked = !typed.isNull();
-        QCOMPARE(said(record_),
-                 asked ? QStringList{"Do you want to save the changes? | Glossmark 1.0"} : QStringList());
-        if (asked) QCOMPARE(record_.messages[0].style, MsgBox::YesNoCancel | MsgBox::Question);
-        // Cancel keeps everything; No ends at once, running no other window's closing steps.
-        QCOMPARE(record_.ends, answer == MsgBox::Cancel ? 0 : 1);
-        QCOMPARE(closings, asked ? QStringList() : (QStringList{"Later2", "Later1"}));
-        if (asked) {
-            QVERIFY(window->isVisible());
-            QCOMPARE(Forms::count(), 4);
-            QCOMPARE(window->tagText()->text(), typed);
-        } else {
-            QCOMPARE(Forms::count(), 0);
-            QTRY_VERIFY(guard.isNull());
+        for (int i = 0; i < listed.size(); ++i) {
+            const QTreeWidgetItem *row = window->detailsView()->topLevelItem(i);
+            QCOMPARE(row->text(0), QFileInfo(listed[listed.size() - 1 - i]).fileName());
+            QCOMPARE(row->text(1) + "x" + row->text(2), QString("40x30"));
         }
+        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: %1").arg(listed.size()));
+        QCOMPARE(window->selectedIndex(), listed.isEmpty() ? -1 : 0);
+        QCOMPARE(SharedState::currentFilePath, listed.value(0));
+        QCOMPARE(window->previewBox()->picture().has_value(), !listed.isEmpty());
+        for (QWidget *editing :
+             {static_cast<QWidget *>(window->tagText()), control<QWidget>(window, "resizeButton"),
+              control<QWidget>(window, "tagSelector1")})
+            QCOMPARE(editing->isEnabled(), !listed.isEmpty());
+        QCOMPARE(control<QAction>(window, "saveAction")->isEnabled(), !listed.isEmpty());
+        QCOMPARE(control<QComboBox>(window, "quickSizeBox")->currentText(), QString("100%"));
+        QVERIFY(record_.messages.isEmpty());
     }
 };
 

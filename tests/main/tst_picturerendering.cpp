@@ -50,24 +50,6 @@ private slots:
                          qPrintable(QString("%1,%2").arg(x).arg(y)));
     }
 
-    // The loader decodes the formats a photo collection holds besides JPEG.
-    void otherFormatsLoad_data()
-    {
-        QTest::addColumn<QByteArray>("format");
-        QTest::newRow("TIFF") << QByteArray("TIFF");
-        QTest::newRow("WebP") << QByteArray("WEBP");
-    }
-    void otherFormatsLoad()
-    {
-        QFETCH(QByteArray, format);
-        QTemporaryDir dir;
-        const QString path = Fixtures::writePicture(dir.path() + "/picture." + format.toLower(), 8, 6,
-                                                    Qt::blue, format.constData());
-        int width = -1, height = -1;
-        QVERIFY(PictureRendering::loadPicture(path, width, height, 0xFFFFFF, false));
-        QCOMPARE(QSize(width, height), QSize(8, 6));
-    }
-
     void picturesAreDecodedForTheirBox_data()
     {
         QTest::addColumn<QSize>("picture");
@@ -75,17 +57,22 @@ private slots:
         QTest::addColumn<QSize>("decoded");
         QTest::addColumn<QSize>("served");
         QTest::addColumn<bool>("servesLarger");
+        QTest::addColumn<QByteArray>("format");
         // Reduced while decoding by a half, a quarter or an eighth, never below twice the fitted size.
         QTest::newRow("a quarter") << QSize(1600, 1200) << QSize(200, 200) << QSize(400, 300)
-                                   << QSize(180, 120) << false;
+                                   << QSize(180, 120) << false << QByteArray("JPEG");
         QTest::newRow("an eighth") << QSize(4000, 3000) << QSize(240, 180) << QSize(500, 375)
-                                   << QSize(200, 150) << false;
-        QTest::newRow("box too large to reduce")
-            << QSize(800, 600) << QSize(500, 500) << QSize(800, 600) << QSize(2000, 2000) << true;
-        QTest::newRow("size not divisible")
-            << QSize(1601, 1200) << QSize(100, 100) << QSize(1601, 1200) << QSize(100, 100) << true;
+                                   << QSize(200, 150) << false << QByteArray("JPEG");
+        QTest::newRow("box too large to reduce") << QSize(800, 600) << QSize(500, 500) << QSize(800, 600)
+                                                 << QSize(2000, 2000) << true << QByteArray("JPEG");
+        QTest::newRow("size not divisible") << QSize(1601, 1200) << QSize(100, 100) << QSize(1601, 1200)
+                                            << QSize(100, 100) << true << QByteArray("JPEG");
         QTest::newRow("no box") << QSize(1600, 1200) << QSize() << QSize(1600, 1200) << QSize(100, 100)
-                                << true;
+                                << true << QByteArray("JPEG");
+        // The formats a photo collection holds besides JPEG load whole.
+        for (const char *format : {"TIFF", "WEBP"})
+            QTest::newRow(format) << QSize(8, 6) << QSize(4, 3) << QSize(8, 6) << QSize(4, 3) << true
+                                  << QByteArray(format);
     }
     void picturesAreDecodedForTheirBox()
     {
@@ -94,9 +81,11 @@ private slots:
         QFETCH(QSize, decoded);
         QFETCH(QSize, served);
         QFETCH(bool, servesLarger);
+        QFETCH(QByteArray, format);
         QTemporaryDir dir;
         const QString path =
-            Fixtures::writePicture(dir.path() + "/photo.jpg", picture.width(), picture.height());
+            Fixtures::writePicture(dir.path() + "/photo." + format.toLower(), picture.width(),
+                                   picture.height(), Qt::red, format.constData());
         int width = -1, height = -1;
         const std::optional<Picture> loaded =
             PictureRendering::loadPicture(path, width, height, 0xFFFFFF, false, box);
