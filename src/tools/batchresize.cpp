@@ -1,0 +1,155 @@
+// BatchResize: the listing, the input checks and the pipelined file loop of a batch resize.
+#include "tools/batchresize.h"
+
+#include "platform/imagescale.h"
+#include "platform/regularfile.h"
+#include "platform/writefile.h"
+#include "tools/batchfiles.h"
+
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace BatchResize {
+
+QStringList listFiles(const QString &source, int subfolders)
+{
+    return BatchFiles::jpegFiles(source, source + u'/', subfolders);
+}
+
+QString inputError(const QString &source, const QString &destination, const QString &widthText,
+                   const QString &heightText)
+{
+    const auto noSize = [](const QString &text) { return text.isEmpty() || text == QLatin1String("0"); };
+    if (source.isEmpty()) return QStringLiteral(" Please select input folder.");
+    if (destination.isEmpty()) return QStringLiteral(" Please select output folder.");
+    if (noSize(widthText)) return QStringLiteral(" Invalid Picture Width. Please try again.");
+    if (noSize(heightText)) return QStringLiteral(" Invalid Picture Height. Please try again.");
+    if (!QFileInfo(destination).isDir())
+        return QStringLiteral("Destination directory does not exist. Please try again.");
+    return QString();
+}
+
+QString destinationPath(const QString &destination, const QString &source)
+{
+    return destination + u'/' + source.mid(source.lastIndexOf(u'/') + 1);
+}
+
+// The workers claim files in list order and stop when they are too far ahead of the writes, so memory holds
+// a few pictures, never the whole folder.
+struct Run::Pipeline
+{
+    Pipeline(const QStringList &files, QSize size, int threads)
+        : files(files), size(size), results(files.size())
+    {
+        const int workers = std::min<qsizetype>(threads, files.size());
+        ahead = 2 * workers;
+        for (int i = 0; i < workers; ++i)
+            this->workers.emplace_back([this] { work(); });
+    }
+
+    ~Pipeline()
+    {
+        {
+            std::lock_guard lock(mutex);
+            cancelled = true;
+        }
+        changed.notify_all();
+        for (std::thread &worker : workers)
+            worker.join();
+    }
+
+    // The new file's content; empty when the source cannot be read or scaled.
+    QByteArray scaled(const QString &path) const
+    {
+        const std::optional<QByteArray> original = RegularFile::readAll(path);
+        if (!original) return {};
+        return ImageScale::scaledJpeg(*original, size.width(), size.height(), false);
+    }
+
+    void work()
+    {
+        for (;;) {
+            qsizetype index = 0;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(
+                    lock, [this] { return cancelled || claimed >= files.size() || claimed < taken + ahead; });
+                if (cancelled || claimed >= files.size()) return;
+                index = claimed++;
+            }
+            QByteArray content = scaled(files.at(index));
+            {
+                std::lock_guard lock(mutex);
+                results[index] = std::move(content);
+            }
+            changed.notify_all();
+        }
+    }
+
+    QByteArray take(qsizetype index)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return results[index].has_value(); });
+        QByteArray content = std::move(*results[index]);
+        results[index].reset();
+        taken = index + 1;
+        lock.unlock();
+        changed.notify_all();
+        return content;
+    }
+
+    const QStringList files;
+    const QSize size;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::optional<QByteArray>> results;
+    qsizetype claimed = 0, taken = 0, ahead = 0;
+    bool cancelled = false;
+    std::vector<std::thread> workers;
+};
+
+Run::Run(QStringList files, QString destination, QSize size, int threads)
+    : files_(std::move(files)), destination_(std::move(destination))
+{
+    for (const QString &path : std::as_const(files_))
+        sourceTargets_.append(QFileInfo(path).canonicalFilePath());
+    std::sort(sourceTargets_.begin(), sourceTargets_.end());
+    if (threads <= 0) threads = std::max(1, QThread::idealThreadCount());
+    pipeline_ = std::make_unique<Pipeline>(files_, size, threads);
+}
+
+Run::~Run() = default;
+
+FileOutcome Run::writeNext(bool keepExisting)
+{
+    if (atEnd()) return FileOutcome::Failed;
+    const FileOutcome outcome = write(pipeline_->take(next_), keepExisting);
+    if (outcome == FileOutcome::Failed)
+        failed_ = true;
+    else
+        ++next_;
+    return outcome;
+}
+
+FileOutcome Run::write(const QByteArray &content, bool keepExisting) const
+{
+    const QString target = destinationPath(destination_, files_.at(next_));
+    const QFileInfo existing(target);
+    if (existing.exists() || existing.isSymLink()) {
+        if (keepExisting) return FileOutcome::Skipped;
+        // The destination may be the source folder, or hold a link to a source: a source is never replaced.
+        if (std::binary_search(sourceTargets_.cbegin(), sourceTargets_.cend(), existing.canonicalFilePath()))
+            return FileOutcome::Failed;
+    }
+    if (content.isEmpty()) return FileOutcome::Failed;
+    return writeFileAtomically(target, content) ? FileOutcome::Written : FileOutcome::Failed;
+}
+
+} // namespace BatchResize
