@@ -27,7 +27,17 @@ namespace {
 
 // Design-time geometry, in twips.
 constexpr int FormWidth = 6600, FormHeight = 4860;
-const char *const TagCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
+struct TagOption
+{
+    const char *caption;
+    int left, width;
+};
+// In the order of every tag selector: Comments, Title, Subject, Author, Keywords.
+constexpr TagOption TagOptions[] = {{"Comments", 180, 1440},
+                                    {"Title", 1680, 870},
+                                    {"Subject", 2610, 1200},
+                                    {"Author", 3870, 1110},
+                                    {"Keywords", 5040, 1260}};
 
 } // namespace
 
@@ -45,8 +55,9 @@ BatchEditWindow::BatchEditWindow(QWidget *parent) : BatchWindow(parent)
     optionsFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("optionsFrame"), 120,
                           2430, 6360, 720);
     for (int i = 0; i < 5; ++i)
-        tagSelector[i] = placed(new QRadioButton(QString::fromLatin1(TagCaptions[i]), optionsFrame),
-                                QStringLiteral("tagOption%1").arg(i + 1), 180 + 1230 * i, 330, 1200, 285);
+        tagSelector[i] = placed(new QRadioButton(QString::fromLatin1(TagOptions[i].caption), optionsFrame),
+                                QStringLiteral("tagOption%1").arg(i + 1), TagOptions[i].left, 330,
+                                TagOptions[i].width, 285);
     tagSelector[0]->setChecked(true);
 
     progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 3300, 6360, 300);
