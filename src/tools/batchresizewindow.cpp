@@ -64,7 +64,11 @@ BatchResizeWindow::BatchResizeWindow(QWidget *parent) : BatchWindow(parent)
             [this] { storeOption(includeSubfoldersBox, SubfolderSection, SubfolderKey); });
     connect(sourceButton, &StyledButton::Click, this, &BatchResizeWindow::browseForSource);
     connect(destinationButton, &StyledButton::Click, this, &BatchResizeWindow::browseForDestination);
-    connect(sourceList, &QListWidget::currentRowChanged, this, &BatchResizeWindow::showEntry);
+    // A click, the keyboard or an assistive tool: whatever selects an entry shows it.
+    connect(sourceList, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> selected = sourceList->selectedItems();
+        showEntry(selected.isEmpty() ? -1 : sourceList->row(selected.first()));
+    });
     connect(resizeButton, &StyledButton::Click, this, &BatchResizeWindow::startRun);
     connect(stopButton, &StyledButton::Click, this, &BatchResizeWindow::requestStop);
     connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
