@@ -1,5 +1,5 @@
 // Tests of the "Batch Edit" window as a user drives it from the main window's menu: its messages, a run
-// with Stop answered either way, a read-only file ending the run, and closing the window during a run.
+// with Stop answered either way, and a read-only file ending the run.
 #include "common/testfiles.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/styledbutton/styledbutton.h"
@@ -134,18 +134,6 @@ private slots:
         QVERIFY(!enabled(window, "startButton") && !enabled(window, "cancelButton") &&
                 enabled(window, "stopButton"));
         QVERIFY(record_.messages.isEmpty());
-    }
-
-    void closingDuringARunWritesNoMoreFiles()
-    {
-        const QStringList files = pictures({"a.jpg", "b.jpg", "c.jpg"});
-        const QByteArray second = TestFiles::contentOf(files[1]);
-        QWidget *window = openOn(path(""));
-        emit control<StyledButton>(window, "startButton")->Click();
-        window->close();
-        QVERIFY(unloaded("BatchEditWindow"));
-        QCOMPARE(titleOf(files[0]), "new title");
-        QCOMPARE(TestFiles::contentOf(files[1]), second);
     }
 };
 

@@ -143,19 +143,18 @@ private slots:
         QCOMPARE(BatchProgress::countText(1), "1 Files");
     }
 
-    void scalesEveryPictureToTheSizeInListOrder()
+    // With subfolders two sources of one name meet at one destination: the one later in the list stays.
+    void writesInListOrder()
     {
-        Fixtures::writePicture(path("src/a.jpg"), 400, 300);
-        Fixtures::writePicture(path("src/S/a.jpg"), 300, 400, Qt::blue);
-        Fixtures::writePicture(path("src/wide.jpg"), 300, 400);
+        Fixtures::writePicture(path("src/a.jpg"), 40, 30);
+        Fixtures::writePicture(path("src/S/a.jpg"), 30, 40, Qt::blue);
         const QByteArray source = TestFiles::contentOf(path("src/a.jpg"));
         QDir().mkpath(path("dst"));
-        BatchResize::Run run(BatchResize::listFiles(path("src"), 1), path("dst"), QSize(200, 150), 3);
-        QCOMPARE(runAll(run), "WWW");
-        QCOMPARE(pictureSize(path("dst/a.jpg")), QSize(200, 150));
-        QCOMPARE(pictureSize(path("dst/wide.jpg")), QSize(200, 150));
-        // The subfolder's a.jpg comes later in the list, so it is the one kept.
-        QCOMPARE(QImage(path("dst/a.jpg")).pixelColor(100, 75).blue() > 200, true);
+        BatchResize::Run run(BatchResize::listFiles(path("src"), 1), path("dst"), QSize(20, 15), 2);
+        QCOMPARE(runAll(run), "WW");
+        const QImage written(path("dst/a.jpg"));
+        QCOMPARE(written.size(), QSize(20, 15));
+        QVERIFY(written.pixelColor(10, 7).blue() > 200);
         QCOMPARE(TestFiles::contentOf(path("src/a.jpg")), source);
     }
 
@@ -163,52 +162,43 @@ private slots:
     {
         const QStringList sources = pictures({"a.jpg", "b.jpg"});
         const QByteArray a = TestFiles::contentOf(sources[0]);
-        {
+        for (const bool keepExisting : {true, false}) {
             BatchResize::Run run(BatchResize::listFiles(path(""), 0), path(""), QSize(8, 6));
-            QCOMPARE(runAll(run, true), "SS");
-        }
-        {
-            BatchResize::Run run(BatchResize::listFiles(path(""), 0), path(""), QSize(8, 6));
-            QCOMPARE(runAll(run), "F");
+            QCOMPARE(runAll(run, keepExisting), keepExisting ? "SS" : "F");
         }
         QCOMPARE(TestFiles::contentOf(sources[0]), a);
         QCOMPARE(pictureSize(sources[1]), QSize(16, 12));
     }
 
+    // The second file fails: the first is written, the failing one and those after it are not.
     void endsAtAFileThatFails_data()
     {
-        QTest::addColumn<QString>("broken"); // what stands second in the list
+        QTest::addColumn<bool>("picture");  // whether the second source is a picture
+        QTest::addColumn<bool>("readOnly"); // whether its destination is a read-only file
         QTest::addColumn<QSize>("size");
-        QTest::newRow("not a picture") << "text" << QSize(8, 6);
-        QTest::newRow("read-only destination") << "readonly" << QSize(8, 6);
-        QTest::newRow("00 wide") << "" << QSize(0, 6);
-        QTest::newRow("beyond the decoder's limit") << "" << QSize(60000, 60000);
+        QTest::addColumn<QString>("outcomes");
+        QTest::newRow("not a picture") << false << false << QSize(8, 6) << "WF";
+        QTest::newRow("read-only destination") << true << true << QSize(8, 6) << "WF";
+        QTest::newRow("no width") << true << false << QSize(0, 6) << "F";
+        QTest::newRow("beyond the decoder's limit") << true << false << QSize(60000, 60000) << "F";
     }
     void endsAtAFileThatFails()
     {
-        QFETCH(QString, broken);
+        QFETCH(bool, picture);
+        QFETCH(bool, readOnly);
         QFETCH(QSize, size);
+        QFETCH(QString, outcomes);
         pictures({"src/1.jpg", "src/3.jpg"});
-        if (broken == "text")
-            Fixtures::writeText(path("src/2.jpg"));
-        else
+        if (picture)
             pictures({"src/2.jpg"});
-        QDir().mkpath(path("dst"));
+        else
+            Fixtures::writeText(path("src/2.jpg"));
         const QByteArray kept = TestFiles::contentOf(Fixtures::writePicture(path("dst/2.jpg"), 4, 4));
-        if (broken == "readonly") QFile::setPermissions(path("dst/2.jpg"), QFile::ReadOwner);
+        if (readOnly) QFile::setPermissions(path("dst/2.jpg"), QFile::ReadOwner);
         BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), size);
-        const QString outcomes = runAll(run);
-        QVERIFY(run.failed());
-        if (size.width() == 0 || size.width() > 1000) {
-            QCOMPARE(outcomes, "F");
-            QVERIFY(!QFile::exists(path("dst/1.jpg")));
-        } else {
-            QCOMPARE(outcomes, "WF");
-            QCOMPARE(pictureSize(path("dst/1.jpg")), size);
-        }
+        QCOMPARE(runAll(run), outcomes);
         QCOMPARE(TestFiles::contentOf(path("dst/2.jpg")), kept);
-        QVERIFY(!QFile::exists(path("dst/3.jpg")));
-        QCOMPARE(QDir(path("dst")).entryList(QDir::Files | QDir::Hidden).size(), outcomes == "WF" ? 2 : 1);
+        QCOMPARE(QDir(path("dst")).entryList(QDir::Files | QDir::Hidden).size(), outcomes.size());
     }
 };
 

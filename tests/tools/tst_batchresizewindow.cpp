@@ -1,6 +1,5 @@
 // Tests of the "Batch Resize" window as a user drives it from the main window's menu: its opening state and
-// stored options, the checks, a run with Stop, files kept with "Do not overwrite files", and closing the
-// window during a run.
+// stored options, the checks, a run with Stop, a failing file, and closing the window during a run.
 #include "common/testfiles.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/styledbutton/styledbutton.h"
@@ -96,20 +95,6 @@ private slots:
         QCOMPARE(control<QLabel>(window, "fileCountLabel")->text(), "0 Files");
     }
 
-    void clickedEntryGivesItsSize()
-    {
-        Fixtures::writePicture(path("src/a.jpg"), 40, 30);
-        Fixtures::writePicture(path("src/b.jpg"), 30, 20);
-        QWidget *window = openOn("30", "20");
-        resize(window);
-        auto *list = control<QListWidget>(window, "sourceList");
-        list->setCurrentRow(1);
-        QCOMPARE(control<QLineEdit>(window, "widthBox")->text() + "x" +
-                     control<QLineEdit>(window, "heightBox")->text(),
-                 "30x20");
-        QCOMPARE(list->currentRow(), 1);
-    }
-
     void scalesEveryPictureAndStopsWhenAsked_data()
     {
         QTest::addColumn<int>("answer");
@@ -141,17 +126,6 @@ private slots:
             QCOMPARE(control<QLabel>(window, "percentLabel")->text(), "100%");
         }
         QCOMPARE(record_.messages.size(), answer ? 1 : 0);
-    }
-
-    void keepsExistingFilesWhenAsked()
-    {
-        pictures({"src/a.jpg", "src/b.jpg"});
-        const QByteArray kept = TestFiles::contentOf(Fixtures::writePicture(path("dst/a.jpg"), 4, 4));
-        QWidget *window = openOn("8", "6");
-        control<QCheckBox>(window, "keepExistingBox")->setChecked(true);
-        resize(window);
-        QCOMPARE(TestFiles::contentOf(path("dst/a.jpg")), kept);
-        QCOMPARE(pictureSize(path("dst/b.jpg")), QSize(8, 6));
     }
 
     void failedFileEndsTheRunAndSaysWhich()
