@@ -113,6 +113,7 @@ private slots:
     void writeTagsSetsTheTagAndKeepsTheOthers();
     void writeTagsReportsFilesItCannotWrite();
     void detailsGivesOneRowPerFile();
+    void batchRunsGoInListOrderAndEndAtAFailure();
     void badArgumentsPrintNothing_data();
     void badArgumentsPrintNothing();
 
@@ -275,6 +276,25 @@ void TestBench::detailsGivesOneRowPerFile()
     QVERIFY(run.err.contains("2 files in "));
 }
 
+void TestBench::batchRunsGoInListOrderAndEndAtAFailure()
+{
+    const QString root = dir.path() + "/batch";
+    for (const char *name : {"src/a.jpg", "src/b.jpg", "src/c.jpg", "dst/a.jpg"})
+        makeJpeg(root + "/" + name);
+    const QByteArray kept = fileBytes(root + "/dst/a.jpg");
+    Run resized = runBench({"batch-resize", "--keep-existing", root + "/src", root + "/dst", "8", "6"});
+    QCOMPARE(resized.lines, (QStringList{"a.jpg\tskipped", "b.jpg\twritten", "c.jpg\twritten"}));
+    QCOMPARE(fileBytes(root + "/dst/a.jpg"), kept);
+    QCOMPARE(QImage(root + "/dst/b.jpg").size(), QSize(8, 6));
+
+    QFile::setPermissions(root + "/src/b.jpg", QFile::ReadOwner);
+    const QByteArray after = fileBytes(root + "/src/c.jpg");
+    Run edited = runBench({"batch-edit", root + "/src", "40091", "New"});
+    QCOMPARE(edited.lines, (QStringList{"a.jpg\twritten", "b.jpg\tfailed"}));
+    QVERIFY(edited.err.contains("the run ended at file 2 of 3"));
+    QCOMPARE(fileBytes(root + "/src/c.jpg"), after);
+}
+
 void TestBench::badArgumentsPrintNothing_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -285,6 +305,8 @@ void TestBench::badArgumentsPrintNothing_data()
     QTest::newRow("tag not a number") << QStringList{"read-tags", "missing-folder", "XPComment"};
     QTest::newRow("write without text") << QStringList{"write-tags", "missing-folder", "40092"};
     QTest::newRow("details with a tag") << QStringList{"details", "missing-folder", "40092"};
+    QTest::newRow("batch edit without text") << QStringList{"batch-edit", "missing-folder", "40092"};
+    QTest::newRow("batch resize without height") << QStringList{"batch-resize", "src", "dst", "8"};
 }
 
 void TestBench::badArgumentsPrintNothing()
