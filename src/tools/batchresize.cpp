@@ -2,6 +2,7 @@
 #include "tools/batchresize.h"
 
 #include "platform/imagescale.h"
+#include "platform/picture.h"
 #include "platform/regularfile.h"
 #include "platform/writefile.h"
 #include "tools/batchfiles.h"
@@ -40,6 +41,22 @@ QString destinationPath(const QString &destination, const QString &source)
 {
     return destination + u'/' + source.mid(source.lastIndexOf(u'/') + 1);
 }
+
+namespace {
+
+// How many pictures like the first one can be decoded and scaled at once within the decoder's memory limit:
+// each worker holds its picture decoded and scaled, so large photos get fewer workers, never none.
+int workersInMemory(const QStringList &files, QSize size)
+{
+    const std::optional<QSize> first = files.isEmpty() ? std::nullopt : PictureFile::readSize(files.first());
+    if (!first) return 1;
+    const double perWorker =
+        (double(first->width()) * first->height() + double(size.width()) * size.height()) * 4;
+    const double budget = double(PictureFile::AllocationLimitMB) * 1024 * 1024;
+    return int(std::clamp(budget / std::max(perWorker, 1.0), 1.0, 1024.0));
+}
+
+} // namespace
 
 // The workers claim files in list order and stop when they are too far ahead of the writes, so memory holds
 // a few pictures, never the whole folder.
@@ -122,7 +139,7 @@ Run::Run(QStringList files, QString destination, QSize size, int threads)
         sourceTargets_.append(QFileInfo(path).canonicalFilePath());
     std::sort(sourceTargets_.begin(), sourceTargets_.end());
     if (threads <= 0) threads = std::max(1, QThread::idealThreadCount());
-    pipeline_ = std::make_unique<Pipeline>(files_, size, threads);
+    pipeline_ = std::make_unique<Pipeline>(files_, size, std::min(threads, workersInMemory(files_, size)));
 }
 
 Run::~Run() = default;
