@@ -14,7 +14,8 @@
 
 namespace {
 
-// Design geometry in twips. The tops of the controls below the find text move with the replace row.
+// Design geometry in twips; the window's size is its outer size. The tops of the controls below the find text
+// move with the replace row.
 constexpr int WindowWidth = 5700, CollapsedHeight = 1830, ExpandedHeight = 2310;
 constexpr int ButtonLeft = 4320, ButtonWidth = 1215, ButtonHeight = 300;
 constexpr std::array ButtonTops{120, 480, 960, 1440};
@@ -98,7 +99,7 @@ FindReplaceDialog::FindReplaceDialog(QPlainTextEdit *target, QWidget *parent)
 void FindReplaceDialog::showReplaceControls(bool expand)
 {
     const MovingTops &tops = expand ? ExpandedTops : CollapsedTops;
-    TwipsGeometry::setFixedSize(this, WindowWidth, expand ? ExpandedHeight : CollapsedHeight);
+    TwipsGeometry::setFixedOuterSize(this, WindowWidth, expand ? ExpandedHeight : CollapsedHeight);
     TwipsGeometry::place(searchFrame, 2400, tops.frame, 1800, 900);
     TwipsGeometry::place(directionLabel, 60, tops.directionLabel, 1140, 255);
     TwipsGeometry::place(directionBox, 1215, tops.directionBox, 1140, 315);

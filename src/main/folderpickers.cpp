@@ -4,6 +4,7 @@
 #include "main/sharedstate.h"
 #include "platform/folderbrowser.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -22,10 +23,10 @@ QString trimBlanks(QString text)
 
 // The dialog opens on the start folder (with its trailing "/"; an unknown one becomes "/"). The answer is
 // the chosen folder without surrounding blanks, or "".
-QString runPicker(const QString &prompt, QString startFolder)
+QString runPicker(const QString &prompt, QString startFolder, int flags = 0)
 {
     if (!startFolder.endsWith(QLatin1Char('/'))) startFolder += QLatin1Char('/');
-    return trimBlanks(FolderBrowser::browse(nullptr, prompt, startFolder));
+    return trimBlanks(FolderBrowser::browse(nullptr, prompt, startFolder, flags));
 }
 
 QString documentsFolder()
@@ -45,8 +46,10 @@ namespace FolderPickers {
 QString specialFolderPath(int csidl)
 {
     if (csidl != CsidlPersonal) return QString();
+    // The desktop names a documents folder whether or not the user has one: one that is not there is not
+    // found.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/');
+    return folder.isEmpty() || !QFileInfo(folder).isDir() ? QString() : folder + QLatin1Char('/');
 }
 
 void browseForThumbnailFolder()
@@ -63,7 +66,9 @@ void browseForJpegFolder()
 
 void browseForCopyFolder()
 {
-    const QString chosen = runPicker("Make a copy of the file.", RootFolder);
+    const QString chosen =
+        runPicker("Make a copy of the file.", RootFolder,
+                  FolderBrowser::ReturnOnlyFileSystemFolders | FolderBrowser::NewFolderButton);
     if (!chosen.isEmpty()) SharedState::copyTargetFolder = chosen;
 }
 

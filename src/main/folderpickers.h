@@ -8,7 +8,7 @@ namespace FolderPickers {
 
 // CSIDL number of the user's documents folder.
 inline constexpr int CsidlPersonal = 5;
-// The special folder's path with a trailing "/", or "" when unknown.
+// The special folder's path with a trailing "/", or "" when unknown or not there.
 QString specialFolderPath(int csidl);
 
 void browseForThumbnailFolder(); // selectedFolder

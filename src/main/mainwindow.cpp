@@ -146,10 +146,10 @@ void MainWindow::createControls()
     fileList_->viewport()->setAcceptDrops(true);
     fileList_->viewport()->installEventFilter(this);
     // Selection, not the current row: focusing the list moves its current row without selecting anything.
-    connect(fileList_, &QListWidget::itemSelectionChanged, this, &MainWindow::showSelectedFile);
+    connect(fileList_, &QListWidget::itemSelectionChanged, this, &MainWindow::selectionChanged);
     connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         // A click on the entry that is already selected shows it again (after stepping, for instance).
-        if (fileList_->row(item) == rowAtPress_) showSelectedFile();
+        if (fileList_->row(item) == rowAtPress_ && item->isSelected()) showSelectedFile();
     });
     includeSubfoldersBox = place(new QCheckBox(QStringLiteral("Include subfolders"), fileListFrame),
                                  "includeSubfoldersBox", IncludeSubfoldersBoxPlace);
@@ -175,10 +175,14 @@ void MainWindow::createControls()
         const QByteArray name = "tagSelector" + QByteArray::number(i + 1);
         tagSelector[i] = place(new QRadioButton(QString::fromLatin1(SelectorCaptions[i]), tagSelectorFrame),
                                name.constData(), p);
-        // Choosing another tag shows that tag of the previewed file.
-        connect(tagSelector[i], &QRadioButton::clicked, this, &MainWindow::showPreviewTag);
     }
     tagSelector[0]->setChecked(true);
+    // Choosing another tag, by a click, a key or an assistive tool, shows that tag of the file that Save
+    // writes: after stepping the preview shows another file, and its tag must not end up in this one.
+    for (QRadioButton *button : tagSelector)
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) showSelectedFileTag();
+        });
 
     newSizeFrame = groupBox(client, "newSizeFrame", "New size", NewSizeFramePlace);
     quickSizeLabel = label(newSizeFrame, "quickSizeLabel", "Quick size", QuickSizeLabelPlace);
@@ -262,7 +266,8 @@ bool MainWindow::closeProgram()
         switch (MsgBox::show(QStringLiteral("Do you want to save the changes?"),
                              MsgBox::YesNoCancel | MsgBox::Question, Settings::ApplicationTitle, this)) {
         case MsgBox::Yes:
-            saveTag();
+            // A save that failed has said why; the window stays open with the text.
+            if (!saveTag()) return false;
             [[fallthrough]];
         case MsgBox::No:
             // Ending at once: nothing else of this or any other window's closing runs.

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <array>
 #include <optional>
 
@@ -103,6 +104,7 @@ private:
 
     // Selection, preview and picture stepping.
     void showSelectedFile();
+    void selectionChanged();
     void showPreviousPicture();
     void showNextPicture();
     void stepPreview(int index);
@@ -116,9 +118,9 @@ private:
     int chosenTag() const;
     void readTagIntoText(const QString &path);
     void showSelectedFileTag();
-    void showPreviewTag();
     void readSavedTagText();
-    void saveTag();
+    // False, after saying why, when the tag could not be written; the text stays in the box.
+    bool saveTag();
     void importTag();
 
     // The menus' and the toolbar's own commands; the others are above.
@@ -214,4 +216,5 @@ private:
 
     bool loaded_ = false;
     int rowAtPress_ = -1;
+    QPersistentModelIndex shownEntry_; // the entry the selection step last showed; gone with the entry
 };

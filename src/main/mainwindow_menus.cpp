@@ -13,13 +13,13 @@
 #include "platform/shell.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -47,22 +47,23 @@ QMenu *topMenu(QMenuBar *bar, const char *name, const char *caption)
     return menu;
 }
 
-// The toolbar's buttons in order: key, caption, tooltip, picture.
+// The toolbar's buttons in order: key, caption, tooltip, and the picture: the desktop icon theme's name for
+// it, and the picture bundled for where the theme has none.
 struct ToolbarButton
 {
-    const char *key, *caption, *toolTip;
-    QStyle::StandardPixmap picture;
+    const char *key, *caption, *toolTip, *themeIcon, *ownIcon;
 };
 constexpr ToolbarButton ToolbarButtons[] = {
-    {"folder", "Add Folder", "Add JPEG files", QStyle::SP_DirOpenIcon},
-    {"thumb", "View", "View thumbnails", QStyle::SP_FileDialogContentsView},
-    {"font", "Font", "Font size", QStyle::SP_FileDialogDetailedView},
-    {"open", "Open", "Open file", QStyle::SP_DialogOpenButton},
-    {"save", "Save", "Save comments", QStyle::SP_DialogSaveButton},
-    {"remove", "Clear", "Clear comments", QStyle::SP_DialogResetButton},
-    {"Search", "Search", "Search comments", QStyle::SP_FileDialogInfoView},
-    {"Help", "Help", "Glossmark Help", QStyle::SP_DialogHelpButton},
+    {"folder", "Add Folder", "Add JPEG files", "folder", "folder"},
+    {"thumb", "View", "View thumbnails", "view-preview", "thumb"},
+    {"font", "Font", "Font size", "preferences-desktop-font", "font"},
+    {"open", "Open", "Open file", "document-open", "open"},
+    {"save", "Save", "Save comments", "document-save", "save"},
+    {"remove", "Clear", "Clear comments", "edit-clear", "remove"},
+    {"Search", "Search", "Search comments", "edit-find", "search"},
+    {"Help", "Help", "Glossmark Help", "help-contents", "help"},
 };
+constexpr int ToolbarIconSize = 24;
 
 // Text boxes claim Del and Ctrl+Z, X, C, V and A before any shortcut sees them. The menus promise those keys
 // to the window's commands whichever control has the focus, so a key that a usable command of the window
@@ -81,7 +82,9 @@ protected:
         if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
             static_cast<QWidget *>(watched)->window() != m_window)
             return false;
-        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        // The keypad's keys stand for the main ones, as the shortcut map takes them: the keypad Del is Del.
+        const QKeyCombination key = static_cast<QKeyEvent *>(event)->keyCombination();
+        const QKeySequence pressed(QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key()));
         for (const QAction *action : m_window->findChildren<QAction *>()) {
             // A hidden action reports itself disabled, so hidden items never take their keys.
             if (action->isEnabled() && action->shortcut() == pressed) {
@@ -222,10 +225,12 @@ void MainWindow::createToolbar()
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar->setIconSize(QSize(ToolbarIconSize, ToolbarIconSize));
     for (const ToolbarButton &button : ToolbarButtons) {
         const QString key = QString::fromLatin1(button.key);
-        QAction *action =
-            toolbar->addAction(style()->standardIcon(button.picture), QString::fromLatin1(button.caption));
+        const QIcon own(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(button.ownIcon)));
+        QAction *action = toolbar->addAction(QIcon::fromTheme(QString::fromLatin1(button.themeIcon), own),
+                                             QString::fromLatin1(button.caption));
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(button.toolTip));
         connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
@@ -265,7 +270,7 @@ void MainWindow::saveTextAs()
 
 void MainWindow::undo()
 {
-    TextCommands::undo(tagText_);
+    tagText_->undoLastEdit();
 }
 
 void MainWindow::cut()

@@ -16,10 +16,33 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
 constexpr quint32 White = 0xFFFFFF;
+
+QString whyNotWritten(ImageFile::TagWriteFailure failure)
+{
+    using enum ImageFile::TagWriteFailure;
+    switch (failure) {
+    case ReadOnly:
+        return QStringLiteral("the file is read-only");
+    case Vanished:
+        return QStringLiteral("the file is no longer there");
+    case NotJpeg:
+        return QStringLiteral("it is not a JPEG file that tags can be written into");
+    case NoRoom:
+        return QStringLiteral("the text does not fit into the file's EXIF data (64 KB)");
+    case Changed:
+        return QStringLiteral("another program changed the file meanwhile");
+    case WriteError:
+    case None:
+        break;
+    }
+    return QStringLiteral("the file could not be written (is the disk full?)");
+}
 
 } // namespace
 
@@ -41,6 +64,23 @@ void MainWindow::showPictureSize()
     heightBox->setText(QString::number(SharedState::pictureSize.height()));
 }
 
+// The list keeps one entry selected while it has entries, as the platform's list box does: a click below
+// the last entry or a Ctrl+click on the selected one must not leave Save without its file. An assistive tool
+// that selects another entry clears the selection first, so the entry shown comes back only once the
+// events of the moment have run and nothing else was selected.
+void MainWindow::selectionChanged()
+{
+    if (fileList_->selectedItems().isEmpty() && shownEntry_.isValid()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!fileList_->selectedItems().isEmpty() || !shownEntry_.isValid()) return;
+            const QSignalBlocker blocker(fileList_);
+            fileList_->setCurrentRow(shownEntry_.row());
+        });
+        return;
+    }
+    showSelectedFile();
+}
+
 void MainWindow::showSelectedFile()
 {
     previewBox_->setPicture(std::nullopt);
@@ -53,6 +93,7 @@ void MainWindow::showSelectedFile()
     SharedState::previewFilePath = SharedState::tagFilePath = SharedState::currentFilePath = path;
     fitPictureIntoPreview();
     SharedState::previewIndex = selectedIndex();
+    shownEntry_ = fileList_->model()->index(SharedState::previewIndex, 0);
     showSelectedFileTag();
 }
 
@@ -136,21 +177,26 @@ void MainWindow::showSelectedFileTag()
     readTagIntoText(SharedState::tagFilePath);
 }
 
-void MainWindow::showPreviewTag()
-{
-    if (previewBox_->picture()) readTagIntoText(SharedState::previewFilePath);
-}
-
+// The stored text of the file selected now: an earlier read must not stand in for a tag this file lacks,
+// or closing would offer to write it.
 void MainWindow::readSavedTagText()
 {
+    SharedState::savedTagText.clear();
     const ImageFile::TagRead read = ImageFile::readXpTag(SharedState::tagFilePath, chosenTag());
     if (read.status == ImageFile::TagStatus::Present) SharedState::savedTagText = read.text;
 }
 
-void MainWindow::saveTag()
+bool MainWindow::saveTag()
 {
     const int tag = chosenTag();
-    if (tag != 0) ImageFile::writeXpTag(SharedState::tagFilePath, tag, tagText_->text());
+    if (tag == 0) return false;
+    const QString path = SharedState::tagFilePath;
+    const ImageFile::TagWriteResult written = ImageFile::writeXpTag(path, tag, tagText_->text());
+    if (written) return true;
+    MsgBox::show(QStringLiteral(" The changes could not be saved to \"%1\": %2.")
+                     .arg(path, whyNotWritten(written.failure)),
+                 MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
+    return false;
 }
 
 void MainWindow::importTag()

@@ -15,9 +15,12 @@ Picture render(const QImage &image, QSize box, quint32 backColor, bool keepAspec
     Picture result;
     result.image = QImage(box, QImage::Format_RGB32);
     result.image.fill(Bgr::toQColor(backColor));
+    const QRect place = placeInBox(image.size(), box, keepAspect);
     QPainter painter(&result.image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(placeInBox(image.size(), box, keepAspect), image);
+    // Qt's smooth scaling averages all the source pixels that each target pixel covers when it reduces; a
+    // painter's bilinear draw samples only four of them and turns fine detail into moire.
+    painter.drawImage(place.topLeft(),
+                      image.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return result;
 }
 

@@ -5,9 +5,12 @@
 #include "main/filecommands.h"
 #include "main/pathparts.h"
 #include "main/sharedstate.h"
+#include "platform/msgbox.h"
 #include "platform/renamefile.h"
+#include "platform/settings.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,7 +75,17 @@ void RenameFileDialog::showCurrentFile()
 
 void RenameFileDialog::updateNewPath()
 {
-    m_newPath = m_folderPath + nameBox->text() + QLatin1Char('.') + m_extension;
+    QString name = nameBox->text() + QLatin1Char('.') + m_extension;
+    // Windows drops a name's trailing dots and blanks, so a file without extension keeps no dot.
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    m_newPath = m_folderPath + name;
+}
+
+bool RenameFileDialog::isValidName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/'));
 }
 
 bool RenameFileDialog::eventFilter(QObject *watched, QEvent *event)
@@ -86,10 +99,25 @@ void RenameFileDialog::selectAllText(QLineEdit *box)
     box->setSelection(0, int(box->text().size()));
 }
 
+// A name that Windows would refuse (which here would hide the file or move it out of its folder), or a
+// rename that did not happen, leaves the file and its entry as they were: the entry must keep naming the
+// file it stands for. An existing file is never replaced.
 void RenameFileDialog::save()
 {
-    // The list follows whether or not the rename went through; an existing file is never replaced.
-    renameFileWithoutReplacing(SharedState::currentFilePath, m_newPath);
+    const QString current = SharedState::currentFilePath;
+    if (!isValidName(nameBox->text())) {
+        MsgBox::show(QLatin1Char('"') + m_newPath + QStringLiteral("\" is not valid file name."),
+                     MsgBox::OkOnly, Settings::ApplicationTitle, this);
+        return;
+    }
+    if (m_newPath != current && !renameFileWithoutReplacing(current, m_newPath)) {
+        const QString reason = QFileInfo::exists(m_newPath)  ? QStringLiteral("a file of that name exists")
+                               : !QFileInfo::exists(current) ? QStringLiteral("the file is no longer there")
+                                                             : QStringLiteral("the file system refused it");
+        MsgBox::show(QStringLiteral(" The file could not be renamed to \"%1\": %2.").arg(m_newPath, reason),
+                     MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
+        return;
+    }
     replaceInFileList();
     close();
 }

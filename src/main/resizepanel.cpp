@@ -197,6 +197,17 @@ void resizePicture(const QString &tagFilePath, const QString &widthText, const Q
     case Outcome::ReadOnly:
         MsgBox::show(QStringLiteral(" The file is read-only."), MsgBox::Information, QStringLiteral("Error"));
         break;
+    case Outcome::Incomplete:
+        MsgBox::show(
+            QStringLiteral(" The picture is incomplete: its file ends before the picture does. It was "
+                           "not resized."),
+            MsgBox::Information, Settings::ApplicationTitle);
+        break;
+    case Outcome::NotFaithful:
+        MsgBox::show(QStringLiteral(" The picture could not be resized without changing its colours. It was "
+                                    "not resized."),
+                     MsgBox::Information, Settings::ApplicationTitle);
+        break;
     case Outcome::NotAPicture:
     case Outcome::InvalidSize:
     case Outcome::NotSaved:

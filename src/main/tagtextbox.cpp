@@ -17,7 +17,12 @@ QString shownForm(QString text)
 
 } // namespace
 
-TagTextBox::TagTextBox(QWidget *parent) : QPlainTextEdit(parent) {}
+TagTextBox::TagTextBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!undoing_) lastEditUndone_ = false;
+    });
+}
 
 QString TagTextBox::text() const
 {
@@ -32,4 +37,16 @@ void TagTextBox::setText(const QString &text)
 {
     textAsSet_ = text;
     setPlainText(shownForm(text));
+}
+
+void TagTextBox::undoLastEdit()
+{
+    const bool redoing = lastEditUndone_ && document()->isRedoAvailable();
+    undoing_ = true;
+    if (redoing)
+        redo();
+    else
+        undo();
+    undoing_ = false;
+    lastEditUndone_ = !redoing;
 }

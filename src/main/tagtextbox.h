@@ -14,6 +14,11 @@ public:
     QString text() const;
     void setText(const QString &text);
 
+    // The edit control's one-step undo: takes back the last edit, and a second undo takes back the undo.
+    void undoLastEdit();
+
 private:
     QString textAsSet_;
+    bool lastEditUndone_ = false;
+    bool undoing_ = false;
 };

@@ -4,9 +4,11 @@
 #include "main/pathparts.h"
 #include "platform/bgr.h"
 #include "platform/commondialog.h"
+#include "platform/msgbox.h"
 #include "platform/writefile.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -55,11 +57,6 @@ QString selectedText(const QPlainTextEdit *box)
     text.replace(QChar(QChar::ParagraphSeparator), QStringLiteral("\r\n"));
     text.replace(QChar(QChar::LineSeparator), QStringLiteral("\r\n"));
     return text;
-}
-
-void undo(QPlainTextEdit *box)
-{
-    box->undo();
 }
 
 void cut(QPlainTextEdit *box)
@@ -132,11 +129,27 @@ QString textFilePath(const QString &chosenName)
     return parts.folder + parts.baseName + QStringLiteral(".txt");
 }
 
+// The file written is the chosen name with ".txt", so the dialog's own question, about the name chosen,
+// would ask about another file: the question here names the one that is replaced. The dialog's flags stay
+// as the last dialog left them. A write that failed says so.
 bool saveTextAs(CommonDialog &dialog, const QString &text, QWidget *parent)
 {
     dialog.filter = QStringLiteral("Text Files|*.txt");
-    if (!dialog.showSave(parent)) return false;
-    return writeFileAtomically(textFilePath(dialog.fileName), text.toUtf8() + "\r\n");
+    const int flags = dialog.flags;
+    dialog.flags &= ~CommonDialog::OverwritePrompt;
+    const bool chosen = dialog.showSave(parent);
+    dialog.flags = flags;
+    if (!chosen) return false;
+    const QString target = textFilePath(dialog.fileName);
+    if (QFileInfo::exists(target) &&
+        MsgBox::show(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target),
+                     MsgBox::YesNo | MsgBox::Exclamation, QStringLiteral("Save As"), parent) != MsgBox::Yes)
+        return false;
+    if (writeFileAtomically(target, text.toUtf8() + "\r\n")) return true;
+    // The user would take the text for kept in the file.
+    MsgBox::show(QStringLiteral(" The text could not be saved to \"%1\".").arg(target),
+                 MsgBox::OkOnly | MsgBox::Information, QString(), parent);
+    return false;
 }
 
 } // namespace TextCommands

@@ -9,8 +9,6 @@ class QWidget;
 
 namespace TextCommands {
 
-// The box's own undo.
-void undo(QPlainTextEdit *box);
 // Puts the selected text on the clipboard as its text, keeping the other formats the clipboard holds (a
 // picture stays), then removes the selection.
 void cut(QPlainTextEdit *box);

@@ -25,4 +25,13 @@ inline void setFixedSize(QWidget *window, int width, int height)
     window->setFixedSize(Numeric::twipsToPixelsX(width), Numeric::twipsToPixelsY(height));
 }
 
+// A window's outer size, title bar and frame included, fixed: what is left inside once Windows has drawn a
+// fixed dialog's 28-pixel title bar and its 3-pixel frame (at 96 dpi), so that controls placed beyond it
+// stay hidden as they were meant to.
+inline void setFixedOuterSize(QWidget *window, int width, int height)
+{
+    constexpr int TitleBar = 420, Frame = 45; // twips
+    setFixedSize(window, width - 2 * Frame, height - TitleBar - 2 * Frame);
+}
+
 } // namespace TwipsGeometry

@@ -13,6 +13,8 @@
 #include "main/tagtextbox.h"
 #include "platform/forms.h"
 
+#include <QAccessibleWidget>
+
 namespace {
 
 // The dialogs that work on the main window find it loaded; without it they have nothing to act on.
@@ -27,12 +29,29 @@ TagTextBox *mainText()
     return window ? window->tagText() : nullptr;
 }
 
+// Assistive tools see the small windows as dialogs named by their titles, as the platform's own dialogs are,
+// not as a bare client area.
+QAccessibleInterface *smallWindowAccessible(const QString &className, QObject *object)
+{
+    static const QStringList smallWindows{
+        QString::fromLatin1(SettingsWindow::staticMetaObject.className()),
+        QString::fromLatin1(RenameFileDialog::staticMetaObject.className()),
+        QString::fromLatin1(ClearDialog::staticMetaObject.className()),
+        QString::fromLatin1(DateTimeDialog::staticMetaObject.className()),
+        QString::fromLatin1(FindReplaceDialog::staticMetaObject.className()),
+    };
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget || !widget->isWindow() || !smallWindows.contains(className)) return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Dialog);
+}
+
 } // namespace
 
 namespace WindowFactories {
 
 void registerMainLibrary()
 {
+    QAccessible::installFactory(smallWindowAccessible);
     Forms::registerFactory(QStringLiteral("MainWindow"), [] { return new MainWindow; });
     Forms::registerFactory(QStringLiteral("SettingsWindow"), [] { return new SettingsWindow; });
     Forms::registerFactory(QStringLiteral("FullScreenView"),

@@ -4,7 +4,8 @@
 namespace WindowFactories {
 
 // Registers the factories of MainWindow and of the windows it opens: settings, full-screen view, date and
-// time, find and replace, about and clear.
+// time, find and replace, about, clear and rename; and how assistive tools see the small ones. Called once
+// the application exists.
 void registerMainLibrary();
 
 } // namespace WindowFactories

@@ -21,7 +21,7 @@
 namespace {
 
 // Flags the platform's dialogs give meaning to and that change what the user sees here.
-constexpr int OverwritePrompt = 0x2;  // save: ask before replacing a file
+constexpr int OverwritePrompt = CommonDialog::OverwritePrompt;
 constexpr int FileMustExist = 0x1000; // open: only existing files can be chosen
 constexpr int FontEffects = 0x100;    // font: underline, strikeout and colour
 

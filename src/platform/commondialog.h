@@ -11,6 +11,8 @@ class CommonDialog
 {
 public:
     enum class Kind { Open, Save, Font, Color };
+    // The save dialog asks before a file of the chosen name is replaced.
+    static constexpr int OverwritePrompt = 0x2;
 
     // Every command sets only some of these; the rest keep what the last dialog left.
     bool cancelError = false;

@@ -1,18 +1,21 @@
 // FolderBrowser: a modal folder-browse dialog: the caller's prompt over a tree of the file system's folders.
 #include "platform/folderbrowser.h"
 
-#include <QDialog>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFileSystemModel>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
+#include <QStandardPaths>
+#include <QStyle>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 namespace FolderBrowser {
 namespace {
@@ -23,127 +26,12 @@ Responder &responder()
     return r;
 }
 
-// Start folders come with a trailing separator; the tree names folders without one, the root excepted.
-QString withoutTrailingSlash(const QString &path)
-{
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
-        p.chop(1);
-    return p;
-}
-
-class BrowseDialog : public QDialog
-{
-public:
-    BrowseDialog(QWidget *parent, const QString &prompt, const QString &startFolder) : QDialog(parent)
-    {
-        setWindowTitle(QStringLiteral("Browse For Folder"));
-        resize(340, 420);
-
-        auto *label = new QLabel(prompt, this);
-        label->setObjectName(QStringLiteral("prompt"));
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-
-        // Folders only, without hidden ones, as a file manager shows them by default.
-        model.setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-        model.setReadOnly(true);
-        model.setRootPath(QStringLiteral("/"));
-        tree = new QTreeView(this);
-        tree->setObjectName(QStringLiteral("folderTree"));
-        tree->setModel(&model);
-        for (int column = 1; column < model.columnCount(); ++column)
-            tree->hideColumn(column);
-        tree->header()->hide();
-
-        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        ok = buttons->button(QDialogButtonBox::Ok);
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-        auto *layout = new QVBoxLayout(this);
-        layout->addWidget(label);
-        layout->addWidget(tree, 1);
-        layout->addWidget(buttons);
-
-        const QString start = withoutTrailingSlash(startFolder);
-        if (!start.isEmpty() && QFileInfo(start).isDir()) startIndex = model.index(start);
-        if (startIndex.isValid()) {
-            tree->setCurrentIndex(startIndex);
-            for (QModelIndex i = startIndex.parent(); i.isValid(); i = i.parent())
-                tree->expand(i);
-        }
-        connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex &current) {
-                    ok->setEnabled(current.isValid());
-                    if (current != startIndex) stopFollowing();
-                });
-        ok->setEnabled(tree->currentIndex().isValid());
-
-        // The folders around the start folder arrive and get sorted in the background, pushing it out of
-        // sight: keep it in view until the user takes over the tree.
-        scrollTimer.setSingleShot(true);
-        scrollTimer.setInterval(0);
-        connect(&scrollTimer, &QTimer::timeout, this, [this] {
-            if (startIndex.isValid()) tree->scrollTo(startIndex, QAbstractItemView::PositionAtCenter);
-        });
-        const auto follow = [this] {
-            if (startIndex.isValid()) scrollTimer.start();
-        };
-        connect(&model, &QFileSystemModel::rowsInserted, this, follow);
-        connect(&model, &QFileSystemModel::layoutChanged, this, follow);
-        connect(&model, &QFileSystemModel::directoryLoaded, this, follow);
-        for (QObject *part : {static_cast<QObject *>(tree), static_cast<QObject *>(tree->viewport()),
-                              static_cast<QObject *>(tree->verticalScrollBar())})
-            part->installEventFilter(this);
-    }
-
-    // The tree goes before the model it shows, while this dialog's members still exist for its signals.
-    ~BrowseDialog() override { delete tree; }
-
-    QString chosenFolder() const { return model.filePath(tree->currentIndex()); }
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QDialog::showEvent(event);
-        scrollTimer.start();
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-            stopFollowing();
-            break;
-        default:
-            break;
-        }
-        return QDialog::eventFilter(watched, event);
-    }
-
-private:
-    void stopFollowing()
-    {
-        startIndex = QPersistentModelIndex();
-        scrollTimer.stop();
-    }
-
-    QFileSystemModel model;
-    QTreeView *tree = nullptr;
-    QPushButton *ok = nullptr;
-    QPersistentModelIndex startIndex;
-    QTimer scrollTimer;
-};
-
 } // namespace
 
-QString browse(QWidget *parent, const QString &prompt, const QString &startFolder)
+QString browse(QWidget *parent, const QString &prompt, const QString &startFolder, int flags)
 {
     if (responder()) return responder()(prompt, startFolder);
-    BrowseDialog dialog(parent, prompt, startFolder);
+    FolderBrowseDialog dialog(parent, prompt, startFolder, flags);
     return dialog.exec() == QDialog::Accepted ? dialog.chosenFolder() : QString();
 }
 
@@ -153,3 +41,261 @@ void setResponder(Responder r)
 }
 
 } // namespace FolderBrowser
+
+namespace {
+
+const QString RootFolder = QStringLiteral("/");
+
+// Start folders come with a trailing separator; the tree names folders without one, the root excepted.
+QString withoutTrailingSlash(const QString &path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return p;
+}
+
+bool isFolder(const QString &path)
+{
+    return QDir::isAbsolutePath(path) && QFileInfo(path).isDir();
+}
+
+// What a user types or pastes: "~" stands for the home folder, and stray blanks around a pasted path go.
+QString typedFolder(const QString &text)
+{
+    for (QString path : {text, text.trimmed()}) {
+        if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+            path = QDir::homePath() + path.mid(1);
+        path = QDir::cleanPath(path);
+        if (isFolder(path)) return path;
+    }
+    return QString();
+}
+
+} // namespace
+
+FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, const QString &startFolder,
+                                       int flags)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Browse For Folder"));
+    resize(520, 440);
+
+    auto *label = new QLabel(prompt, this);
+    label->setObjectName(QStringLiteral("prompt"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+
+    // Folders only, without hidden ones, as a file manager shows them by default. A new folder is named in
+    // place, so the model must let it be renamed; the tree itself starts no edit.
+    m_model.setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_model.setReadOnly(!(flags & FolderBrowser::NewFolderButton));
+    m_model.setRootPath(RootFolder);
+    m_tree = new QTreeView(this);
+    m_tree->setObjectName(QStringLiteral("folderTree"));
+    m_tree->setModel(&m_model);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int column = 1; column < m_model.columnCount(); ++column)
+        m_tree->hideColumn(column);
+    m_tree->header()->hide();
+
+    m_pathField = new QLineEdit(this);
+    m_pathField->setObjectName(QStringLiteral("pathField"));
+    auto *pathLabel = new QLabel(QStringLiteral("&Folder:"), this);
+    pathLabel->setBuddy(m_pathField);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_cancel = buttons->button(QDialogButtonBox::Cancel);
+    if (flags & FolderBrowser::NewFolderButton) {
+        m_newFolder = new QPushButton(QStringLiteral("Make &New Folder"), this);
+        m_newFolder->setAutoDefault(false);
+        m_newFolder->setObjectName(QStringLiteral("newFolder"));
+        connect(m_newFolder, &QPushButton::clicked, this, &FolderBrowseDialog::makeNewFolder);
+    }
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(label, 0, 0, 1, 3);
+    layout->addWidget(createPlaces(), 1, 0);
+    layout->addWidget(m_tree, 1, 1, 1, 2);
+    layout->addWidget(pathLabel, 2, 0, Qt::AlignRight);
+    layout->addWidget(m_pathField, 2, 1, 1, 2);
+    if (m_newFolder) layout->addWidget(m_newFolder, 3, 0, Qt::AlignLeft);
+    layout->addWidget(buttons, 3, 1, 1, 2);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(1, 1);
+
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &FolderBrowseDialog::onCurrentChanged);
+    connect(m_pathField, &QLineEdit::textEdited, this, &FolderBrowseDialog::onPathEdited);
+    connect(&m_model, &QFileSystemModel::fileRenamed, this,
+            [this](const QString &folder, const QString &, const QString &newName) {
+                // The renamed folder may keep its place in the tree, and then the tree reports no change.
+                const QString renamed = folder + QLatin1Char('/') + newName;
+                const bool inPlace = m_model.filePath(m_tree->currentIndex()) == renamed;
+                selectFolder(renamed);
+                if (inPlace) onCurrentChanged(m_tree->currentIndex());
+            });
+
+    // The folders around the selected one arrive and get sorted in the background, pushing it out of
+    // sight, and a renamed one is taken out and put back: keep it selected and in view until the user
+    // takes over the tree.
+    m_followTimer.setSingleShot(true);
+    m_followTimer.setInterval(0);
+    connect(&m_followTimer, &QTimer::timeout, this, [this] {
+        const QModelIndex index = m_followed.isEmpty() ? QModelIndex() : m_model.index(m_followed);
+        if (!index.isValid()) return;
+        if (m_tree->currentIndex() != index) m_tree->setCurrentIndex(index);
+        m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    });
+    const auto follow = [this] {
+        if (!m_followed.isEmpty()) m_followTimer.start();
+    };
+    connect(&m_model, &QFileSystemModel::rowsInserted, this, follow);
+    connect(&m_model, &QFileSystemModel::rowsRemoved, this, follow);
+    connect(&m_model, &QFileSystemModel::layoutChanged, this, follow);
+    connect(&m_model, &QFileSystemModel::directoryLoaded, this, follow);
+    for (QObject *part : {static_cast<QObject *>(m_tree), static_cast<QObject *>(m_tree->viewport()),
+                          static_cast<QObject *>(m_tree->verticalScrollBar())})
+        part->installEventFilter(this);
+
+    const QString start = withoutTrailingSlash(startFolder);
+    selectFolder(isFolder(start) ? start : RootFolder);
+    // The root alone, folded, would show nothing to choose from.
+    m_tree->expand(m_model.index(RootFolder));
+}
+
+FolderBrowseDialog::~FolderBrowseDialog()
+{
+    delete m_tree;
+}
+
+QWidget *FolderBrowseDialog::createPlaces()
+{
+    m_places = new QListWidget(this);
+    m_places->setObjectName(QStringLiteral("places"));
+    m_places->setMaximumWidth(150);
+    m_places->setIconSize(QSize(16, 16));
+    const auto add = [this](QStyle::StandardPixmap icon, const QString &name, const QString &path) {
+        if (!isFolder(path)) return;
+        auto *item = new QListWidgetItem(style()->standardIcon(icon), name, m_places);
+        item->setData(Qt::UserRole, QDir::cleanPath(path));
+    };
+    const QString home = QDir::homePath();
+    add(QStyle::SP_DirHomeIcon, QStringLiteral("Home"), home);
+    const std::pair<QStandardPaths::StandardLocation, QString> usual[] = {
+        {QStandardPaths::DesktopLocation, QStringLiteral("Desktop")},
+        {QStandardPaths::DocumentsLocation, QStringLiteral("Documents")},
+        {QStandardPaths::PicturesLocation, QStringLiteral("Pictures")},
+        {QStandardPaths::DownloadLocation, QStringLiteral("Downloads")},
+    };
+    for (const auto &[location, name] : usual) {
+        // Where the user has no such folder, the desktop names the home folder itself.
+        const QString path = QStandardPaths::writableLocation(location);
+        if (QDir::cleanPath(path) != QDir::cleanPath(home))
+            add(location == QStandardPaths::DesktopLocation ? QStyle::SP_DesktopIcon : QStyle::SP_DirIcon,
+                name, path);
+    }
+    add(QStyle::SP_DriveHDIcon, QStringLiteral("File System"), RootFolder);
+    const auto go = [this](QListWidgetItem *item) { selectFolder(item->data(Qt::UserRole).toString()); };
+    connect(m_places, &QListWidget::itemClicked, this, go);
+    connect(m_places, &QListWidget::itemActivated, this, go);
+    return m_places;
+}
+
+QString FolderBrowseDialog::chosenFolder() const
+{
+    return m_ok->isEnabled() ? typedFolder(m_pathField->text()) : QString();
+}
+
+void FolderBrowseDialog::selectFolder(const QString &path)
+{
+    const QString folder = withoutTrailingSlash(path);
+    if (!isFolder(folder)) return;
+    const QModelIndex index = m_model.index(folder);
+    if (!index.isValid()) return;
+    m_followed = m_model.filePath(index);
+    for (QModelIndex i = index.parent(); i.isValid(); i = i.parent())
+        m_tree->expand(i);
+    m_tree->setCurrentIndex(index);
+    m_followTimer.start();
+}
+
+void FolderBrowseDialog::onCurrentChanged(const QModelIndex &current)
+{
+    const QString path = current.isValid() ? m_model.filePath(current) : QString();
+    // The user's own moves stop the following first; any other move away from a folder still there is the
+    // model reshuffling its rows, and the folder is selected again.
+    if (!m_followed.isEmpty() && path != m_followed && isFolder(m_followed)) {
+        m_followTimer.start();
+        return;
+    }
+    if (!m_typing) m_pathField->setText(path);
+    m_ok->setEnabled(!path.isEmpty());
+    if (m_newFolder) m_newFolder->setEnabled(!path.isEmpty() && QFileInfo(path).isWritable());
+    m_places->setCurrentRow(-1);
+    for (int row = 0; row < m_places->count(); ++row)
+        if (m_places->item(row)->data(Qt::UserRole).toString() == path) m_places->setCurrentRow(row);
+    emit selectionChanged(path);
+}
+
+void FolderBrowseDialog::onPathEdited(const QString &text)
+{
+    const QString folder = typedFolder(text);
+    // OK takes what the field names: nothing while it names no folder.
+    m_ok->setEnabled(!folder.isEmpty());
+    if (folder.isEmpty()) return;
+    m_typing = true;
+    selectFolder(folder);
+    m_typing = false;
+    m_ok->setEnabled(true);
+}
+
+void FolderBrowseDialog::makeNewFolder()
+{
+    const QModelIndex parent = m_tree->currentIndex();
+    if (!parent.isValid()) return;
+    const QDir folder(m_model.filePath(parent));
+    QString name = QStringLiteral("New Folder");
+    for (int n = 2; folder.exists(name); ++n)
+        name = QStringLiteral("New Folder (%1)").arg(n);
+    const QModelIndex created = m_model.mkdir(parent, name);
+    if (!created.isValid()) {
+        QApplication::beep();
+        return;
+    }
+    selectFolder(folder.filePath(name));
+    m_tree->edit(m_tree->currentIndex());
+}
+
+void FolderBrowseDialog::stopFollowing()
+{
+    m_followed.clear();
+    m_followTimer.stop();
+}
+
+void FolderBrowseDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_followTimer.start();
+    if (!m_initialized) {
+        m_initialized = true;
+        QTimer::singleShot(0, this, &FolderBrowseDialog::initialized);
+    }
+}
+
+bool FolderBrowseDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        stopFollowing();
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}

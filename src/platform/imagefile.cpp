@@ -9,12 +9,17 @@
 
 #include <QBuffer>
 #include <QByteArrayView>
+#include <QFile>
 #include <QImageReader>
 #include <QList>
 #include <QSet>
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace ImageFile {
@@ -41,6 +46,7 @@ struct JpegLayout
     qint64 exifStart = -1;   // marker of the first EXIF APP1 segment
     qint64 exifSize = 0;     // marker, length field and payload
     qint64 insertAt = 2;     // where a new EXIF segment goes: after SOI and the APP0 segments that follow it
+    qint64 headerEnd = 0;    // past the SOS segment, where the compressed picture data begin
 };
 
 // Source: a walker's source with exifFound(offset, n) besides.
@@ -62,6 +68,7 @@ template <typename Source> JpegLayout walkMarkers(Source &source)
             return layout;
         if (marker.code == JpegSegments::Sos) {
             layout.wellFormed = true;
+            layout.headerEnd = marker.end;
             return layout;
         }
         if (marker.code == JpegSegments::App0 && inLeadingApp0)
@@ -195,36 +202,96 @@ constexpr quint16 PointerTags[] = {34665, 34853, 40965, 330};
 constexpr std::pair<quint16, quint16> BlockTags[] = {{273, 279}, {324, 325}, {513, 514}};
 constexpr int MaxIfds = 256;
 
-struct Structure
+// Regions merged as they are added, so that however often a crafted file names the same bytes the set stays
+// no larger than the bytes it covers.
+class RegionSet
 {
-    QList<Region> regions; // what other data occupies: IFDs, their values, data blocks
-    bool complete = true;  // false when some structure could not be followed
+public:
+    void add(Region region)
+    {
+        if (region.start >= region.end) return;
+        auto it = m_regions.upper_bound(region.start);
+        if (it != m_regions.begin() && std::prev(it)->second >= region.start) {
+            --it;
+            region.start = it->first;
+        }
+        while (it != m_regions.end() && it->first <= region.end) {
+            region.end = std::max(region.end, it->second);
+            it = m_regions.erase(it);
+        }
+        m_regions.emplace(region.start, region.end);
+    }
+    bool overlaps(const Region &region) const
+    {
+        auto it = m_regions.upper_bound(region.start);
+        if (it != m_regions.begin() && std::prev(it)->second > region.start) return true;
+        return it != m_regions.end() && it->first < region.end;
+    }
+    qint64 end() const { return m_regions.empty() ? 0 : m_regions.rbegin()->second; }
+
+private:
+    std::map<qint64, qint64> m_regions; // start to end
+};
+
+// What the walk found. Data it could not follow (an entry of a type TIFF does not define, an IFD that cannot
+// be read) starts at some offset the walk knows, and the space of our own behind it can still be taken back;
+// where even that is unknown (a block list that cannot be read) none can. A file that names more structures
+// than its bytes can hold ends the walk: then neither is the space reused nor is anything written in place.
+class Structure
+{
+public:
+    explicit Structure(qint64 size) : m_size(size), m_entriesLeft(size / EntrySize), m_elementsLeft(size / 2)
+    {
+    }
+
+    RegionSet regions; // what other data occupies: IFDs, their values, data blocks
     QSet<qint64> visited;
+
+    void unknownAt(qint64 offset)
+    {
+        if (offset >= 0 && offset < m_size) m_unknownEnd = std::max(m_unknownEnd, offset + 1);
+    }
+    void unknownExtent() { m_unknownEnd = m_size; }
+    // Each IFD, entry and array element looked at takes some of what the bytes can hold.
+    bool spend(qint64 entries, qint64 elements)
+    {
+        m_entriesLeft -= entries;
+        m_elementsLeft -= elements;
+        m_exhausted = m_exhausted || m_entriesLeft < 0 || m_elementsLeft < 0 || visited.size() > MaxIfds;
+        return !m_exhausted;
+    }
+    bool exhausted() const { return m_exhausted; }
+    // Beyond this nothing but IFD0 and the XP values lies, as far as we can tell.
+    qint64 floor() const
+    {
+        return m_exhausted ? m_size : std::max({HeaderSize, regions.end(), m_unknownEnd});
+    }
+
+private:
+    qint64 m_size;
+    qint64 m_entriesLeft;
+    qint64 m_elementsLeft;
+    qint64 m_unknownEnd = 0;
+    bool m_exhausted = false;
 };
 
 void walkIfd(const TiffData::Reader &tiff, qint64 offset, bool isIfd0, Structure &structure)
 {
-    if (offset == 0 || structure.visited.contains(offset)) return;
-    if (structure.visited.size() >= MaxIfds) {
-        structure.complete = false;
-        return;
-    }
+    if (offset == 0 || structure.exhausted() || structure.visited.contains(offset)) return;
     structure.visited.insert(offset);
     const std::optional<Ifd> ifd = tiff.readIfd(offset);
-    if (!ifd) {
-        structure.complete = false;
-        return;
-    }
-    if (!isIfd0) structure.regions.append({ifd->offset, ifd->end});
+    if (!structure.spend(ifd ? ifd->entries.size() : 0, 0)) return;
+    if (!ifd) return structure.unknownAt(offset);
+    if (!isIfd0) structure.regions.add({ifd->offset, ifd->end});
     for (const Entry &entry : ifd->entries) {
         if (!entry.knownType()) {
-            structure.complete = false;
+            structure.unknownAt(entry.offset);
             continue;
         }
         if (isIfd0 && isXpTag(entry.tag)) continue;
-        if (const auto value = tiff.outOfLineValue(entry)) structure.regions.append(*value);
+        if (const auto value = tiff.outOfLineValue(entry)) structure.regions.add(*value);
         if (std::find(std::begin(PointerTags), std::end(PointerTags), entry.tag) != std::end(PointerTags)) {
-            for (quint32 i = 0; i < entry.count && i < MaxIfds; ++i)
+            for (quint32 i = 0; i < entry.count && structure.spend(0, 1); ++i)
                 if (const auto sub = tiff.element(entry, i)) walkIfd(tiff, *sub, false, structure);
         }
     }
@@ -232,18 +299,18 @@ void walkIfd(const TiffData::Reader &tiff, qint64 offset, bool isIfd0, Structure
         const Entry *offsets = ifd->find(offsetTag);
         const Entry *sizes = ifd->find(sizeTag);
         if (!offsets || !sizes) continue;
-        for (quint32 i = 0; i < offsets->count && i < sizes->count; ++i) {
+        for (quint32 i = 0; i < offsets->count && i < sizes->count && structure.spend(0, 1); ++i) {
             const auto start = tiff.element(*offsets, i);
             const auto size = tiff.element(*sizes, i);
             if (!start || !size) {
-                structure.complete = false;
+                structure.unknownExtent();
                 break;
             }
             if (*start < tiff.size())
-                structure.regions.append({*start, std::min(tiff.size(), qint64(*start) + *size)});
+                structure.regions.add({*start, std::min(tiff.size(), qint64(*start) + *size)});
         }
     }
-    walkIfd(tiff, ifd->next, false, structure);
+    if (!structure.exhausted()) walkIfd(tiff, ifd->next, false, structure);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -295,13 +362,6 @@ private:
     QByteArray m_data;
     bool m_littleEndian;
 };
-
-qint64 endOf(const QList<Region> &regions, qint64 floor)
-{
-    for (const Region &region : regions)
-        floor = std::max(floor, region.end);
-    return floor;
-}
 
 bool allZero(QByteArrayView bytes)
 {
@@ -358,16 +418,15 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
     if (!tiff.isValid() || tiff.ifd0Offset() < HeaderSize) return std::nullopt;
     const std::optional<Ifd> ifd0 = tiff.readIfd(tiff.ifd0Offset());
     if (!ifd0) return std::nullopt;
-    Structure structure;
+    Structure structure(tiff.size());
     walkIfd(tiff, ifd0->offset, true, structure);
-    // Beyond this nothing but IFD0 and the XP values lies, as far as we can tell.
-    const qint64 floor = structure.complete ? endOf(structure.regions, HeaderSize) : tiff.size();
+    const qint64 floor = structure.floor();
 
     qsizetype target = -1;
     QList<Region> owned{{ifd0->offset, ifd0->end}};
-    QList<Region> others = structure.regions;
-    others.append({0, HeaderSize});
-    others.append({ifd0->offset, ifd0->end});
+    RegionSet others = structure.regions;
+    others.add({0, HeaderSize});
+    others.add({ifd0->offset, ifd0->end});
     for (qsizetype i = 0; i < ifd0->entries.size(); ++i) {
         const Entry &entry = ifd0->entries[i];
         if (entry.tag == tag) target = i;
@@ -380,11 +439,9 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
         const Entry &entry = ifd0->entries[target];
         for (const Entry &other : ifd0->entries)
             if (&other != &entry && isXpTag(other.tag))
-                if (const auto region = tiff.outOfLineValue(other)) others.append(*region);
+                if (const auto region = tiff.outOfLineValue(other)) others.add(*region);
         std::optional<Region> old = wholeValue(tiff, entry);
-        if (old &&
-            std::any_of(others.cbegin(), others.cend(), [&](const Region &r) { return r.overlaps(*old); }))
-            old.reset();
+        if (old && (structure.exhausted() || others.overlaps(*old))) old.reset();
         if (value.size() <= 4) {
             editor.putByteEntry(entry.pos, quint16(tag), value, 0);
             if (old && old->start >= floor)
@@ -493,19 +550,25 @@ QByteArray readExifSegment(const QString &path)
     return layout.wellFormed ? source.exif(layout).toByteArray() : QByteArray();
 }
 
-std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text)
+std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text,
+                                    TagWriteFailure *failure)
 {
-    if (!isXpTag(tag)) return std::nullopt;
+    const auto fail = [&](TagWriteFailure why) {
+        if (failure) *failure = why;
+        return std::nullopt;
+    };
+    if (!isXpTag(tag)) return fail(TagWriteFailure::NotJpeg);
     MemorySource source(file);
     const JpegLayout layout = walkMarkers(source);
-    if (!layout.wellFormed) return std::nullopt;
+    if (!layout.wellFormed) return fail(TagWriteFailure::NotJpeg);
     const QByteArray value = encodeXpValue(text);
     const bool hasExif = layout.exifStart >= 0;
     const std::optional<QByteArray> tiff =
         hasExif ? editTiff(tiffOfSegment(source.exif(layout)).toByteArray(), tag, value)
                 : minimalTiff(tag, value);
-    if (!tiff || 2 + ExifSignature.size() + tiff->size() > MaxSegmentLength) return std::nullopt;
+    if (!tiff) return fail(TagWriteFailure::NotJpeg);
     const qint64 length = 2 + ExifSignature.size() + tiff->size();
+    if (length > MaxSegmentLength) return fail(TagWriteFailure::NoRoom);
     QByteArray segment;
     segment.reserve(2 + length);
     segment.append("\xFF\xE1", 2).append(char(length >> 8)).append(char(length & 0xFF));
@@ -515,7 +578,7 @@ std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QStri
     QByteArray result = file.first(replaceFrom) + segment + file.sliced(replaceTo);
     // Broken files can make values overlap the header or IFD0, or lie just past the end, where the edit would
     // change or uncover them; such a file is left as it is.
-    if (!changesOnlyTag(file, result, tag, text)) return std::nullopt;
+    if (!changesOnlyTag(file, result, tag, text)) return fail(TagWriteFailure::NotJpeg);
     return result;
 }
 
@@ -528,14 +591,44 @@ bool changesOnlyTag(const QByteArray &before, const QByteArray &after, int tag, 
     });
 }
 
-bool writeXpTag(const QString &path, int tag, const QString &text)
+TagWriteResult writeXpTag(const QString &path, int tag, const QString &text)
 {
-    const std::optional<QByteArray> file = RegularFile::readAll(path);
-    if (!file) return false;
-    const std::optional<QByteArray> updated = withXpTag(*file, tag, text);
-    return updated && replaceFileAtomically(path, *updated, [&](const QByteArray &written) {
-               return changesOnlyTag(*file, written, tag, text);
-           });
+    // Only the header is read and rewritten; the picture data behind it are carried over by the kernel.
+    const RegularFile::Reader file(path);
+    if (!file.isOpen()) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st;
+        if (name.isEmpty() || ::stat(name.constData(), &st) != 0) return {TagWriteFailure::Vanished};
+        if (!S_ISREG(st.st_mode)) return {TagWriteFailure::NotJpeg};
+        return {::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0 ? TagWriteFailure::ReadOnly
+                                                                               : TagWriteFailure::WriteError};
+    }
+    FileSource source(file);
+    const JpegLayout layout = walkMarkers(source);
+    if (!layout.wellFormed) return {TagWriteFailure::NotJpeg};
+    QByteArray header(layout.headerEnd, Qt::Uninitialized);
+    if (file.readAt(0, header.data(), header.size()) != header.size()) return {TagWriteFailure::WriteError};
+    TagWriteFailure failure = TagWriteFailure::None;
+    const std::optional<QByteArray> updated = withXpTag(header, tag, text, &failure);
+    if (!updated) return {failure};
+    const FileContent content{*updated, file.descriptor(), layout.headerEnd, file.size() - layout.headerEnd};
+    const WriteResult written = replaceFileAtomically(
+        path, content, [&](const QByteArray &head) { return changesOnlyTag(header, head, tag, text); },
+        file.version());
+    switch (written.failure) {
+    case WriteFailure::None:
+        return {};
+    case WriteFailure::ReadOnly:
+        return {TagWriteFailure::ReadOnly};
+    case WriteFailure::Vanished:
+        return {TagWriteFailure::Vanished};
+    case WriteFailure::Changed:
+        return {TagWriteFailure::Changed};
+    case WriteFailure::WriteError:
+    case WriteFailure::Refused:
+        break;
+    }
+    return {TagWriteFailure::WriteError};
 }
 
 } // namespace ImageFile

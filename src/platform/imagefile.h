@@ -29,15 +29,33 @@ struct TagRead
     bool operator==(const TagRead &) const = default;
 };
 
+// Why a tag was not written, as a user would be told.
+enum class TagWriteFailure {
+    None,
+    ReadOnly,   // the file is marked read-only, or this user may not write it or its folder
+    Vanished,   // the file is no longer there
+    NotJpeg,    // no JPEG, or one whose header or EXIF data is too broken to write into
+    NoRoom,     // the EXIF segment would pass its 64 KiB
+    WriteError, // the disk is full or the written file did not read back as it should
+    Changed,    // another program changed or replaced the file while it was being written
+};
+struct TagWriteResult
+{
+    TagWriteFailure failure = TagWriteFailure::None;
+    explicit operator bool() const { return failure == TagWriteFailure::None; }
+};
+
 // Reads one XP tag, touching only the leading segments of the file (never the compressed picture data).
 TagRead readXpTag(const QString &path, int tag);
-// Sets one XP tag of a JPEG file and replaces the file atomically; false leaves the file as it was.
-bool writeXpTag(const QString &path, int tag, const QString &text);
+// Sets one XP tag of a JPEG file and replaces the file atomically; a failure leaves the file as it was.
+TagWriteResult writeXpTag(const QString &path, int tag, const QString &text);
 
 // The same on a whole file's bytes.
 TagRead readXpTagFromBytes(const QByteArray &file, int tag);
-// The file's bytes with the tag set; nothing when the bytes are no JPEG the tag can be written into.
-std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text);
+// The file's bytes with the tag set; nothing when the bytes are no JPEG the tag can be written into, and then
+// failure (when given) says why.
+std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text,
+                                    TagWriteFailure *failure = nullptr);
 
 // Whether after holds before's tags with tag set to text as any reader sees it (up to a first NUL), and the
 // other four tags as they were.

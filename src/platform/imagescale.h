@@ -22,26 +22,43 @@ QImage scale(const QImage &image, int maxWidth, int maxHeight, std::optional<boo
 // image when it cannot be decoded or would need more memory than the decoder allows.
 QImage decode(const QByteArray &data);
 
-// The JPEG file content `original`, decoded, scaled by the rule above and encoded again at quality 90.
-// Every APPn and COM segment of the original comes over unchanged and in its order (Exif with the XP tags,
-// XMP, ICC profile, comments), except that the Exif PixelXDimension and PixelYDimension fields, where
-// present, take the new size. Empty when the original is not a JPEG that decodes, or the new size is empty or
-// too large for decode() to read back.
-QByteArray scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
-                      std::optional<bool> preserveAspectRatio = {});
-
 enum class Outcome {
     Resized,
     NotFound,    // missing, vanished, or not a regular file
     ReadOnly,    // its owner has no write permission
     NotAPicture, // not a JPEG that decodes
+    Incomplete,  // the file ends before its picture does: what is missing would come out grey
     InvalidSize, // width or height below 1, or more pixels than the decoder reads back
+    NotFaithful, // the new file would not show the scaled picture as it is (its colours, say)
     NotSaved,    // the new content could not be stored; the file is unchanged
 };
 
+// Whether `decoded`, read back from a newly written JPEG, shows `expected` within what JPEG's own loss
+// explains: the same size, and the same mean colours across the picture's parts.
+bool showsSamePicture(const QImage &decoded, const QImage &expected);
+
+struct ScaledJpeg
+{
+    Outcome outcome = Outcome::NotAPicture;
+    QByteArray content; // the new file, when Resized
+    QImage picture;     // the scaled picture it holds
+};
+
+// The JPEG file content `original`, decoded once (reduced as it is decoded where the new size is a quarter
+// of it or less), scaled by the rule above and encoded again at quality 90, then checked by decoding it.
+// Every APPn and COM segment of the original comes over in its order (Exif with the XP tags, XMP, ICC
+// profile, comments), and so does what follows the end of its picture (a vendor trailer, further pictures).
+// What would no longer describe the new file is set to match: the Exif PixelXDimension and PixelYDimension
+// fields, where present, take the new size, a Multi-Picture index the new place of the pictures it lists,
+// Adobe's colour transform the new data, and an ICC profile of another colour space than theirs (CMYK) is
+// dropped. A picture whose file ends early is refused rather than saved with its missing part filled in.
+ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
+                      std::optional<bool> preserveAspectRatio = {});
+
 // Rewrites the JPEG file at `path` as exactly width x height pixels, atomically: the new content goes to a
-// temporary file in the same folder, read back and checked, that then replaces the old one. A symlink is
-// written through to its target. On every outcome but Resized the file is left byte for byte as it was.
+// temporary file in the same folder, read back and checked to be the content checked to show the scaled
+// picture, that then replaces the old one. A symlink is written through to its target. On every outcome but
+// Resized the file is left byte for byte as it was.
 Outcome resizeFile(const QString &path, int width, int height);
 
 } // namespace ImageScale

@@ -3,19 +3,41 @@
 
 #include <QByteArrayView>
 
+#include <cstring>
+
 namespace JpegSegments {
 
-inline constexpr uchar Soi = 0xD8, Eoi = 0xD9, Sos = 0xDA, App0 = 0xE0, App1 = 0xE1, App15 = 0xEF, Com = 0xFE;
+inline constexpr uchar Soi = 0xD8, Eoi = 0xD9, Sos = 0xDA, App0 = 0xE0, App1 = 0xE1, App2 = 0xE2,
+                       App14 = 0xEE, App15 = 0xEF, Com = 0xFE;
+
+constexpr bool isRestart(uchar code)
+{
+    return code >= 0xD0 && code <= 0xD7;
+}
 
 // TEM and the restart markers, the markers a header may hold that have no length field.
 constexpr bool hasNoLength(uchar code)
 {
-    return code == 0x01 || (code >= 0xD0 && code <= 0xD7);
+    return code == 0x01 || isRestart(code);
 }
 
 // An Exif APP1 segment: marker, length field, this signature, then the TIFF data.
 inline constexpr QByteArrayView ExifSignature("Exif\0\0", 6);
 inline constexpr qint64 ExifTiffStart = 4 + ExifSignature.size();
+
+// Where the entropy-coded data that start at offset end: at the 0xFF of the first marker that is neither a
+// stuffed zero byte nor a restart marker, both of which belong to the data; -1 when the data run to the end.
+inline qint64 scanDataEnd(QByteArrayView data, qint64 offset)
+{
+    const uchar *bytes = reinterpret_cast<const uchar *>(data.data());
+    for (qint64 pos = offset; pos >= 0 && pos < data.size() - 1; pos += 2) {
+        const void *found = std::memchr(bytes + pos, 0xFF, size_t(data.size() - pos));
+        if (!found) return -1;
+        pos = static_cast<const uchar *>(found) - bytes;
+        if (pos + 1 < data.size() && bytes[pos + 1] != 0x00 && !isRestart(bytes[pos + 1])) return pos;
+    }
+    return -1;
+}
 
 // Bytes in memory as a source for Walker.
 class ByteSource
@@ -83,6 +105,16 @@ public:
         const qint64 length = (qint64(field[0]) << 8) | field[1];
         const qint64 end = m_marker.pos + 2 + length;
         if (length < 2 || end > m_source.size()) return false;
+        m_marker.end = end;
+        return true;
+    }
+
+    // Moves the end of the current SOS marker, its payload skipped, past the entropy-coded data behind it to
+    // the marker that closes them; false when the data run to the end. Only for a source in memory.
+    bool skipScanData()
+    {
+        const qint64 end = scanDataEnd(m_source.data(), m_marker.end);
+        if (end < 0) return false;
         m_marker.end = end;
         return true;
     }

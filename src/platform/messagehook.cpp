@@ -78,8 +78,11 @@ bool WindowSubclasser::eventFilter(QObject *watched, QEvent *event)
     bool result = false;
     if (before) m_callback(true, handled, result, window, event);
     if (handled || !window) return true;
+    // With nothing to do afterwards the event goes on its way, past the widget's other filters too: a
+    // scroll area's viewport, for one, is handled by its area's filter, not by its own event().
+    if (!after) return false;
     result = static_cast<QObject *>(window.data())->event(event);
-    if (after && window && indexOf(window) >= 0) m_callback(false, handled, result, window, event);
+    if (window && indexOf(window) >= 0) m_callback(false, handled, result, window, event);
     // The event has been dispatched here; letting it through would hand it to the widget a second time.
     return true;
 }

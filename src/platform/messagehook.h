@@ -18,7 +18,8 @@ public:
 
     // before: whether the widget's own event() is still to come. A before callback may set handled, so the
     // widget's own event() and the after step are skipped; result holds what the widget's event() returned
-    // (false before it). The event counts as handled either way: it has been dispatched to the widget.
+    // (false before it). An event with an after step counts as handled either way: it has been dispatched
+    // to the widget's own event(). One with only a before step that is not handled goes on as usual.
     using Callback =
         std::function<void(bool before, bool &handled, bool &result, QWidget *window, QEvent *event)>;
 

@@ -31,6 +31,7 @@ Reader::Reader(const QString &path)
     }
     m_fd = fd;
     m_size = st.st_size;
+    m_version = Version::of(st);
 }
 
 Reader::~Reader()
@@ -52,20 +53,24 @@ qint64 Reader::readAt(qint64 offset, char *buffer, qint64 n) const
     return done;
 }
 
-std::optional<QByteArray> readAll(const QString &path)
+std::optional<QByteArray> Reader::readAll() const
 {
-    const Reader reader(path);
-    if (!reader.isOpen()) return std::nullopt;
+    if (!isOpen()) return std::nullopt;
     QByteArray content;
     // A file larger than the memory there is (a disk image with a picture's name) cannot be read whole; the
     // allocation failing must not end the program.
     try {
-        content = QByteArray(reader.size(), Qt::Uninitialized);
+        content = QByteArray(m_size, Qt::Uninitialized);
     } catch (const std::bad_alloc &) {
         return std::nullopt;
     }
-    if (reader.readAt(0, content.data(), content.size()) != content.size()) return std::nullopt;
+    if (readAt(0, content.data(), content.size()) != content.size()) return std::nullopt;
     return content;
+}
+
+std::optional<QByteArray> readAll(const QString &path)
+{
+    return Reader(path).readAll();
 }
 
 } // namespace RegularFile

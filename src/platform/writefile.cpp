@@ -26,10 +26,14 @@ bool writeFileAtomically(const QString &path, const QByteArray &content, int new
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty()) return false;
     struct stat st;
-    if (::stat(name.constData(), &st) == 0) return replaceFileAtomically(path, content);
+    if (::stat(name.constData(), &st) == 0) return bool(replaceFileAtomically(path, content));
     if (errno != ENOENT) return false;
     const mode_t mode = newFileMode >= 0 ? mode_t(newFileMode) & 07777 : umaskedFileMode();
-    return writeThroughTemporary(path, content, mode, {}, [&](const QByteArray &temporary) {
-        return renameFileWithoutReplacing(QFile::decodeName(temporary), path);
-    });
+    return bool(writeThroughTemporary(
+        path, FileContent{content},
+        [&](int fd) { return ::fchmod(fd, mode) == 0 ? WriteFailure::None : WriteFailure::WriteError; }, {},
+        [&](const QByteArray &temporary) {
+            return renameFileWithoutReplacing(QFile::decodeName(temporary), path) ? WriteFailure::None
+                                                                                  : WriteFailure::Changed;
+        }));
 }

@@ -87,7 +87,9 @@ struct Run::Pipeline
     {
         const std::optional<QByteArray> original = RegularFile::readAll(path);
         if (!original) return {};
-        return ImageScale::scaledJpeg(*original, size.width(), size.height(), false);
+        const ImageScale::ScaledJpeg scaled =
+            ImageScale::scaledJpeg(*original, size.width(), size.height(), false);
+        return scaled.outcome == ImageScale::Outcome::Resized ? scaled.content : QByteArray();
     }
 
     void work()

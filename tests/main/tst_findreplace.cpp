@@ -121,10 +121,19 @@ private slots:
         click("findNextButton");
         QCOMPARE(selected(), QString("8+3"));
         QTRY_VERIFY(text.hasFocus());
+        // The window's heights include its title bar: "Find Whole Word Only" lies below the edge, both
+        // collapsed and expanded, while "Match Case" shows whole.
+        auto hiddenBelowTheEdge = [&dialog] {
+            const QRect edge = dialog.rect();
+            return dialog.findChild<QWidget *>("wholeWordBox")->y() >= edge.height() &&
+                   edge.contains(dialog.findChild<QWidget *>("matchCaseBox")->geometry());
+        };
+        QVERIFY(hiddenBelowTheEdge());
         // The first Replace only shows the replace row.
         QVERIFY(!replaceWith->isVisible());
         click("replaceButton");
         QVERIFY(replaceWith->isVisible());
+        QVERIFY(hiddenBelowTheEdge());
         QCOMPARE(text.toPlainText(), QString("cat Cat cat"));
         replaceWith->setText("dog");
         click("replaceButton");

@@ -10,17 +10,22 @@
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
+#include "platform/imagefile.h"
+#include "platform/shell.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 using namespace MainWindowFixture;
@@ -48,16 +53,20 @@ private slots:
         QDir(trash()).removeRecursively();
     }
 
-    // Del is Delete File's key even in the text box, as long as the command is usable.
+    // Del, the main key or the keypad's, is Delete File's key even in the text box, as long as the command
+    // is usable.
     void delKeyDeletesTheFileNotACharacter_data()
     {
         QTest::addColumn<bool>("usable");
-        QTest::newRow("command usable") << true;
-        QTest::newRow("command disabled: the box takes the key") << false;
+        QTest::addColumn<Qt::KeyboardModifiers>("keypad");
+        QTest::newRow("command usable") << true << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Del") << true << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("command disabled: the box takes the key") << false << Qt::KeyboardModifiers();
     }
     void delKeyDeletesTheFileNotACharacter()
     {
         QFETCH(bool, usable);
+        QFETCH(Qt::KeyboardModifiers, keypad);
         openActive({"a.jpg", "b.jpg"});
         record_.answer = MsgBox::No; // the file stays, so the box keeps what it shows
         control<QAction>(window, "deleteAction")->setEnabled(usable);
@@ -65,10 +74,116 @@ private slots:
         window->tagText()->setFocus();
         QTRY_VERIFY(window->tagText()->hasFocus());
         QTest::keyClick(window->tagText(), Qt::Key_Home);
-        QTest::keyClick(window->tagText(), Qt::Key_Delete);
+        QTest::keyClick(window->tagText(), Qt::Key_Delete, keypad);
         QCOMPARE(window->tagText()->text(), usable ? QString("tag") : QString("ag"));
         QCOMPARE(record_.messages.size(), usable ? 1 : 0); // the trash's question
         QVERIFY(QFile::exists(path("b.jpg")));
+    }
+
+    // Each toolbar button runs its command, found by the button's key; Save and Clear need a listed file.
+    void toolbarButtonsRunTheirCommands_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("files");
+        QTest::addColumn<QString>("ran");
+        QTest::newRow("Add Folder") << "folder" << false
+                                    << "browse: Glossmark - Please select a folder to add JPEG files.";
+        QTest::newRow("View") << "thumb" << false << "window: ThumbnailViewerWindow";
+        QTest::newRow("Font, even without files") << "font" << false << "dialog: font";
+        QTest::newRow("Open") << "open" << false << "dialog: Open";
+        QTest::newRow("Save without files") << "save" << false << "said:  File not found. | Error";
+        QTest::newRow("Save") << "save" << true << "saved";
+        QTest::newRow("Clear without files") << "remove" << false << "said:  File not found. | Error";
+        QTest::newRow("Clear") << "remove" << true << "window: ClearDialog";
+        QTest::newRow("Search") << "Search" << false << "window: CommentSearchWindow";
+        QTest::newRow("Help") << "Help" << false << "opened: Glossmark.chm";
+    }
+    void toolbarButtonsRunTheirCommands()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, files);
+        QFETCH(QString, ran);
+        window = openWith(files ? pictures({"a.jpg"}) : QStringList());
+        QStringList seen;
+        FolderBrowser::setResponder([&](const QString &prompt, const QString &) {
+            seen << "browse: " + prompt;
+            return QString();
+        });
+        CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog &dialog) {
+            seen << "dialog: " + (kind == CommonDialog::Kind::Font ? QString("font") : dialog.dialogTitle);
+            return false;
+        });
+        Shell::setOpenHandler([&](const QString &file) {
+            seen << "opened: " + QFileInfo(file).fileName();
+            return true;
+        });
+        for (const char *tool : {"ThumbnailViewerWindow", "CommentSearchWindow"})
+            Forms::registerFactory(tool, [] { return new QWidget; });
+        window->tagText()->setText("saved text");
+
+        QAction *button = control<QToolBar>(window, "toolbar")->findChild<QAction *>(key);
+        QVERIFY(button);
+        button->trigger();
+        for (const char *form : {"ThumbnailViewerWindow", "CommentSearchWindow", "ClearDialog"})
+            if (Forms::loadedForm(form)) seen << QString("window: ") + form;
+        for (const QString &message : said(record_))
+            seen << "said: " + message;
+        if (files && ImageFile::readXpTag(path("a.jpg"), ImageFile::XPComment).text == "saved text")
+            seen << "saved";
+        Shell::setOpenHandler({});
+        QCOMPARE(seen, QStringList{ran});
+    }
+
+    // One picture size for every button; the bundled pictures stand where the icon theme has none.
+    void toolbarPicturesShareOneSize()
+    {
+        window = open();
+        auto *toolbar = control<QToolBar>(window, "toolbar");
+        QCOMPARE(toolbar->iconSize(), QSize(24, 24));
+        for (const QAction *button : toolbar->actions())
+            QVERIFY2(!button->icon().pixmap(toolbar->iconSize()).isNull(), qPrintable(button->text()));
+        QCOMPARE(QIcon(":/toolbar/search.png").pixmap(24).size(), QSize(24, 24));
+    }
+
+    // The file commands say when there is nothing to act on, and a copy that did not arrive says so.
+    void fileCommandsSayWhatFailed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("files");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("copy, empty list") << "copyFileAction" << false << " No file to Copy. | Error";
+        QTest::newRow("delete, empty list") << "deleteAction" << false << " No file to Delete. | Error";
+        QTest::newRow("rename, empty list") << "renameAction" << false << " No file to Rename. | Error";
+        QTest::newRow("copy into a folder that is gone")
+            << "copyFileAction" << true << " Error copying the file. | Error";
+    }
+    void fileCommandsSayWhatFailed()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, files);
+        QFETCH(QString, said);
+        window = openWith(files ? pictures({"a.jpg"}) : QStringList());
+        FolderBrowser::setResponder([](const QString &, const QString &) { return path("gone"); });
+        control<QAction>(window, command.toLatin1().constData())->trigger();
+        QCOMPARE(MainWindowFixture::said(record_), QStringList{said});
+        QVERIFY(!Forms::loadedForm("RenameFileDialog"));
+    }
+
+    // Undo is the box's one step: a second undo takes the first one back, and no undo reaches further.
+    void undoTogglesTheLastEdit()
+    {
+        openActive({"a.jpg"});
+        window->tagText()->setText("start");
+        window->tagText()->setFocus();
+        QTest::keyClick(window->tagText(), Qt::Key_End);
+        QTest::keyClicks(window->tagText(), "X");
+        Fixtures::selectText(window->tagText(), 0, 6);
+        QTest::keyClick(window->tagText(), Qt::Key_Backspace);
+        QCOMPARE(window->tagText()->text(), QString());
+        for (const char *expected : {"startX", "", "startX"}) {
+            QTest::keyClick(window->tagText(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(window->tagText()->text(), QString(expected));
+        }
     }
 
     void cutKeepsAPictureOnTheClipboardAndHiddenItemsDoNothing()
@@ -93,17 +208,47 @@ private slots:
         QVERIFY(!Forms::loadedForm("FindReplaceDialog"));
     }
 
-    void saveAsReplacesATextFileWithTheTextAndCrLf()
+    // The text goes to the chosen name with ".txt"; the question before replacing names that file, the
+    // dialog asks nothing about the name chosen, and a write that failed says so.
+    void saveAsWritesTheTextAndCrLf_data()
     {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<MsgBox::Result>("answer");
+        QTest::addColumn<QString>("said"); // <txt> stands for the text file's path
+        const QString asked = "<txt> already exists.\nDo you want to replace it? | Save As";
+        QTest::newRow("new text file") << "a.jpg" << false << MsgBox::Yes << "";
+        QTest::newRow("older text file replaced") << "a.jpg" << true << MsgBox::Yes << asked;
+        QTest::newRow("older text file kept") << "a.jpg" << true << MsgBox::No << asked;
+        QTest::newRow("folder gone") << "gone/a.jpg" << false << MsgBox::Ok
+                                     << " The text could not be saved to \"<txt>\". | Glossmark 1.0";
+    }
+    void saveAsWritesTheTextAndCrLf()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, exists);
+        QFETCH(MsgBox::Result, answer);
+        QFETCH(QString, said);
         openActive({"a.jpg"});
-        Fixtures::writeText(path("a.txt"), "an older and much longer text");
+        const QString txt = path(chosen).replace(".jpg", ".txt");
+        const QByteArray older = "an older and much longer text";
+        if (exists) Fixtures::writeText(txt, older);
         window->tagText()->setText("line 1\r\nÄ 😀");
-        CommonDialog::setResponder([](CommonDialog::Kind kind, CommonDialog &dialog) {
-            dialog.fileName = path("a.jpg");
+        bool dialogWouldAsk = true;
+        CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog &dialog) {
+            dialog.fileName = path(chosen);
+            dialogWouldAsk = dialog.flags & CommonDialog::OverwritePrompt;
             return kind == CommonDialog::Kind::Save && dialog.filter == "Text Files|*.txt";
         });
+        // The font dialog leaves its flags, the overwrite prompt among them.
+        control<QAction>(window, "fontAction")->trigger();
+        record_.answer = answer;
         control<QAction>(window, "saveAsAction")->trigger();
-        QCOMPARE(contentOf(path("a.txt")), QString("line 1\r\nÄ 😀\r\n").toUtf8());
+        QVERIFY(!dialogWouldAsk);
+        QCOMPARE(MainWindowFixture::said(record_),
+                 said.isEmpty() ? QStringList() : QStringList{said.replace("<txt>", txt)});
+        const QByteArray written = QString("line 1\r\nÄ 😀\r\n").toUtf8();
+        QCOMPARE(contentOf(txt), answer == MsgBox::No ? older : answer == MsgBox::Yes ? written : "missing");
         QCOMPARE(contentOf(path("a.jpg")).left(2), QByteArray("\xFF\xD8"));
     }
 
@@ -162,30 +307,84 @@ private slots:
         QCOMPARE(window->tagText()->isEnabled(), !left.isEmpty());
     }
 
-    // The list follows even where the file system refused, and no file is ever replaced.
+    // A rename that the file system would refuse on Windows, or that did not happen, leaves the file and its
+    // entry alone and says why; no file is ever replaced.
     void renameReplacesTheEntry_data()
     {
+        QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("name");
-        QTest::newRow("new name") << "holiday";
-        QTest::newRow("name of another file") << "a";
+        QTest::addColumn<QString>("renamed"); // "" when refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("new name") << "b.jpg"
+                                  << "holiday"
+                                  << "holiday.jpg"
+                                  << "";
+        QTest::newRow("unchanged name: the entry moves to the end") << "b.jpg"
+                                                                    << "b"
+                                                                    << "b.jpg"
+                                                                    << "";
+        QTest::newRow("no extension: no trailing dot") << "x"
+                                                       << "y"
+                                                       << "y"
+                                                       << "";
+        // The message names the new path; <folder> stands for the test's folder.
+        const QString exists = " The file could not be renamed to \"%1\": a file of that name exists.";
+        QTest::newRow("name of another file") << "b.jpg"
+                                              << "a"
+                                              << "" << exists.arg("<folder>/a.jpg");
+        const QString invalid = "\"%1\" is not valid file name.";
+        QTest::newRow("empty name") << "b.jpg"
+                                    << ""
+                                    << "" << invalid.arg("<folder>/.jpg");
+        QTest::newRow("dot") << "b.jpg"
+                             << "."
+                             << "" << invalid.arg("<folder>/..jpg");
+        QTest::newRow("dot dot") << "b.jpg"
+                                 << ".."
+                                 << "" << invalid.arg("<folder>/...jpg");
+        QTest::newRow("another folder") << "b.jpg"
+                                        << "../x"
+                                        << "" << invalid.arg("<folder>/../x.jpg");
     }
     void renameReplacesTheEntry()
     {
+        QFETCH(QString, source);
         QFETCH(QString, name);
+        QFETCH(QString, renamed);
+        QFETCH(QString, message);
         openActive({"b.jpg", "a.jpg"});
-        Fixtures::writeText(path("a.jpg"), "a");
-        window->selectFile(0);
-        const QByteArray b = contentOf(path("b.jpg"));
+        Fixtures::writePicture(path("x"), 8, 8);
+        CommonDialog::setResponder([](CommonDialog::Kind, CommonDialog &dialog) {
+            dialog.fileName = path("x");
+            return true;
+        });
+        if (source == "x")
+            control<QAction>(window, "openAction")->trigger();
+        else
+            window->selectFile(0);
+        QCOMPARE(SharedState::currentFilePath, path(source));
+        const QStringList before = Fixtures::entries(window->fileList());
+        const QByteArray bytes = contentOf(path(source));
+        const QByteArray a = contentOf(path("a.jpg"));
         control<QAction>(window, "renameAction")->trigger();
         auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm("RenameFileDialog"));
-        QCOMPARE(control<QLineEdit>(rename, "nameBox")->text(), QString("b"));
         control<QLineEdit>(rename, "nameBox")->setText(name);
         emit control<StyledButton>(rename, "saveButton")->Click();
 
-        const QString renamed = path(name + ".jpg");
-        QCOMPARE(contentOf(renamed), name == "a" ? "a" : b);
-        QCOMPARE(QFile::exists(path("b.jpg")), name == "a");
-        QCOMPARE(Fixtures::entries(window->fileList()), (QStringList{path("a.jpg"), renamed}));
+        QCOMPARE(contentOf(path("a.jpg")), a);
+        if (renamed.isEmpty()) {
+            QCOMPARE(said(record_), QStringList{message.replace("<folder>", path("")) + " | Glossmark 1.0"});
+            QCOMPARE(contentOf(path(source)), bytes);
+            QCOMPARE(Fixtures::entries(window->fileList()), before);
+            QVERIFY(rename->isVisible());
+            return;
+        }
+        QVERIFY(record_.messages.isEmpty());
+        QCOMPARE(contentOf(path(renamed)), bytes);
+        QCOMPARE(QFile::exists(path(source)), source == renamed);
+        QStringList after = before;
+        after.removeOne(path(source));
+        QCOMPARE(Fixtures::entries(window->fileList()), after << path(renamed));
         QTRY_VERIFY(!Forms::loadedForm("RenameFileDialog"));
     }
 };

@@ -10,6 +10,7 @@
 #include "main_helpers.h"
 #include "platform/settings.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,35 @@ private slots:
         QCOMPARE(window->previewBox()->picture().has_value(), !list);
         QCOMPARE(control<QLineEdit>(window, "widthBox")->text(), list ? QString() : QString("16"));
         QCOMPARE(window->tagText()->isEnabled(), !list);
+    }
+
+    // Assistive tools see each small window as a dialog named by its title.
+    void smallWindowsAreDialogsToAssistiveTools_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("settings") << "SettingsWindow"
+                                  << "Settings";
+        QTest::newRow("rename") << "RenameFileDialog"
+                                << "Rename File";
+        QTest::newRow("clear") << "ClearDialog"
+                               << "Clear";
+        QTest::newRow("date and time") << "DateTimeDialog"
+                                       << "Date & Time";
+        QTest::newRow("find") << "FindReplaceDialog"
+                              << "Find";
+    }
+    void smallWindowsAreDialogsToAssistiveTools()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        openWith(pictures({"a.jpg"}));
+        QWidget *window = showForm(name.toLatin1().constData());
+        QVERIFY(window);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Dialog);
+        QCOMPARE(accessible->text(QAccessible::Name), title);
     }
 
     void subfolderOptionIsStoredAtTheClickAndTheStartFolderOnOk()

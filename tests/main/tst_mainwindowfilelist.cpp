@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -62,6 +63,8 @@ private slots:
         QTest::newRow("alone, hidden included") << Qt::Unchecked << QStringList{".h.jpg", "a.jpg", "b.JPEG"};
         QTest::newRow("with subfolders") << Qt::Checked << QStringList{"a.jpg", "b.JPEG", "S/e.jpg"};
         QTest::newRow("grey reads nothing") << Qt::PartiallyChecked << QStringList{};
+        // The message depends on the whole list: a folder without JPEG files added to a listed file.
+        QTest::newRow("nothing added to a listed file") << Qt::PartiallyChecked << QStringList{"listed.jpg"};
     }
     void addFolderReadsTheFolderAsTheCheckBoxSays()
     {
@@ -72,6 +75,8 @@ private slots:
             return prompt == "Glossmark - Please select a folder to add JPEG files." ? path("") : QString();
         });
         MainWindow *window = open();
+        if (expected == QStringList{"listed.jpg"}) drop(window, pictures(expected));
+        window->selectFile(-1);
         control<QCheckBox>(window, "includeSubfoldersBox")->setCheckState(subfolders);
         control<QAction>(window, "folder")->trigger();
         QCOMPARE(Fixtures::entries(window->fileList()), paths(expected));
@@ -100,6 +105,39 @@ private slots:
         QCOMPARE(window->selectedIndex(), 3);
         QCOMPARE(SharedState::tagFilePath, pipe);
         QVERIFY(window->tagText()->isEnabled());
+    }
+
+    // The right button selects the entry under the pointer (the first one below the last), and offers Paste
+    // when the clipboard names a JPEG file.
+    void rightButtonSelectsAndOffersPaste_data()
+    {
+        QTest::addColumn<int>("row"); // -1 below the last entry
+        QTest::addColumn<QStringList>("clipboard");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("entry under the pointer") << 2 << QStringList{"a.txt", "b.JPG"} << 2 << true;
+        QTest::newRow("below the last entry") << -1 << QStringList{"a.txt"} << 0 << false;
+        QTest::newRow("a name that only looks like JPEG") << 1 << QStringList{"photo.Jpg"} << 1 << false;
+    }
+    void rightButtonSelectsAndOffersPaste()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, clipboard);
+        QFETCH(int, selected);
+        QFETCH(bool, offered);
+        MainWindow *window = open();
+        drop(window, pictures({"0.jpg", "1.jpg", "2.jpg"}));
+        copyFiles(paths(clipboard));
+        QListWidget *list = window->fileList();
+        const QPoint where = row < 0 ? QPoint(5, list->viewport()->height() - 3)
+                                     : list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, Qt::NoModifier, where);
+        QCOMPARE(window->selectedIndex(), selected);
+        QCOMPARE(SharedState::tagFilePath, path(QString("%1.jpg").arg(selected)));
+        auto *popup = control<QMenu>(window, "fileListMenu");
+        QCOMPARE(popup->isVisible(), offered);
+        QCOMPARE(control<QAction>(window, "pasteFilesAction")->isEnabled(), offered);
+        popup->close();
     }
 
     void pastedFilesAreAddedAndTheFirstEntrySelected()

@@ -1,5 +1,6 @@
 // Tests of selecting an entry, the preview and its picture stepping, and the tag text: reading into the
 // text box, the selector, Save, Import and the question on closing.
+#include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
@@ -9,7 +10,9 @@
 #include "platform/commondialog.h"
 #include "platform/imagefile.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -100,21 +103,143 @@ private slots:
         QCOMPARE(SharedState::tagFilePath, files[selected]);
     }
 
-    void selectorShowsThePreviewedFileWhileSaveWritesTheSelectedOne()
+    // After stepping, the selector still reads the file that Save writes, so no tag moves between files;
+    // a tag chosen through an assistive tool's Toggle is read as a clicked one is.
+    void selectorAndSaveNameTheSameFileAfterStepping()
     {
-        ImageFile::writeXpTag(files[0], ImageFile::XPTitle, "title of 0");
         ImageFile::writeXpTag(files[1], ImageFile::XPTitle, "title of 1");
         window->selectFile(0);
-        QCOMPARE(window->tagText()->text(), QString());
         emit control<SchemeButton>(window, "previousPictureButton")->Click();
-        control<QRadioButton>(window, "tagSelector2")->click();
-        QCOMPARE(window->tagText()->text(), QString("title of 1"));
+        QCOMPARE(SharedState::previewFilePath, files[1]);
+        window->tagText()->setText("stale");
+        QAccessibleInterface *title =
+            QAccessible::queryAccessibleInterface(control<QRadioButton>(window, "tagSelector2"));
+        QVERIFY(title && title->actionInterface());
+        title->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(window->tagText()->text(), QString());
 
         window->tagText()->setPlainText("new title\nsecond line");
         control<QAction>(window, "saveAction")->trigger();
         QCOMPARE(tag(files[0], ImageFile::XPTitle), QString("new title\r\nsecond line"));
         QCOMPARE(tag(files[1], ImageFile::XPTitle), QString("title of 1"));
         QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
+    }
+
+    // The list keeps one entry selected: a click below the last entry or a Ctrl+click on the selected one
+    // leaves the selection, the preview and the file that Save writes as they were, and an assistive tool's
+    // Toggle on another entry moves the selection there.
+    void theListKeepsOneEntrySelected_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("click below the last entry") << "below" << 3;
+        QTest::newRow("ctrl+click on the selected entry") << "ctrl" << 3;
+        QTest::newRow("accessibility toggle on another entry") << "toggle" << 1;
+    }
+    void theListKeepsOneEntrySelected()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(int, selected);
+        window->selectFile(3);
+        QListWidget *list = window->fileList();
+        if (gesture == "below")
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(5, list->viewport()->height() - 3));
+        if (gesture == "ctrl")
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualItemRect(list->item(3)).center());
+        if (gesture == "toggle") {
+            QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(list)->child(1);
+            QVERIFY(entry && entry->actionInterface());
+            entry->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QTRY_COMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(window->selectedIndex(), selected);
+        QVERIFY(window->previewBox()->picture());
+        QCOMPARE(SharedState::tagFilePath, files[selected]);
+    }
+
+    // A save that fails says so, names the file and keeps the text; a Yes at closing then keeps the window.
+    void aFailedSaveSaysWhyAndKeepsTheText_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file deleted meanwhile") << "delete" << 5 << "the file is no longer there";
+        QTest::newRow("read-only file") << "read-only" << 5 << "the file is read-only";
+        QTest::newRow("a PNG named .jpg")
+            << "png" << 5 << "it is not a JPEG file that tags can be written into";
+        QTest::newRow("too long for the EXIF segment")
+            << "" << 100000 << "the text does not fit into the file's EXIF data (64 KB)";
+    }
+    void aFailedSaveSaysWhyAndKeepsTheText()
+    {
+        QFETCH(QString, damage);
+        QFETCH(int, length);
+        QFETCH(QString, reason);
+        window->selectFile(2);
+        if (damage == "delete") QFile::remove(files[2]);
+        if (damage == "read-only") QFile::setPermissions(files[2], QFile::ReadOwner | QFile::ReadOther);
+        if (damage == "png") Fixtures::writePicture(files[2], 8, 8, Qt::blue, "PNG");
+        const QByteArray before = TestFiles::contentOf(files[2]);
+        const QString text(length, QChar(u'x'));
+        window->tagText()->setPlainText(text);
+
+        control<QAction>(window, "saveAction")->trigger();
+        QCOMPARE(record_.messages.size(), 1);
+        const MsgBox::Call failed = record_.messages.first();
+        QCOMPARE(failed.prompt,
+                 QString(" The changes could not be saved to \"%1\": %2.").arg(files[2], reason));
+        QCOMPARE(failed.title, QString("Glossmark 1.0"));
+        QCOMPARE(failed.style, MsgBox::OkOnly | MsgBox::Information);
+        QCOMPARE(window->tagText()->text(), text);
+        QCOMPARE(TestFiles::contentOf(files[2]), before);
+
+        record_.answer = MsgBox::Yes;
+        QVERIFY(!window->close());
+        QCOMPARE(record_.messages.size(), 3); // the question, then the failure again
+        QCOMPARE(record_.messages[2].prompt, failed.prompt);
+        QCOMPARE(record_.ends, 0);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->tagText()->text(), text);
+    }
+
+    // The closing question compares exactly: letter case and trailing blanks count.
+    void closingComparesExactly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("as stored") << "Harbour" << false;
+        QTest::newRow("letter case") << "harbour" << true;
+        QTest::newRow("trailing blank") << "Harbour " << true;
+    }
+    void closingComparesExactly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, asked);
+        ImageFile::writeXpTag(files[3], ImageFile::XPComment, "Harbour");
+        window->selectFile(3);
+        window->tagText()->setPlainText(typed);
+        record_.answer = MsgBox::Cancel;
+        QCOMPARE(window->close(), !asked);
+        QCOMPARE(record_.messages.size(), asked ? 1 : 0);
+    }
+
+    // The closing question compares with the tag of the file that is selected now, whatever an earlier
+    // closing read.
+    void aCancelledClosingLeavesNothingForTheNextFile()
+    {
+        ImageFile::writeXpTag(files[1], ImageFile::XPComment, "comment of 1");
+        window->selectFile(1);
+        window->tagText()->setPlainText("edited");
+        record_.answer = MsgBox::Cancel;
+        QVERIFY(!window->close());
+        QCOMPARE(record_.messages.size(), 1);
+        window->selectFile(4);
+        QCOMPARE(window->tagText()->text(), QString());
+        QVERIFY(window->close());
+        QCOMPARE(record_.messages.size(), 1);
+        QCOMPARE(ImageFile::readXpTag(files[4], ImageFile::XPComment).status, ImageFile::TagStatus::Absent);
     }
 
     void importShowsAnotherFilesTagAndClosingThenSavesIt()

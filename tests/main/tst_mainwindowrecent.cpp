@@ -3,6 +3,7 @@
 #include "main/sharedstate.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
+#include "platform/settings.h"
 
 #include <QAction>
 #include <QFile>
@@ -75,6 +76,17 @@ private slots:
         window = restart(window);
         QVERIFY(window);
         QCOMPARE(shownEntries(window), expected);
+    }
+
+    // The stored list is read up to its first gap; what lies beyond stays in the store.
+    void aGapEndsTheStoredList()
+    {
+        for (const char *key : {"0", "2"})
+            Settings::saveSetting(Settings::ApplicationTitle, "MRUFiles", key, path(QString(key) + ".jpg"));
+        MainWindow *window = open();
+        QCOMPARE(shownEntries(window), QStringList{path("0.jpg")});
+        QVERIFY(restart(window));
+        QCOMPARE(Settings::getSetting(Settings::ApplicationTitle, "MRUFiles", "2"), path("2.jpg"));
     }
 
     void clickingAnEntryAddsItsFileOrSaysItIsGone()

@@ -1,5 +1,5 @@
 // Tests of the main window's "New size" panel as a user drives it: quick sizes and the coupled boxes, the
-// kept-aspect option across a restart, and Resize rewriting the selected file with its tags.
+// kept-aspect option across a restart, and Resize rewriting the selected file with its tags or refusing.
 #include "controls/schemebutton/schemebutton.h"
 #include "main/mainwindow.h"
 #include "main_helpers.h"
@@ -161,6 +161,26 @@ private slots:
         QCOMPARE(window->fullSizePicture()->image.size(), shown);
         window->selectFile(0);
         QCOMPARE(window->fullSizePicture()->image.size(), stored);
+    }
+
+    void resizeRefusesACutOffPicture()
+    {
+        MainWindow *window = openWith({{400, 400}});
+        const QString selected = window->fileList()->item(0)->text();
+        QFile file(selected);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() - 100));
+        const QByteArray content = file.readAll();
+        file.close();
+
+        QTest::mouseClick(control<SchemeButton>(window, "resizeButton"), Qt::LeftButton);
+        QCOMPARE(said(record_),
+                 QStringList{" The picture is incomplete: its file ends before the picture does. "
+                             "It was not resized. | Glossmark 1.0"});
+        QCOMPARE(record_.messages.front().style, MsgBox::Information);
+        QFile after(selected);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), content);
     }
 };
 

@@ -31,6 +31,43 @@ private slots:
         QCOMPARE(PictureRendering::placeInBox(image, box, true), drawn);
     }
 
+    // Reducing averages what each preview pixel covers: a one-pixel checkerboard comes out an even grey, not
+    // the stripes and blotches of a bare bilinear draw.
+    void reductionAveragesFineDetail()
+    {
+        QImage board(300, 300, QImage::Format_RGB32);
+        for (int y = 0; y < board.height(); ++y)
+            for (int x = 0; x < board.width(); ++x)
+                board.setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000);
+        Picture source;
+        source.image = board;
+        const std::optional<Picture> shown =
+            PictureRendering::scaledPicture(source, 100, 100, 0xFFFFFF, true);
+        QVERIFY(shown);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                QVERIFY2(qAbs(qGray(shown->image.pixel(x, y)) - 128) < 30,
+                         qPrintable(QString("%1,%2").arg(x).arg(y)));
+    }
+
+    // The loader decodes the formats a photo collection holds besides JPEG.
+    void otherFormatsLoad_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("TIFF") << QByteArray("TIFF");
+        QTest::newRow("WebP") << QByteArray("WEBP");
+    }
+    void otherFormatsLoad()
+    {
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        const QString path = Fixtures::writePicture(dir.path() + "/picture." + format.toLower(), 8, 6,
+                                                    Qt::blue, format.constData());
+        int width = -1, height = -1;
+        QVERIFY(PictureRendering::loadPicture(path, width, height, 0xFFFFFF, false));
+        QCOMPARE(QSize(width, height), QSize(8, 6));
+    }
+
     void hugePicturesHaveASizeButAreNotDecoded()
     {
         // A JPEG whose frame header announces 30000 x 30000 pixels (3.6 GB decoded) over a few bytes of data.

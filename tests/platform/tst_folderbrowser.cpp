@@ -1,4 +1,5 @@
-// Tests of the folder-browse dialog, shown offscreen: prompt, preselection and the choice.
+// Tests of the folder-browse dialog, shown offscreen: prompt, preselection, the path field, places, New
+// Folder and the choice.
 #include "platform/folderbrowser.h"
 
 #include "common/modaldialog.h"
@@ -7,7 +8,10 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -47,7 +51,91 @@ private slots:
         QCOMPARE(FolderBrowser::browse(nullptr, prompt, start), dir.filePath("f55/My été photos"));
     }
 
+    void missingStartFolderSelectsTheRoot_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("no such folder") << dir.filePath("no Documents/");
+        QTest::newRow("none") << QString();
+        QTest::newRow("a file") << dir.filePath("file.txt");
+    }
+    void missingStartFolderSelectsTheRoot()
+    {
+        QFETCH(QString, start);
+        QFile file(dir.filePath("file.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        answerModalDialog<QDialog>([](QDialog *dialog) { okButton(dialog)->click(); });
+        QCOMPARE(FolderBrowser::browse(nullptr, "Glossmark  - Please select a folder.", start), QString("/"));
+    }
+
+    // What the field names is what the tree selects and OK returns; while it names no folder, OK is off.
+    void pathFieldSelectsWhatItNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("folder") << dir.filePath("f07/inner") << dir.filePath("f07/inner");
+        QTest::newRow("pasted with blanks and slash")
+            << " " + dir.filePath("f07/") + " " << dir.filePath("f07");
+        QTest::newRow("home") << "~" << QDir::homePath();
+        QTest::newRow("missing") << dir.filePath("f07/none") << QString();
+        QTest::newRow("relative") << "f07" << QString();
+    }
+    void pathFieldSelectsWhatItNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        FolderBrowseDialog dialog(nullptr, "prompt", dir.filePath("f55"));
+        auto *field = dialog.findChild<QLineEdit *>("pathField");
+        QCOMPARE(field->text(), dir.filePath("f55"));
+        QSignalSpy changes(&dialog, &FolderBrowseDialog::selectionChanged);
+        field->clear();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(okButton(&dialog)->isEnabled(), !chosen.isEmpty());
+        QCOMPARE(dialog.chosenFolder(), chosen);
+        QCOMPARE(field->text(), typed);
+        if (!chosen.isEmpty()) QCOMPARE(changes.last().at(0).toString(), chosen);
+    }
+
+    void placesAndTreeFillThePathField()
+    {
+        FolderBrowseDialog dialog(nullptr, "prompt", dir.filePath("f55"));
+        auto *places = dialog.findChild<QListWidget *>("places");
+        const auto home = places->findItems("Home", Qt::MatchExactly);
+        QCOMPARE(home.size(), 1);
+        emit places->itemClicked(home.first());
+        QCOMPARE(dialog.chosenFolder(), QDir::homePath());
+        QCOMPARE(dialog.findChild<QLineEdit *>("pathField")->text(), QDir::homePath());
+        QCOMPARE(places->currentItem(), home.first());
+    }
+
+    // A press makes a folder of a name not yet taken inside the selected one, selects it and lets the user
+    // name it in place.
+    void newFolderIsMadeSelectedAndNamed()
+    {
+        QVERIFY(QDir(dir.path()).mkpath("target/New Folder"));
+        answerModalDialog<QDialog>([&](QDialog *dialog) {
+            dialog->findChild<QPushButton *>("newFolder")->click();
+            QVERIFY(QFileInfo(dir.filePath("target/New Folder (2)")).isDir());
+            auto *field = dialog->findChild<QLineEdit *>("pathField");
+            QCOMPARE(field->text(), dir.filePath("target/New Folder (2)"));
+            auto *editor = dialog->findChild<QTreeView *>()->findChild<QLineEdit *>();
+            QVERIFY(editor);
+            editor->setText("Trips");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(field->text(), dir.filePath("target/Trips"));
+            okButton(dialog)->click();
+        });
+        QCOMPARE(FolderBrowser::browse(nullptr, "Make a copy of the file.", dir.filePath("target/"), 0x41),
+                 dir.filePath("target/Trips"));
+        QVERIFY(QFileInfo(dir.filePath("target/Trips")).isDir());
+        QVERIFY(!QFileInfo::exists(dir.filePath("target/New Folder (2)")));
+    }
+
 private:
+    static QPushButton *okButton(QDialog *dialog)
+    {
+        return dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    }
+
     QTemporaryDir dir;
 };
 

@@ -8,6 +8,7 @@
 #include "common/testfiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,11 +165,22 @@ private slots:
         }
     }
 
-    // Any sequence of writes keeps the segment within the original data, one IFD0 and the five values.
+    // Any sequence of writes keeps the segment within the original data, one IFD0 and the five values, also
+    // where some of the other structures cannot be followed.
+    void repeatedWritesStayBounded_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::newRow("camera file") << richJpeg(true, false);
+        const Field described{270, Ascii, QByteArray("Odd", 4)};
+        QTest::newRow("an entry of a type TIFF does not define") << withSegments(
+            plainJpeg(), {exifSegment(build({true, {described}, {{0x9999, 99, "unknown data"}}}))});
+        QTest::newRow("an IFD pointer that cannot be followed")
+            << jpegWithIfd0({described, {34853, Long, {}, {0x00FFFF00}}});
+    }
     void repeatedWritesStayBounded()
     {
+        QFETCH(QByteArray, original);
         QRandomGenerator random(20240506);
-        const QByteArray original = richJpeg(true, false);
         const qint64 maxText = 300;
         const qint64 bound = findExif(original).size + 2 + 12 * (5 + 5) + 4 + 5 * (2 * maxText + 3);
         QMap<int, QString> expected;
@@ -191,6 +203,40 @@ private slots:
         QCOMPARE(file.mid(findScan(file)), original.mid(findScan(original)));
     }
 
+    // 256 IFDs, each naming the same 22,000 strips, tiles and thumbnails: the walk stays within what 64 KiB
+    // can hold.
+    void boundsTheCostOfACraftedSegment()
+    {
+        const int ifds = 256, ifdSize = 2 + 6 * 12 + 4;
+        const qint64 arrayAt = 8 + ifdSize * ifds, elements = (65000 - arrayAt) / 2;
+        QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(arrayAt - 8 + 2 * elements, '\0');
+        const auto put = [&](qint64 pos, quint32 value, int width) {
+            for (int i = 0; i < width; ++i)
+                tiff[pos + i] = char(value >> 8 * i);
+        };
+        for (int i = 0; i < ifds; ++i) {
+            const qint64 at = 8 + ifdSize * i;
+            put(at, 6, 2);
+            // Offsets and sizes of each kind of block, all read from the one array.
+            const int tags[] = {273, 279, 324, 325, 513, 514};
+            for (int t = 0; t < 6; ++t) {
+                const qint64 entry = at + 2 + 12 * t;
+                put(entry, tags[t], 2), put(entry + 2, Short, 2);
+                put(entry + 4, elements, 4), put(entry + 8, arrayAt, 4);
+            }
+            put(at + ifdSize - 4, i + 1 < ifds ? at + ifdSize : 0, 4);
+        }
+        for (qint64 j = 0; j < elements; ++j)
+            put(arrayAt + 2 * j, 2 * j, 2);
+        const QByteArray file = withSegments(plainJpeg(), {exifSegment(tiff)});
+        QElapsedTimer timer;
+        timer.start();
+        const std::optional<QByteArray> written = withXpTag(file, XPTitle, "crafted");
+        QVERIFY2(timer.elapsed() < 100, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+        QVERIFY(written);
+        QCOMPARE(readXpTagFromBytes(*written, XPTitle), present("crafted"));
+    }
+
     void refusesASegmentOver64KiB()
     {
         // Without EXIF the new segment holds 34 bytes besides the value: 65501 bytes of value fit at most.
@@ -211,10 +257,44 @@ private slots:
         const QString fifo = m_dir.filePath("fifo.jpg");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QCOMPARE(readXpTag(fifo, XPTitle), NotLoaded); // would block if it were opened
-        QVERIFY(!writeXpTag(fifo, XPTitle, "x"));
+        QCOMPARE(writeXpTag(fifo, XPTitle, "x").failure, TagWriteFailure::NotJpeg);
         QCOMPARE(readXpTag(m_dir.path(), XPTitle), NotLoaded);
-        QVERIFY(!writeXpTag(m_dir.filePath("missing.jpg"), XPTitle, "x"));
-        QVERIFY(!QFile::exists(m_dir.filePath("missing.jpg")));
+    }
+
+    // Each way a write fails says why, and leaves the file as it was.
+    void saysWhyAWriteFails_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<TagWriteFailure>("failure");
+        QTest::newRow("read-only") << "read-only" << TagWriteFailure::ReadOnly;
+        QTest::newRow("missing") << "missing" << TagWriteFailure::Vanished;
+        QTest::newRow("not a JPEG") << "not a JPEG" << TagWriteFailure::NotJpeg;
+        QTest::newRow("a folder") << "a folder" << TagWriteFailure::NotJpeg;
+        QTest::newRow("no room") << "no room" << TagWriteFailure::NoRoom;
+        QTest::newRow("disk full") << "disk full" << TagWriteFailure::WriteError;
+    }
+    void saysWhyAWriteFails()
+    {
+        QFETCH(QString, kind);
+        QFETCH(TagWriteFailure, failure);
+        QTemporaryDir dir;
+        const QByteArray original =
+            kind == "not a JPEG" ? QByteArray("just text")
+            : kind == "no room"
+                ? withSegments(plainJpeg(), {exifSegment(build({true, {}, {}, QByteArray(65000, 'm')}))})
+                : richJpeg(true, true);
+        QString path = writeFixture(dir.filePath("photo.jpg"), original);
+        if (kind == "read-only") QFile::setPermissions(path, QFile::ReadOwner);
+        if (kind == "missing") path = dir.filePath("gone.jpg");
+        if (kind == "a folder") path = dir.path();
+        std::optional<DiskFull> full;
+        if (kind == "disk full") full.emplace();
+        const TagWriteResult result = writeXpTag(path, XPTitle, QString(300, QChar('x')));
+        full.reset();
+        QCOMPARE(result.failure, failure);
+        QCOMPARE(contentOf(dir.filePath("photo.jpg")), original);
+        QVERIFY(!QFile::exists(dir.filePath("gone.jpg")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("photo.jpg"));
     }
 
     // Odd files from a seeded generator: both readers agree on every tag, before and after a write.

@@ -1,4 +1,5 @@
-// Tests of the JPEG marker walk: where each marker starts and ends, and where the walk stops.
+// Tests of the JPEG marker walk: where each marker starts and ends, where the walk stops, where scan data
+// end.
 #include "platform/jpegsegments.h"
 
 #include <QTest>
@@ -57,6 +58,23 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, expected);
         QCOMPARE(trace(bytes), expected);
+    }
+
+    void scanDataEndAtTheirMarker_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("end");
+        QTest::newRow("stuffed zeros and restarts belong to the data")
+            << QByteArray::fromHex("12ff0034ffd056ffd9") << qint64(7);
+        QTest::newRow("fill bytes before the marker") << QByteArray::fromHex("12ffffd9") << qint64(1);
+        QTest::newRow("no marker") << QByteArray::fromHex("12ff0034") << qint64(-1);
+        QTest::newRow("0xFF as the last byte") << QByteArray::fromHex("12ff") << qint64(-1);
+    }
+    void scanDataEndAtTheirMarker()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, end);
+        QCOMPARE(JpegSegments::scanDataEnd(bytes, 0), end);
     }
 };
 

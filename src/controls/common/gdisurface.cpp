@@ -225,6 +225,31 @@ void GdiSurface::drawPictureMasked(int x, int y, int width, int height, const QI
     }
 }
 
+void GdiSurface::drawEllipse(const GdiRect &rect, int penWidth, quint32 pen, quint32 fill)
+{
+    if (rect.isEmpty()) return;
+    // The path runs through the centres of the outermost pixels; a pixel takes the pen when its centre lies
+    // within half the pen's width of the path, measured along the ray from the ellipse's centre.
+    const double cx = (rect.left + rect.right - 1) / 2.0, cy = (rect.top + rect.bottom - 1) / 2.0;
+    const double rx = qMax(0.5, (rect.width() - 1) / 2.0), ry = qMax(0.5, (rect.height() - 1) / 2.0);
+    const double halfPen = penWidth / 2.0;
+    const QRgb penColour = Bgr::toQRgb(pen), fillColour = Bgr::toQRgb(fill);
+    for (int y = rect.top - penWidth; y < rect.bottom + penWidth; ++y) {
+        for (int x = rect.left - penWidth; x < rect.right + penWidth; ++x) {
+            if (!m_image.valid(x, y)) continue;
+            const double dx = x - cx, dy = y - cy;
+            const double reach = std::sqrt((dx / rx) * (dx / rx) + (dy / ry) * (dy / ry));
+            const double length = std::hypot(dx, dy);
+            // The distance beyond the path: positive outside, negative inside.
+            const double beyond = reach > 0 ? length - length / reach : -qMin(rx, ry);
+            if (std::abs(beyond) <= halfPen)
+                m_image.setPixel(x, y, penColour);
+            else if (beyond < 0)
+                m_image.setPixel(x, y, fillColour);
+        }
+    }
+}
+
 const TextEngine &GdiSurface::textEngine() const
 {
     if (!m_text) {

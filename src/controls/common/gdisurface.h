@@ -128,6 +128,10 @@ public:
     void drawPictureMasked(int x, int y, int width, int height, const QImage &picture, bool isIcon,
                            quint32 iconBackground, const MaskedPictureRule &rule);
 
+    // The ellipse inscribed in rect (right and bottom outside): its inside in fill, its outline in a pen
+    // penWidth pixels wide centred on the ellipse's path.
+    void drawEllipse(const GdiRect &rect, int penWidth, quint32 pen, quint32 fill);
+
     void setTextEngine(std::shared_ptr<const TextEngine> engine) { m_text = std::move(engine); }
     const TextEngine &textEngine() const;
     // Formatted text as the platform draws it: "&" marks the access key ("&&" a literal "&") unless NoPrefix,

@@ -4,8 +4,9 @@
 #include "controls/schemebutton/schemebuttonaccessible.h"
 #include "controls/schemebutton/schemepainter.h"
 
-#include "platform/bgr.h"
+#include "controls/common/mousepointer.h"
 #include "controls/common/propertybag.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 
 #include <QAccessible>
@@ -54,18 +55,11 @@ int keyCode(int key)
     return 0;
 }
 
+// The see-through button type, drawn over a copy of its parent's pixels.
+constexpr int SeeThrough = 11;
+
 // Left and Up walk the focus backward, Right and Down forward.
 constexpr int VkSpace = 32, VkLeft = 37, VkRight = 39, VkDown = 40;
-
-Qt::CursorShape cursorShape(int pointer)
-{
-    static const Qt::CursorShape shapes[] = {
-        Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
-        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
-        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor};
-    return pointer >= 0 && pointer < int(std::size(shapes)) ? shapes[pointer] : Qt::ArrowCursor;
-}
 
 } // namespace
 
@@ -133,6 +127,7 @@ void SchemeButton::setColour(quint32 &field, quint32 colour, const char *key)
 void SchemeButton::setButtonType(int type)
 {
     m_look.buttonType = type;
+    if (type == SeeThrough && m_shown) captureParentBackground();
     resizeStep();
     report("BTYPE");
 }
@@ -237,7 +232,7 @@ void SchemeButton::applyCursor()
     else if (m_mousePointer == 0)
         unsetCursor();
     else
-        setCursor(cursorShape(m_mousePointer));
+        setCursor(cursorShapeForPointer(m_mousePointer));
 }
 
 void SchemeButton::setSoftBevel(bool soft)
@@ -315,6 +310,7 @@ void SchemeButton::disableRefresh()
 
 void SchemeButton::refresh()
 {
+    if (m_look.buttonType == SeeThrough) captureParentBackground();
     setColors();
     calcTextRect();
     m_shown = true;
@@ -369,7 +365,7 @@ void SchemeButton::writeProperties(PropertyBag &bag) const
     };
     write("BTYPE", m_look.buttonType);
     write("TX", m_look.caption);
-    write("ENAB", !testAttribute(Qt::WA_Disabled));
+    write("ENAB", ownEnabled());
     write("FONT", font());
     write("COLTYPE", m_look.colorScheme);
     write("FOCUSR", m_look.showFocusRect);
@@ -424,23 +420,34 @@ void SchemeButton::setAccessKeys()
 
 void SchemeButton::calcTextRect()
 {
-    const SchemeLayout::LayoutInputs in{
-        m_look.width,           m_look.height,
-        m_look.picturePosition, m_look.pictureWidth,
-        m_look.pictureHeight,   !m_look.pictureNormal.isNull() || !m_look.pictureOver.isNull(),
-        m_look.caption};
-    m_look.layout =
-        SchemeLayout::calcTextRect(in, m_look.layout, SchemePainter::captionMeasure(font(), m_look.caption));
+    m_look.layout = SchemeLayout::calcTextRect(m_look.layoutInputs(), m_look.layout,
+                                               SchemePainter::captionMeasure(font(), m_look.caption));
 }
 
 void SchemeButton::resizeStep()
 {
+    if (m_capturing) return;
     m_look.width = width();
     m_look.height = height();
     m_look.innerRect = SchemeLayout::innerRect(m_look.buttonType, m_look.width, m_look.height);
     calcTextRect();
     setMask(SchemeLayout::region(m_look.buttonType, m_look.width, m_look.height));
     if (m_look.height != 0) redraw(Up, true);
+}
+
+// Copies what the parent shows beneath the button: the button folds to no height, the parent repaints the
+// uncovered area, and that area is rendered without the button.
+void SchemeButton::captureParentBackground()
+{
+    QWidget *parent = parentWidget();
+    if (!parent || m_look.background.isNull()) return;
+    m_capturing = true;
+    const QRect under(pos(), QSize(m_look.width, m_look.height));
+    resize(width(), 0);
+    QCoreApplication::processEvents();
+    parent->render(&m_look.background, QPoint(), QRegion(under), DrawWindowBackground | DrawChildren);
+    resize(width(), under.height());
+    m_capturing = false;
 }
 
 // ---- drawing
@@ -450,6 +457,8 @@ void SchemeButton::redraw(int state, bool force)
     if (m_checkBoxBehaviour && m_value) state = Down;
     if (!force && m_look.caption == m_lastCaption && state == m_lastState) return;
     if (m_look.height == 0 || !m_shown) return;
+    // Switched while its host was disabled, the button heard nothing; it draws its switch as it is now.
+    m_look.enabled = ownEnabled();
     m_lastState = state;
     m_lastCaption = m_look.caption;
 
@@ -488,6 +497,14 @@ void SchemeButton::resizeEvent(QResizeEvent *)
 
 void SchemeButton::showEvent(QShowEvent *)
 {
+    if (m_look.buttonType == SeeThrough) {
+        // Black until the first copy, as a new bitmap is.
+        if (m_look.background.isNull()) {
+            m_look.background = QImage(qMax(1, m_look.width), qMax(1, m_look.height), QImage::Format_RGB32);
+            m_look.background.fill(Qt::black);
+        }
+        captureParentBackground();
+    }
     m_shown = true;
     setColors();
     redraw(Up, true);
@@ -501,11 +518,14 @@ void SchemeButton::hideEvent(QHideEvent *)
 void SchemeButton::changeEvent(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::EnabledChange:
-        m_look.enabled = isEnabled();
+    case QEvent::EnabledChange: {
+        // Only the button's own switch counts; a disabled host keeps it from input but leaves it alone.
+        if (ownEnabled() == m_look.enabled) break;
+        m_look.enabled = ownEnabled();
         redraw(Up, true);
         report("ENAB");
         break;
+    }
     case QEvent::FontChange:
         calcTextRect();
         redraw(Up, true);
@@ -526,18 +546,23 @@ void SchemeButton::changeEvent(QEvent *event)
 void SchemeButton::mousePressEvent(QMouseEvent *event)
 {
     m_afterDoubleClick = false;
-    const int button = buttonCode(event->button());
-    emit MouseDown(button, shiftCode(event->modifiers()), float(event->position().x()),
-                   float(event->position().y()));
+    mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(event->position().x()),
+              float(event->position().y()));
+}
+
+void SchemeButton::mouseDown(int button, int shift, float x, float y)
+{
+    emit MouseDown(button, shift, x, y);
     m_lastButton = button;
     if (button != 2) redraw(Down, false);
 }
 
 void SchemeButton::mouseDoubleClickEvent(QMouseEvent *)
 {
-    // Qt has already reported the second press as a press of its own (raised, drawn down, the mouse held);
-    // its release makes no second click.
+    // The second press of a double click comes as this event alone. A left one presses the button as from
+    // its corner; the mouse stays with the button until the release, which makes no second click.
     m_afterDoubleClick = true;
+    if (m_lastButton == 1) mouseDown(1, 0, 0, 0);
 }
 
 void SchemeButton::mouseMoveEvent(QMouseEvent *event)
@@ -579,7 +604,7 @@ void SchemeButton::press()
 
 void SchemeButton::onClick()
 {
-    if (m_lastButton != 1 || !m_look.enabled) return;
+    if (m_lastButton != 1 || !ownEnabled()) return;
     if (m_checkBoxBehaviour) m_value = !m_value;
     redraw(Up, true);
     repaint();

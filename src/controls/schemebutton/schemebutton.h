@@ -128,6 +128,8 @@ protected:
 private:
     enum State : int { Up = 0, Down = 2 };
 
+    bool ownEnabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    void mouseDown(int button, int shift, float x, float y);
     void onClick();
     void onOverTimer();
     bool isMouseOver() const;
@@ -137,6 +139,7 @@ private:
     void setAccessKeys();
     void calcTextRect();
     void resizeStep();
+    void captureParentBackground();
     void redraw(int state, bool force);
     void redrawLast() { redraw(m_lastState, true); }
     void report(const char *key)
@@ -165,6 +168,7 @@ private:
     bool m_value = false;
     bool m_afterDoubleClick = false;
     bool m_reading = false;
+    bool m_capturing = false; // the parent's pixels under a see-through button are being copied
 
     QTimer m_overTimer;
     GdiSurface m_surface;

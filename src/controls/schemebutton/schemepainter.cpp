@@ -2,7 +2,9 @@
 #include "controls/schemebutton/schemepainter.h"
 
 #include "controls/common/textengine.h"
+#include "platform/bgr.h"
 
+#include <QPainter>
 #include <cmath>
 
 namespace SchemePainter {
@@ -12,6 +14,13 @@ using SchemeColors::shiftColor;
 
 // The caption's format: centred, word-wrapped; vertical centring does not apply to wrapped text.
 constexpr unsigned CaptionFormat = TextFormat::Center | TextFormat::VCenter | TextFormat::WordBreak;
+
+// The shift of gradient row i for the step k: a single-precision step times a 32-bit row counter is
+// multiplied in double precision, and only the product is rounded (halves to even).
+int gradientShift(float k, int i)
+{
+    return int(std::nearbyint(-double(k) * i));
+}
 
 // The drawing calls of one pass, in the button's own terms: sizes rather than right and bottom edges.
 class Canvas
@@ -26,6 +35,11 @@ public:
     void text(const QString &caption, GdiRect r, quint32 c)
     {
         m_surface.drawText(caption, r, CaptionFormat, c);
+    }
+    // The ellipse inscribed in the rectangle with a two-pixel outline.
+    void ellipse(int x, int y, int w, int h, quint32 pen, quint32 fill)
+    {
+        m_surface.drawEllipse({x, y, x + w, y + h}, 2, pen, fill);
     }
     GdiSurface &surface() { return m_surface; }
 
@@ -46,6 +60,24 @@ private:
     int hoverCaption() const { return l.hovered ? 1 : 0; }
     void corners(quint32 colour);
 
+    enum Shown { Normal, Pressed, Disabled };
+    void frame3D(quint32 c1, quint32 c2, quint32 c3, quint32 c4, int offset, bool outerOnly);
+    void focusRect();
+    void caption(Shown shown, int disabledState);
+    void boldCaption(int n);
+
+    void type1(Shown shown);
+    void type2(Shown shown);
+    void type5(Shown shown);
+    void type5FocusMarker();
+    void type6(Shown shown);
+    void raisedTypes(Shown shown);
+    void type9(Shown shown);
+    void type11(Shown shown);
+    void type13(Shown shown);
+    void type14Face();
+    void type14(Shown shown);
+
     void type3Normal();
     void type3Pressed();
     void type3Disabled();
@@ -57,10 +89,12 @@ private:
     void drawPictures(int p);
     void drawPictureEffect(int d, const QImage &picture);
     void picture(const QImage &picture, int dx, int dy, MaskedPictureRule rule = {});
+    QImage onMaskColour(const QImage &picture) const;
 
     Canvas dc;
     const Look &l;
     SchemeColors::Palette c;
+    const SchemeLayout::Layout *m_layout = &l.layout; // the caption's layout, laid out anew for bold text
     int m_captionState = 0;
 };
 
@@ -68,7 +102,7 @@ void Pass::run(int state)
 {
     const int W = l.width, H = l.height;
     dc.fill(0, 0, W, H, c.face);
-    enum { Normal, Pressed, Disabled } look;
+    Shown look;
     if (!l.enabled)
         look = Disabled;
     else if (state == 0)
@@ -84,12 +118,255 @@ void Pass::run(int state)
         return;
     case 4:
         look == Normal ? type4Frame(hoverCaption()) : look == Pressed ? type4Pressed() : type4Frame(3);
-        drawPictures(look == Normal ? 0 : look == Pressed ? 1 : 2);
-        return;
-    default:
-        drawPictures(look == Normal ? 0 : look == Pressed ? 1 : 2);
+        break;
+    case 1:
+        type1(look);
+        break;
+    case 2:
+        type2(look);
+        break;
+    case 5:
+        type5(look);
+        break;
+    case 6:
+        type6(look);
+        break;
+    case 7:
+    case 8:
+    case 12:
+        raisedTypes(look);
+        break;
+    case 9:
+        type9(look);
+        break;
+    case 11:
+        type11(look);
+        break;
+    case 13:
+        type13(look);
+        break;
+    case 14:
+        type14(look);
+        break;
+    default: // 10 and unknown types: the face and the pictures only
+        break;
+    }
+    drawPictures(look == Normal ? 0 : look == Pressed ? 1 : 2);
+}
+
+// Two rings of bevel, or one with outerOnly, over the client area moved inward by -offset pixels: each
+// ring's top and left edges in the first colour, its bottom and right edges in the second.
+void Pass::frame3D(quint32 c1, quint32 c2, quint32 c3, quint32 c4, int offset, bool outerOnly)
+{
+    GdiSurface &s = dc.surface();
+    const int a = std::abs(offset), R = l.width - 1 + offset, B = l.height - 1 + offset;
+    s.moveTo(a, B);
+    s.lineTo(a, a, c1);
+    s.lineTo(R, a, c1);
+    s.lineTo(R, B, c2);
+    s.lineTo(a - 1, B, c2);
+    s.moveTo(a + 1, B - 1);
+    if (outerOnly) return;
+    s.lineTo(a + 1, a + 1, c3);
+    s.lineTo(R - 1, a + 1, c3);
+    s.lineTo(R - 1, B - 1, c4);
+    s.lineTo(a, B - 1, c4);
+}
+
+void Pass::focusRect()
+{
+    if (!l.focused || !l.showFocusRect) return;
+    const QRect &r = l.innerRect;
+    dc.surface().drawFocusRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+}
+
+// The caption of the look: hovered or normal, pressed, or the type's own disabled state.
+void Pass::caption(Shown shown, int disabledState)
+{
+    drawCaption(shown == Normal ? hoverCaption() : shown == Pressed ? 2 : disabledState);
+}
+
+void Pass::type1(Shown shown)
+{
+    const quint32 hl = c.highlight, sh = c.shadow;
+    caption(shown, 3);
+    shown == Pressed ? frame3D(sh, hl, sh, hl, -1, false) : frame3D(hl, sh, hl, sh, -1, false);
+    dc.frame(0, 0, l.width, l.height, c.darkShadow);
+    if (shown != Disabled) focusRect();
+}
+
+// The dark outline and the focus rectangle show only on the host's default button.
+void Pass::type2(Shown shown)
+{
+    const int W = l.width, H = l.height;
+    const bool outlined = l.showFocusRect && l.displayAsDefault;
+    caption(shown, 3);
+    if (shown == Normal && outlined) {
+        frame3D(c.highlight, c.darkShadow, c.light, c.shadow, -1, false);
+        focusRect();
+        dc.frame(0, 0, W, H, c.darkShadow);
+    } else if (shown == Pressed && outlined) {
+        dc.frame(0, 0, W, H, c.darkShadow);
+        dc.frame(1, 1, W - 2, H - 2, c.shadow);
+        focusRect();
+    } else if (shown == Pressed) {
+        frame3D(c.darkShadow, c.highlight, c.shadow, c.light, 0, false);
+    } else {
+        frame3D(c.highlight, c.darkShadow, c.light, c.shadow, 0, false);
+    }
+}
+
+void Pass::type5(Shown shown)
+{
+    const int W = l.width, H = l.height;
+    if (shown == Disabled) {
+        drawCaption(4);
+        dc.frame(0, 0, W, H, c.shadow);
         return;
     }
+    if (shown == Normal) {
+        dc.fill(1, 1, W - 1, H - 1, S(c.face, 12));
+        drawCaption(hoverCaption());
+        dc.frame(1, 1, W - 1, H - 1, c.highlight);
+        dc.frame(0, 0, W - 1, H - 1, S(c.shadow, -26));
+        dc.pixel(1, H - 2, S(c.shadow, 26));
+        dc.pixel(W - 2, 1, S(c.shadow, 26));
+    } else {
+        dc.fill(1, 1, W - 2, H - 2, S(c.shadow, 16));
+        dc.frame(0, 0, W - 1, H - 1, S(c.shadow, -26));
+        dc.line(W - 1, 1, W - 1, H, c.highlight);
+        dc.line(1, H - 1, W - 1, H - 1, c.highlight);
+        // The pressed caption stays in place, in the hover colour and without effect copies.
+        dc.text(l.caption, l.layout.caption, c.hoverText);
+    }
+    type5FocusMarker();
+}
+
+// Type 5 marks the focus with a frame around the caption instead of the dotted rectangle.
+void Pass::type5FocusMarker()
+{
+    if (!l.focused || !l.showFocusRect) return;
+    const SchemeLayout::Layout &t = l.layout;
+    dc.frame(t.caption.left - 2, t.caption.top - 1, t.captionWidth + 4, t.captionHeight + 2, 0xCC9999);
+}
+
+void Pass::type6(Shown shown)
+{
+    const quint32 a = S(c.light, 8), sh = c.shadow;
+    caption(shown, 4);
+    shown == Pressed ? frame3D(sh, a, sh, a, 0, false) : frame3D(a, sh, a, sh, 0, false);
+    if (shown != Disabled) focusRect();
+}
+
+// Types 7, 8 and 12: 7 is always raised, 8 and 12 only while hovered.
+void Pass::raisedTypes(Shown shown)
+{
+    const int type = l.buttonType;
+    caption(shown, 3);
+    if (shown == Disabled) {
+        if (type == 7) frame3D(c.highlight, c.shadow, 0, 0, 0, true);
+        return;
+    }
+    if (shown == Pressed && type == 12)
+        frame3D(c.darkShadow, c.highlight, c.shadow, c.light, 0, false);
+    else if (shown == Pressed)
+        frame3D(c.shadow, c.highlight, 0, 0, 0, true);
+    else if (type == 12 && l.hovered)
+        frame3D(c.highlight, c.darkShadow, c.light, c.shadow, 0, false);
+    else if (type == 7 || l.hovered)
+        frame3D(c.highlight, c.shadow, 0, 0, 0, true);
+    focusRect();
+}
+
+void Pass::type9(Shown shown)
+{
+    const int W = l.width, H = l.height;
+    if (shown == Disabled) {
+        drawCaption(4);
+        return;
+    }
+    if (shown == Normal) {
+        if (l.hovered) dc.fill(1, 1, W, H, c.lightSelection);
+        drawCaption(hoverCaption());
+        if (l.hovered) dc.frame(0, 0, W, H, c.selection);
+    } else {
+        if (l.hovered)
+            dc.fill(0, 0, W, H,
+                    l.colorScheme != SchemeColors::Custom ? SchemeColors::blendTowardWhite(c.selection, 128)
+                                                          : S(c.lightSelection, -32));
+        drawCaption(2);
+        dc.frame(0, 0, W, H, c.selection);
+    }
+    focusRect();
+}
+
+// See-through: the parent's pixels copied under the caption.
+void Pass::type11(Shown shown)
+{
+    if (!l.background.isNull())
+        dc.surface().drawImage({0, 0, l.background.width(), l.background.height()}, l.background);
+    caption(shown, 3);
+    if (shown != Disabled) focusRect();
+}
+
+void Pass::type13(Shown shown)
+{
+    const int W = l.width, H = l.height;
+    if (shown == Normal)
+        dc.ellipse(0, 0, W, H, l.hovered ? c.shadow : c.face, c.face);
+    else if (shown == Pressed)
+        dc.ellipse(0, 0, W, H, c.darkShadow, S(c.face, -32));
+    caption(shown, 3);
+}
+
+// The face of type 14's normal and disabled looks: highlight darkening by 58 over the height.
+void Pass::type14Face()
+{
+    const int W = l.width, H = l.height;
+    const float k = float(58.0 / H);
+    for (int i = 1; i <= H; ++i)
+        dc.line(0, i, W, i, S(c.highlight, gradientShift(k, i)));
+}
+
+void Pass::type14(Shown shown)
+{
+    const int W = l.width, H = l.height;
+    if (shown == Pressed) {
+        dc.fill(1, 1, W, H, S(c.face, -9));
+        dc.frame(0, 0, W, H, S(c.shadow, -48));
+        dc.line(2, H - 2, W - 2, H - 2, c.highlight);
+        dc.line(W - 2, 2, W - 2, H - 1, c.highlight);
+        drawCaption(7);
+        focusRect();
+        return;
+    }
+    if (shown == Normal && l.hovered)
+        dc.fill(0, 0, W, H, c.light);
+    else
+        type14Face();
+    if (shown == Normal) l.displayAsDefault ? boldCaption(hoverCaption()) : drawCaption(hoverCaption());
+    dc.frame(0, 0, W, H, S(c.shadow, -50));
+    dc.frame(1, 1, W - 2, H - 2, S(c.face, -9));
+    dc.fill(2, 2, W - 4, 2, c.highlight);
+    dc.fill(2, 4, 2, H - 6, c.highlight);
+    if (shown == Normal)
+        focusRect();
+    else
+        drawCaption(6);
+}
+
+// The caption in bold, laid out for the bold text; the button's own font and layout stay as they are.
+void Pass::boldCaption(int n)
+{
+    QFont bold = l.font;
+    bold.setBold(true);
+    const SchemeLayout::Layout boldLayout =
+        SchemeLayout::calcTextRect(l.layoutInputs(), l.layout, captionMeasure(bold, l.caption));
+    dc.surface().setTextEngine(textEngineFor(bold));
+    m_layout = &boldLayout;
+    drawCaption(n);
+    m_layout = &l.layout;
+    dc.surface().setTextEngine(textEngineFor(l.font));
 }
 
 void Pass::corners(quint32 colour)
@@ -104,9 +381,9 @@ void Pass::corners(quint32 colour)
 void Pass::type3Normal()
 {
     const int W = l.width, H = l.height;
-    const float k = 25.0f / float(H);
+    const float k = float(25.0 / H);
     for (int i = 1; i <= H; ++i)
-        dc.line(0, i, W, i, SP(c.base, int(std::nearbyint(-k * float(i)))));
+        dc.line(0, i, W, i, SP(c.base, gradientShift(k, i)));
     drawCaption(hoverCaption());
     dc.frame(0, 0, W, H, 0x733C00);
     corners(0x7B4D10);
@@ -141,9 +418,9 @@ void Pass::type3Pressed()
 {
     const int W = l.width, H = l.height;
     const quint32 start = SP(c.base, -32);
-    const float k = 25.0f / float(H);
+    const float k = float(25.0 / H);
     for (int i = 1; i <= H; ++i)
-        dc.line(0, H - i, W, H - i, SP(start, int(std::nearbyint(-k * float(i)))));
+        dc.line(0, H - i, W, H - i, SP(start, gradientShift(k, i)));
     drawCaption(2);
     dc.frame(0, 0, W, H, 0x733C00);
     corners(0x7B4D10);
@@ -218,7 +495,7 @@ void Pass::type4Pressed()
 void Pass::drawCaption(int n)
 {
     m_captionState = n;
-    const GdiRect &r = l.layout.caption, &pr = l.layout.pressedCaption;
+    const GdiRect &r = m_layout->caption, &pr = m_layout->pressedCaption;
     const auto out = [this](const GdiRect &rect, quint32 colour) { dc.text(l.caption, rect, colour); };
     switch (n) {
     case 0:
@@ -276,7 +553,18 @@ void Pass::picture(const QImage &p, int dx, int dy, MaskedPictureRule rule)
 {
     rule.transparent = l.useMaskColor ? qint64(c.mask) : -1;
     dc.surface().drawPictureMasked(l.layout.pictureLeft + dx, l.layout.pictureTop + dy, l.pictureWidth,
-                                   l.pictureHeight, p, p.hasAlphaChannel(), c.mask, rule);
+                                   l.pictureHeight, onMaskColour(p), false, 0, rule);
+}
+
+// An icon lies at its own size on a block of the mask colour as large as the normal picture, so that a
+// smaller hover icon is surrounded by the mask colour rather than by black.
+QImage Pass::onMaskColour(const QImage &p) const
+{
+    if (!p.hasAlphaChannel() || l.pictureWidth <= 0 || l.pictureHeight <= 0) return p;
+    QImage block(l.pictureWidth, l.pictureHeight, QImage::Format_RGB32);
+    block.fill(Bgr::toQRgb(c.mask));
+    QPainter(&block).drawImage(0, 0, p);
+    return block;
 }
 
 void Pass::drawPictures(int p)

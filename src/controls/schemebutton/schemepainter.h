@@ -37,6 +37,16 @@ struct Look
     bool useGreyscale = false;
     int lastDrawnState = 0;
     SchemeColors::Palette colors;
+    // The parent's pixels under the button, copied for the see-through type 11.
+    QImage background;
+
+    // What the caption layout is computed from.
+    SchemeLayout::LayoutInputs layoutInputs() const
+    {
+        return {width,        height,        picturePosition,
+                pictureWidth, pictureHeight, !pictureNormal.isNull() || !pictureOver.isNull(),
+                caption};
+    }
 };
 
 // Draws the look for state 0 (up) or 2 (down) onto a surface of the look's size; any other state draws

@@ -1,22 +1,27 @@
 // StyledButton: input handling in the order the button's users and hosts rely on; drawing is the painter's.
 #include "controls/styledbutton/styledbutton.h"
 
+#include "controls/common/mousepointer.h"
+#include "controls/styledbutton/styledbuttonabout.h"
 #include "controls/styledbutton/styledbuttonaccessible.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "controls/styledbutton/styledbuttonprimitives.h"
+#include "controls/styledbutton/styledbuttontip.h"
 #include "platform/events.h"
 #include "platform/messagehook.h"
 #include "platform/numeric.h"
+#include "platform/shell.h"
 #include "platform/syscolors.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QShortcutEvent>
 #include <QStyle>
-#include <QToolTip>
 
 namespace {
 
@@ -47,10 +52,17 @@ StyledButton::StyledButton(QWidget *parent) : QWidget(parent)
     m_tipDelay.setSingleShot(true);
     m_tipDelay.setInterval(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this));
     connect(&m_tipDelay, &QTimer::timeout, this, [this] {
-        if (!m_toolTipText.isEmpty()) QToolTip::showText(QCursor::pos(), m_toolTipText, this, rect());
+        if (m_tip && !m_toolTipText.isEmpty()) m_tip->showAt(QCursor::pos() + QPoint(0, 16));
     });
     m_surface.setTextEngine(textEngineFor(font()));
     initProperties();
+    // A new button is captioned with its name, which a host gives it after making it.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString &name) {
+        if (!m_newInstance) return;
+        m_face.caption = name;
+        updateAccessKey();
+    });
+    connect(qApp, &QApplication::focusChanged, this, &StyledButton::updateDisplayAsDefault);
 }
 
 StyledButton::~StyledButton() = default;
@@ -75,26 +87,184 @@ void StyledButton::initProperties()
     m_face.styleMargin = 4;
 }
 
+void StyledButton::report(const char *name)
+{
+    if (!m_reading) emit propertyChanged(QString::fromLatin1(name));
+}
+
+void StyledButton::setButtonStyle(int style)
+{
+    m_face.style = style;
+    report("Style");
+    for (int pass = 0; pass < 2; ++pass) {
+        layOut();
+        refresh();
+    }
+}
+
 void StyledButton::setCaption(const QString &caption)
 {
+    m_newInstance = false;
     m_face.caption = caption;
     updateAccessKey();
+    report("Caption");
     layOut();
+    refresh();
+}
+
+void StyledButton::setIcon(const QImage &icon)
+{
+    storeAndLayOut(m_face.icon, icon, "Icon");
+}
+
+void StyledButton::setIconAlign(int align)
+{
+    storeAndLayOut(m_face.iconAlign, align, "IconAlign");
+}
+
+void StyledButton::setIconSize(int size)
+{
+    storeAndLayOut(m_face.iconSize, int(qint16(size)), "IconSize");
+}
+
+void StyledButton::setCaptionAlign(int align)
+{
+    storeAndLayOut(m_face.captionAlign, align, "CaptionAlign");
+}
+
+void StyledButton::setNonThemeStyle(int style)
+{
+    storeAndLayOut(m_face.nonThemeStyle, style, "NonThemeStyle");
+}
+
+bool StyledButton::readEnabled()
+{
+    refresh();
+    return m_face.enabled;
+}
+
+void StyledButton::setShowFocus(bool show)
+{
+    store(m_face.showFocus, show, "ShowFocus");
+}
+
+void StyledButton::setUseCustomColors(bool use)
+{
+    store(m_face.useCustomColors, use, "UseCustomColors");
+}
+
+void StyledButton::setBackColor(quint32 colour)
+{
+    store(m_face.backColor, colour, "BackColor");
+}
+
+void StyledButton::setHighlightColor(quint32 colour)
+{
+    store(m_face.highlightColor, colour, "HighlightColor");
+}
+
+void StyledButton::setFontColor(quint32 colour)
+{
+    store(m_face.fontColor, colour, "FontColor");
+}
+
+void StyledButton::setFontHighlightColor(quint32 colour)
+{
+    store(m_face.fontHighlightColor, colour, "FontHighlightColor");
 }
 
 void StyledButton::setToolTipText(const QString &text)
 {
+    // A host's tooltip goes to the host's own copy, as the container's tooltip property of the same name
+    // takes it; arming the tip here would replace the text by the host's old one.
     m_toolTipText = text;
     if (!m_toolTipActive) setToolTip(text);
+    report("ToolTipText");
+    refresh();
+}
+
+void StyledButton::setToolTipTitle(const QString &title)
+{
+    store(m_toolTipTitle, title, "TooltipTitle");
+}
+
+void StyledButton::setToolTipIcon(int icon)
+{
+    store(m_toolTipIcon, icon, "TooltipIcon");
+}
+
+void StyledButton::setToolTipType(int type)
+{
+    store(m_toolTipType, type, "ToolTipType");
+}
+
+void StyledButton::setToolTipBackColor(quint32 colour)
+{
+    store(m_toolTipBackColor, colour, "ToolTipBackColor");
+}
+
+void StyledButton::setToolTipForeColor(quint32 colour)
+{
+    store(m_toolTipForeColor, colour, "ToolTipForeColor");
+}
+
+void StyledButton::setButtonType(int type)
+{
+    store(m_face.buttonType, type, "ButtonType");
+}
+
+void StyledButton::setValue(bool value)
+{
+    store(m_face.value, value, "Value");
+}
+
+void StyledButton::setMaskColor(quint32 colour)
+{
+    store(m_face.maskColor, colour, "MaskColor");
+}
+
+void StyledButton::setUseMaskColor(bool use)
+{
+    store(m_face.useMaskColor, use, "UseMaskColor");
+}
+
+void StyledButton::setRoundedBordersByTheme(bool rounded)
+{
+    store(m_face.roundedBordersByTheme, rounded, "RoundedBordersByTheme");
+}
+
+void StyledButton::setRightToLeftText(bool rightToLeft)
+{
+    store(m_face.rightToLeft, rightToLeft, "bRTLText");
+}
+
+void StyledButton::about()
+{
+    if (!m_about) m_about = new StyledButtonAbout(this);
+    m_about->showAbout(version());
+}
+
+int StyledButton::openLink(const QString &link)
+{
+    // The shell's codes: above 32 when it started something, 31 when nothing takes the link.
+    return Shell::open(link) ? 33 : 31;
+}
+
+bool StyledButton::paintIconGrayscale(GdiSurface &target, const QImage &icon, int x, int y, int height,
+                                      int width)
+{
+    return StyledButtonPrimitives::paintIconGrayscale(target, icon, x, y, height, width);
 }
 
 void StyledButton::readProperties(const PropertyBag &bag)
 {
+    m_reading = true;
     using namespace SysColors;
     const auto colour = [&bag](const char *key, quint32 fallback) {
         return quint32(bag.readProperty(key, fallback).toLongLong());
     };
     // A restored instance starts from zero fields, not from the new-instance values.
+    m_newInstance = false;
     m_face.styleMargin = 0;
     m_face.captionFormat = 0;
     m_face.state = ButtonState::Normal;
@@ -125,10 +295,11 @@ void StyledButton::readProperties(const PropertyBag &bag)
     m_face.value = bag.readProperty("Value", false).toBool();
     m_face.useMaskColor = bag.readProperty("UseMaskColor", false).toBool();
     m_face.maskColor = colour("MaskColor", 0xC0C0C0);
-    m_mousePointer = bag.readProperty("MousePointer", 0).toInt();
+    applyMousePointer(bag.readProperty("MousePointer", 0).toInt());
     m_face.roundedBordersByTheme = bag.readProperty("RoundedBordersByTheme", true).toBool();
     m_face.rightToLeft = bag.readProperty("bRTLText", false).toInt() != 0;
     updateAccessKey();
+    m_reading = false;
     startHoverTracking();
     layOut();
 }
@@ -166,6 +337,41 @@ void StyledButton::writeProperties(PropertyBag &bag) const
     bag.writeProperty("bRTLText", qint32(m_face.rightToLeft ? -1 : 0), false);
 }
 
+void StyledButton::setMousePointer(int pointer)
+{
+    applyMousePointer(pointer);
+    report("MousePointer");
+}
+
+void StyledButton::applyMousePointer(int pointer)
+{
+    m_mousePointer = pointer;
+    if (pointer == 0)
+        unsetCursor();
+    else
+        setCursor(cursorShapeForPointer(pointer));
+}
+
+void StyledButton::setDefault(bool isDefault)
+{
+    m_default = isDefault;
+    updateDisplayAsDefault();
+}
+
+void StyledButton::updateDisplayAsDefault()
+{
+    // As in a dialog: the default button shows as such unless the focus is on another button of its window,
+    // which stands in for it meanwhile.
+    const QWidget *focus = QApplication::focusWidget();
+    const bool otherButtonFocused =
+        focus && focus != this && focus->window() == window() &&
+        (qobject_cast<const StyledButton *>(focus) || qobject_cast<const QPushButton *>(focus));
+    const bool shown = m_default && !otherButtonFocused;
+    if (shown == m_face.displayAsDefault) return;
+    m_face.displayAsDefault = shown;
+    refresh();
+}
+
 void StyledButton::startHoverTracking()
 {
     if (m_subclasser) return;
@@ -185,17 +391,16 @@ void StyledButton::onSubclassedEvent(bool, QEvent *event)
         // A disabled window receives no mouse input at all.
         if (m_hover || !isEnabled()) return;
         m_hover = true;
+        m_leaveTracked = true;
         m_face.state = ButtonState::Hot;
         refresh();
         emit MouseEnter();
         createToolTip();
         break;
     case QEvent::Leave:
-        m_hover = false;
-        m_face.state = ButtonState::Normal;
-        destroyToolTip();
-        refresh();
-        emit MouseLeave();
+        // Only a leave the button asked for counts: one after each entry, and one after a release over it.
+        if (!std::exchange(m_leaveTracked, false)) return;
+        mouseLeft();
         break;
     case QEvent::StyleChange:
     case QEvent::ApplicationPaletteChange:
@@ -204,6 +409,22 @@ void StyledButton::onSubclassedEvent(bool, QEvent *event)
     default:
         break;
     }
+}
+
+void StyledButton::mouseLeft()
+{
+    m_hover = false;
+    m_leaveTracked = false;
+    m_face.state = ButtonState::Normal;
+    destroyToolTip();
+    refresh();
+    emit MouseLeave();
+}
+
+bool StyledButton::isOverButton(const QPointF &point) const
+{
+    const QPoint p = point.toPoint();
+    return mask().isEmpty() ? rect().contains(p) : mask().contains(p);
 }
 
 void StyledButton::refresh()
@@ -260,6 +481,9 @@ void StyledButton::hideEvent(QHideEvent *)
 {
     m_face.shown = false;
     setToolTip(m_toolTipText);
+    // A tip follows the pointer over its owner, so a hidden button shows none.
+    m_tipDelay.stop();
+    if (m_tip) m_tip->hide();
 }
 
 void StyledButton::changeEvent(QEvent *event)
@@ -271,9 +495,12 @@ void StyledButton::changeEvent(QEvent *event)
             m_face.enabled = enabled;
             m_face.state = ButtonState::Normal;
             refresh();
+            report("Enabled");
         }
     } else if (event->type() == QEvent::FontChange) {
         m_surface.setTextEngine(textEngineFor(font()));
+        refresh();
+        report("Font");
     }
     QWidget::changeEvent(event);
 }
@@ -306,28 +533,36 @@ void StyledButton::pressLeft()
 
 void StyledButton::mousePressEvent(QMouseEvent *event)
 {
+    m_pressSeen = true;
     if (event->button() == Qt::LeftButton) pressLeft();
 }
 
 void StyledButton::mouseDoubleClickEvent(QMouseEvent *)
 {
-    // A double click takes the place of the second press and of the click that would follow it.
+    // The double click takes the place of the second press, unless Qt reported that press as well, and of
+    // the click that would follow it.
     m_afterDoubleClick = true;
-    if (m_lastMouseButton == 1) pressLeft();
+    if (m_lastMouseButton == 1 && !m_pressSeen) pressLeft();
 }
 
 void StyledButton::mouseReleaseEvent(QMouseEvent *event)
 {
     QPointer<StyledButton> alive(this);
-    const bool over = rect().contains(event->position().toPoint());
+    m_pressSeen = false;
+    const bool over = isOverButton(event->position());
     if (event->button() == Qt::LeftButton) {
         if (m_face.buttonType == 1 && !m_face.value) {
             m_face.state = ButtonState::Pressed;
         } else {
             m_face.state = ButtonState::Hot;
-            // A leave already waiting is handled first, so a release off the button raises nothing.
+            // Qt delivers the leave of a press dragged off the button only after this release; take it
+            // now, as a leave already waiting would be, so that a release off the button raises nothing.
+            if (m_hover && !over) mouseLeft();
+            if (!alive) return;
+            // A leave already waiting is handled first.
             Events::doEvents();
             if (!alive) return;
+            m_leaveTracked = m_hover;
             if (m_hover) emit Click();
             if (!alive) return;
         }
@@ -406,14 +641,21 @@ void StyledButton::createToolTip()
     m_toolTipText = toolTip();
     setToolTip(QString());
     m_toolTipActive = true;
+    m_tip = std::make_unique<StyledButtonTip>(this, m_toolTipType == 1);
+    m_tip->setText(m_toolTipText);
+    if (!m_toolTipTitle.isEmpty() || m_toolTipIcon != 0)
+        m_tip->setTitle(StyledButtonTip::Icon(m_toolTipIcon), m_toolTipTitle);
+    if (m_toolTipForeColor != 0)
+        m_tip->setTextColour(StyledButtonPrimitives::translateColor(m_toolTipForeColor));
+    if (m_toolTipBackColor != 0)
+        m_tip->setBackColour(StyledButtonPrimitives::translateColor(m_toolTipBackColor));
     m_tipDelay.start();
 }
 
 void StyledButton::destroyToolTip()
 {
     setToolTip(m_toolTipText);
-    if (!m_toolTipActive) return;
     m_toolTipActive = false;
     m_tipDelay.stop();
-    QToolTip::hideText();
+    m_tip.reset();
 }

@@ -23,12 +23,6 @@ quint32 sys(int index)
     return SysColors::get(index);
 }
 
-void setBackground(GdiSurface &surface, StyledButtonFace &face, quint32 colour)
-{
-    face.surfaceBackground = colour;
-    surface.clear(translateColor(colour));
-}
-
 // Styles 0 to 2 use BackColor in these states and HighlightColor in the others.
 bool isBackColorState(int style, int state)
 {
@@ -48,7 +42,7 @@ void paintClassic(GdiSurface &surface, StyledButtonFace &face)
     const int h = surface.height();
     const int state = face.state;
     const quint32 faceColour = classicFaceColour(face);
-    setBackground(surface, face, faceColour);
+    setSurfaceBackground(surface, face, faceColour);
     const auto edge = [&](unsigned kind) {
         drawEdgeRect(surface, 0, 0, float(w), float(h), kind, Edge::Rect);
     };
@@ -80,7 +74,7 @@ void paintClassic(GdiSurface &surface, StyledButtonFace &face)
 void paintSoftFrame(GdiSurface &surface, StyledButtonFace &face)
 {
     const bool custom = face.useCustomColors;
-    setBackground(surface, face, custom ? face.backColor : sys(SysColors::ButtonFace));
+    setSurfaceBackground(surface, face, custom ? face.backColor : sys(SysColors::ButtonFace));
     quint32 faceColour = custom ? face.backColor : sys(SysColors::ButtonFace);
     if (face.state == ButtonState::Hot)
         faceColour = custom ? averageColors(face.highlightColor, face.backColor)
@@ -112,7 +106,7 @@ void paintSelection(GdiSurface &surface, const StyledButtonFace &face)
 // Without a visual style the button falls back to NonThemeStyle for good; this pass draws no face.
 std::optional<QRegion> paintThemed(GdiSurface &surface, StyledButtonFace &face)
 {
-    setBackground(surface, face, sys(SysColors::ButtonFace));
+    setSurfaceBackground(surface, face, sys(SysColors::ButtonFace));
     const int themeState =
         (face.hasFocus && face.state == ButtonState::Normal) ? int(VisualStyles::Defaulted) : face.state;
     const QRect rect(0, 0, surface.width(), surface.height());
@@ -192,7 +186,7 @@ std::optional<QRegion> refresh(GdiSurface &surface, StyledButtonFace &face)
     if (face.buttonType == 1 && face.value) face.state = ButtonState::Pressed;
     if (!face.enabled) {
         face.state = ButtonState::Disabled;
-        setBackground(surface, face, sys(SysColors::ButtonFace));
+        setSurfaceBackground(surface, face, sys(SysColors::ButtonFace));
     }
     std::optional<QRegion> region;
     switch (face.style) {
@@ -215,6 +209,22 @@ std::optional<QRegion> refresh(GdiSurface &surface, StyledButtonFace &face)
         break;
     case 6:
         region = paintThemed(surface, face);
+        break;
+    case 7:
+        paintStyle7(surface, face, face.state);
+        face.styleMargin = 4;
+        break;
+    case 8:
+        paintStyle8(surface, face, face.state);
+        face.styleMargin = 4;
+        break;
+    case 9:
+        paintStyle9(surface, face, face.state);
+        face.styleMargin = 6;
+        break;
+    case 10:
+        paintStyle10(surface, face);
+        face.styleMargin = 7;
         break;
     }
     paintIcon(surface, face);

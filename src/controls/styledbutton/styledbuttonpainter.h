@@ -18,6 +18,14 @@ std::optional<QRegion> refresh(GdiSurface &surface, StyledButtonFace &face);
 void paintStyle5(GdiSurface &surface, StyledButtonFace &face, int state);
 void paintStyle5Custom(GdiSurface &surface, StyledButtonFace &face, int state);
 
+// Style 7, bevelled; style 8, thin border with a drop shadow; style 9, glossy: all shifts of the button face
+// or of BackColor and HighlightColor.
+void paintStyle7(GdiSurface &surface, StyledButtonFace &face, int state);
+void paintStyle8(GdiSurface &surface, StyledButtonFace &face, int state);
+void paintStyle9(GdiSurface &surface, StyledButtonFace &face, int state);
+// Style 10, the glossy pill in three fixed pictures (normal, hot, pressed), chosen by state and focus.
+void paintStyle10(GdiSurface &surface, StyledButtonFace &face);
+
 // Lays the caption out for a width x height button: the caption rectangle and format, measured with the
 // surface's text engine.
 void layoutCaption(GdiSurface &surface, StyledButtonFace &face, int width, int height);

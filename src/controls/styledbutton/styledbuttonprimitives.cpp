@@ -1,8 +1,8 @@
 // The styled push button's primitives: rounding and clamping exactly as its looks were tuned with.
 #include "controls/styledbutton/styledbuttonprimitives.h"
 
-#include "platform/bgr.h"
 #include "controls/styledbutton/styledbuttonface.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 
 #include <algorithm>
@@ -32,6 +32,12 @@ quint32 averageColors(quint32 a, quint32 b)
 quint32 translateColor(quint32 colour)
 {
     return SysColors::translate(colour);
+}
+
+void setSurfaceBackground(GdiSurface &surface, StyledButtonFace &face, quint32 colour)
+{
+    face.surfaceBackground = colour;
+    surface.clear(translateColor(colour));
 }
 
 void drawVerticalGradient(GdiSurface &surface, quint32 top, quint32 bottom, int x1, int y1, int x2, int steps)

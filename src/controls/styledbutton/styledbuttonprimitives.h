@@ -16,6 +16,8 @@ quint32 averageColors(quint32 a, quint32 b);
 // A colour with the high bit set resolved through the system colours.
 quint32 translateColor(quint32 colour);
 
+// Gives the surface a new background colour (a system colour may be named), filling it with that colour.
+void setSurfaceBackground(GdiSurface &surface, StyledButtonFace &face, quint32 colour);
 // steps + 1 lines from row y1 down, each from x1 to x2 (end left out); no steps draws nothing.
 void drawVerticalGradient(GdiSurface &surface, quint32 top, quint32 bottom, int x1, int y1, int x2,
                           int steps);

@@ -61,18 +61,12 @@ void innerFrame(GdiSurface &s, quint32 row1, quint32 row2, quint32 rowH3, quint3
 }
 
 // The surface background stays with the control: the next clear fills with it.
-void fillBackground(GdiSurface &s, StyledButtonFace &face, quint32 colour)
-{
-    face.surfaceBackground = colour;
-    s.clear(colour);
-}
-
 } // namespace
 
 void paintStyle5(GdiSurface &s, StyledButtonFace &face, int state)
 {
     const int w = s.width(), h = s.height();
-    fillBackground(s, face, SysColors::get(SysColors::ButtonFace));
+    setSurfaceBackground(s, face, SysColors::get(SysColors::ButtonFace));
     const auto borderAndCorners = [&] {
         border(s, rgb(0, 60, 116));
         pixels(s, innerCorners(w, h), rgb(72, 110, 144));
@@ -108,7 +102,7 @@ void paintStyle5(GdiSurface &s, StyledButtonFace &face, int state)
         borderAndCorners();
         break;
     case ButtonState::Disabled:
-        fillBackground(s, face, rgb(245, 244, 234));
+        setSurfaceBackground(s, face, rgb(245, 244, 234));
         drawFrame(s, 0, 0, w - 1, h - 1, rgb(201, 199, 186));
         pixels(s, disabledCorners(w, h), rgb(216, 213, 199));
         break;
@@ -123,7 +117,7 @@ void paintStyle5Custom(GdiSurface &s, StyledButtonFace &face, int state)
     switch (state) {
     case ButtonState::Normal:
     case ButtonState::Hot: {
-        fillBackground(s, face, bc);
+        setSurfaceBackground(s, face, bc);
         drawVerticalGradient(s, bc, S(-15), 1, 1, w - 2, h - 3);
         drawVerticalGradient(s, S(21), S(-21), 1, 2, 2, h - 5);
         drawVerticalGradient(s, S(-5), S(-32), w - 2, 2, w - 3, h - 5);
@@ -167,7 +161,7 @@ void paintStyle5Custom(GdiSurface &s, StyledButtonFace &face, int state)
         pixels(s, innerCorners(w, h), S(-96));
         break;
     case ButtonState::Disabled:
-        fillBackground(s, face, bc);
+        setSurfaceBackground(s, face, bc);
         drawFrame(s, 0, 0, w - 1, h - 1, S(-64));
         pixels(s, disabledCorners(w, h), S(-53));
         break;

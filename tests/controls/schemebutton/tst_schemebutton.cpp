@@ -1,8 +1,8 @@
 // Tests of the colour-scheme button as a widget: its property bag, input, hover polling and accessibility.
-#include "platform/bgr.h"
 #include "controls/common/propertybag.h"
 #include "controls/common/textengine.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 
 #include <QAccessible>
@@ -251,10 +251,6 @@ private slots:
         QTest::newRow("toggle flips before the click") << "toggle; press; release; press; release"
                                                        << "MouseDown:normal MouseUp:pressed Click:pressed "
                                                           "MouseDown:pressed MouseUp:pressed Click:normal";
-        // The platform reports the second press of a double click as a press, then as a double click.
-        QTest::newRow("double click clicks once")
-            << "toggle; press; release; press; double; release"
-            << "MouseDown:normal MouseUp:pressed Click:pressed MouseDown:pressed MouseUp:pressed";
         QTest::newRow("space clicks once though the key repeats")
             << "space; =pressed; space repeat; space repeat; space up"
             << "KeyDown:normal KeyDown:pressed KeyDown:pressed KeyUp:pressed Click:normal";
@@ -270,6 +266,81 @@ private slots:
         QFETCH(QString, events);
         play(steps.split("; "));
         QCOMPARE(seen, events.split(' ', Qt::SkipEmptyParts));
+    }
+
+    // Through the window, as the platform delivers it: press, release, double click, release.
+    void doubleClickPressesAsFromTheCorner_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("which");
+        QTest::addColumn<QString>("downs");
+        QTest::newRow("left, clicked once") << Qt::LeftButton << "1 0 30 10, Click, 1 0 0 0";
+        QTest::newRow("right") << Qt::RightButton << "2 0 30 10";
+        QTest::newRow("middle") << Qt::MiddleButton << "4 0 30 10";
+    }
+    void doubleClickPressesAsFromTheCorner()
+    {
+        QFETCH(Qt::MouseButton, which);
+        QFETCH(QString, downs);
+        QStringList raised;
+        connect(button, &SchemeButton::MouseDown, this, [&raised](int b, int shift, float x, float y) {
+            raised << QString("%1 %2 %3 %4").arg(b).arg(shift).arg(x).arg(y);
+        });
+        connect(button, &SchemeButton::Click, this, [&raised] { raised << "Click"; });
+        QTest::mouseDClick(host->windowHandle(), which, {}, button->mapTo(host, QPoint(30, 10)));
+        QCOMPARE(raised.join(", "), downs);
+    }
+
+    void storesItsOwnEnabledSwitchNotTheHosts()
+    {
+        QSignalSpy reports(button, &SchemeButton::propertyChanged);
+        PropertyBag bag;
+        host->setEnabled(false);
+        QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, button->mapTo(host, QPoint(30, 10)));
+        button->writeProperties(bag);
+        QVERIFY(seen.isEmpty() && reports.isEmpty() && bag.readProperty("ENAB").toBool());
+        host->setEnabled(true);
+        button->setEnabled(false);
+        button->writeProperties(bag);
+        QVERIFY(reports.count() == 1 && !bag.readProperty("ENAB").toBool());
+    }
+
+    // A hover icon smaller than the normal picture shows the face around it, not black.
+    void smallerHoverIconLeavesTheMaskColourOut()
+    {
+        QImage normal(16, 16, QImage::Format_ARGB32), over(8, 8, QImage::Format_ARGB32);
+        normal.fill(Qt::red);
+        over.fill(Qt::blue);
+        button->setCaption(QString()); // the pictures centred at (22, 3)
+        button->setPictureNormal(normal);
+        button->setPictureOver(over);
+        g_pointer = button->mapToGlobal(QPoint(5, 5));
+        QTest::mouseMove(host->windowHandle(), button->mapTo(host, QPoint(5, 5)));
+        const QImage shown = button->grab().toImage();
+        QCOMPARE(shown.pixel(25, 6), qRgb(0, 0, 255));
+        QCOMPARE(shown.pixel(34, 15), shown.pixel(5, 15));
+    }
+
+    // The see-through type shows what its parent draws beneath it, copied at its place on show and refresh.
+    void seeThroughButtonShowsItsParent()
+    {
+        QWidget parent, *patch = new QWidget(&parent);
+        parent.setGeometry(300, 300, 120, 60);
+        parent.setPalette(QPalette(Qt::red));
+        patch->setGeometry(0, 0, 50, 60);
+        patch->setPalette(QPalette(Qt::green));
+        patch->setAutoFillBackground(true);
+        auto *b = new SchemeButton(&parent);
+        b->readProperties(PropertyBag{{"BTYPE", 11}, {"TX", "Go"}});
+        b->setGeometry(20, 10, 60, 23);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QCOMPARE(b->height(), 23);
+        const QImage shown = b->grab().toImage();
+        QCOMPARE(QList({shown.pixel(1, 1), shown.pixel(29, 22), shown.pixel(30, 22), shown.pixel(58, 1)}),
+                 QList({qRgb(0, 255, 0), qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(255, 0, 0)}));
+        patch->hide();
+        b->refresh();
+        QCOMPARE(b->grab().toImage().pixel(1, 1), qRgb(255, 0, 0));
     }
 
     void accessKeyClicksUnlessDisabled()

@@ -2,7 +2,10 @@
 #include "controls/common/textengine.h"
 #include "controls/schemebutton/schemepainter.h"
 
+#include <QDir>
+#include <QPainter>
 #include <QTest>
+#include <array>
 
 using namespace SchemePainter;
 
@@ -27,10 +30,8 @@ Look lookFor(int type, const QImage &picture = {})
 // Lays out the caption and picture as the button does before drawing.
 GdiSurface draw(Look l, int state)
 {
-    const SchemeLayout::LayoutInputs in{l.width,        l.height,        l.picturePosition,
-                                        l.pictureWidth, l.pictureHeight, !l.pictureNormal.isNull(),
-                                        l.caption};
-    l.layout = SchemeLayout::calcTextRect(in, {}, captionMeasure(l.font, l.caption));
+    l.layout = SchemeLayout::calcTextRect(l.layoutInputs(), {}, captionMeasure(l.font, l.caption));
+    l.innerRect = SchemeLayout::innerRect(l.buttonType, l.width, l.height);
     GdiSurface s(l.width, l.height, 0x123456);
     paint(s, l, state);
     return s;
@@ -59,6 +60,43 @@ void comparePixels(const GdiSurface &s, const Pixels &expected)
                                                          .arg(colour, 6, 16, QChar('0'))));
 }
 
+// A look of the fixed greys by what the input shows.
+enum Input { Plain = 0, Hovered = 1, Focused = 2, Default = 4, Off = 8 };
+Look lookFor(int type, int input)
+{
+    Look l = lookFor(type);
+    l.hovered = input & Hovered;
+    l.focused = input & (Focused | Default);
+    l.displayAsDefault = input & Default;
+    l.enabled = !(input & Off);
+    return l;
+}
+
+// Type 11 over a green copy of its parent.
+Look seeThrough(int input)
+{
+    Look l = lookFor(11, input);
+    l.background = QImage(W, H, QImage::Format_RGB32);
+    l.background.fill(qRgb(0, 255, 0));
+    return l;
+}
+
+// Row 10 at x 0, 1, 2, 10, 37, 38 and 39: the left edges, the face and the right edges.
+Pixels across(const std::array<quint32, 7> &colours)
+{
+    static const int xs[] = {0, 1, 2, 10, 37, 38, 39};
+    Pixels p;
+    for (int i = 0; i < 7; ++i)
+        p.append({xs[i], 10, colours[i]});
+    return p;
+}
+
+// The caption "OK": a pixel of its box at rest and one of its box moved for the pressed look.
+constexpr int CaptionX = 15, CaptionY = 8, PressedX = 19, PressedY = 14;
+// The focus rectangle's first corner for types 1 to 6 and 7 to 13, inverted from the face, or not.
+const Pixels FocusAt4{{4, 4, 0x3F3F3F}}, FocusAt3{{3, 3, 0x3F3F3F}}, NoFocusAt4{{4, 4, 0xC0C0C0}},
+    NoFocusAt3{{3, 3, 0xC0C0C0}};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Look)
@@ -66,6 +104,96 @@ Q_DECLARE_METATYPE(Look)
 class TestSchemePainter : public QObject
 {
     Q_OBJECT
+    // Types 1, 2 and 5 to 14 in fixed greys: face C0C0C0, light DFDFDF, highlight FFFFFF, shadow 808080,
+    // dark shadow and text 000000, selection 800000, light selection D1ADAD.
+    static void addOtherTypeRows()
+    {
+        const quint32 F = 0xC0C0C0, L = 0xDFDFDF, HL = 0xFFFFFF, SH = 0x808080, DK = 0, SEL = 0x800000;
+        const Pixels atRest{{CaptionX, CaptionY, DK}}, pressed{{PressedX, PressedY, DK}};
+        // Engraved: highlight one pixel right and down under the shadow-coloured caption; flat: shadow only.
+        const Pixels engraved{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}};
+        const Pixels flat{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}};
+        const Pixels bare = across({F, F, F, F, F, F, F});
+        const auto row = [](const char *name, const Look &l, int state, const Pixels &p) {
+            QTest::newRow(name) << l << state << p;
+        };
+        row("1 normal", lookFor(1, Focused), 0, atRest + FocusAt4 + across({DK, HL, HL, F, SH, SH, DK}));
+        row("1 pressed", lookFor(1, Focused), 2, pressed + FocusAt4 + across({DK, SH, SH, F, HL, HL, DK}));
+        row("1 disabled", lookFor(1, Focused | Off), 0, engraved + across({DK, HL, HL, F, SH, SH, DK}));
+        // Type 2 draws its outline and focus rectangle only as the default button.
+        const Pixels bevel2 = across({HL, L, F, F, F, SH, DK});
+        row("2 normal, focused", lookFor(2, Focused), 0, atRest + NoFocusAt4 + bevel2);
+        row("2 normal, default", lookFor(2, Default), 0,
+            atRest + FocusAt4 + across({DK, HL, L, F, SH, DK, DK}));
+        row("2 pressed, default", lookFor(2, Default), 2,
+            pressed + FocusAt4 + across({DK, SH, F, F, F, SH, DK}));
+        row("2 pressed", lookFor(2, Plain), 2, pressed + across({DK, SH, F, F, F, L, HL}));
+        row("2 disabled", lookFor(2, Default | Off), 0, engraved + NoFocusAt4 + bevel2);
+        // Type 5's focus marker frames the caption; its pressed caption stays in place without effect copies.
+        const Pixels marker{{12, 10, 0xCC9999}, {27, 10, 0xCC9999}, {20, 3, 0xCC9999}, {20, 17, 0xCC9999}};
+        row("5 normal", lookFor(5, Focused), 0,
+            atRest + marker + Pixels{{1, 18, 0x9A9A9A}, {38, 1, 0x9A9A9A}} +
+                across({0x666666, HL, 0xCCCCCC, 0xCCCCCC, 0xCCCCCC, 0x666666, HL}));
+        Look fx5 = lookFor(5, Plain);
+        fx5.specialEffect = 1;
+        row("5 pressed, effect", fx5, 2,
+            atRest + Pixels{{PressedX, PressedY, 0x909090}, {13, 4, 0x909090}, {10, 19, HL}} +
+                across({0x666666, 0x909090, 0x909090, 0x909090, 0x909090, 0x666666, HL}));
+        row("5 disabled", lookFor(5, Focused | Off), 0, flat + across({SH, F, F, F, F, F, SH}));
+        const quint32 A = 0xE7E7E7; // S(light, +8)
+        row("6 normal", lookFor(6, Focused), 0, atRest + FocusAt4 + across({A, A, F, F, F, SH, SH}));
+        row("6 pressed", lookFor(6, Plain), 2, pressed + across({SH, SH, F, F, F, A, A}));
+        row("6 disabled", lookFor(6, Off), 0, flat + across({A, A, F, F, F, SH, SH}));
+        // One raised ring: always on 7, only while hovered on 8; 12 raises two rings while hovered.
+        const Pixels raised = across({HL, F, F, F, F, F, SH}), sunk = across({SH, F, F, F, F, F, HL});
+        row("7 normal", lookFor(7, Focused), 0, atRest + FocusAt3 + raised);
+        row("7 pressed", lookFor(7, Plain), 2, pressed + sunk);
+        row("7 disabled", lookFor(7, Focused | Off), 0, engraved + NoFocusAt3 + raised);
+        row("8 normal", lookFor(8, Focused), 0, atRest + FocusAt3 + bare);
+        row("8 hovered", lookFor(8, Hovered), 0, atRest + raised);
+        row("8 disabled", lookFor(8, Hovered | Off), 0, engraved + bare);
+        row("12 hovered", lookFor(12, Hovered), 0, atRest + across({HL, L, F, F, F, SH, DK}));
+        row("12 pressed", lookFor(12, Focused), 2, pressed + FocusAt3 + across({DK, SH, F, F, F, L, HL}));
+        row("12 disabled", lookFor(12, Hovered | Off), 0, engraved + bare);
+        // Selection colours while hovered; a keyboard press draws only the frame.
+        const quint32 LS = 0xD1ADAD, PS = 0xBF8080; // light selection; the selection blended towards white
+        row("9 normal", lookFor(9, Focused), 0, atRest + FocusAt3 + bare);
+        row("9 hovered", lookFor(9, Hovered), 0, atRest + across({SEL, LS, LS, LS, LS, LS, SEL}));
+        row("9 pressed, hovered", lookFor(9, Hovered), 2, pressed + across({SEL, PS, PS, PS, PS, PS, SEL}));
+        row("9 pressed by key", lookFor(9, Focused), 2,
+            pressed + FocusAt3 + across({SEL, F, F, F, F, F, SEL}));
+        row("9 disabled", lookFor(9, Hovered | Off), 0, flat + bare);
+        row("10 normal", lookFor(10, Focused), 0, Pixels{{CaptionX, CaptionY, F}} + NoFocusAt3 + bare);
+        row("10 disabled", lookFor(10, Off), 0,
+            Pixels{{PressedX, PressedY, F}, {CaptionX, CaptionY, F}} + bare);
+        // Type 11 over the parent's pixels (green); before any copy, the face.
+        const quint32 G = 0x00FF00;
+        const Pixels green = across({G, G, G, G, G, G, G});
+        row("11 normal", seeThrough(Focused), 0, atRest + Pixels{{3, 3, 0xFF00FF}} + green);
+        row("11 pressed", seeThrough(Plain), 2, pressed + green);
+        row("11 disabled", seeThrough(Off), 0, engraved + green);
+        row("11 before a copy", lookFor(11, Plain), 0, atRest + bare);
+        // Type 13: an ellipse with a two-pixel outline; the corners keep the face.
+        const Pixels corners{{0, 0, F}, {39, 19, F}};
+        row("13 normal", lookFor(13, Focused), 0, atRest + NoFocusAt3 + bare);
+        row("13 hovered", lookFor(13, Hovered), 0,
+            atRest + corners + Pixels{{20, 0, SH}, {20, 1, SH}} + across({SH, SH, F, F, F, SH, SH}));
+        const quint32 P = 0xA0A0A0; // S(face, -32)
+        row("13 pressed", lookFor(13, Plain), 2, pressed + corners + across({DK, DK, P, P, P, DK, DK}));
+        row("13 disabled", lookFor(13, Hovered | Off), 0, engraved + bare);
+        // Type 14: highlight darkening by round(-2.9 i) in double precision, so row 5 falls on -15, not -14;
+        // its focus rectangle starts at (6, 6), on the row shifted by -17.
+        const quint32 E = 0x4E4E4E, I = 0xB7B7B7, R = 0xE2E2E2; // S(shadow, -50), S(face, -9), row 10
+        const Pixels face14 = across({E, I, HL, R, R, I, E}) + Pixels{{10, 5, 0xF0F0F0}, {10, 2, HL}};
+        row("14 normal", lookFor(14, Focused), 0, atRest + face14 + Pixels{{6, 6, 0x111111}});
+        row("14 hovered", lookFor(14, Hovered), 0, atRest + across({E, I, HL, L, L, I, E}));
+        row("14 pressed", lookFor(14, Focused), 2,
+            Pixels{{PressedX, PressedY, E}, {CaptionX, CaptionY, HL}, {6, 6, 0x484848}, {10, 18, HL}} +
+                across({0x505050, I, I, I, I, HL, 0x505050}));
+        row("14 disabled", lookFor(14, Hovered | Off), 0,
+            face14 + Pixels{{PressedX, PressedY, HL}, {CaptionX, CaptionY, F}});
+    }
+
 private slots:
     void initTestCase() { setTextEngineOverride(std::make_shared<FixedTextEngine>()); }
     void cleanupTestCase() { setTextEngineOverride(nullptr); }
@@ -134,6 +262,16 @@ private slots:
                                     << raised4 +
                                            Pixels{{19, 14, 0xFFFFFF}, {14, 5, 0x808080}, {15, 8, 0x808080}};
 
+        // The gradient's product is taken in double precision: at 30 pixels rows 9 and 21 fall just below
+        // 7.5 and 17.5 (single precision would give 8 and 18); at 32 pixels row 16 is a true half.
+        Look settings = lookFor(3);
+        settings.height = 30;
+        QTest::newRow("3 gradient at 30 pixels")
+            << settings << 0 << Pixels{{5, 9, 0xE8E9E9}, {5, 21, 0xDBDFDF}, {5, 15, 0xE1E4E4}};
+        settings.height = 32;
+        QTest::newRow("3 gradient at 32 pixels")
+            << settings << 0 << Pixels{{5, 16, 0xE1E4E4}, {5, 28, 0xD5DADA}};
+
         Look other = lookFor(3);
         const Pixels faceOnly{{0, 0, 0xC0C0C0}, {15, 8, 0xC0C0C0}, {W - 1, H - 1, 0xC0C0C0}};
         QTest::newRow("state 1 fills the face only") << other << 1 << faceOnly;
@@ -176,6 +314,7 @@ private slots:
             l.specialEffect = fx;
             QTest::addRow("caption effect %d", fx) << l << 0 << (Pixels{{15, 8, 0x000000}} + pixels);
         }
+        addOtherTypeRows();
     }
     void drawsTheLooks()
     {
@@ -183,6 +322,65 @@ private slots:
         QFETCH(int, state);
         QFETCH(Pixels, pixels);
         comparePixels(draw(look, state), pixels);
+    }
+
+    // The default type-14 button's caption is bold (more ink), in the button's real font.
+    void defaultType14CaptionIsBold()
+    {
+        setTextEngineOverride(nullptr);
+        int ink[2] = {0, 0};
+        for (bool isDefault : {false, true}) {
+            Look l = lookFor(14, isDefault ? Default : Plain);
+            l.focused = false;
+            const QImage shown = draw(l, 0).image();
+            for (int y = 4; y < H - 4; ++y)
+                for (int x = 4; x < W - 4; ++x)
+                    ink[isDefault] += shown.pixel(x, y) == qRgb(0, 0, 0);
+        }
+        setTextEngineOverride(std::make_shared<FixedTextEngine>());
+        QVERIFY2(ink[0] > 0 && ink[1] > ink[0], qPrintable(QString("%1 and %2").arg(ink[0]).arg(ink[1])));
+    }
+
+    // Every type in every look and scheme in the real font, one picture per scheme, for a person to look at
+    // (schemebutton-gallery beside the test); each pass must cover the whole button.
+    void galleryOfEveryTypeLookAndScheme()
+    {
+        setTextEngineOverride(nullptr);
+        const QDir folder(QDir::current().filePath("schemebutton-gallery"));
+        QVERIFY(QDir().mkpath(folder.path()));
+        QImage icon(16, 16, QImage::Format_ARGB32), parent(90, 30, QImage::Format_RGB32);
+        icon.fill(Qt::transparent);
+        QPainter(&icon).fillRect(2, 2, 12, 12, QColor(40, 140, 40));
+        parent.fill(qRgb(250, 220, 120));
+        QPainter(&parent).fillRect(parent.rect(), QBrush(QColor(120, 180, 250), Qt::BDiagPattern));
+        // Normal, hovered, focused, default, pressed (state 2) and disabled.
+        const int inputs[] = {Plain, Hovered, Focused, Default, Plain, Off};
+        for (int scheme = 1; scheme <= 4; ++scheme) {
+            SchemeColors::Inputs in{.scheme = scheme, .backColor = 0x8F5A2A, .foreColor = 0xFFFFFF};
+            in.backOver = 0xB07840, in.foreOver = 0x80FFFF, in.parentBack = 0xD8E8F0,
+            in.parentText = 0x202060;
+            QImage sheet(6 * 94 + 4, 14 * 34 + 4, QImage::Format_RGB32);
+            sheet.fill(Qt::white);
+            QPainter out(&sheet);
+            for (int type = 1; type <= 14; ++type) {
+                for (int column = 0; column < 6; ++column) {
+                    Look l = lookFor(type, inputs[column]);
+                    l.width = 90, l.height = 30, l.colorScheme = scheme, l.caption = QStringLiteral("&Save");
+                    l.pictureNormal = icon, l.pictureWidth = l.pictureHeight = 16, l.background = parent;
+                    in.buttonType = type;
+                    l.colors = SchemeColors::compute(in);
+                    const GdiSurface s = draw(l, column == 4 ? 2 : 0);
+                    for (int y = 0; y < l.height; ++y)
+                        for (int x = 0; x < l.width; ++x)
+                            QVERIFY(s.pixel(x, y) != 0x123456);
+                    out.drawImage(4 + column * 94, 4 + (type - 1) * 34, s.image());
+                }
+            }
+            out.end();
+            QVERIFY(
+                sheet.scaled(sheet.size() * 2).save(folder.filePath(QString("scheme%1.png").arg(scheme))));
+        }
+        setTextEngineOverride(std::make_shared<FixedTextEngine>());
     }
 };
 

@@ -1,7 +1,7 @@
 // Tests of the styled push button as hosts and users meet it: its property bag, its input and hover
 // sequences, and what accessibility tools see.
-#include "platform/bgr.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 
 #include <QAccessible>
@@ -104,7 +104,7 @@ private slots:
             stored.writeProperty(writeOrder[i], values[i]);
         button.readProperties(stored);
         QVERIFY(!button.isEnabled());
-        QCOMPARE(button.toolTipText(), "Choose a folder");
+        QCOMPARE(button.toolTip(), "Choose a folder");
         PropertyBag written;
         button.writeProperties(written);
         // The tooltip went to the host's own property, so the bag keeps it only where the two differ.
@@ -124,6 +124,76 @@ private slots:
         expected.removeOne("Enabled");
         QCOMPARE(written.keys(), expected);
         QCOMPARE(written.readProperty("ToolTipText").toString(), "Choose a folder");
+    }
+
+    // What each setter reports to the designer and how often it redraws (a layout redraws too).
+    void settersReportAndRedraw_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QVariant>("readBack");
+        const auto redrawn = [](const char *name, int redraws) {
+            QStringList log{QStringLiteral("report ") + name};
+            for (int i = 0; i < redraws; ++i)
+                log << "redraw";
+            return log;
+        };
+        QTest::newRow("Style lays out twice") << "Style" << QVariant(7) << redrawn("Style", 4) << QVariant(7);
+        QTest::newRow("Caption lays out")
+            << "Caption" << QVariant("Go") << redrawn("Caption", 2) << QVariant("Go");
+        QTest::newRow("IconSize lays out")
+            << "IconSize" << QVariant(24) << redrawn("IconSize", 2) << QVariant(24);
+        QTest::newRow("NonThemeStyle")
+            << "NonThemeStyle" << QVariant(2) << redrawn("NonThemeStyle", 2) << QVariant(2);
+        QTest::newRow("UseCustomColors")
+            << "UseCustomColors" << QVariant(true) << redrawn("UseCustomColors", 1) << QVariant(true);
+        QTest::newRow("ToolTipTitle")
+            << "ToolTipTitle" << QVariant("Hint") << redrawn("TooltipTitle", 1) << QVariant("Hint");
+        QTest::newRow("ToolTipIcon") << "ToolTipIcon" << QVariant(2) << redrawn("TooltipIcon", 1)
+                                     << QVariant(2);
+        QTest::newRow("ToolTipBackColor")
+            << "ToolTipBackColor" << QVariant(0xFFu) << redrawn("ToolTipBackColor", 1) << QVariant(0xFFu);
+        QTest::newRow("RightToLeft") << "RightToLeft" << QVariant(true) << redrawn("bRTLText", 1)
+                                     << QVariant(true);
+        QTest::newRow("ToolTipText") << "ToolTipText" << QVariant("Tip") << redrawn("ToolTipText", 1)
+                                     << QVariant("Tip");
+        QTest::newRow("MousePointer does not redraw")
+            << "MousePointer" << QVariant(2) << redrawn("MousePointer", 0) << QVariant(2);
+        QTest::newRow("Enabled redraws first")
+            << "Enabled" << QVariant(false) << QStringList{"redraw", "report Enabled"} << QVariant(false);
+        QTest::newRow("Font redraws first")
+            << "Font" << QVariant(QFont("DejaVu Sans", 13)) << QStringList{"redraw", "report Font"}
+            << QVariant(QFont("DejaVu Sans", 13));
+    }
+    void settersReportAndRedraw()
+    {
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        QFETCH(QStringList, expected);
+        QFETCH(QVariant, readBack);
+        StyledButton *button = place("OK");
+        button->clearFocus();
+        QStringList log;
+        QObject listening;
+        connect(button, &StyledButton::redrawn, &listening, [&log] { log << "redraw"; });
+        connect(button, &StyledButton::propertyChanged, &listening,
+                [&log](const QString &name) { log << "report " + name; });
+        QVERIFY(button->setProperty(qPrintable(property), value));
+        QCOMPARE(log, expected);
+        QCOMPARE(button->property(qPrintable(property)), readBack);
+    }
+
+    void readingEnabledRedrawsAndRestoreReportsNothing()
+    {
+        StyledButton button;
+        QSignalSpy reports(&button, &StyledButton::propertyChanged);
+        button.readProperties(PropertyBag{{"Enabled", false}, {"Font", QFont("DejaVu Sans", 12)}});
+        QCOMPARE(reports.count(), 0);
+        QSignalSpy redraws(&button, &StyledButton::redrawn);
+        QCOMPARE(button.property("Enabled"), QVariant(false));
+        QCOMPARE(redraws.count(), 1);
+        QCOMPARE(StyledButton::version(), "1.0");
     }
 
     void windowTakesItsStyleRegionAndLeastSize()
@@ -151,9 +221,13 @@ private slots:
         const QStringList click{"redraw 3", "Click", "redraw 2", "redraw 2"};
         QTest::newRow("left click") << "OK" << 0 << true << "enter enter press release leave"
                                     << enter + click + QStringList{"redraw 1", "MouseLeave"};
-        QTest::newRow("release after a queued leave raises no Click")
-            << "OK" << 0 << true << "enter press queued-leave release-outside"
+        // Through the window, where Qt sends the leave only after the release.
+        QTest::newRow("press dragged off raises no Click")
+            << "OK" << 0 << true << "window-enter window-press window-off window-release-off"
             << enter + QStringList{"redraw 3", "redraw 1", "MouseLeave", "redraw 1"};
+        QTest::newRow("press dragged off and back clicks")
+            << "OK" << 0 << true << "window-enter window-press window-off window-enter window-release"
+            << enter + click;
         QTest::newRow("release without hover raises no Click")
             << "OK" << 0 << true << "click" << QStringList{"redraw 3", "redraw 2", "redraw 2"};
         // Switching on is silent; Click comes while Value is still on, and the container's click turns it
@@ -163,7 +237,7 @@ private slots:
                                                        "Value on", "redraw 3", "Click",
                                                        "redraw 3", "redraw 2", "Value off"};
         QTest::newRow("double click acts as a second press, without the container's click")
-            << "OK" << 0 << true << "enter click double release"
+            << "OK" << 0 << true << "window-enter window-double"
             << enter + click + QStringList{"redraw 3", "Click", "redraw 2"};
         QTest::newRow("space") << "OK" << 0 << true << "space"
                                << QStringList{"redraw 3", "Click", "redraw 1"};
@@ -189,16 +263,22 @@ private slots:
         StyledButton *button = place(caption, buttonType, enabled);
         Recorder r(button);
         const auto key = [this](char c) { QTest::keyClick(m_host.get(), c, Qt::AltModifier); };
+        QWindow *window = m_host->windowHandle();
+        const QPoint inside = button->mapTo(m_host.get(), QPoint(30, 10));
+        const QPoint outside(150, 80);
         const QHash<QString, std::function<void()>> actions = {
             {"enter", [&] { send(button, QEvent::MouseMove); }},
             {"leave", [&] { send(button, QEvent::Leave); }},
-            {"queued-leave", [&] { QCoreApplication::postEvent(button, new QEvent(QEvent::Leave)); }},
+            {"window-enter", [&] { QTest::mouseMove(window, inside); }},
+            {"window-off", [&] { QTest::mouseMove(window, outside); }},
+            {"window-press", [&] { QTest::mousePress(window, Qt::LeftButton, {}, inside); }},
+            {"window-release", [&] { QTest::mouseRelease(window, Qt::LeftButton, {}, inside); }},
+            {"window-release-off", [&] { QTest::mouseRelease(window, Qt::LeftButton, {}, outside); }},
+            {"window-double", [&] { QTest::mouseDClick(window, Qt::LeftButton, {}, inside); }},
+            {"click", [&] { QTest::mouseClick(button, Qt::LeftButton); }},
             {"press", [&] { QTest::mousePress(button, Qt::LeftButton); }},
             {"release", [&] { QTest::mouseRelease(button, Qt::LeftButton); }},
-            {"release-outside", [&] { QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-4, 30)); }},
-            {"click", [&] { QTest::mouseClick(button, Qt::LeftButton); }},
             {"right-click", [&] { QTest::mouseClick(button, Qt::RightButton); }},
-            {"double", [&] { send(button, QEvent::MouseButtonDblClick, Qt::LeftButton); }},
             {"space", [&] { QTest::keyClick(button, Qt::Key_Space); }},
             {"alt+S", [&] { key('S'); }},
             {"alt+V", [&] { key('V'); }},
@@ -218,6 +298,60 @@ private slots:
             actions[step]();
         }
         QCOMPARE(r.log, expected);
+    }
+
+    void newButtonIsCaptionedWithItsName()
+    {
+        StyledButton button;
+        button.setObjectName("StyledButton3");
+        QCOMPARE(button.caption(), "StyledButton3");
+        button.setCaption("OK");
+        button.setObjectName("OKButton");
+        QCOMPARE(button.caption(), "OK");
+    }
+
+    void mousePointerAndFontApply()
+    {
+        StyledButton *button = place("OK");
+        button->setMousePointer(11);
+        QCOMPARE(button->cursor().shape(), Qt::WaitCursor);
+        PropertyBag bag;
+        button->writeProperties(bag);
+        QCOMPARE(bag.readProperty("MousePointer").toInt(), 11);
+        Recorder r(button);
+        button->setFont(QFont("DejaVu Sans", 14));
+        QVERIFY(r.take().contains("redraw 1"));
+    }
+
+    // A window's default button shows the default look of its style until another button takes the focus.
+    void defaultButtonLook_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<quint32>("plain");
+        QTest::addColumn<quint32>("asDefault");
+        QTest::newRow("style 0 outline")
+            << 0 << QPoint(74, 22) << SysColors::get(SysColors::DarkShadow3D) << quint32(0);
+        QTest::newRow("style 5 inner frame")
+            << 5 << QPoint(3, 1) << Bgr::rgb(252, 252, 251) << Bgr::rgb(206, 231, 255);
+    }
+    void defaultButtonLook()
+    {
+        QFETCH(int, style);
+        QFETCH(QPoint, at);
+        QFETCH(quint32, plain);
+        QFETCH(quint32, asDefault);
+        StyledButton *button = place("OK", 0, true, style);
+        StyledButton *other = place("Cancel", 0, true, style);
+        other->move(0, 40);
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        button->setDefault(true);
+        QCOMPARE(button->surface().pixel(at.x(), at.y()), plain);
+        other->clearFocus();
+        QTRY_COMPARE(button->surface().pixel(at.x(), at.y()), asDefault);
+        other->setFocus();
+        QTRY_COMPARE(button->surface().pixel(at.x(), at.y()), plain);
     }
 
     void arrowsMoveTheFocusAndTabLeaves()
@@ -240,7 +374,7 @@ private slots:
     void focusAndHoverLooks()
     {
         StyledButton *button = place("OK");
-        button->setToolTipText("Close the window");
+        button->setToolTip("Close the window");
         QFocusEvent in(QEvent::FocusIn);
         QApplication::sendEvent(button, &in);
         QCOMPARE(button->surface().pixel(3, 1), Bgr::rgb(206, 231, 255));
@@ -249,10 +383,10 @@ private slots:
         QCOMPARE(button->surface().pixel(3, 1), Bgr::rgb(252, 252, 251));
         // While hovered the button holds the tooltip; the host gets it back on leaving, and keeps it hidden.
         send(button, QEvent::MouseMove);
-        QCOMPARE(button->toolTipText(), "");
+        QCOMPARE(button->toolTip(), "");
         send(button, QEvent::Leave);
         button->hide();
-        QCOMPARE(button->toolTipText(), "Close the window");
+        QCOMPARE(button->toolTip(), "Close the window");
     }
 
     void accessibleAsAPushButton_data()
@@ -276,7 +410,7 @@ private slots:
         QFETCH(QString, tip);
         QFETCH(QString, name);
         StyledButton *button = place(caption);
-        button->setToolTipText(tip);
+        button->setToolTip(tip);
         send(button, QEvent::MouseMove); // the tip moves into the button while the pointer is over it
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
         QVERIFY(face);
@@ -292,9 +426,9 @@ private slots:
 
 private:
     // A system-style button as a host window restores it, shown in the active host.
-    StyledButton *place(const QString &caption, int buttonType = 0, bool enabled = true)
+    StyledButton *place(const QString &caption, int buttonType = 0, bool enabled = true, int style = 5)
     {
-        PropertyBag bag{{"Style", qint16(5)}, {"Caption", caption}};
+        PropertyBag bag{{"Style", qint16(style)}, {"Caption", caption}};
         bag.writeProperty("ButtonType", buttonType, 0);
         bag.writeProperty("Enabled", enabled, true);
         auto *button = new StyledButton(m_host.get());
@@ -303,8 +437,10 @@ private:
         button->show();
         m_host->show();
         if (!QTest::qWaitForWindowActive(m_host.get())) qFatal("the host window does not show");
-        // Let the events of the first show pass, so that recordings start from a settled button.
+        // Let the events of the first show pass, so that recordings start from a settled button, and start
+        // with the pointer off the buttons.
         QCoreApplication::processEvents();
+        QTest::mouseMove(m_host->windowHandle(), QPoint(150, 80));
         return button;
     }
 

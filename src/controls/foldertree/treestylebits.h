@@ -1,0 +1,38 @@
+// TreeStyleBits: the tree-view style choices of the folder tree control, drawn by a proxy of the
+// application's style.
+#pragma once
+
+#include <QProxyStyle>
+
+struct TreeStyleChoices
+{
+    bool checkBoxes = false;
+    bool fullRowSelect = false;
+    bool hasButtons = false;
+    bool hasLines = false;
+    bool hideSelection = false;
+    bool hotTracking = false;
+};
+
+// QTreeView has no switches for these; its style decides how branches, selection and hover look. This proxy
+// draws them as the choices ask: expand buttons or none, dotted branch lines, the selection over the whole
+// row or only the item, hidden while the tree lacks the focus, and the item under the pointer underlined in
+// the hot-tracking colour. Check boxes would need a checkable model: the choice is kept and draws nothing.
+class TreeStyleBits : public QProxyStyle
+{
+public:
+    TreeStyleBits();
+
+    void setChoices(const TreeStyleChoices &choices) { m_choices = choices; }
+    const TreeStyleChoices &choices() const { return m_choices; }
+
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+
+private:
+    TreeStyleChoices m_choices;
+};

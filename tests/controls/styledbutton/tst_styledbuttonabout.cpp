@@ -1,0 +1,90 @@
+// Tests of the styled button's about box, a top-most window that any click hides, and of its link opening
+// through the shell.
+#include "controls/styledbutton/styledbutton.h"
+#include "controls/styledbutton/styledbuttonabout.h"
+#include "platform/bgr.h"
+#include "platform/shell.h"
+#include "platform/syscolors.h"
+
+#include <QTest>
+
+using Bgr::rgb;
+
+namespace {
+
+int count(const QImage &image, const QRect &area, QRgb colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+class TestStyledButtonAbout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        SysColors::set(SysColors::ButtonFace, rgb(236, 233, 216));
+        SysColors::set(SysColors::ButtonShadow, rgb(172, 168, 153));
+        SysColors::set(SysColors::ButtonText, rgb(0, 0, 0));
+    }
+
+    void aboutBoxShowsUntilAnyClick()
+    {
+        StyledButton button;
+        button.readProperties(PropertyBag{});
+        button.about();
+        auto *box = button.findChild<StyledButtonAbout *>();
+        QVERIFY(box && box->isVisible() && box->isWindow());
+        QCOMPARE(box->windowTitle(), "About StyledButton 1.0");
+        const Qt::WindowFlags flags = box->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint) && flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint) && !flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(box->size(), QSize(377, 145));
+
+        QImage image = box->grab().toImage();
+        // The Close button: light to dark under a shadow outline, with corners in the face colour.
+        QCOMPARE(image.pixel(300, 81), qRgb(250, 247, 230));
+        QCOMPARE(image.pixel(300, 105), qRgb(222, 219, 202));
+        QCOMPARE(image.pixel(300, 80), qRgb(172, 168, 153));
+        QCOMPARE(image.pixel(290, 80), qRgb(236, 233, 216));
+        QVERIFY(count(image, QRect(290, 80, 70, 26), qRgb(0, 0, 255)) > 0);
+        // The version line, centred on y = 45 although its rectangle's bottom lies above its top.
+        QVERIFY(count(image, QRect(160, 38, 140, 15), qRgb(0, 0, 0)) > 0);
+
+        // Pressing anywhere shows the pressed look; the click hides the box, and About shows it again.
+        QTest::mousePress(box, Qt::RightButton, {}, QPoint(30, 130));
+        image = box->grab().toImage();
+        QCOMPARE(image.pixel(300, 81), qRgb(222, 219, 202));
+        QVERIFY(count(image, QRect(20, 0, 200, 50), qRgb(0, 0, 0)) > 0);
+        QTest::mouseRelease(box, Qt::RightButton, {}, QPoint(30, 130));
+        QVERIFY(!box->isVisible());
+        button.about();
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->grab().toImage().pixel(300, 81), qRgb(250, 247, 230));
+    }
+
+    void openLinkGoesThroughTheShell()
+    {
+        QStringList opened;
+        bool canOpen = true;
+        Shell::setOpenHandler([&](const QString &link) {
+            opened << link;
+            return canOpen;
+        });
+        StyledButton button;
+        QVERIFY(button.openLink("https://example.org/") > 32);
+        canOpen = false;
+        QVERIFY(button.openLink("mailto:someone@example.org") <= 32);
+        QCOMPARE(opened, QStringList({"https://example.org/", "mailto:someone@example.org"}));
+        Shell::setOpenHandler(nullptr);
+    }
+};
+
+QTEST_MAIN(TestStyledButtonAbout)
+#include "tst_styledbuttonabout.moc"
