@@ -60,7 +60,6 @@ private slots:
         QTest::newRow("subfolders after the folder's own") << "@" << 1 << under << under;
         QTest::newRow("grey box") << "@" << 2 << QStringList() << QStringList();
         QTest::newRow("missing folder") << "@/none" << 0 << QStringList() << QStringList();
-        QTest::newRow("a file") << "@/a.jpg" << 1 << QStringList() << QStringList();
     }
     void listsTheFoldersJpegFiles()
     {

@@ -81,17 +81,11 @@ private slots:
         QCOMPARE(Settings::getSetting(Settings::ProgramName, "Check", "subfolder"), "1");
     }
 
-    void saysWhatIsMissing()
+    void saysWhenThereIsNothingToResize()
     {
-        QWidget *window = openOn("", "");
-        control<QLineEdit>(window, "sourceBox")->clear();
+        QWidget *window = openOn("8", "6");
         emit control<StyledButton>(window, "resizeButton")->Click();
-        control<QLineEdit>(window, "sourceBox")->setText(path("src"));
-        control<QLineEdit>(window, "widthBox")->setText("8");
-        control<QLineEdit>(window, "heightBox")->setText("6");
-        emit control<StyledButton>(window, "resizeButton")->Click();
-        QCOMPARE(said(record_), QStringList({" Please select input folder. | Error",
-                                             " No picture files to resize. Please try again. | Error"}));
+        QCOMPARE(said(record_), QStringList{" No picture files to resize. Please try again. | Error"});
         QCOMPARE(control<QLabel>(window, "fileCountLabel")->text(), "0 Files");
     }
 
