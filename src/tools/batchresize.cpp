@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -103,7 +104,12 @@ struct Run::Pipeline
                 if (cancelled || claimed >= files.size()) return;
                 index = claimed++;
             }
-            QByteArray content = scaled(files.at(index));
+            QByteArray content;
+            try {
+                content = scaled(files.at(index));
+            } catch (const std::bad_alloc &) {
+                // A picture that does not fit into memory fails like one that does not decode.
+            }
             {
                 std::lock_guard lock(mutex);
                 results[index] = std::move(content);
