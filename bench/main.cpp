@@ -1,21 +1,36 @@
-// glossmark-bench: runs the folder tools' per-file operations on every JPEG under a folder, without windows.
+// glossmark-bench: runs the folder tools' per-file operations on every JPEG under a folder, and the main
+// window's list fill, preview and resize, offscreen.
 //
 // The rows go to standard output and the timing to standard error, so a comparison can discard the one and
 // keep the other. The files are gathered exactly as the windows gather them (scan with subfolders, then the
 // JPEG name test), so the figures are those a user waits for.
 #include "main/filedetails.h"
 #include "main/folderscan.h"
+#include "main/mainwindow.h"
+#include "main/picturebox.h"
 #include "main/resizepanel.h"
+#include "main/windowfactories.h"
+#include "platform/forms.h"
 #include "platform/imagefile.h"
+#include "platform/imagescale.h"
+#include "platform/settings.h"
 #include "tools/batchedit.h"
 #include "tools/batchresize.h"
+#include "tools/commentsearch.h"
+#include "tools/thumbnails.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -26,6 +41,11 @@ int usage()
                "       glossmark-bench details DIR\n"
                "       glossmark-bench batch-edit DIR TAG TEXT\n"
                "       glossmark-bench batch-resize [--keep-existing] SRC DST WIDTH HEIGHT\n"
+               "       glossmark-bench fill DIR\n"
+               "       glossmark-bench preview FILE\n"
+               "       glossmark-bench resize FILE W H\n"
+               "       glossmark-bench thumbnails [--save OUT] [--full-decode] DIR\n"
+               "       glossmark-bench search [--case-sensitive] [--no-subfolders] DIR TAG WORDS\n"
                "TAG is 40091 to 40095.\n",
                stderr);
     return 2;
@@ -83,9 +103,8 @@ void printRow(const QString &line)
     std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
 }
 
-void printTime(const QElapsedTimer &timer, qsizetype files)
+void printTiming(qsizetype files, const QElapsedTimer &timer)
 {
-    std::fflush(stdout);
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::fprintf(stderr, "%lld files in %.4f s (%.0f files/s)\n", static_cast<long long>(files), seconds,
                  seconds > 0 ? files / seconds : 0.0);
@@ -105,7 +124,8 @@ int forEachJpeg(const QString &folder, bool withPath, const std::function<QStrin
         if (withPath) line = escaped(path.mid(prefix)) + u'\t' + line;
         printRow(line);
     }
-    printTime(timer, files.size());
+    std::fflush(stdout);
+    printTiming(files.size(), timer);
     return 0;
 }
 
@@ -123,7 +143,8 @@ int batchEdit(const QString &folder, int tag, const QString &text)
         printRow(escaped(path.mid(prefix)) +
                  (written ? QLatin1String("\twritten") : QLatin1String("\tfailed")));
     }
-    printTime(timer, run.count());
+    std::fflush(stdout);
+    printTiming(run.count(), timer);
     if (run.failed())
         std::fprintf(stderr, "the run ended at file %lld of %lld\n", static_cast<long long>(run.next() + 1),
                      static_cast<long long>(run.count()));
@@ -134,10 +155,13 @@ int batchEdit(const QString &folder, int tag, const QString &text)
 
 // The batch resize window's run with subfolders, its input checks first; it ends at the first file that
 // fails.
-int batchResize(const QStringList &args, bool keepExisting)
+int batchResize(const QStringList &args)
 {
-    const QString &source = args[0], &destination = args[1];
-    const QString error = BatchResize::inputError(source, destination, args[2], args[3]);
+    const bool keepExisting = args.value(0) == QLatin1String("--keep-existing");
+    const QStringList rest = args.mid(keepExisting ? 1 : 0);
+    if (rest.size() != 4) return usage();
+    const QString &source = rest[0], &destination = rest[1];
+    const QString error = BatchResize::inputError(source, destination, rest[2], rest[3]);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error.trimmed()));
         return 2;
@@ -145,7 +169,7 @@ int batchResize(const QStringList &args, bool keepExisting)
     QElapsedTimer timer;
     timer.start();
     BatchResize::Run run(BatchResize::listFiles(source, 1), destination,
-                         QSize(ResizePanel::pixelsOf(args[2]), ResizePanel::pixelsOf(args[3])));
+                         QSize(ResizePanel::pixelsOf(rest[2]), ResizePanel::pixelsOf(rest[3])));
     const qsizetype prefix = FolderScan::withTrailingSlash(source).size();
     useLargeOutputBuffer();
     while (!run.atEnd()) {
@@ -163,7 +187,51 @@ int batchResize(const QStringList &args, bool keepExisting)
         }
         printRow(escaped(path.mid(prefix)) + u'\t' + QLatin1String(outcome));
     }
-    printTime(timer, run.count());
+    std::fflush(stdout);
+    printTiming(run.count(), timer);
+    return 0;
+}
+
+// The thumbnail viewer's rebuild without its window: its listing of the folder, and the thumbnails made on
+// the same worker threads, taken in list order. The box is drawn on the default button-face grey, since no
+// window system is asked for the system colours.
+int makeThumbnails(const QStringList &args)
+{
+    QString folder, out;
+    bool fullDecode = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--save") && i + 1 < args.size())
+            out = args[++i];
+        else if (args[i] == QLatin1String("--full-decode"))
+            fullDecode = true;
+        else if (folder.isEmpty() && !args[i].startsWith(QLatin1String("--")))
+            folder = args[i];
+        else
+            return usage();
+    }
+    if (folder.isEmpty()) return usage();
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList names = Thumbnails::viewerNames(folder);
+    QStringList paths;
+    for (const QString &name : names)
+        paths.append(FolderScan::withTrailingSlash(folder) + name);
+    Thumbnails::Loader loader(paths, qRgb(240, 240, 240), fullDecode);
+    for (int i = 0; i < names.size(); ++i) {
+        const std::optional<Thumbnails::Thumbnail> thumbnail = loader.take(i);
+        QString line = escaped(names[i]) + u'\t';
+        if (thumbnail) {
+            line += QStringLiteral("made\t%1x%2")
+                        .arg(thumbnail->drawnSize.width())
+                        .arg(thumbnail->drawnSize.height());
+            if (!out.isEmpty()) thumbnail->image.save(out + u'/' + names[i] + QStringLiteral(".png"));
+        } else {
+            line += QStringLiteral("failed");
+        }
+        std::puts(line.toUtf8().constData());
+    }
+    std::fflush(stdout);
+    printTiming(names.size(), timer);
     return 0;
 }
 
@@ -180,13 +248,205 @@ QString tagRow(const ImageFile::TagRead &read)
     return QStringLiteral("not-loaded");
 }
 
+// The seconds since timer started at the first paint of a widget, and at its first paint once ready() holds.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *widget, const QElapsedTimer &timer, std::function<bool()> ready)
+        : m_timer(timer), m_ready(std::move(ready))
+    {
+        widget->installEventFilter(this);
+    }
+    double first = -1, whenReady = -1;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint) return false;
+        const double now = m_timer.nsecsElapsed() / 1e9;
+        if (first < 0) first = now;
+        if (whenReady < 0 && m_ready()) whenReady = now;
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_timer;
+    std::function<bool()> m_ready;
+};
+
+// The main window as the program opens it, its settings in a folder of their own (so that the user's stay
+// untouched), with DIR as its start folder read with subfolders when one is given.
+MainWindow *openMainWindow(const QString &startFolder)
+{
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    if (!startFolder.isEmpty()) {
+        Settings::saveSetting(Settings::ProgramName, "settings", "startpath", startFolder);
+        Settings::saveSetting(Settings::ProgramName, "settings", "subfolder", "1");
+    }
+    WindowFactories::registerMainLibrary();
+    return Forms::form<MainWindow>(QStringLiteral("MainWindow"));
+}
+
+// Runs the event loop until done() holds or a minute has passed.
+bool runUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!done() && limit.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+// From creating the main window to its first paint, and to the first paint of the filled file list.
+int fill(const QString &folder)
+{
+    QElapsedTimer timer;
+    timer.start();
+    MainWindow *window = openMainWindow(folder);
+    PaintWatch windowPaint(window, timer, [] { return true; });
+    PaintWatch listPaint(window->fileList()->viewport(), timer,
+                         [window] { return window->fileList()->count() > 0; });
+    window->restoreSettings(true);
+    window->show();
+    if (!runUntil([&] { return listPaint.whenReady >= 0; })) {
+        std::fputs("the file list was never painted with its files\n", stderr);
+        return 1;
+    }
+    std::printf("%d\n", window->fileList()->count());
+    std::fprintf(stderr, "%d files in %.4f s (window painted at %.4f s)\n", window->fileList()->count(),
+                 listPaint.whenReady, windowPaint.first);
+    return 0;
+}
+
+// Min, median and max of the times, in seconds, and what the window holds for the preview.
+void printSpread(const char *what, QList<double> times, const MainWindow *window)
+{
+    std::sort(times.begin(), times.end());
+    const qint64 held = window->previewSource() ? window->previewSource()->image.sizeInBytes() : 0;
+    std::fprintf(stderr, "%s: min %.4f s, median %.4f s, max %.4f s over %lld; preview from %.1f MB\n", what,
+                 times.first(), times[times.size() / 2], times.last(), static_cast<long long>(times.size()),
+                 held / 1048576.0);
+}
+
+// The main window showing file, selected from its list, and painted.
+MainWindow *windowShowing(const QString &file)
+{
+    MainWindow *window = openMainWindow(QString());
+    window->restoreSettings();
+    window->show();
+    window->addDroppedFiles({file});
+    runUntil([window] { return window->isVisible(); });
+    return window->fileList()->count() == 1 ? window : nullptr;
+}
+
+constexpr int Rounds = 11;
+
+// Selecting the file again, from the click to the painted preview; then the window resized with it
+// selected, as a drag does, from its own size to twice it and back in steps, each to the painted preview.
+int preview(const QString &file)
+{
+    MainWindow *window = windowShowing(file);
+    if (!window) return usage();
+    QList<double> times;
+    for (int i = 0; i < Rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        window->selectFile(0);
+        window->previewBox()->repaint();
+        times.append(timer.nsecsElapsed() / 1e9);
+    }
+    printSpread("select to painted", times, window);
+    const QSize start = window->size();
+    times.clear();
+    for (int i = 1; i <= 2 * Rounds; ++i) {
+        const double grown = 1 + double(i <= Rounds ? i : 2 * Rounds - i) / Rounds;
+        QElapsedTimer timer;
+        timer.start();
+        window->resize(start * grown);
+        QCoreApplication::sendPostedEvents();
+        window->previewBox()->repaint();
+        times.append(timer.nsecsElapsed() / 1e9);
+    }
+    printSpread("window resize to painted", times, window);
+    return 0;
+}
+
+// The Resize button's rewrite of a copy of file at width x height pixels; the copy is made before the clock
+// starts.
+int resize(const QString &file, int width, int height)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("resized.jpg"));
+    if (!QFile::copy(file, copy)) return usage();
+    QElapsedTimer timer;
+    timer.start();
+    const ImageScale::Outcome outcome = ImageScale::resizeFile(copy, width, height);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    std::printf("%s\n", outcome == ImageScale::Outcome::Resized ? "resized" : "failed");
+    std::fprintf(stderr, "1 files in %.4f s\n", seconds);
+    return outcome == ImageScale::Outcome::Resized ? 0 : 1;
+}
+
+void printLine(const QString &line)
+{
+    const QByteArray bytes = (line + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
+}
+
+// The comment search as its window runs it, without the window: the hits, then the file that ended the
+// search when one did.
+int searchFolder(QStringList args)
+{
+    CommentSearch::Query query;
+    query.caseSensitive = args.removeAll(QStringLiteral("--case-sensitive")) > 0;
+    query.includeSubfolders = args.removeAll(QStringLiteral("--no-subfolders")) == 0;
+    if (args.size() != 3 || !(query.tag = tagNumber(args[1]))) return usage();
+    query.folder = args[0];
+    query.keywords = args[2];
+
+    QElapsedTimer timer;
+    timer.start();
+    const CommentSearch::Result result = CommentSearch::search(query);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (result.outcome == CommentSearch::Outcome::NoKeywords) {
+        std::fputs("no keywords\n", stderr);
+        return 1;
+    }
+    if (result.outcome == CommentSearch::Outcome::NoFolder) {
+        std::fputs("no such folder\n", stderr);
+        return 1;
+    }
+    const qsizetype prefix = FolderScan::withTrailingSlash(query.folder).size();
+    for (const QString &path : result.hits)
+        printLine(escaped(path.mid(prefix)));
+    if (!result.endedAt.isEmpty())
+        printLine(QLatin1String("ended-at\t") + escaped(result.endedAt.mid(prefix)));
+    std::fflush(stdout);
+    std::fprintf(stderr, "%lld files in %.4f s (%.0f files/s), %lld hits\n",
+                 static_cast<long long>(result.filesRead), seconds,
+                 seconds > 0 ? result.filesRead / seconds : 0.0, static_cast<long long>(result.hits.size()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    const bool withWindows = argc > 1 && (!std::strcmp(argv[1], "fill") || !std::strcmp(argv[1], "preview"));
+    if (withWindows && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The folder tools need no windows, and their start-up is part of what is measured.
+    const std::unique_ptr<QCoreApplication> app = withWindows
+                                                      ? std::make_unique<QApplication>(argc, argv)
+                                                      : std::make_unique<QCoreApplication>(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
     const QString command = args.value(0);
+
+    if (command == QLatin1String("fill") && args.size() == 2) return fill(args[1]);
+    if (command == QLatin1String("preview") && args.size() == 2) return preview(args[1]);
+    if (command == QLatin1String("resize") && args.size() == 4)
+        return resize(args[1], args[2].toInt(), args[3].toInt());
 
     if (command == QLatin1String("read-tags") && args.size() == 3) {
         int tag = tagNumber(args[2]);
@@ -203,17 +463,6 @@ int main(int argc, char **argv)
                                                           : QStringLiteral("failed");
         });
     }
-    if (command == QLatin1String("batch-edit") && args.size() == 4) {
-        const int tag = tagNumber(args[2]);
-        if (!tag) return usage();
-        return batchEdit(args[1], tag, args[3]);
-    }
-    if (command == QLatin1String("batch-resize")) {
-        const bool keepExisting = args.value(1) == QLatin1String("--keep-existing");
-        const QStringList rest = args.mid(keepExisting ? 2 : 1);
-        if (rest.size() != 4) return usage();
-        return batchResize(rest, keepExisting);
-    }
     if (command == QLatin1String("details") && args.size() == 2) {
         return forEachJpeg(args[1], false, [](const QString &path) {
             // A file that vanished after the scan gets no row in the window; one line per file is kept.
@@ -224,5 +473,13 @@ int main(int argc, char **argv)
                 .join(u'\t');
         });
     }
+    if (command == QLatin1String("batch-edit") && args.size() == 4) {
+        const int tag = tagNumber(args[2]);
+        if (!tag) return usage();
+        return batchEdit(args[1], tag, args[3]);
+    }
+    if (command == QLatin1String("batch-resize")) return batchResize(args.mid(1));
+    if (command == QLatin1String("thumbnails")) return makeThumbnails(args.mid(1));
+    if (command == QLatin1String("search")) return searchFolder(args.mid(1));
     return usage();
 }

@@ -36,15 +36,14 @@ function(glossmark_library folder)
   endif()
 endfunction()
 
-# glossmark_tests(<folder> LIBS <targets>... [HELPERS <files under tests/>...]): every tests/<folder>/tst_*.cpp
-# becomes a test, built with the folder's own *_helpers.cpp and those of other folders it names.
+# glossmark_tests(<folder> LIBS <targets>... [HELPERS <sources>...]): every tests/<folder>/tst_*.cpp becomes a
+# test, built with the folder's own *_helpers.cpp and the given helpers of other folders.
 # Each test runs through scripts/with-temp-home, so it has its own HOME and XDG folders.
 function(glossmark_tests folder)
   cmake_parse_arguments(ARG "" "" "LIBS;HELPERS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/tst_*.cpp)
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*_helpers.cpp
        ${CMAKE_SOURCE_DIR}/tests/common/*.cpp)
-  list(TRANSFORM ARG_HELPERS PREPEND ${CMAKE_SOURCE_DIR}/tests/)
   list(APPEND helpers ${ARG_HELPERS})
   string(REPLACE "/" "_" prefix "${folder}")
   foreach(test IN LISTS tests)

@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     ToolFactories::registerToolLibrary();
 
     auto *window = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
-    window->restoreSettings();
+    window->restoreSettings(true);
     window->show();
     return app.exec();
 }

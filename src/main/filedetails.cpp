@@ -66,7 +66,14 @@ QString formatModified(const QDateTime &modified)
     const QLocale locale;
     const QString date = locale.toString(modified.date(), QLocale::ShortFormat);
     if (modified.time() == QTime(0, 0)) return date;
-    return date + QLatin1Char(' ') + locale.toString(modified.time(), timeFormatWithoutZone(locale));
+    // A list fill formats a date per file: the time format is worked out once per locale.
+    static thread_local QLocale formatLocale;
+    static thread_local QString timeFormat = timeFormatWithoutZone(formatLocale);
+    if (locale != formatLocale) {
+        formatLocale = locale;
+        timeFormat = timeFormatWithoutZone(locale);
+    }
+    return date + QLatin1Char(' ') + locale.toString(modified.time(), timeFormat);
 }
 
 std::optional<DetailsRow> detailsRow(const QString &path)

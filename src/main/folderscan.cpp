@@ -47,10 +47,10 @@ QString withTrailingSlash(const QString &path)
     return path + QLatin1Char('/');
 }
 
-void scanFolder(QStringList &files, QString &path, const QString &pattern, bool recurse)
+bool visitFolder(const QString &folder, const QString &pattern, bool recurse, const Visitor &visit)
 {
-    path = withTrailingSlash(path);
-    if (path.isEmpty()) return;
+    const QString path = withTrailingSlash(folder);
+    if (path.isEmpty()) return true;
     const QStringList nameFilters = pattern == QLatin1String("*.*") ? QStringList() : QStringList{pattern};
     // One listing gives both the files and the subfolders (AllDirs: the pattern applies to files only).
     // Without QDir::Hidden and QDir::System, dot-names, FIFOs, sockets, devices and broken links stay out.
@@ -65,12 +65,21 @@ void scanFolder(QStringList &files, QString &path, const QString &pattern, bool 
     }
     sortByName(names);
     for (const QString &name : std::as_const(names))
-        files.append(path + name);
+        if (!visit(path + name)) return false;
+    names.clear();
     sortByName(subfolders);
-    for (const QString &name : std::as_const(subfolders)) {
-        QString subfolder = path + name;
-        scanFolder(files, subfolder, pattern, true);
-    }
+    for (const QString &name : std::as_const(subfolders))
+        if (!visitFolder(path + name, pattern, true, visit)) return false;
+    return true;
+}
+
+void scanFolder(QStringList &files, QString &path, const QString &pattern, bool recurse)
+{
+    path = withTrailingSlash(path);
+    visitFolder(path, pattern, recurse, [&files](const QString &file) {
+        files.append(file);
+        return true;
+    });
 }
 
 QStringList folderFiles(const QString &folder)

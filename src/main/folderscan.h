@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace FolderScan {
 
@@ -19,6 +20,10 @@ QString withTrailingSlash(const QString &path);
 // entries (names starting with a dot) and anything that is not a regular file or folder are left out;
 // symlinked folders are not followed, so there are no loops. path receives its trailing "/".
 void scanFolder(QStringList &files, QString &path, const QString &pattern, bool recurse);
+// The same scan handing each path to visit as it is found, so that only one folder's names are held at a
+// time; a false from visit ends the scan. False when the scan was ended so.
+using Visitor = std::function<bool(const QString &path)>;
+bool visitFolder(const QString &path, const QString &pattern, bool recurse, const Visitor &visit);
 
 // The files of the folder alone: every regular file, hidden ones included, in name order, each path being
 // folder & name exactly as given (the caller supplies the separator).

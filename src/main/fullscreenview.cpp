@@ -1,9 +1,10 @@
 // FullScreenView: builds its view once, when loaded; Esc empties the clipboard the opener filled and closes.
 #include "main/fullscreenview.h"
 
+#include "main/picturerendering.h"
 #include "platform/imagescale.h"
 #include "platform/numeric.h"
-#include "platform/regularfile.h"
+#include "platform/picture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -38,12 +39,24 @@ Forms::Factory FullScreenView::factory(std::function<QString()> previewFilePath)
     return [previewFilePath = std::move(previewFilePath)] { return new FullScreenView(previewFilePath()); };
 }
 
-QImage FullScreenView::fitImageToScreen(const QImage &picture, QSizeF screenTwips)
+namespace {
+
+QSize screenBox(QSizeF screenTwips)
 {
     const float maxWidth = float(screenTwips.width()) / FixedTwipsPerPixel;
     const float maxHeight = float(screenTwips.height()) / FixedTwipsPerPixel;
-    return ImageScale::scale(picture, int(Numeric::roundHalfEven(maxWidth)),
-                             int(Numeric::roundHalfEven(maxHeight)));
+    return {int(Numeric::roundHalfEven(maxWidth)), int(Numeric::roundHalfEven(maxHeight))};
+}
+
+} // namespace
+
+QImage FullScreenView::fitImageToScreen(const QImage &picture, QSizeF screenTwips, QSize ownSize)
+{
+    const QSize box = screenBox(screenTwips);
+    const QSize size =
+        ImageScale::scaledSize(ownSize.isEmpty() ? picture.size() : ownSize, box.width(), box.height());
+    if (size.isEmpty() || picture.isNull()) return {};
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel)
@@ -52,10 +65,13 @@ void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPix
     picture->setPixmap(QPixmap::fromImage(fromClipboard));
     picture->resize(fromClipboard.size());
 
-    const auto data = RegularFile::readAll(previewFilePath);
-    if (!data) return;
     const QSizeF screenTwips = QSizeF(screenPixels) * twipsPerPixel;
-    const QImage fitted = fitImageToScreen(ImageScale::decode(*data), screenTwips);
+    // Decoded for the screen: a camera photo reduced as it is decoded, not held at its own size.
+    const QSize box = screenBox(screenTwips);
+    const std::optional<PictureFile::ReducedPicture> decoded = PictureFile::loadReduced(
+        previewFilePath, [box](QSize ownSize) { return PictureRendering::decodingSizeForBox(ownSize, box); });
+    if (!decoded) return;
+    const QImage fitted = fitImageToScreen(decoded->image, screenTwips, decoded->ownSize);
     if (fitted.isNull()) return;
     picture->setPixmap(QPixmap::fromImage(fitted));
     picture->resize(fitted.size());

@@ -22,8 +22,9 @@ public:
     // built.
     static Forms::Factory factory(std::function<QString()> previewFilePath);
 
-    // The picture scaled into the screen, whose size is taken in twips at a fixed 15 twips per pixel.
-    static QImage fitImageToScreen(const QImage &picture, QSizeF screenTwips);
+    // The picture scaled into the screen, whose size is taken in twips at a fixed 15 twips per pixel. The
+    // size it takes is that of ownSize, where the picture was reduced from that as it was decoded.
+    static QImage fitImageToScreen(const QImage &picture, QSizeF screenTwips, QSize ownSize = {});
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

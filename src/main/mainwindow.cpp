@@ -143,6 +143,7 @@ void MainWindow::createControls()
 
     fileListFrame = groupBox(client, "fileListFrame", "Drag and Drop Files", FileListFramePlace);
     fileList_ = place(new QListWidget(fileListFrame), "fileList", FileListPlace);
+    fileList_->setUniformItemSizes(true);
     fileList_->viewport()->setAcceptDrops(true);
     fileList_->viewport()->installEventFilter(this);
     // Selection, not the current row: focusing the list moves its current row without selecting anything.
@@ -234,7 +235,7 @@ void MainWindow::setEditingControlsEnabled(bool enabled)
     }
 }
 
-void MainWindow::restoreSettings()
+void MainWindow::restoreSettings(bool startFolderAfterShowing)
 {
     if (loaded_) return;
     loaded_ = true;
@@ -252,7 +253,8 @@ void MainWindow::restoreSettings()
         CheckBoxValue::setValue(settings->includeSubfoldersBox(),
                                 Settings::getSetting(program, "settings", "subfolder"));
     if (!Settings::getSetting(program, "settings", "startpath").isEmpty()) {
-        loadStartFolder();
+        startFolderPending_ = startFolderAfterShowing;
+        if (!startFolderPending_) loadStartFolder();
     } else {
         setEditingControlsEnabled(false);
         showFileCount();
@@ -288,6 +290,15 @@ bool MainWindow::closeProgram()
 void MainWindow::exitProgram()
 {
     closeProgram();
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (!startFolderPending_) return;
+    startFolderPending_ = false;
+    // Queued, so that the first picture of the window reaches the screen before a large folder is read.
+    QMetaObject::invokeMethod(this, &MainWindow::loadStartFolder, Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

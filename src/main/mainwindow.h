@@ -6,6 +6,7 @@
 #include "platform/commondialog.h"
 #include "platform/picture.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
@@ -34,8 +35,9 @@ class MainWindow : public QMainWindow, public FileListHost
 public:
     explicit MainWindow(QWidget *parent = nullptr);
 
-    // Start-up: the recent files, the stored options and the start folder.
-    void restoreSettings();
+    // Start-up: the recent files, the stored options and the start folder; the start folder only once the
+    // window has first been painted when startFolderAfterShowing is set.
+    void restoreSettings(bool startFolderAfterShowing = false);
 
     // The editing controls: enabled exactly while the file list has entries, switched together.
     QList<QObject *> editingControls() const;
@@ -57,11 +59,11 @@ public:
     void addDroppedFiles(const QStringList &files);
 
     // The other controls a caller reads: the tag text box, the details view, the preview and the picture the
-    // preview is fitted from, at its own size.
+    // preview is fitted from, decoded for the preview box (at its own size when that is no larger).
     TagTextBox *tagText() const { return tagText_; }
     QTreeWidget *detailsView() const { return detailsView_; }
     PictureBox *previewBox() const { return previewBox_; }
-    const std::optional<Picture> &fullSizePicture() const { return fullSizePicture_; }
+    const std::optional<Picture> &previewSource() const { return previewSource_; }
     // The recent-file entries of the File menu, entry 0 the newest.
     const QList<QAction *> &recentFileActions() const { return recentFileActions_; }
 
@@ -76,6 +78,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createControls();
@@ -109,7 +112,8 @@ private:
     void showNextPicture();
     void stepPreview(int index);
     void viewFullScreen();
-    void loadFullSizePicture(const QString &path);
+    void loadPreviewSource(const QString &path);
+    void loadSelectedPreviewSource();
     void fitPictureIntoPreview();
     void showPictureSize();
     void renderPreviewAgain();
@@ -187,7 +191,12 @@ private:
     QToolBar *toolbar = nullptr;
     CommonDialog commonDialog;
     // The picture of the previewed file at its own size; every fit into the preview is made from it.
-    std::optional<Picture> fullSizePicture_;
+    std::optional<Picture> previewSource_;
+    // The file previewSource_ was decoded from, as it was then: a resize fits again from the picture held
+    // only while the file is still that one.
+    QString previewSourcePath_;
+    QDateTime previewSourceModified_;
+    qint64 previewSourceBytes_ = -1;
 
     // Menus.
     QMenu *fileMenu = nullptr;
@@ -215,6 +224,7 @@ private:
     QAction *pasteFilesAction = nullptr;
 
     bool loaded_ = false;
+    bool startFolderPending_ = false; // read when the window is first painted
     int rowAtPress_ = -1;
     QPersistentModelIndex shownEntry_; // the entry the selection step last showed; gone with the entry
 };

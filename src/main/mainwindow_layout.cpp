@@ -57,12 +57,11 @@ void MainWindow::layOutControls()
     if (!isMaximized() && !isMinimized()) renderPreviewAgain();
 }
 
-// Made from the selected file, read again: a picture the stepping buttons showed gives way to it.
+// Made from the selected file: a picture the stepping buttons showed gives way to it.
 void MainWindow::renderPreviewAgain()
 {
     previewBox_->setPicture(std::nullopt);
-    fullSizePicture_.reset();
     ProportionalLayout::resizeControl(previewBox_, centralWidget());
-    loadFullSizePicture(SharedState::currentFilePath);
+    loadSelectedPreviewSource();
     fitPictureIntoPreview();
 }

@@ -4,6 +4,7 @@
 #include "main/picturebox.h"
 #include "main/picturerendering.h"
 #include "main/sharedstate.h"
+#include "main/tagsaving.h"
 #include "main/tagtextbox.h"
 #include "platform/forms.h"
 #include "platform/imagefile.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -23,38 +25,37 @@ namespace {
 
 constexpr quint32 White = 0xFFFFFF;
 
-QString whyNotWritten(ImageFile::TagWriteFailure failure)
-{
-    using enum ImageFile::TagWriteFailure;
-    switch (failure) {
-    case ReadOnly:
-        return QStringLiteral("the file is read-only");
-    case Vanished:
-        return QStringLiteral("the file is no longer there");
-    case NotJpeg:
-        return QStringLiteral("it is not a JPEG file that tags can be written into");
-    case NoRoom:
-        return QStringLiteral("the text does not fit into the file's EXIF data (64 KB)");
-    case Changed:
-        return QStringLiteral("another program changed the file meanwhile");
-    case WriteError:
-    case None:
-        break;
-    }
-    return QStringLiteral("the file could not be written (is the disk full?)");
-}
-
 } // namespace
 
-void MainWindow::loadFullSizePicture(const QString &path)
+void MainWindow::loadPreviewSource(const QString &path)
 {
     int width = -1, height = -1;
-    fullSizePicture_ = PictureRendering::loadPicture(path, width, height, White, false);
+    const QFileInfo file(path);
+    previewSourcePath_ = path;
+    previewSourceModified_ = file.lastModified();
+    previewSourceBytes_ = file.size();
+    previewSource_ = PictureRendering::loadPicture(path, width, height, White, false, previewBox_->size());
+}
+
+// The selected file's picture for the preview box as it is now: the one held where it is that file's, the
+// file is unchanged and the box has not outgrown it; else decoded again.
+void MainWindow::loadSelectedPreviewSource()
+{
+    const QString &path = SharedState::currentFilePath;
+    const QFileInfo file(path);
+    if (previewSource_ && path == previewSourcePath_ && file.exists() &&
+        file.lastModified() == previewSourceModified_ && file.size() == previewSourceBytes_ &&
+        PictureRendering::servesBox(*previewSource_, previewBox_->size())) {
+        SharedState::pictureSize = previewSource_->ownSize;
+        return;
+    }
+    previewSource_.reset();
+    loadPreviewSource(path);
 }
 
 void MainWindow::fitPictureIntoPreview()
 {
-    previewBox_->setPicture(PictureRendering::scaledPicture(fullSizePicture_, previewBox_->width(),
+    previewBox_->setPicture(PictureRendering::scaledPicture(previewSource_, previewBox_->width(),
                                                             previewBox_->height(), White, true));
 }
 
@@ -86,7 +87,7 @@ void MainWindow::showSelectedFile()
     previewBox_->setPicture(std::nullopt);
     const QString path = selectedPath();
     if (path.isEmpty()) return;
-    loadFullSizePicture(path);
+    loadPreviewSource(path);
     showPictureSize();
     quickSizeBox->setEnabled(true);
     fullScreenAction->setEnabled(true);
@@ -102,7 +103,7 @@ void MainWindow::stepPreview(int index)
     SharedState::previewIndex = index;
     const QListWidgetItem *item = fileList_->item(index);
     const QString path = item ? item->text() : QString();
-    loadFullSizePicture(path);
+    loadPreviewSource(path);
     SharedState::previewFilePath = path;
 }
 
@@ -190,13 +191,7 @@ bool MainWindow::saveTag()
 {
     const int tag = chosenTag();
     if (tag == 0) return false;
-    const QString path = SharedState::tagFilePath;
-    const ImageFile::TagWriteResult written = ImageFile::writeXpTag(path, tag, tagText_->text());
-    if (written) return true;
-    MsgBox::show(QStringLiteral(" The changes could not be saved to \"%1\": %2.")
-                     .arg(path, whyNotWritten(written.failure)),
-                 MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
-    return false;
+    return TagSaving::saveOrSayWhy(SharedState::tagFilePath, tag, tagText_->text(), this);
 }
 
 void MainWindow::importTag()

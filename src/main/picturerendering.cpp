@@ -3,6 +3,7 @@
 
 #include "main/sharedstate.h"
 #include "platform/bgr.h"
+#include "platform/imagescale.h"
 #include "platform/numeric.h"
 
 #include <QPainter>
@@ -42,20 +43,41 @@ QRect placeInBox(QSize imageSize, QSize box, bool keepAspect)
 }
 
 std::optional<Picture> loadPicture(const QString &fileName, int &width, int &height, quint32 backColor,
-                                   bool keepAspect)
+                                   bool keepAspect, QSize box)
 {
-    const std::optional<Picture> decoded = PictureFile::load(fileName);
-    if (!decoded) return std::nullopt;
-    width = decoded->image.width();
-    height = decoded->image.height();
-    SharedState::pictureSize = QSize(width, height);
-    // An opaque picture at its own size needs no drawing: this spares a second full-size copy.
-    if (!decoded->image.hasAlphaChannel()) {
-        Picture opaque;
-        opaque.image = decoded->image.convertToFormat(QImage::Format_RGB32);
-        return opaque;
+    std::optional<Picture> decoded;
+    if (box.isEmpty()) {
+        decoded = PictureFile::load(fileName);
+        if (decoded) decoded->ownSize = decoded->image.size();
+    } else if (const auto reduced = PictureFile::loadReduced(
+                   fileName, [box](QSize ownSize) { return decodingSizeForBox(ownSize, box); })) {
+        decoded = Picture{reduced->image, Picture::Bitmap, reduced->ownSize};
     }
-    return render(decoded->image, QSize(width, height), backColor, keepAspect);
+    if (!decoded) return std::nullopt;
+    width = decoded->ownSize.width();
+    height = decoded->ownSize.height();
+    SharedState::pictureSize = decoded->ownSize;
+    // An opaque picture as decoded needs no drawing: this spares a second copy.
+    Picture result;
+    if (!decoded->image.hasAlphaChannel())
+        result.image = decoded->image.convertToFormat(QImage::Format_RGB32);
+    else
+        result = render(decoded->image, decoded->image.size(), backColor, keepAspect);
+    result.ownSize = decoded->ownSize;
+    return result;
+}
+
+QSize decodingSizeForBox(QSize ownSize, QSize box)
+{
+    const QSize fitted = ImageScale::scaledSize(ownSize, box.width(), box.height());
+    return fitted.isEmpty() ? ownSize : ImageScale::decodingSize(ownSize, fitted);
+}
+
+bool servesBox(const Picture &picture, QSize box)
+{
+    if (picture.image.size() == picture.ownSize) return true;
+    const QSize wanted = decodingSizeForBox(picture.ownSize, box);
+    return picture.image.width() >= wanted.width() && picture.image.height() >= wanted.height();
 }
 
 std::optional<Picture> scaledPicture(const std::optional<Picture> &source, int width, int height,

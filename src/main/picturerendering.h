@@ -13,10 +13,17 @@ namespace PictureRendering {
 // with its proportions, centred, enlarged or reduced alike, every value rounded half to even.
 QRect placeInBox(QSize imageSize, QSize box, bool keepAspect);
 
-// Decodes the file at its own size onto backColor (0x00BBGGRR). On success width, height and the shared
-// pictureSize takes the picture's size; on failure nothing changes and there is no picture.
+// Decodes the file onto backColor (0x00BBGGRR): at its own size, or given a box, reduced as far as a good
+// fit into that box allows. On success width, height and the shared pictureSize take the picture's own
+// size; on failure nothing changes and there is no picture.
 std::optional<Picture> loadPicture(const QString &fileName, int &width, int &height, quint32 backColor,
-                                   bool keepAspect);
+                                   bool keepAspect, QSize box = {});
+
+// The size at which to decode a picture of ownSize that is fitted into box, by the scale recipe's rule.
+QSize decodingSizeForBox(QSize ownSize, QSize box);
+
+// Whether a picture held for a box (as loadPicture gives it) fits the box as well as one decoded for it.
+bool servesBox(const Picture &picture, QSize box);
 
 // The source drawn into a new width x height bitmap on backColor, stretched or fitted. No picture for an
 // empty source, a type that is neither bitmap nor icon, or an empty box.

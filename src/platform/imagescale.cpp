@@ -290,21 +290,6 @@ struct PictureReader
     QImageReader reader{&buffer};
 };
 
-// The size at which to decode a picture of `source` pixels that is then scaled to `target`: libjpeg reduces
-// to a half, a quarter or an eighth while it decodes, many times faster than decoding it all. Its reduction
-// keeps detail a smooth scale averages away (and rings at sharp edges), so it stops at twice the target and
-// leaves the last halving at least to the smooth scale, whose averaging then decides what the picture shows.
-// Only sizes it divides exactly: for any other the reader would resample what libjpeg gives it once more.
-QSize decodingSize(QSize source, QSize target)
-{
-    for (const int divisor : {8, 4, 2})
-        if (source.width() % divisor == 0 && source.height() % divisor == 0 &&
-            source.width() / divisor >= 2 * target.width() &&
-            source.height() / divisor >= 2 * target.height())
-            return source / divisor;
-    return source;
-}
-
 ScaledJpeg refused(Outcome why)
 {
     return {why, {}, {}};
@@ -327,6 +312,16 @@ QImage scale(const QImage &image, int maxWidth, int maxHeight, std::optional<boo
     const QSize size = scaledSize(image.size(), maxWidth, maxHeight, preserveAspectRatio);
     if (size.isEmpty()) return {};
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QSize decodingSize(QSize source, QSize target)
+{
+    for (const int divisor : {8, 4, 2})
+        if (source.width() % divisor == 0 && source.height() % divisor == 0 &&
+            source.width() / divisor >= 2 * target.width() &&
+            source.height() / divisor >= 2 * target.height())
+            return source / divisor;
+    return source;
 }
 
 QImage decode(const QByteArray &data)

@@ -18,6 +18,13 @@ QSize scaledSize(QSize source, int maxWidth, int maxHeight, std::optional<bool> 
 // The picture scaled by that rule with smooth interpolation; a null image where the size is empty.
 QImage scale(const QImage &image, int maxWidth, int maxHeight, std::optional<bool> preserveAspectRatio = {});
 
+// The size at which to decode a picture of `source` pixels that is then scaled to `target`: libjpeg reduces
+// to a half, a quarter or an eighth while it decodes, many times faster than decoding it all. Its reduction
+// keeps detail a smooth scale averages away (and rings at sharp edges), so it stops at twice the target and
+// leaves the last halving at least to the smooth scale, whose averaging then decides what the picture shows.
+// Only sizes it divides exactly: for any other the reader would resample what libjpeg gives it once more.
+QSize decodingSize(QSize source, QSize target);
+
 // Decodes a picture held in memory at its own size, without rotating it by its Exif orientation. A null
 // image when it cannot be decoded or would need more memory than the decoder allows.
 QImage decode(const QByteArray &data);

@@ -1,8 +1,10 @@
 // JpegSegments: stepping through the markers of a JPEG header, from SOI to the picture data.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <cstring>
 
 namespace JpegSegments {
@@ -54,6 +56,36 @@ public:
 
 private:
     QByteArrayView m_data;
+};
+
+// A file's leading bytes as a source for Walker, through one window refilled with one read where a wanted
+// range lies outside it. Each read takes a little more than asked for, so that the small segments behind the
+// one asked for come along. File: size() and readAt(offset, buffer, n).
+template <typename File> class FileWindow
+{
+public:
+    explicit FileWindow(const File &file) : m_file(file) {}
+    qint64 size() const { return m_file.size(); }
+    const uchar *bytes(qint64 offset, qint64 n)
+    {
+        if (offset < 0 || n < 0 || offset > size() - n) return nullptr;
+        if (offset < m_start || offset + n > m_start + m_window.size()) {
+            const qint64 wanted = std::min(size() - offset, n + ReadAhead);
+            m_window.resize(wanted);
+            if (m_file.readAt(offset, m_window.data(), wanted) != wanted) {
+                m_window.clear();
+                return nullptr;
+            }
+            m_start = offset;
+        }
+        return reinterpret_cast<const uchar *>(m_window.constData()) + (offset - m_start);
+    }
+
+private:
+    static constexpr qint64 ReadAhead = 4096;
+    const File &m_file;
+    QByteArray m_window;
+    qint64 m_start = 0;
 };
 
 struct Marker

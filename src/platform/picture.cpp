@@ -1,6 +1,7 @@
 // Picture: QImageReader over a descriptor that is known to be a regular file.
 #include "platform/picture.h"
 
+#include "platform/jpegsegments.h"
 #include "platform/regularfile.h"
 
 #include <QFile>
@@ -9,21 +10,103 @@
 namespace PictureFile {
 namespace {
 
-// The reader owns the descriptor; the QFile only borrows it for as long as the picture is read.
-struct OpenPicture
-{
-    explicit OpenPicture(const QString &path) : reader(path)
-    {
-        if (reader.isOpen())
-            file.open(reader.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
-    }
-    RegularFile::Reader reader;
-    QFile file;
-};
-
 bool isVectorFormat(const QByteArray &format)
 {
     return format == "svg" || format == "svgz";
+}
+
+// The descriptor owns the file; the QFile only borrows it for as long as the picture is read.
+struct OpenPicture
+{
+    explicit OpenPicture(const QString &path) : descriptor(path)
+    {
+        if (descriptor.isOpen())
+            file.open(descriptor.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+        reader.setDevice(&file);
+        reader.setAutoTransform(false);
+        reader.setAllocationLimit(AllocationLimitMB);
+    }
+    // A regular file in a format that is read as pixels.
+    bool isPicture() { return file.isOpen() && !isVectorFormat(reader.format()); }
+
+    RegularFile::Reader descriptor;
+    QFile file;
+    QImageReader reader;
+};
+
+// Whether a DQT or DHT payload is a whole number of well-formed tables, as the decoder checks them.
+bool tablesAreWhole(uchar code, const uchar *payload, qint64 length)
+{
+    qint64 pos = 0;
+    while (pos < length) {
+        const uchar id = payload[pos];
+        if (code == 0xDB) {
+            if ((id & 0x0F) >= 4 || (id >> 4) > 1) return false;
+            pos += 1 + ((id >> 4) ? 128 : 64);
+        } else {
+            if ((id & 0x0F) >= 4 || (id >> 4) > 1 || length - pos < 17) return false;
+            qint64 count = 0;
+            for (int i = 1; i <= 16; ++i)
+                count += payload[pos + i];
+            if (count > 256) return false;
+            pos += 17 + count;
+        }
+    }
+    return pos == length;
+}
+
+// The size a JPEG header gives, read the way the decoder reads it up to its first scan: baseline, extended
+// or progressive frames of 8-bit samples with sound tables, components and scan. Anything else (other
+// frame types, fill data between markers, damage) gives no value, and the decoder itself decides.
+std::optional<QSize> jpegFrameSize(const RegularFile::Reader &file)
+{
+    JpegSegments::FileWindow source(file);
+    JpegSegments::Walker walker(source);
+    if (!walker.startsWithSoi()) return std::nullopt;
+    std::optional<QSize> size;
+    QByteArray componentIds;
+    while (walker.next()) {
+        const uchar code = walker.marker().code;
+        if (JpegSegments::hasNoLength(code)) continue;
+        if (!walker.skipPayload()) return std::nullopt;
+        const JpegSegments::Marker &marker = walker.marker();
+        const qint64 length = marker.end - marker.pos - 4;
+        const bool isApp = code >= JpegSegments::App0 && code <= JpegSegments::App15;
+        if (isApp || code == JpegSegments::Com) continue;
+        const uchar *p = source.bytes(marker.pos + 4, length);
+        if (!p) return std::nullopt;
+        if (code == 0xDB || code == 0xC4) {
+            if (!tablesAreWhole(code, p, length)) return std::nullopt;
+        } else if (code == 0xDD) {
+            if (length != 2) return std::nullopt;
+        } else if (code >= 0xC0 && code <= 0xC2) {
+            if (size || length < 6) return std::nullopt;
+            const int precision = p[0], height = (p[1] << 8) | p[2], width = (p[3] << 8) | p[4];
+            const int components = p[5];
+            if (precision != 8 || height == 0 || width == 0 || width > 65500 || height > 65500 ||
+                components < 1 || components > 4 || length != 6 + 3 * components)
+                return std::nullopt;
+            for (int i = 0; i < components; ++i) {
+                const uchar id = p[6 + 3 * i], h = p[7 + 3 * i] >> 4, v = p[7 + 3 * i] & 0x0F;
+                if (componentIds.contains(char(id)) || h < 1 || h > 4 || v < 1 || v > 4) return std::nullopt;
+                componentIds.append(char(id));
+            }
+            size = QSize(width, height);
+        } else if (code == JpegSegments::Sos) {
+            const int count = length >= 1 ? p[0] : 0;
+            if (!size || count < 1 || count > 4 || length != 4 + 2 * count) return std::nullopt;
+            QByteArray inScan;
+            for (int i = 0; i < count; ++i) {
+                const char id = char(p[1 + 2 * i]);
+                if (!componentIds.contains(id) || inScan.contains(id)) return std::nullopt;
+                inScan.append(id);
+            }
+            return size;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -31,11 +114,8 @@ bool isVectorFormat(const QByteArray &format)
 std::optional<Picture> load(const QString &path)
 {
     OpenPicture open(path);
-    if (!open.file.isOpen()) return std::nullopt;
-    QImageReader reader(&open.file);
-    reader.setAutoTransform(false);
-    reader.setAllocationLimit(AllocationLimitMB);
-    if (isVectorFormat(reader.format())) return std::nullopt;
+    if (!open.isPicture()) return std::nullopt;
+    QImageReader &reader = open.reader;
     Picture picture;
     picture.image = reader.read();
     if (picture.image.isNull()) return std::nullopt;
@@ -44,14 +124,34 @@ std::optional<Picture> load(const QString &path)
     return picture;
 }
 
+std::optional<ReducedPicture> loadReduced(const QString &path, const std::function<QSize(QSize)> &decodeSize)
+{
+    OpenPicture open(path);
+    if (!open.isPicture()) return std::nullopt;
+    QImageReader &reader = open.reader;
+    ReducedPicture picture;
+    picture.ownSize = reader.size();
+    if (picture.ownSize.isValid()) {
+        constexpr qint64 limit = qint64(AllocationLimitMB) * 1024 * 1024;
+        if (qint64(picture.ownSize.width()) * picture.ownSize.height() * 4 > limit) return std::nullopt;
+        const QSize size = decodeSize(picture.ownSize);
+        if (size.isValid() && size != picture.ownSize) reader.setScaledSize(size);
+    }
+    picture.image = reader.read();
+    if (picture.image.isNull()) return std::nullopt;
+    if (!picture.ownSize.isValid()) picture.ownSize = picture.image.size();
+    return picture;
+}
+
 std::optional<QSize> readSize(const QString &path)
 {
     OpenPicture open(path);
+    // The decoder's own header read copies every saved segment (EXIF included) byte by byte; a JPEG header
+    // also tells the format without asking every image plugin.
     if (!open.file.isOpen()) return std::nullopt;
-    QImageReader reader(&open.file);
-    reader.setAutoTransform(false);
-    if (isVectorFormat(reader.format())) return std::nullopt;
-    const QSize size = reader.size();
+    if (const std::optional<QSize> size = jpegFrameSize(open.descriptor)) return size;
+    if (!open.isPicture()) return std::nullopt;
+    const QSize size = open.reader.size();
     if (!size.isValid()) return std::nullopt;
     return size;
 }

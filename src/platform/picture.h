@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // A picture as the windows hold it: the pixels and the kind of picture they came from.
@@ -12,6 +13,7 @@ struct Picture
     enum Type { Bitmap = 1, Metafile = 2, Icon = 3, EnhancedMetafile = 4 };
     QImage image;
     int type = Bitmap;
+    QSize ownSize; // the picture's size in its file, where image is a reduction of it
 };
 
 namespace PictureFile {
@@ -22,6 +24,17 @@ inline constexpr int AllocationLimitMB = 1024;
 // Decodes the file at its own size, without turning it by its EXIF orientation. No value for anything that
 // is not a regular file, is no bitmap or icon picture, is damaged or is too large to decode.
 std::optional<Picture> load(const QString &path);
+
+// A picture decoded for a small drawing, and the size it has in its file.
+struct ReducedPicture
+{
+    QImage image;
+    QSize ownSize;
+};
+// Decodes the file as load() does, but at the size decodeSize gives for the picture's own size (an invalid
+// size: its own), so that a JPEG decoder skips most of the work. A picture whose own size load() would
+// refuse is refused here too, however small the decoded size.
+std::optional<ReducedPicture> loadReduced(const QString &path, const std::function<QSize(QSize)> &decodeSize);
 
 // The picture's pixel size, from its header alone (nothing is decoded). No value where load() could not
 // even start: not a regular file, or no picture format recognised.

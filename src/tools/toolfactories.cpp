@@ -4,11 +4,43 @@
 #include "platform/forms.h"
 #include "tools/batcheditwindow.h"
 #include "tools/batchresizewindow.h"
+#include "tools/commentsearchwindow.h"
+#include "tools/searchresultswindow.h"
+#include "tools/searchsettingswindow.h"
+#include "tools/thumbnailoptionswindow.h"
+#include "tools/thumbnailviewerwindow.h"
+
+#include <QAccessibleWidget>
+#include <algorithm>
+
+namespace {
+
+const char *const ToolWindows[] = {
+    "CommentSearchWindow",    "SearchSettingsWindow", "SearchResultsWindow", "ThumbnailViewerWindow",
+    "ThumbnailOptionsWindow", "BatchEditWindow",      "BatchResizeWindow",
+};
+
+// Assistive tools see each tool window as a window named by its title, not as a bare client area.
+QAccessibleInterface *toolWindowAccessible(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget || !widget->isWindow() || !std::ranges::count(ToolWindows, className)) return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
+} // namespace
 
 namespace ToolFactories {
 
 void registerToolLibrary()
 {
+    QAccessible::installFactory(toolWindowAccessible);
+    Forms::registerFactory(QStringLiteral("CommentSearchWindow"), [] { return new CommentSearchWindow; });
+    Forms::registerFactory(QStringLiteral("SearchSettingsWindow"), [] { return new SearchSettingsWindow; });
+    Forms::registerFactory(QStringLiteral("SearchResultsWindow"), [] { return new SearchResultsWindow; });
+    Forms::registerFactory(QStringLiteral("ThumbnailViewerWindow"), [] { return new ThumbnailViewerWindow; });
+    Forms::registerFactory(QStringLiteral("ThumbnailOptionsWindow"),
+                           [] { return new ThumbnailOptionsWindow; });
     Forms::registerFactory(QStringLiteral("BatchEditWindow"), [] { return new BatchEditWindow; });
     Forms::registerFactory(QStringLiteral("BatchResizeWindow"), [] { return new BatchResizeWindow; });
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -113,6 +114,10 @@ private slots:
     void writeTagsSetsTheTagAndKeepsTheOthers();
     void writeTagsReportsFilesItCannotWrite();
     void detailsGivesOneRowPerFile();
+    void windowCommandsLeaveTheFilesAlone();
+    void thumbnailsFollowTheViewersListing();
+    void searchListsHitsUntilAFileEndsIt_data();
+    void searchListsHitsUntilAFileEndsIt();
     void batchRunsGoInListOrderAndEndAtAFailure();
     void badArgumentsPrintNothing_data();
     void badArgumentsPrintNothing();
@@ -276,6 +281,48 @@ void TestBench::detailsGivesOneRowPerFile()
     QVERIFY(run.err.contains("2 files in "));
 }
 
+void TestBench::thumbnailsFollowTheViewersListing()
+{
+    const QString root = dir.path() + "/thumbnails";
+    makeJpeg(root + "/b wide.jpg", 300, 100);
+    makeJpeg(root + "/c.jfif");
+    makeJpeg(root + "/sub/d.jpg");
+    QFile broken(root + "/a.JPG");
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("no picture") > 0);
+    broken.close();
+    const QString out = dir.path() + "/saved";
+    QVERIFY(QDir().mkpath(out));
+
+    Run run = runBench({"thumbnails", "--save", out, root});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, (QStringList{"a.JPG\tfailed", "b wide.jpg\tmade\t126x42"}));
+    QCOMPARE(QImage(out + "/b wide.jpg.png").size(), QSize(128, 128));
+    QCOMPARE(QDir(out).entryList(QDir::Files).size(), 1);
+    QCOMPARE(runBench({"thumbnails", "--full-decode", root}).lines, run.lines);
+}
+
+void TestBench::searchListsHitsUntilAFileEndsIt_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("expected");
+    const QString tree = dir.path() + "/tree";
+    const QString ended = "ended-at\te.jfif";
+    QTest::newRow("any case") << QStringList{tree, "40092", "HELLO"} << QStringList{"a.jpg", ended};
+    QTest::newRow("case sensitive") << QStringList{"--case-sensitive", tree, "40092", "HELLO"}
+                                    << QStringList{ended};
+    QTest::newRow("folder alone") << QStringList{"--no-subfolders", tree + "/Sub", "40091", "title"}
+                                  << QStringList{"g.JPEG"};
+}
+
+void TestBench::searchListsHitsUntilAFileEndsIt()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, expected);
+    Run run = runBench(QStringList{"search"} + args);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, expected);
+}
+
 void TestBench::batchRunsGoInListOrderAndEndAtAFailure()
 {
     const QString root = dir.path() + "/batch";
@@ -305,8 +352,28 @@ void TestBench::badArgumentsPrintNothing_data()
     QTest::newRow("tag not a number") << QStringList{"read-tags", "missing-folder", "XPComment"};
     QTest::newRow("write without text") << QStringList{"write-tags", "missing-folder", "40092"};
     QTest::newRow("details with a tag") << QStringList{"details", "missing-folder", "40092"};
+    QTest::newRow("preview of a missing file") << QStringList{"preview", "missing.jpg"};
+    QTest::newRow("resize of a missing file") << QStringList{"resize", "missing.jpg", "8", "6"};
+    QTest::newRow("thumbnails without a folder") << QStringList{"thumbnails", "--save", "out"};
+    QTest::newRow("search without words") << QStringList{"search", "missing-folder", "40092"};
     QTest::newRow("batch edit without text") << QStringList{"batch-edit", "missing-folder", "40092"};
     QTest::newRow("batch resize without height") << QStringList{"batch-resize", "src", "dst", "8"};
+}
+
+// The window commands work on the files as the windows do, but the user's settings and the picture resized
+// stay as they were.
+void TestBench::windowCommandsLeaveTheFilesAlone()
+{
+    const QString root = dir.path() + "/window";
+    makeJpeg(root + "/a.jpg", 64, 48);
+    makeJpeg(root + "/sub/b.jpg");
+    const QByteArray before = fileBytes(root + "/a.jpg");
+    QCOMPARE(runBench({"fill", root}).lines, QStringList{"2"});
+    QVERIFY(runBench({"preview", root + "/a.jpg"}).err.contains(QRegularExpression("median [0-9.]+ s")));
+    QCOMPARE(runBench({"resize", root + "/a.jpg", "32", "24"}).lines, QStringList{"resized"});
+    QCOMPARE(fileBytes(root + "/a.jpg"), before);
+    QVERIFY(!QFileInfo::exists(
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "glossmark", "glossmark").fileName()));
 }
 
 void TestBench::badArgumentsPrintNothing()

@@ -1,6 +1,7 @@
 // Tests of the main window's proportional layout: controls keep their shares of the client area at several
-// sizes.
+// sizes, and the preview is fitted again from the picture held.
 #include "main/mainwindow.h"
+#include "main/picturebox.h"
 #include "main_helpers.h"
 #include "platform/numeric.h"
 
@@ -57,6 +58,39 @@ private slots:
         QTest::newRow("150.7% wide truncates to 150") << 1.507 << 1.0 << 150 << 100;
         QTest::newRow("narrower and higher") << 0.75 << 1.3 << 75 << 130;
     }
+    void resizingFitsAgainFromThePictureHeld_data()
+    {
+        QTest::addColumn<double>("grown");
+        QTest::addColumn<bool>("rewritten");
+        QTest::addColumn<bool>("decodedAgain");
+        QTest::newRow("a little larger") << 1.1 << false << false;
+        QTest::newRow("smaller") << 0.6 << false << false;
+        QTest::newRow("outgrown") << 2.0 << false << true;
+        QTest::newRow("file rewritten meanwhile") << 1.1 << true << true;
+    }
+    void resizingFitsAgainFromThePictureHeld()
+    {
+        QFETCH(double, grown);
+        QFETCH(bool, rewritten);
+        QFETCH(bool, decodedAgain);
+        const QString photo =
+            Fixtures::writePicture(MainWindowFixture::path("photo.jpg"), 1600, 1200, Qt::red);
+        MainWindow *window = MainWindowFixture::openWith({photo});
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Decoded reduced for the box, and the file's own size in the size boxes all the same.
+        QCOMPARE(window->previewSource()->image.size(), QSize(800, 600));
+        QCOMPARE(window->previewSource()->ownSize, QSize(1600, 1200));
+        const qint64 held = window->previewSource()->image.cacheKey();
+        if (rewritten) Fixtures::writePicture(photo, 1600, 1000, Qt::blue);
+        QVERIFY(resizeClient(window, window->centralWidget()->size() * grown));
+        QCOMPARE(window->previewSource()->image.cacheKey() != held, decodedAgain);
+        // The preview shows the file as it is now, fitted into the box as it is now.
+        const QImage shown = window->previewBox()->picture()->image;
+        QCOMPARE(shown.size(), window->previewBox()->size());
+        QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)).hue(),
+                 QColor(rewritten ? Qt::blue : Qt::red).hue());
+    }
+
     void controlsKeepTheirShareOfTheWindow()
     {
         QFETCH(double, widthRatio);

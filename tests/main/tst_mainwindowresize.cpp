@@ -149,7 +149,7 @@ private slots:
             QTest::keyClicks(control<QLineEdit>(window, "widthBox"), "200");
             QTest::keyClicks(control<QLineEdit>(window, "heightBox"), "100");
         }
-        const QSize shown = window->fullSizePicture()->image.size();
+        const QSize shown = window->previewSource()->image.size();
 
         QTest::mouseClick(control<SchemeButton>(window, "resizeButton"), Qt::LeftButton);
         QCOMPARE(said(record_), QStringList{"The picture is successfully resized. | Glossmark 1.0"});
@@ -158,9 +158,9 @@ private slots:
         QCOMPARE(ImageFile::readXpTag(selected, ImageFile::XPTitle).text, QString("Harbour at dusk"));
         QCOMPARE(ImageFile::readXpTag(selected, ImageFile::XPKeywords).text, QString("sea;boats"));
         // Nothing on screen follows until the entry is selected again.
-        QCOMPARE(window->fullSizePicture()->image.size(), shown);
+        QCOMPARE(window->previewSource()->image.size(), shown);
         window->selectFile(0);
-        QCOMPARE(window->fullSizePicture()->image.size(), stored);
+        QCOMPARE(window->previewSource()->image.size(), stored);
     }
 
     void resizeRefusesACutOffPicture()

@@ -4,6 +4,7 @@
 #include "main/picturebox.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
+#include "main/windowfactories.h"
 #include "main_helpers.h"
 #include "platform/forms.h"
 
@@ -98,14 +99,18 @@ private slots:
     {
         QTest::addColumn<QString>("subfolder");
         QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("onceShown");
         // The folder alone includes hidden files; the scan of subfolders leaves them out.
-        QTest::newRow("folder alone") << "0" << QStringList{".hidden.jpg", "a.jpg", "b.JPEG"};
-        QTest::newRow("with subfolders") << "1" << QStringList{"a.jpg", "b.JPEG", "sub/e.jpg"};
+        QTest::newRow("folder alone") << "0" << QStringList{".hidden.jpg", "a.jpg", "b.JPEG"} << false;
+        QTest::newRow("with subfolders") << "1" << QStringList{"a.jpg", "b.JPEG", "sub/e.jpg"} << false;
+        // As the program starts: the window is painted before the folder is read.
+        QTest::newRow("read once shown") << "1" << QStringList{"a.jpg", "b.JPEG", "sub/e.jpg"} << true;
     }
     void startFolderFillsTheList()
     {
         QFETCH(QString, subfolder);
         QFETCH(QStringList, expected);
+        QFETCH(bool, onceShown);
         for (const char *name : {"a.jpg", "b.JPEG", ".hidden.jpg", "c.Jpg", "sub/e.jpg"})
             Fixtures::writePicture(path(name), 40, 30);
         Fixtures::writeText(path("d.txt"));
@@ -113,7 +118,17 @@ private slots:
         setSetting("settings", "startpath", path(""));
         setSetting("settings", "subfolder", subfolder);
 
-        MainWindow *window = open();
+        MainWindow *window = nullptr;
+        if (onceShown) {
+            WindowFactories::registerMainLibrary();
+            window = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
+            window->restoreSettings(true);
+            QCOMPARE(window->fileList()->count(), 0);
+            window->show();
+            QTRY_COMPARE(window->fileList()->count(), 3);
+        } else {
+            window = open();
+        }
         const QStringList listed = paths(expected);
         QCOMPARE(Fixtures::entries(window->fileList()), listed);
         // One details row per file, the newest on top.

@@ -68,6 +68,46 @@ private slots:
         QCOMPARE(QSize(width, height), QSize(8, 6));
     }
 
+    void picturesAreDecodedForTheirBox_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("decoded");
+        QTest::addColumn<QSize>("served");
+        QTest::addColumn<bool>("servesLarger");
+        // Reduced while decoding by a half, a quarter or an eighth, never below twice the fitted size.
+        QTest::newRow("a quarter") << QSize(1600, 1200) << QSize(200, 200) << QSize(400, 300)
+                                   << QSize(180, 120) << false;
+        QTest::newRow("an eighth") << QSize(4000, 3000) << QSize(240, 180) << QSize(500, 375)
+                                   << QSize(200, 150) << false;
+        QTest::newRow("box too large to reduce")
+            << QSize(800, 600) << QSize(500, 500) << QSize(800, 600) << QSize(2000, 2000) << true;
+        QTest::newRow("size not divisible")
+            << QSize(1601, 1200) << QSize(100, 100) << QSize(1601, 1200) << QSize(100, 100) << true;
+        QTest::newRow("no box") << QSize(1600, 1200) << QSize() << QSize(1600, 1200) << QSize(100, 100)
+                                << true;
+    }
+    void picturesAreDecodedForTheirBox()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, box);
+        QFETCH(QSize, decoded);
+        QFETCH(QSize, served);
+        QFETCH(bool, servesLarger);
+        QTemporaryDir dir;
+        const QString path =
+            Fixtures::writePicture(dir.path() + "/photo.jpg", picture.width(), picture.height());
+        int width = -1, height = -1;
+        const std::optional<Picture> loaded =
+            PictureRendering::loadPicture(path, width, height, 0xFFFFFF, false, box);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->image.size(), decoded);
+        QCOMPARE(QSize(width, height), picture);
+        QCOMPARE(SharedState::pictureSize, picture);
+        QVERIFY(PictureRendering::servesBox(*loaded, served));
+        QCOMPARE(PictureRendering::servesBox(*loaded, served * 2), servesLarger);
+    }
+
     void hugePicturesHaveASizeButAreNotDecoded()
     {
         // A JPEG whose frame header announces 30000 x 30000 pixels (3.6 GB decoded) over a few bytes of data.
@@ -84,6 +124,7 @@ private slots:
         QCOMPARE(SharedState::pictureSize.width(), 30000);
         int width = -1, height = -1;
         QVERIFY(!PictureRendering::loadPicture(path, width, height, 0xFFFFFF, false));
+        QVERIFY(!PictureRendering::loadPicture(path, width, height, 0xFFFFFF, false, QSize(100, 100)));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QHash>
 #include <QImage>
+#include <QImageWriter>
 
 #include <algorithm>
 
@@ -108,17 +109,25 @@ QByteArray build(const Spec &spec)
     return w.data;
 }
 
+QByteArray encodedJpeg(const QImage &image, bool progressive)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
 QByteArray plainJpeg(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb(x * 16, y * 20, (x + y) * 8));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    return bytes;
+    return encodedJpeg(image);
 }
 
 QByteArray segment(uchar marker, const QByteArray &payload)
@@ -184,20 +193,33 @@ QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, QSize size,
         {exifSegment(build(spec)), xmpSegment(), segment(0xED, photoshop), segment(0xFE, "a comment")});
 }
 
+QList<Segment> headerSegments(const QByteArray &jpeg)
+{
+    QList<Segment> segments;
+    for (qint64 pos = 2; pos + 4 <= jpeg.size() && uchar(jpeg[pos + 1]) != 0xDA;) {
+        if (uchar(jpeg[pos + 1]) == 0xFF) { // a fill byte
+            ++pos;
+            continue;
+        }
+        const qint64 end = segmentEnd(jpeg, pos);
+        segments.append({uchar(jpeg[pos + 1]), pos, end, jpeg.mid(pos + 4, end - pos - 4)});
+        pos = end;
+    }
+    return segments;
+}
+
 SegmentPos findExif(const QByteArray &jpeg)
 {
-    for (qint64 pos = 2; pos + 4 <= jpeg.size() && uchar(jpeg[pos + 1]) != 0xDA; pos = segmentEnd(jpeg, pos))
-        if (uchar(jpeg[pos + 1]) == 0xE1 && jpeg.mid(pos + 4, 6) == QByteArray("Exif\0\0", 6))
-            return {pos, segmentEnd(jpeg, pos) - pos};
+    for (const Segment &s : headerSegments(jpeg))
+        if (s.code == 0xE1 && s.payload.startsWith(QByteArray("Exif\0\0", 6)))
+            return {s.start, s.end - s.start};
     return {};
 }
 
 qint64 findScan(const QByteArray &jpeg)
 {
-    qint64 pos = 2;
-    while (uchar(jpeg[pos + 1]) != 0xDA)
-        pos = segmentEnd(jpeg, pos);
-    return pos;
+    const QList<Segment> segments = headerSegments(jpeg);
+    return segments.isEmpty() ? 2 : segments.last().end;
 }
 
 } // namespace TestTiff

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -39,7 +40,8 @@ struct Spec
 };
 QByteArray build(const Spec &spec);
 
-QByteArray plainJpeg(int width = 16, int height = 12); // JFIF from QImage, without EXIF
+QByteArray encodedJpeg(const QImage &image, bool progressive = false); // at quality 90
+QByteArray plainJpeg(int width = 16, int height = 12);                 // JFIF from QImage, without EXIF
 QByteArray segment(uchar marker, const QByteArray &payload);
 QByteArray exifSegment(const QByteArray &tiff);
 QByteArray xmpSegment(); // an XMP packet as editors write it
@@ -51,7 +53,15 @@ QByteArray jpegWithIfd0(const QList<Field> &ifd0, bool littleEndian = true);
 QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, QSize size = {16, 12},
                       Type pixelType = Long);
 
-// Where the first EXIF segment lies (marker to end) and where the picture data begin, by a walk of our own.
+// The header segments up to the first scan, by a walk of our own; where the first EXIF segment lies (marker
+// to end) and where the picture data begin.
+struct Segment
+{
+    int code = 0;
+    qint64 start = 0, end = 0;
+    QByteArray payload;
+};
+QList<Segment> headerSegments(const QByteArray &jpeg);
 struct SegmentPos
 {
     qint64 start = -1;

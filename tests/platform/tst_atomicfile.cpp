@@ -25,8 +25,20 @@ constexpr uid_t Nobody = 65534;
 class TestAtomicFile : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_dir;
+    // A tail past what one read takes, carried over from this file's descriptor.
+    QByteArray m_picture;
+    std::optional<RegularFile::Reader> m_source;
 
 private slots:
+    void initTestCase()
+    {
+        m_picture.resize(300000);
+        for (qsizetype i = 0; i < m_picture.size(); ++i)
+            m_picture[i] = char(i * 31 + i / 977);
+        m_source.emplace(writeFixture(m_dir.filePath("source.jpg"), "head" + m_picture));
+    }
+
     void replacesOrLeavesAlone_data()
     {
         QTest::addColumn<QString>("kind");
@@ -34,8 +46,9 @@ private slots:
         for (const char *kind : {"regular file", "symlink", "longest name", "another user's"})
             QTest::newRow(kind) << kind << WriteFailure::None;
         const std::pair<const char *, WriteFailure> refused[] = {
-            {"owner may not write", WriteFailure::ReadOnly},
+            {"read-only", WriteFailure::ReadOnly},
             {"verification refuses", WriteFailure::Refused},
+            {"source shorter than said", WriteFailure::WriteError},
             {"disk full", WriteFailure::WriteError},
             {"missing", WriteFailure::Vanished},
             {"dangling symlink", WriteFailure::Vanished},
@@ -48,67 +61,32 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(WriteFailure, failure);
-        const bool replaced = failure == WriteFailure::None;
-        QTemporaryDir dir;
         const QByteArray original = QByteArray("original content\n").repeated(100);
-        const QString name =
-            kind == "longest name" ? "photo" + QString(NAME_MAX - 9, u'x') + ".jpg" : QString("photo.jpg");
-        const QString target = writeFixture(dir.filePath(name), original);
-        QString path = target;
-        const auto permissions =
-            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
-        QFile::setPermissions(target, kind == "owner may not write" ? QFile::ReadOwner | QFile::ReadGroup
-                                                                    : permissions);
-        if (kind == "symlink" || kind == "dangling symlink") {
-            path = dir.filePath("link.jpg");
-            QVERIFY(QFile::link(kind == "symlink" ? target : dir.filePath("gone.jpg"), path));
-        }
+        TargetFile target(kind, original,
+                          kind == "longest name" ? "photo" + QString(NAME_MAX - 9, u'x') + ".jpg"
+                                                 : "photo.jpg");
         if (kind == "another user's") { // only root may give a file away, and root must not take it
             if (::geteuid() != 0) QSKIP("needs root");
-            QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+            QCOMPARE(::chown(QFile::encodeName(target.file).constData(), Nobody, Nobody), 0);
         }
-        if (kind == "missing") path = dir.filePath("gone.jpg");
-        if (kind == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(path = dir.filePath("fifo")).constData(), 0600), 0);
-        if (kind == "folder") path = dir.path();
-        std::optional<DiskFull> full;
-        if (kind == "disk full") full.emplace();
+        const QStringList entries = target.entries();
+        const FileContent content{"new head", m_source->descriptor(), 4,
+                                  m_picture.size() + (kind == "source shorter than said")};
         QByteArray verified;
-        const WriteResult result =
-            replaceFileAtomically(path, QByteArray(5000, 'n'), [&](const QByteArray &bytes) {
-                verified = bytes;
-                return kind != "verification refuses";
-            });
-        full.reset();
+        const WriteResult result = replaceFileAtomically(target.path, content, [&](const QByteArray &head) {
+            verified = head;
+            return kind != "verification refuses";
+        });
+        target.full.reset();
 
         QCOMPARE(result.failure, failure);
-        QCOMPARE(TestFiles::contentOf(target), replaced ? QByteArray(5000, 'n') : original);
-        if (replaced) {
-            QCOMPARE(verified, QByteArray(5000, 'n'));
-            QCOMPARE(QFile::permissions(target), permissions);
-            if (kind == "another user's") QCOMPARE(QFileInfo(target).ownerId(), 65534u);
-        }
-        QVERIFY(!QFile::exists(dir.filePath("gone.jpg")));
-        QCOMPARE(QFileInfo(path).isSymLink(), kind.contains("symlink"));
-        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        QCOMPARE(left.filter("photo").size(), 1);
-    }
-
-    // The carried-over part is copied from the source's descriptor; a source shorter than said fails the
-    // write before the rename.
-    void carriesTheTailOver()
-    {
-        QTemporaryDir dir;
-        QByteArray picture(300000, Qt::Uninitialized);
-        for (qsizetype i = 0; i < picture.size(); ++i)
-            picture[i] = char(i * 31 + i / 977);
-        const RegularFile::Reader source(writeFixture(dir.filePath("source.jpg"), "head" + picture));
-        const QString path = writeFixture(dir.filePath("photo.jpg"), "old");
-        QVERIFY(replaceFileAtomically(path, FileContent{"new head", source.descriptor(), 4, picture.size()}));
-        QCOMPARE(TestFiles::contentOf(path), "new head" + picture);
-        const FileContent tooLong{"other head", source.descriptor(), 4, picture.size() + 1};
-        QCOMPARE(replaceFileAtomically(path, tooLong).failure, WriteFailure::WriteError);
-        QCOMPARE(TestFiles::contentOf(path), "new head" + picture);
+        QCOMPARE(TestFiles::contentOf(target.file), result ? "new head" + m_picture : original);
+        QCOMPARE(target.entries(), entries);
+        QCOMPARE(QFileInfo(target.path).isSymLink(), kind.endsWith("symlink"));
+        if (!result) return;
+        QCOMPARE(verified, QByteArray("new head"));
+        QCOMPARE(QFile::permissions(target.file), TargetFile::Mode);
+        QCOMPARE(QFileInfo(target.file).ownerId(), kind == "another user's" ? Nobody : ::geteuid());
     }
 
     // The whole mode, setuid and setgid included, extended attributes and an ACL that lets a group write.

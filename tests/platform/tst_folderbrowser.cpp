@@ -26,45 +26,37 @@ private slots:
         for (int i = 0; i < 60; ++i)
             QVERIFY(QDir(dir.path()).mkpath(QString("f%1/inner").arg(i, 2, 10, QChar('0'))));
         QVERIFY(QDir(dir.path()).mkpath("f55/My été photos"));
+        QVERIFY(QFile(dir.filePath("file.txt")).open(QIODevice::WriteOnly));
     }
 
+    // The start folder is selected and scrolled into view; without one, the root is.
     void startFolderIsPreselectedAndInView_data()
     {
         QTest::addColumn<QString>("start");
-        QTest::newRow("with trailing slash") << dir.filePath("f55/My été photos/");
-        QTest::newRow("without") << dir.filePath("f55/My été photos");
+        QTest::addColumn<QString>("selected");
+        const QString photos = dir.filePath("f55/My été photos");
+        QTest::newRow("with trailing slash") << photos + "/" << photos;
+        QTest::newRow("without") << photos << photos;
+        QTest::newRow("no such folder") << dir.filePath("no Documents/") << QString("/");
+        QTest::newRow("none") << QString() << QString("/");
+        QTest::newRow("a file") << dir.filePath("file.txt") << QString("/");
     }
     void startFolderIsPreselectedAndInView()
     {
         QFETCH(QString, start);
+        QFETCH(QString, selected);
         const QString prompt = "Glossmark  - Please select a folder.";
         answerModalDialog<QDialog>([&](QDialog *dialog) {
             auto *tree = dialog->findChild<QTreeView *>();
             auto *model = qobject_cast<QFileSystemModel *>(tree->model());
             QCOMPARE(dialog->findChild<QLabel *>("prompt")->text(), prompt);
-            QCOMPARE(model->filePath(tree->currentIndex()), dir.filePath("f55/My été photos"));
+            QCOMPARE(model->filePath(tree->currentIndex()), selected);
             // The neighbours arrive in the background and push the start folder down.
-            QTRY_COMPARE(model->rowCount(model->index(dir.path())), 60);
+            if (selected != "/") QTRY_COMPARE(model->rowCount(model->index(dir.path())), 60);
             QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())));
-            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            okButton(dialog)->click();
         });
-        QCOMPARE(FolderBrowser::browse(nullptr, prompt, start), dir.filePath("f55/My été photos"));
-    }
-
-    void missingStartFolderSelectsTheRoot_data()
-    {
-        QTest::addColumn<QString>("start");
-        QTest::newRow("no such folder") << dir.filePath("no Documents/");
-        QTest::newRow("none") << QString();
-        QTest::newRow("a file") << dir.filePath("file.txt");
-    }
-    void missingStartFolderSelectsTheRoot()
-    {
-        QFETCH(QString, start);
-        QFile file(dir.filePath("file.txt"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        answerModalDialog<QDialog>([](QDialog *dialog) { okButton(dialog)->click(); });
-        QCOMPARE(FolderBrowser::browse(nullptr, "Glossmark  - Please select a folder.", start), QString("/"));
+        QCOMPARE(FolderBrowser::browse(nullptr, prompt, start), selected);
     }
 
     // What the field names is what the tree selects and OK returns; while it names no folder, OK is off.

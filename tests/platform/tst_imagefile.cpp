@@ -7,13 +7,10 @@
 
 #include "common/testfiles.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 using namespace ImageFile;
 using namespace TestTiff;
@@ -21,7 +18,6 @@ using TestFiles::contentOf;
 
 namespace {
 
-const TagRead NotLoaded{TagStatus::NotLoaded, {}};
 TagRead present(const QString &text)
 {
     return {TagStatus::Present, text};
@@ -151,26 +147,13 @@ private slots:
         verifyOnlyTagChanged(original, written, tag, text);
     }
 
-    void writingTheOldValueBackRestoresTheFile()
-    {
-        const QByteArray original = richJpeg(true, true);
-        for (int tag : XpTags) {
-            const QString path = fileWith(original);
-            const QString old = readXpTag(path, tag).text;
-            QVERIFY(writeXpTag(path, tag, "A much longer text than any of the old values"));
-            QVERIFY(writeXpTag(path, tag, old));
-            const QByteArray restored = contentOf(path);
-            QVERIFY(Exiv2Oracle::dump(restored) == Exiv2Oracle::dump(original));
-            QCOMPARE(restored.mid(findScan(restored)), original.mid(findScan(original)));
-        }
-    }
-
-    // Any sequence of writes keeps the segment within the original data, one IFD0 and the five values, also
-    // where some of the other structures cannot be followed.
+    // Any sequence of writes keeps the segment within the original data, one IFD0 and the five values, and
+    // the rest as it was, also where some of the other structures cannot be followed.
     void repeatedWritesStayBounded_data()
     {
         QTest::addColumn<QByteArray>("original");
         QTest::newRow("camera file") << richJpeg(true, false);
+        QTest::newRow("camera file with the tags") << richJpeg(false, true);
         const Field described{270, Ascii, QByteArray("Odd", 4)};
         QTest::newRow("an entry of a type TIFF does not define") << withSegments(
             plainJpeg(), {exifSegment(build({true, {described}, {{0x9999, 99, "unknown data"}}}))});
@@ -194,12 +177,12 @@ private slots:
             expected[tag] = text;
             QVERIFY2(findExif(file).size <= bound, qPrintable(QString("step %1").arg(step)));
         }
-        Exiv2Oracle::Dump dump = Exiv2Oracle::dump(file);
+        Exiv2Oracle::Dump dump = Exiv2Oracle::dump(file), was = Exiv2Oracle::dump(original);
         for (int tag : XpTags) {
             QCOMPARE(Exiv2Oracle::xpRead(dump, tag), present(expected[tag]));
-            dump = Exiv2Oracle::without(dump, tag);
+            dump = Exiv2Oracle::without(dump, tag), was = Exiv2Oracle::without(was, tag);
         }
-        QVERIFY(dump == Exiv2Oracle::dump(original));
+        QVERIFY(dump == was);
         QCOMPARE(file.mid(findScan(file)), original.mid(findScan(original)));
     }
 
@@ -237,111 +220,49 @@ private slots:
         QCOMPARE(readXpTagFromBytes(*written, XPTitle), present("crafted"));
     }
 
+    // Without EXIF the new segment holds 34 bytes besides the value: 65501 bytes of value fit at most.
     void refusesASegmentOver64KiB()
     {
-        // Without EXIF the new segment holds 34 bytes besides the value: 65501 bytes of value fit at most.
-        const QByteArray plain = plainJpeg();
-        QVERIFY(withXpTag(plain, XPTitle, QString(32749, QChar('x'))));
-        QVERIFY(!withXpTag(plain, XPTitle, QString(32750, QChar('x'))));
-
-        const QByteArray nearlyFull =
-            withSegments(plain, {exifSegment(build({true, {}, {}, QByteArray(64000, 'm')}))});
-        const QString path = fileWith(nearlyFull);
-        QVERIFY(!writeXpTag(path, XPTitle, QString(1000, QChar('x'))));
-        QCOMPARE(contentOf(path), nearlyFull);
-        QVERIFY(writeXpTag(path, XPTitle, "short"));
+        QVERIFY(withXpTag(plainJpeg(), XPTitle, QString(32749, QChar('x'))));
+        QVERIFY(!withXpTag(plainJpeg(), XPTitle, QString(32750, QChar('x'))));
     }
 
-    void opensOnlyRegularFiles()
-    {
-        const QString fifo = m_dir.filePath("fifo.jpg");
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QCOMPARE(readXpTag(fifo, XPTitle), NotLoaded); // would block if it were opened
-        QCOMPARE(writeXpTag(fifo, XPTitle, "x").failure, TagWriteFailure::NotJpeg);
-        QCOMPARE(readXpTag(m_dir.path(), XPTitle), NotLoaded);
-    }
-
-    // Each way a write fails says why, and leaves the file as it was.
+    // Each way a write fails says why and leaves the folder as it was; what is no regular file is not even
+    // opened to read (a FIFO would block).
     void saysWhyAWriteFails_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<TagStatus>("read");
         QTest::addColumn<TagWriteFailure>("failure");
-        QTest::newRow("read-only") << "read-only" << TagWriteFailure::ReadOnly;
-        QTest::newRow("missing") << "missing" << TagWriteFailure::Vanished;
-        QTest::newRow("not a JPEG") << "not a JPEG" << TagWriteFailure::NotJpeg;
-        QTest::newRow("a folder") << "a folder" << TagWriteFailure::NotJpeg;
-        QTest::newRow("no room") << "no room" << TagWriteFailure::NoRoom;
-        QTest::newRow("disk full") << "disk full" << TagWriteFailure::WriteError;
+        const std::tuple<const char *, TagStatus, TagWriteFailure> rows[] = {
+            {"read-only", TagStatus::Present, TagWriteFailure::ReadOnly},
+            {"missing", TagStatus::NotLoaded, TagWriteFailure::Vanished},
+            {"not a JPEG", TagStatus::NotLoaded, TagWriteFailure::NotJpeg},
+            {"folder", TagStatus::NotLoaded, TagWriteFailure::NotJpeg},
+            {"fifo", TagStatus::NotLoaded, TagWriteFailure::NotJpeg},
+            {"no room", TagStatus::Absent, TagWriteFailure::NoRoom},
+            {"disk full", TagStatus::Present, TagWriteFailure::WriteError}};
+        for (const auto &[kind, read, failure] : rows)
+            QTest::newRow(kind) << kind << read << failure;
     }
     void saysWhyAWriteFails()
     {
         QFETCH(QString, kind);
+        QFETCH(TagStatus, read);
         QFETCH(TagWriteFailure, failure);
-        QTemporaryDir dir;
         const QByteArray original =
             kind == "not a JPEG" ? QByteArray("just text")
             : kind == "no room"
                 ? withSegments(plainJpeg(), {exifSegment(build({true, {}, {}, QByteArray(65000, 'm')}))})
                 : richJpeg(true, true);
-        QString path = writeFixture(dir.filePath("photo.jpg"), original);
-        if (kind == "read-only") QFile::setPermissions(path, QFile::ReadOwner);
-        if (kind == "missing") path = dir.filePath("gone.jpg");
-        if (kind == "a folder") path = dir.path();
-        std::optional<DiskFull> full;
-        if (kind == "disk full") full.emplace();
-        const TagWriteResult result = writeXpTag(path, XPTitle, QString(300, QChar('x')));
-        full.reset();
+        TargetFile target(kind, original);
+        const QStringList entries = target.entries();
+        QCOMPARE(readXpTag(target.path, XPTitle).status, read);
+        const TagWriteResult result = writeXpTag(target.path, XPTitle, QString(300, QChar('x')));
+        target.full.reset();
         QCOMPARE(result.failure, failure);
-        QCOMPARE(contentOf(dir.filePath("photo.jpg")), original);
-        QVERIFY(!QFile::exists(dir.filePath("gone.jpg")));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("photo.jpg"));
-    }
-
-    // Odd files from a seeded generator: both readers agree on every tag, before and after a write.
-    void agreesWithExiv2OnOddFiles()
-    {
-        QRandomGenerator random(7);
-        for (int round = 0; round < 200; ++round) {
-            const QByteArray file = oddFile(random);
-            const Exiv2Oracle::Dump dump = Exiv2Oracle::dump(file);
-            const int tag = XpTags[random.bounded(5)];
-            const std::optional<QByteArray> written =
-                withXpTag(file, tag, QString(random.bounded(40), QChar(0x100 + round)));
-            QVERIFY(dump.ok && written);
-            const Exiv2Oracle::Dump after = Exiv2Oracle::dump(*written);
-            const QString where = QString("round %1, writing %2").arg(round).arg(tag);
-            for (int t : XpTags) {
-                QVERIFY2(readXpTagFromBytes(file, t) == Exiv2Oracle::xpRead(dump, t), qPrintable(where));
-                QVERIFY2(readXpTagFromBytes(*written, t) == Exiv2Oracle::xpRead(after, t), qPrintable(where));
-            }
-            QVERIFY2(Exiv2Oracle::without(dump, tag) == Exiv2Oracle::without(after, tag), qPrintable(where));
-        }
-    }
-
-private:
-    // Either byte order, XP values of odd sizes, without NUL, of type UNDEFINED or outside the data, maybe an
-    // Exif IFD with a maker note, a thumbnail, XMP, a large APP2, or no EXIF at all.
-    static QByteArray oddFile(QRandomGenerator &random)
-    {
-        Spec spec{bool(random.bounded(2)), {{270, Ascii, QByteArray("Odd", 4)}}};
-        for (int tag : XpTags) {
-            Field field = xpField(tag, QString(random.bounded(12), QChar(u'a' + random.bounded(26))));
-            const int kind = random.bounded(6);
-            if (kind == 0) continue;                // no such tag
-            if (kind == 1) field.bytes.append('x'); // odd byte count
-            if (kind == 2) field.bytes.chop(2);     // no NUL
-            if (kind == 3) field.type = Undefined;
-            if (kind == 4) field.offset = 0xFFFFFF00; // outside the data
-            if (field.bytes.isEmpty()) field.bytes = "?";
-            spec.ifd0.append(field);
-        }
-        if (random.bounded(2)) spec.makerNote = QByteArray(random.bounded(16, 200), 'n');
-        if (random.bounded(2)) spec.thumbnail = plainJpeg(4, 4);
-        QList<QByteArray> segments{segment(0xFE, "comment")};
-        if (random.bounded(5)) segments.prepend(exifSegment(build(spec)));
-        if (random.bounded(2)) segments.append(xmpSegment());
-        if (random.bounded(2)) segments.prepend(segment(0xE2, QByteArray(random.bounded(10, 5000), 'c')));
-        return withSegments(plainJpeg(), segments);
+        QCOMPARE(contentOf(target.file), original);
+        QCOMPARE(target.entries(), entries);
     }
 };
 

@@ -7,14 +7,10 @@
 
 #include "common/testfiles.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QImageWriter>
-#include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <cmath>
-#include <sys/stat.h>
 
 namespace {
 
@@ -29,18 +25,6 @@ QByteArray taggedJpeg(QSize size, bool little = true, Type type = Long)
     return cameraJpeg(little, {xpField(40091, Title)}, size, type);
 }
 
-QByteArray encoded(const QImage &image, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
-
 // A picture with smooth areas, edges and fine colour detail, which chroma subsampling blurs.
 QImage photo(QSize size)
 {
@@ -50,6 +34,16 @@ QImage photo(QSize size)
             image.setPixel(x, y,
                            (x + y) % 2 ? qRgb(230, 20, 40) : qRgb(x * 255 / size.width(), 160, y % 256));
     return image;
+}
+
+// Stripes a few pixels wide, which a reduction while decoding that went too far would blur away.
+QByteArray stripes(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 24 < 12 ? 200 : 60, y % 18 < 9 ? 180 : 40, x * 255 / size.width()));
+    return encodedJpeg(image);
 }
 
 QByteArray picturesFixture(const QString &name)
@@ -77,19 +71,6 @@ QByteArray mpfSegment(quint32 firstSize, quint32 secondSize, quint32 secondOffse
     const Spec index{true,
                      {{0xB000, Undefined, "0100"}, {0xB001, Long, {}, {2}}, {0xB002, Undefined, entries}}};
     return segment(0xE2, QByteArray("MPF\0", 4) + build(index));
-}
-
-// The header segments of a JPEG, each as its marker code and payload.
-QList<QPair<int, QByteArray>> headerSegments(const QByteArray &jpeg)
-{
-    QList<QPair<int, QByteArray>> segments;
-    const qint64 scan = findScan(jpeg);
-    for (qint64 pos = 2; pos < scan;) {
-        const qint64 end = pos + 2 + (uchar(jpeg[pos + 2]) << 8 | uchar(jpeg[pos + 3]));
-        segments.append({uchar(jpeg[pos + 1]), jpeg.mid(pos + 4, end - pos - 4)});
-        pos = end;
-    }
-    return segments;
 }
 
 // Peak signal-to-noise ratio of b against a, in dB, over the three colour channels.
@@ -137,122 +118,52 @@ private slots:
         QCOMPARE(ImageScale::scaledSize(source, box.width(), box.height(), p), expected);
     }
 
-    void scaledJpegKeepsMetadataAndSetsPixelSize_data()
-    {
-        QTest::addColumn<bool>("little");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("fillBytes");
-        QTest::newRow("II LONG") << true << int(Long) << false;
-        QTest::newRow("II SHORT") << true << int(Short) << false;
-        QTest::newRow("MM LONG") << false << int(Long) << false;
-        QTest::newRow("MM SHORT") << false << int(Short) << false;
-        QTest::newRow("behind fill bytes") << true << int(Long) << true;
-    }
-    void scaledJpegKeepsMetadataAndSetsPixelSize()
-    {
-        QFETCH(bool, little);
-        QFETCH(int, type);
-        QFETCH(bool, fillBytes);
-        QByteArray original = taggedJpeg({400, 300}, little, Type(type));
-        if (fillBytes) original.insert(original.indexOf("\xFF\xE1"), "\xFF\xFF", 2);
-        const QByteArray scaled = ImageScale::scaledJpeg(original, 200, 100, false).content;
-        QCOMPARE(ImageScale::decode(scaled).size(), QSize(200, 100));
-
-        // Exiv2 hands the values over little-endian whatever the file's byte order.
-        Exiv2Oracle::Dump expected = Exiv2Oracle::dump(original);
-        for (Exiv2Oracle::Datum &d : expected.exif)
-            if (d.tag == PixelX || d.tag == PixelY)
-                d.raw = QByteArray(d.tag == PixelX ? "\xC8\0\0\0" : "\x64\0\0\0", type == Short ? 2 : 4);
-        QCOMPARE(Exiv2Oracle::dump(scaled), expected);
-        // The segments behind the Exif one follow it as they were, before the picture's own tables.
-        const qint64 from = findExif(original).start + findExif(original).size;
-        const QByteArray others = original.mid(from, original.indexOf("\xFF\xDB", from) - from);
-        QCOMPARE(scaled.mid(findExif(scaled).start + findExif(scaled).size, others.size()), others);
-    }
-
     void resizeFileRewritesOrLeavesAlone_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<ImageScale::Outcome>("outcome");
-        QTest::newRow("through a symlink") << "symlink" << ImageScale::Outcome::Resized;
-        QTest::newRow("read-only") << "readonly" << ImageScale::Outcome::ReadOnly;
-        QTest::newRow("a PNG is no JPEG") << "png" << ImageScale::Outcome::NotAPicture;
-        QTest::newRow("missing") << "missing" << ImageScale::Outcome::NotFound;
-        QTest::newRow("fifo") << "fifo" << ImageScale::Outcome::NotFound;
-        QTest::newRow("too large to read back") << "huge size" << ImageScale::Outcome::InvalidSize;
-        QTest::newRow("cut off in the scan") << "cut in scan" << ImageScale::Outcome::Incomplete;
-        QTest::newRow("end marker missing") << "no end" << ImageScale::Outcome::Incomplete;
-        QTest::newRow("progressive, cut off between scans")
-            << "cut between scans" << ImageScale::Outcome::Incomplete;
+        using enum ImageScale::Outcome;
+        const std::pair<const char *, ImageScale::Outcome> rows[] = {{"symlink", Resized},
+                                                                     {"read-only", ReadOnly},
+                                                                     {"a PNG", NotAPicture},
+                                                                     {"missing", NotFound},
+                                                                     {"fifo", NotFound},
+                                                                     {"too large to read back", InvalidSize},
+                                                                     {"cut in scan", Incomplete},
+                                                                     {"end marker missing", Incomplete},
+                                                                     {"cut between scans", Incomplete}};
+        for (const auto &[kind, outcome] : rows)
+            QTest::newRow(kind) << kind << outcome;
     }
     void resizeFileRewritesOrLeavesAlone()
     {
         QFETCH(QString, kind);
         QFETCH(ImageScale::Outcome, outcome);
-        QTemporaryDir dir;
-        QByteArray content = kind == "png"
+        QByteArray content = kind == "a PNG"
                                  ? contentOf(GLOSSMARK_SOURCE_DIR "/tests/platform/corpus/absent-picture.png")
                                  : taggedJpeg({80, 60});
         if (kind == "cut in scan") content.chop((content.size() - findScan(content)) / 2);
-        if (kind == "no end") content.chop(2);
+        if (kind == "end marker missing") content.chop(2);
         if (kind == "cut between scans") {
-            content = encoded(photo({80, 60}), true);
+            content = encodedJpeg(photo({80, 60}), true);
             content.truncate(content.indexOf("\xFF\xDA", findScan(content) + 2));
         }
-        const QString target = writeFixture(dir.filePath("photo.jpg"), content);
-        QFile::setPermissions(target, kind == "readonly"
-                                          ? QFile::ReadOwner
-                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-        const QFile::Permissions permissions = QFile::permissions(target);
-        QString path = target;
-        if (kind == "symlink") QVERIFY(QFile::link(target, path = dir.filePath("link.jpg")));
-        if (kind == "missing") path = dir.filePath("gone.jpg");
-        if (kind == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(path = dir.filePath("pipe")).constData(), 0600), 0);
-        const QStringList entries =
-            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        TargetFile target(kind, content);
+        const QStringList entries = target.entries();
+        const QFile::Permissions permissions = QFile::permissions(target.file);
 
-        const QSize size = kind == "huge size" ? QSize(17000, 17000) : QSize(40, 30); // x 4 bytes: over 1 GiB
-        QCOMPARE(ImageScale::resizeFile(path, size.width(), size.height()), outcome);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
-        QCOMPARE(QFile::permissions(target), permissions);
+        const QSize size =
+            kind.startsWith("too large") ? QSize(17000, 17000) : QSize(40, 30); // x 4: over 1 GiB
+        QCOMPARE(ImageScale::resizeFile(target.path, size.width(), size.height()), outcome);
+        QCOMPARE(target.entries(), entries);
+        QCOMPARE(QFile::permissions(target.file), permissions);
         if (outcome != ImageScale::Outcome::Resized) {
-            QCOMPARE(contentOf(target), content);
+            QCOMPARE(contentOf(target.file), content);
             return;
         }
-        QVERIFY(QFileInfo(path).isSymLink());
-        QCOMPARE(ImageScale::decode(contentOf(target)).size(), QSize(40, 30));
-        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(contentOf(target)), 40091), utf16le(Title));
-    }
-
-    void scaledJpegDecodesReducedWhereTheTargetAllows_data()
-    {
-        QTest::addColumn<QSize>("source");
-        QTest::addColumn<QSize>("target");
-        QTest::newRow("a half") << QSize(640, 480) << QSize(320, 240);
-        QTest::newRow("a quarter") << QSize(640, 480) << QSize(160, 120);
-        QTest::newRow("a sixteenth") << QSize(640, 480) << QSize(40, 30);
-        QTest::newRow("between, then smoothed") << QSize(640, 480) << QSize(100, 75);
-        QTest::newRow("a size not divided evenly") << QSize(642, 482) << QSize(100, 75);
-        QTest::newRow("enlarged") << QSize(64, 48) << QSize(100, 75);
-    }
-    void scaledJpegDecodesReducedWhereTheTargetAllows()
-    {
-        QFETCH(QSize, source);
-        QFETCH(QSize, target);
-        // Stripes a few pixels wide, which a reduction that went too far would blur away.
-        QImage stripes(source, QImage::Format_RGB32);
-        for (int y = 0; y < source.height(); ++y)
-            for (int x = 0; x < source.width(); ++x)
-                stripes.setPixel(
-                    x, y, qRgb(x % 24 < 12 ? 200 : 60, y % 18 < 9 ? 180 : 40, x * 255 / source.width()));
-        const QByteArray original = encoded(stripes);
-        const QImage reference =
-            ImageScale::decode(original).scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QImage scaled =
-            ImageScale::scaledJpeg(original, target.width(), target.height(), false).picture;
-        QCOMPARE(scaled.size(), target);
-        QVERIFY2(psnr(reference, scaled) > 33, qPrintable(QString::number(psnr(reference, scaled))));
+        QVERIFY(QFileInfo(target.path).isSymLink());
+        QCOMPARE(ImageScale::decode(contentOf(target.file)).size(), QSize(40, 30));
+        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(contentOf(target.file)), 40091), utf16le(Title));
     }
 
     void samePictureAllowsOnlyJpegLoss_data()
@@ -271,7 +182,7 @@ private slots:
         QFETCH(QString, change);
         QFETCH(bool, same);
         const QImage expected = photo(change == "tiny" ? QSize(3, 2) : QSize(200, 120));
-        QImage decoded = ImageScale::decode(encoded(expected));
+        QImage decoded = ImageScale::decode(encodedJpeg(expected));
         if (change == "swapped") decoded = decoded.rgbSwapped();
         // What a decoder leaves where a file ends early, and a colour transform gone wrong.
         for (int y = 0; y < decoded.height(); ++y)
@@ -284,76 +195,94 @@ private slots:
         QCOMPARE(ImageScale::showsSamePicture(decoded, expected), same);
     }
 
-    void resizeKeepsTheColours_data()
+    // Every resize keeps the picture in its colours (through each colour transform), decoded reduced only as
+    // far as the new size allows, the metadata with the new pixel size, and what follows the picture.
+    void resizeKeepsThePicture_data()
     {
-        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<QByteArray>("profile"); // the colour space of an ICC profile added, or none
-        QTest::newRow("RGB without colour transform") << "rgb-adobe.jpg" << QByteArray();
-        QTest::newRow("RGB with an RGB profile") << "rgb-adobe.jpg" << QByteArray("RGB ");
-        QTest::newRow("CMYK with a CMYK profile") << "cmyk.jpg" << QByteArray("CMYK");
-        QTest::newRow("YCCK") << "ycck.jpg" << QByteArray();
-        QTest::newRow("greyscale with a grey profile") << "grey" << QByteArray("GRAY");
+        QTest::addColumn<QByteArray>("trailer");
+        const auto row = [](const char *name, const QByteArray &original, QSize size,
+                            const QByteArray &profile = {}, const QByteArray &trailer = {}) {
+            QTest::newRow(name) << original << size << profile << trailer;
+        };
+        const QByteArray rgb = picturesFixture("rgb-adobe.jpg");
+        row("RGB without colour transform", rgb, {24, 16});
+        row("RGB with an RGB profile", rgb, {24, 16}, "RGB ");
+        row("CMYK with a CMYK profile", picturesFixture("cmyk.jpg"), {24, 16}, "CMYK");
+        row("YCCK", picturesFixture("ycck.jpg"), {24, 16});
+        row("greyscale with a grey profile",
+            encodedJpeg(photo({48, 32}).convertToFormat(QImage::Format_Grayscale8)), {24, 16}, "GRAY");
+        row("decoded at a half", stripes({640, 480}), {320, 240});
+        row("a quarter", stripes({640, 480}), {160, 120});
+        row("a sixteenth", stripes({640, 480}), {40, 30});
+        row("between, then smoothed", stripes({640, 480}), {100, 75});
+        row("a size not divided evenly", stripes({642, 482}), {100, 75});
+        row("enlarged", stripes({64, 48}), {100, 75});
+        row("Exif II LONG", taggedJpeg({400, 300}), {200, 100});
+        row("Exif II SHORT", taggedJpeg({400, 300}, true, Short), {200, 100});
+        row("Exif MM LONG", taggedJpeg({400, 300}, false), {200, 100});
+        row("Exif MM SHORT", taggedJpeg({400, 300}, false, Short), {200, 100});
+        QByteArray filled = taggedJpeg({400, 300});
+        row("Exif behind fill bytes", filled.insert(filled.indexOf("\xFF\xE1"), "\xFF\xFF", 2), {200, 100});
+        const QByteArray picture = encodedJpeg(photo({80, 60}));
+        row("camera trailer", picture, {40, 30}, {}, QByteArray(67, '\x5A'));
+        row("progressive, with a trailer", encodedJpeg(photo({80, 60}), true), {40, 30}, {},
+            QByteArray("\xFF\x00vendor\xFF\xD9", 10));
+        const qint64 index = withSegments(picture, {mpfSegment(0, 0, 0)}).indexOf("MPF") + 4;
+        const qint64 first = picture.size() + mpfSegment(0, 0, 0).size();
+        row("a second picture, indexed",
+            withSegments(picture, {mpfSegment(first, plainJpeg(8, 6).size(), first - index)}), {40, 30}, {},
+            plainJpeg(8, 6));
     }
-    void resizeKeepsTheColours()
+    void resizeKeepsThePicture()
     {
-        QFETCH(QString, fixture);
+        QFETCH(QByteArray, original);
+        QFETCH(QSize, size);
         QFETCH(QByteArray, profile);
-        QByteArray original = fixture == "grey"
-                                  ? encoded(photo({48, 32}).convertToFormat(QImage::Format_Grayscale8))
-                                  : picturesFixture(fixture);
+        QFETCH(QByteArray, trailer);
         if (!profile.isEmpty()) original = withSegments(original, {iccSegment(profile)});
-        QTemporaryDir dir;
-        const QString path = writeFixture(dir.filePath("photo.jpg"), original);
-        QCOMPARE(ImageScale::resizeFile(path, 24, 16), ImageScale::Outcome::Resized);
-
-        const QByteArray result = contentOf(path);
+        const ImageScale::ScaledJpeg scaled =
+            ImageScale::scaledJpeg(original + trailer, size.width(), size.height(), false);
+        QCOMPARE(scaled.outcome, ImageScale::Outcome::Resized);
+        const QByteArray result = scaled.content;
         const QImage expected =
-            ImageScale::decode(original).scaled(24, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const double fidelity = psnr(expected, ImageScale::decode(result)); // under 10 dB in wrong colours
-        QVERIFY2(fidelity > 30, qPrintable(QString::number(fidelity)));
+            ImageScale::decode(original).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Wrong colours fall under 10 dB; the stripes' sharp edges lose more to encoding than a photo's.
+        const double fidelity = psnr(expected, scaled.picture),
+                     written = psnr(expected, ImageScale::decode(result));
+        QVERIFY2(fidelity > 33 && written > 15, qPrintable(QString("%1 %2 dB").arg(fidelity).arg(written)));
+
         // What stays in the header describes the data written: YCbCr, or grey from a grey picture.
         int profiles = 0;
-        for (const auto &[code, payload] : headerSegments(result)) {
-            if (code == 0xEE && payload.startsWith("Adobe")) QCOMPARE(int(payload[11]), 1);
-            if (code == 0xE2 && payload.startsWith("ICC_PROFILE")) {
-                QCOMPARE(payload.mid(14 + 16, 4), profile);
+        for (const Segment &s : headerSegments(result)) {
+            if (s.code == 0xEE && s.payload.startsWith("Adobe")) QCOMPARE(int(s.payload[11]), 1);
+            if (s.code == 0xE2 && s.payload.startsWith("ICC_PROFILE")) {
+                QCOMPARE(s.payload.mid(14 + 16, 4), profile);
                 ++profiles;
             }
         }
         QCOMPARE(profiles, profile == "RGB " || profile == "GRAY" ? 1 : 0);
-    }
-
-    void resizeCarriesTheTrailer_data()
-    {
-        QTest::addColumn<bool>("progressive");
-        QTest::addColumn<QByteArray>("trailer");
-        QTest::addColumn<bool>("indexed"); // by a Multi-Picture index in the header
-        QTest::newRow("none") << false << QByteArray() << false;
-        QTest::newRow("camera trailer") << false << QByteArray(67, '\x5A') << false;
-        QTest::newRow("progressive, with a trailer")
-            << true << QByteArray("\xFF\x00vendor\xFF\xD9", 10) << false;
-        QTest::newRow("a second picture, indexed") << false << plainJpeg(8, 6) << true;
-    }
-    void resizeCarriesTheTrailer()
-    {
-        QFETCH(bool, progressive);
-        QFETCH(QByteArray, trailer);
-        QFETCH(bool, indexed);
-        QByteArray picture = encoded(photo({80, 60}), progressive);
-        if (indexed) {
-            const qint64 index = withSegments(picture, {mpfSegment(0, 0, 0)}).indexOf("MPF") + 4;
-            const qint64 size = picture.size() + mpfSegment(0, 0, 0).size();
-            picture = withSegments(picture, {mpfSegment(size, trailer.size(), size - index)});
+        // The metadata but for the new pixel size (Exiv2 hands values over little-endian whatever the file's
+        // byte order), and the segments behind the Exif one as they were, before the picture's own tables.
+        if (const SegmentPos was = findExif(original), is = findExif(result); was.start >= 0) {
+            Exiv2Oracle::Dump metadata = Exiv2Oracle::dump(original);
+            for (Exiv2Oracle::Datum &d : metadata.exif)
+                if (d.tag == PixelX || d.tag == PixelY) {
+                    const quint32 pixels =
+                        qToLittleEndian(quint32(d.tag == PixelX ? size.width() : size.height()));
+                    d.raw = QByteArray(reinterpret_cast<const char *>(&pixels), d.raw.size());
+                }
+            QCOMPARE(Exiv2Oracle::dump(result), metadata);
+            const qint64 from = was.start + was.size;
+            const QByteArray others = original.mid(from, original.indexOf("\xFF\xDB", from) - from);
+            QCOMPARE(result.mid(is.start + is.size, others.size()), others);
         }
-        QTemporaryDir dir;
-        const QString path = writeFixture(dir.filePath("photo.jpg"), picture + trailer);
-        QCOMPARE(ImageScale::resizeFile(path, 40, 30), ImageScale::Outcome::Resized);
-        const QByteArray result = contentOf(path);
-        const qint64 first = result.size() - trailer.size();
+        // What followed the picture, and a Multi-Picture index of it pointing at its new place.
         QVERIFY(result.endsWith(QByteArray("\xFF\xD9", 2) + trailer));
-        QCOMPARE(ImageScale::decode(result.first(first)).size(), QSize(40, 30));
-        if (indexed) {
-            const qint64 index = result.indexOf("MPF") + 4;
+        if (const qint64 index = result.indexOf("MPF") + 4; index > 4) {
+            const qint64 first = result.size() - trailer.size();
             const QByteArray expected = mpfSegment(first, trailer.size(), first - index).mid(8);
             QCOMPARE(result.mid(index, expected.size()), expected);
         }

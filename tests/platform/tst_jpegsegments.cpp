@@ -7,7 +7,7 @@
 namespace {
 
 // Each marker as "code start pos end", a payload skipped for every marker that has one; "cut" where a
-// length field does not fit the data.
+// length field does not fit the data; behind the first scan's header, where its data end.
 QStringList trace(const QByteArray &bytes)
 {
     JpegSegments::ByteSource source(bytes);
@@ -19,6 +19,8 @@ QStringList trace(const QByteArray &bytes)
         if (!JpegSegments::hasNoLength(m.code) && !walker.skipPayload()) return markers << "cut";
         markers
             << QString("%1 %2 %3 %4").arg(int(m.code), 2, 16, QChar('0')).arg(m.start).arg(m.pos).arg(m.end);
+        if (m.code == 0xDA)
+            return markers << QString("data to %1").arg(JpegSegments::scanDataEnd(bytes, m.end));
     }
     return markers;
 }
@@ -35,7 +37,7 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("fill bytes belong to the marker behind them")
             << QByteArray::fromHex("ffd8 ffffffe10004aabb ffda0002")
-            << QStringList{"e1 2 4 10", "da 10 10 14"};
+            << QStringList{"e1 2 4 10", "da 10 10 14", "data to -1"};
         QTest::newRow("markers without a length")
             << QByteArray::fromHex("ffd8 ffd0 ff01 ffe00002 ffd7")
             << QStringList{"d0 2 2 4", "01 4 4 6", "e0 6 6 10", "d7 10 10 12"};
@@ -52,29 +54,19 @@ private slots:
         QTest::newRow("fill bytes before SOI")
             << QByteArray::fromHex("ffffd8 ffda0002") << QStringList{"no soi"};
         QTest::newRow("SOI cut off") << QByteArray::fromHex("ff") << QStringList{"no soi"};
+        QTest::newRow("stuffed zeros and restarts belong to the data")
+            << QByteArray::fromHex("ffd8 ffda0002 12ff0034ffd056ffd9")
+            << QStringList{"da 2 2 6", "data to 13"};
+        QTest::newRow("fill bytes before the end marker")
+            << QByteArray::fromHex("ffd8 ffda0002 12ffffd9") << QStringList{"da 2 2 6", "data to 7"};
+        QTest::newRow("0xFF as the last byte")
+            << QByteArray::fromHex("ffd8 ffda0002 12ff") << QStringList{"da 2 2 6", "data to -1"};
     }
     void walksTheMarkers()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, expected);
         QCOMPARE(trace(bytes), expected);
-    }
-
-    void scanDataEndAtTheirMarker_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<qint64>("end");
-        QTest::newRow("stuffed zeros and restarts belong to the data")
-            << QByteArray::fromHex("12ff0034ffd056ffd9") << qint64(7);
-        QTest::newRow("fill bytes before the marker") << QByteArray::fromHex("12ffffd9") << qint64(1);
-        QTest::newRow("no marker") << QByteArray::fromHex("12ff0034") << qint64(-1);
-        QTest::newRow("0xFF as the last byte") << QByteArray::fromHex("12ff") << qint64(-1);
-    }
-    void scanDataEndAtTheirMarker()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(qint64, end);
-        QCOMPARE(JpegSegments::scanDataEnd(bytes, 0), end);
     }
 };
 

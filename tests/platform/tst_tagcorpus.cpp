@@ -1,6 +1,6 @@
 // Replays the seed corpus of odd files (the fuzzer's starting point) through the tag reader and writer.
 // A file's name says how it reads: "notloaded-", "absent-" or "present-"; what is present reads as Exiv2
-// reads it.
+// reads it, and a write changes nothing else Exiv2 reads.
 #include "exiv2_helpers.h"
 #include "platform/imagefile.h"
 
@@ -44,7 +44,11 @@ private slots:
             if (expected == TagStatus::NotLoaded || !name.endsWith(".jpg")) QVERIFY(!written);
             if (!written) continue;
             const Exiv2Oracle::Dump dump = Exiv2Oracle::dump(*written);
-            if (dump.ok) QCOMPARE(Exiv2Oracle::xpRead(dump, tag), (TagRead{TagStatus::Present, text}));
+            if (!dump.ok) continue;
+            QCOMPARE(Exiv2Oracle::xpRead(dump, tag), (TagRead{TagStatus::Present, text}));
+            // All else Exiv2 read is still there (a loop of IFDs may now lead it to the old IFD0 as well).
+            for (const Exiv2Oracle::Datum &datum : Exiv2Oracle::without(original, tag).exif)
+                QVERIFY(Exiv2Oracle::without(dump, tag).exif.contains(datum));
         }
     }
 };

@@ -1,4 +1,5 @@
 // Tests of formatted text on the surface, with fixed metrics: 6 x 13 cells, boxes in rows 1 to 9.
+#include "common/pixels.h"
 #include "controls/common/gdisurface.h"
 
 #include <QTest>
@@ -12,9 +13,8 @@ constexpr quint32 Ink = 0x000080;
 QRect inkedExtent(const GdiSurface &s)
 {
     QRect e;
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            if (s.pixel(x, y) != White) e |= QRect(x, y, 1, 1);
+    for (const QPoint &p : inked(s))
+        e |= QRect(p, QSize(1, 1));
     return e;
 }
 

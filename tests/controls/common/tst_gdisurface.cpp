@@ -1,6 +1,7 @@
 // Tests of the drawing surface: pixel rules of lines, rectangles, edges, gradients and pictures.
-#include "platform/bgr.h"
+#include "common/pixels.h"
 #include "controls/common/gdisurface.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 
 #include <QTest>
@@ -9,16 +10,6 @@ namespace {
 
 constexpr quint32 White = 0xFFFFFF;
 constexpr quint32 Ink = 0x123456;
-
-// The points of the surface that differ from white, in row order.
-QList<QPoint> inked(const GdiSurface &s)
-{
-    QList<QPoint> points;
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            if (s.pixel(x, y) != White) points.append(QPoint(x, y));
-    return points;
-}
 
 } // namespace
 

@@ -1,8 +1,9 @@
 // Pixel tests of the progress bar's styles and percentage text, drawn on a surface without a widget.
-#include "platform/bgr.h"
+#include "common/pixels.h"
 #include "controls/common/textengine.h"
 #include "controls/progressbar/progressmath.h"
 #include "controls/progressbar/progresspainter.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 
 #include <QTest>
@@ -18,8 +19,6 @@ constexpr quint32 black = 0x00000000;
 constexpr quint32 silver = 0x00C0C0C0;
 constexpr quint32 frameLine = 0x00EFEFEF;
 constexpr quint32 darkText = 0x00000040;
-
-using Probe = std::tuple<int, int, quint32>; // x, y, colour
 
 GdiSurface paintBar(int width, int height, const ProgressLook &look)
 {
@@ -51,8 +50,6 @@ ProgressLook look(int style, int percentage, int orientation = 0, bool showText 
 } // namespace
 
 Q_DECLARE_METATYPE(ProgressLook)
-using Probes = QList<Probe>;
-Q_DECLARE_METATYPE(Probes)
 
 class TestProgressPainter : public QObject
 {
@@ -146,10 +143,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(ProgressLook, look);
         QFETCH(Probes, probes);
-        const GdiSurface surface = paintBar(size.width(), size.height(), look);
-        for (const auto &[x, y, color] : probes)
-            QVERIFY2(surface.pixel(x, y) == color,
-                     qPrintable(QString("(%1, %2) is %3").arg(x).arg(y).arg(surface.pixel(x, y), 6, 16)));
+        comparePixels(paintBar(size.width(), size.height(), look), probes);
     }
 
     void onlyChunkStylesFollowTheOrientation()

@@ -1,4 +1,5 @@
 // Tests of the colour-scheme button as a widget: its property bag, input, hover polling and accessibility.
+#include "common/controlfixture.h"
 #include "controls/common/propertybag.h"
 #include "controls/common/textengine.h"
 #include "controls/schemebutton/schemebutton.h"
@@ -9,7 +10,6 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -31,12 +31,6 @@ QString look(SchemeButton *button)
                                                {0xD2D8D8, "disabled"}};
     const quint32 c = Bgr::fromQRgb(button->grab().toImage().pixel(10, 2));
     return looks.value(c, QString::number(c, 16));
-}
-
-void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 void sendKey(QWidget *w, QEvent::Type type, int key, bool autoRepeat = false)
@@ -131,11 +125,7 @@ private slots:
         host->setGeometry(100, 100, 200, 100);
         before = new QLineEdit(host);
         before->setGeometry(0, 0, 40, 20);
-        button = new SchemeButton(host);
-        button->readProperties(FixedGreyType3);
-        button->setGeometry(50, 40, 60, 23);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host));
+        button = placeControl<SchemeButton>(*host, FixedGreyType3, {50, 40, 60, 23});
         record();
     }
 
@@ -343,19 +333,24 @@ private slots:
         QCOMPARE(b->grab().toImage().pixel(1, 1), qRgb(255, 0, 0));
     }
 
-    void accessKeyClicksUnlessDisabled()
+    // The access key, the mouse, Press and a screen reader's press all click, and none does while disabled.
+    void everyWayToClickUnlessDisabled()
     {
         QApplication::setActiveWindow(host);
         QVERIFY(QTest::qWaitForWindowActive(host));
+        QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(button)->actionInterface();
+        QVERIFY(action);
         QSignalSpy clicks(button, &SchemeButton::Click);
-        QTest::keyClick(host, Qt::Key_S, Qt::AltModifier);
-        QCOMPARE(clicks.count(), 1);
-        button->setEnabled(false);
-        QTest::keyClick(host, Qt::Key_S, Qt::AltModifier);
-        QTest::mouseClick(button, Qt::LeftButton, {}, {30, 10});
-        button->press();
-        QCOMPARE(clicks.count(), 1);
+        for (bool enabled : {true, false}) {
+            button->setEnabled(enabled);
+            QTest::keyClick(host, Qt::Key_S, Qt::AltModifier);
+            QTest::mouseClick(button, Qt::LeftButton, {}, {30, 10});
+            button->press();
+            action->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(clicks.count(), 4);
+        }
         QCOMPARE(look(button), QString("disabled"));
+        QVERIFY(QAccessible::queryAccessibleInterface(button)->state().disabled);
     }
 
     void focusShowsTheFocusedBevelAndArrowsWalkOn()
@@ -432,15 +427,6 @@ private slots:
         QCOMPARE(a->text(QAccessible::Name), QString("Save & Exit"));
         button->setCaption(QString());
         QCOMPARE(a->text(QAccessible::Name), QString("Save the thumbnails"));
-
-        QSignalSpy clicks(button, &SchemeButton::Click);
-        QVERIFY(a->actionInterface());
-        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(clicks.count(), 1);
-        button->setEnabled(false);
-        QVERIFY(a->state().disabled);
-        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(clicks.count(), 1);
     }
 };
 

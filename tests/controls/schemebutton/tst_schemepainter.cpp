@@ -1,4 +1,5 @@
 // Pixel tests of the colour-scheme button's looks for button types 3 and 4, their captions and pictures.
+#include "common/pixels.h"
 #include "controls/common/textengine.h"
 #include "controls/schemebutton/schemepainter.h"
 
@@ -6,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 #include <array>
+#include <functional>
 
 using namespace SchemePainter;
 
@@ -48,18 +50,6 @@ QImage halfRed()
     return p;
 }
 
-using Pixels = QList<std::tuple<int, int, quint32>>; // x, y, colour
-
-void comparePixels(const GdiSurface &s, const Pixels &expected)
-{
-    for (const auto &[x, y, colour] : expected)
-        QVERIFY2(s.pixel(x, y) == colour, qPrintable(QString("(%1, %2) is %3, expected %4")
-                                                         .arg(x)
-                                                         .arg(y)
-                                                         .arg(s.pixel(x, y), 6, 16, QChar('0'))
-                                                         .arg(colour, 6, 16, QChar('0'))));
-}
-
 // A look of the fixed greys by what the input shows.
 enum Input { Plain = 0, Hovered = 1, Focused = 2, Default = 4, Off = 8 };
 Look lookFor(int type, int input)
@@ -82,10 +72,10 @@ Look seeThrough(int input)
 }
 
 // Row 10 at x 0, 1, 2, 10, 37, 38 and 39: the left edges, the face and the right edges.
-Pixels across(const std::array<quint32, 7> &colours)
+Probes across(const std::array<quint32, 7> &colours)
 {
     static const int xs[] = {0, 1, 2, 10, 37, 38, 39};
-    Pixels p;
+    Probes p;
     for (int i = 0; i < 7; ++i)
         p.append({xs[i], 10, colours[i]});
     return p;
@@ -94,7 +84,7 @@ Pixels across(const std::array<quint32, 7> &colours)
 // The caption "OK": a pixel of its box at rest and one of its box moved for the pressed look.
 constexpr int CaptionX = 15, CaptionY = 8, PressedX = 19, PressedY = 14;
 // The focus rectangle's first corner for types 1 to 6 and 7 to 13, inverted from the face, or not.
-const Pixels FocusAt4{{4, 4, 0x3F3F3F}}, FocusAt3{{3, 3, 0x3F3F3F}}, NoFocusAt4{{4, 4, 0xC0C0C0}},
+const Probes FocusAt4{{4, 4, 0x3F3F3F}}, FocusAt3{{3, 3, 0x3F3F3F}}, NoFocusAt4{{4, 4, 0xC0C0C0}},
     NoFocusAt3{{3, 3, 0xC0C0C0}};
 
 } // namespace
@@ -109,19 +99,19 @@ class TestSchemePainter : public QObject
     static void addOtherTypeRows()
     {
         const quint32 F = 0xC0C0C0, L = 0xDFDFDF, HL = 0xFFFFFF, SH = 0x808080, DK = 0, SEL = 0x800000;
-        const Pixels atRest{{CaptionX, CaptionY, DK}}, pressed{{PressedX, PressedY, DK}};
+        const Probes atRest{{CaptionX, CaptionY, DK}}, pressed{{PressedX, PressedY, DK}};
         // Engraved: highlight one pixel right and down under the shadow-coloured caption; flat: shadow only.
-        const Pixels engraved{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}};
-        const Pixels flat{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}};
-        const Pixels bare = across({F, F, F, F, F, F, F});
-        const auto row = [](const char *name, const Look &l, int state, const Pixels &p) {
+        const Probes engraved{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}};
+        const Probes flat{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}};
+        const Probes bare = across({F, F, F, F, F, F, F});
+        const auto row = [](const char *name, const Look &l, int state, const Probes &p) {
             QTest::newRow(name) << l << state << p;
         };
         row("1 normal", lookFor(1, Focused), 0, atRest + FocusAt4 + across({DK, HL, HL, F, SH, SH, DK}));
         row("1 pressed", lookFor(1, Focused), 2, pressed + FocusAt4 + across({DK, SH, SH, F, HL, HL, DK}));
         row("1 disabled", lookFor(1, Focused | Off), 0, engraved + across({DK, HL, HL, F, SH, SH, DK}));
         // Type 2 draws its outline and focus rectangle only as the default button.
-        const Pixels bevel2 = across({HL, L, F, F, F, SH, DK});
+        const Probes bevel2 = across({HL, L, F, F, F, SH, DK});
         row("2 normal, focused", lookFor(2, Focused), 0, atRest + NoFocusAt4 + bevel2);
         row("2 normal, default", lookFor(2, Default), 0,
             atRest + FocusAt4 + across({DK, HL, L, F, SH, DK, DK}));
@@ -130,14 +120,14 @@ class TestSchemePainter : public QObject
         row("2 pressed", lookFor(2, Plain), 2, pressed + across({DK, SH, F, F, F, L, HL}));
         row("2 disabled", lookFor(2, Default | Off), 0, engraved + NoFocusAt4 + bevel2);
         // Type 5's focus marker frames the caption; its pressed caption stays in place without effect copies.
-        const Pixels marker{{12, 10, 0xCC9999}, {27, 10, 0xCC9999}, {20, 3, 0xCC9999}, {20, 17, 0xCC9999}};
+        const Probes marker{{12, 10, 0xCC9999}, {27, 10, 0xCC9999}, {20, 3, 0xCC9999}, {20, 17, 0xCC9999}};
         row("5 normal", lookFor(5, Focused), 0,
-            atRest + marker + Pixels{{1, 18, 0x9A9A9A}, {38, 1, 0x9A9A9A}} +
+            atRest + marker + Probes{{1, 18, 0x9A9A9A}, {38, 1, 0x9A9A9A}} +
                 across({0x666666, HL, 0xCCCCCC, 0xCCCCCC, 0xCCCCCC, 0x666666, HL}));
         Look fx5 = lookFor(5, Plain);
         fx5.specialEffect = 1;
         row("5 pressed, effect", fx5, 2,
-            atRest + Pixels{{PressedX, PressedY, 0x909090}, {13, 4, 0x909090}, {10, 19, HL}} +
+            atRest + Probes{{PressedX, PressedY, 0x909090}, {13, 4, 0x909090}, {10, 19, HL}} +
                 across({0x666666, 0x909090, 0x909090, 0x909090, 0x909090, 0x666666, HL}));
         row("5 disabled", lookFor(5, Focused | Off), 0, flat + across({SH, F, F, F, F, F, SH}));
         const quint32 A = 0xE7E7E7; // S(light, +8)
@@ -145,7 +135,7 @@ class TestSchemePainter : public QObject
         row("6 pressed", lookFor(6, Plain), 2, pressed + across({SH, SH, F, F, F, A, A}));
         row("6 disabled", lookFor(6, Off), 0, flat + across({A, A, F, F, F, SH, SH}));
         // One raised ring: always on 7, only while hovered on 8; 12 raises two rings while hovered.
-        const Pixels raised = across({HL, F, F, F, F, F, SH}), sunk = across({SH, F, F, F, F, F, HL});
+        const Probes raised = across({HL, F, F, F, F, F, SH}), sunk = across({SH, F, F, F, F, F, HL});
         row("7 normal", lookFor(7, Focused), 0, atRest + FocusAt3 + raised);
         row("7 pressed", lookFor(7, Plain), 2, pressed + sunk);
         row("7 disabled", lookFor(7, Focused | Off), 0, engraved + NoFocusAt3 + raised);
@@ -163,35 +153,35 @@ class TestSchemePainter : public QObject
         row("9 pressed by key", lookFor(9, Focused), 2,
             pressed + FocusAt3 + across({SEL, F, F, F, F, F, SEL}));
         row("9 disabled", lookFor(9, Hovered | Off), 0, flat + bare);
-        row("10 normal", lookFor(10, Focused), 0, Pixels{{CaptionX, CaptionY, F}} + NoFocusAt3 + bare);
+        row("10 normal", lookFor(10, Focused), 0, Probes{{CaptionX, CaptionY, F}} + NoFocusAt3 + bare);
         row("10 disabled", lookFor(10, Off), 0,
-            Pixels{{PressedX, PressedY, F}, {CaptionX, CaptionY, F}} + bare);
+            Probes{{PressedX, PressedY, F}, {CaptionX, CaptionY, F}} + bare);
         // Type 11 over the parent's pixels (green); before any copy, the face.
         const quint32 G = 0x00FF00;
-        const Pixels green = across({G, G, G, G, G, G, G});
-        row("11 normal", seeThrough(Focused), 0, atRest + Pixels{{3, 3, 0xFF00FF}} + green);
+        const Probes green = across({G, G, G, G, G, G, G});
+        row("11 normal", seeThrough(Focused), 0, atRest + Probes{{3, 3, 0xFF00FF}} + green);
         row("11 pressed", seeThrough(Plain), 2, pressed + green);
         row("11 disabled", seeThrough(Off), 0, engraved + green);
         row("11 before a copy", lookFor(11, Plain), 0, atRest + bare);
         // Type 13: an ellipse with a two-pixel outline; the corners keep the face.
-        const Pixels corners{{0, 0, F}, {39, 19, F}};
+        const Probes corners{{0, 0, F}, {39, 19, F}};
         row("13 normal", lookFor(13, Focused), 0, atRest + NoFocusAt3 + bare);
         row("13 hovered", lookFor(13, Hovered), 0,
-            atRest + corners + Pixels{{20, 0, SH}, {20, 1, SH}} + across({SH, SH, F, F, F, SH, SH}));
+            atRest + corners + Probes{{20, 0, SH}, {20, 1, SH}} + across({SH, SH, F, F, F, SH, SH}));
         const quint32 P = 0xA0A0A0; // S(face, -32)
         row("13 pressed", lookFor(13, Plain), 2, pressed + corners + across({DK, DK, P, P, P, DK, DK}));
         row("13 disabled", lookFor(13, Hovered | Off), 0, engraved + bare);
         // Type 14: highlight darkening by round(-2.9 i) in double precision, so row 5 falls on -15, not -14;
         // its focus rectangle starts at (6, 6), on the row shifted by -17.
         const quint32 E = 0x4E4E4E, I = 0xB7B7B7, R = 0xE2E2E2; // S(shadow, -50), S(face, -9), row 10
-        const Pixels face14 = across({E, I, HL, R, R, I, E}) + Pixels{{10, 5, 0xF0F0F0}, {10, 2, HL}};
-        row("14 normal", lookFor(14, Focused), 0, atRest + face14 + Pixels{{6, 6, 0x111111}});
+        const Probes face14 = across({E, I, HL, R, R, I, E}) + Probes{{10, 5, 0xF0F0F0}, {10, 2, HL}};
+        row("14 normal", lookFor(14, Focused), 0, atRest + face14 + Probes{{6, 6, 0x111111}});
         row("14 hovered", lookFor(14, Hovered), 0, atRest + across({E, I, HL, L, L, I, E}));
         row("14 pressed", lookFor(14, Focused), 2,
-            Pixels{{PressedX, PressedY, E}, {CaptionX, CaptionY, HL}, {6, 6, 0x484848}, {10, 18, HL}} +
+            Probes{{PressedX, PressedY, E}, {CaptionX, CaptionY, HL}, {6, 6, 0x484848}, {10, 18, HL}} +
                 across({0x505050, I, I, I, I, HL, 0x505050}));
         row("14 disabled", lookFor(14, Hovered | Off), 0,
-            face14 + Pixels{{PressedX, PressedY, HL}, {CaptionX, CaptionY, F}});
+            face14 + Probes{{PressedX, PressedY, HL}, {CaptionX, CaptionY, F}});
     }
 
 private slots:
@@ -202,125 +192,100 @@ private slots:
     {
         QTest::addColumn<Look>("look");
         QTest::addColumn<int>("state");
-        QTest::addColumn<Pixels>("pixels");
+        QTest::addColumn<Probes>("pixels");
+        const auto row = [](const char *name, const Look &l, int state) -> QTestData & {
+            return QTest::newRow(name) << l << state;
+        };
+        const auto with = [](Look l, const std::function<void(Look &)> &change) {
+            change(l);
+            return l;
+        };
 
-        const Pixels frame3{
-            {0, 5, 0x733C00}, {W - 1, 5, 0x733C00}, {1, 1, 0x7B4D10}, {W - 2, H - 2, 0x7B4D10}};
         // Gradient rows shift the base by round(-1.25 * row); blue moves in proportion to itself.
-        Pixels normal3 = frame3;
-        normal3 += {{10, 10, 0xE1E4E4}, {15, 8, 0x000000}};
-        Pixels plain = normal3;
-        plain += {{10, H - 2, 0xB4C0C0}, {W - 2, 10, 0xC3CCCC}, {10, 1, 0xFFFFFF}, {10, 2, 0xFCFAFA}};
-        QTest::newRow("3 normal") << lookFor(3) << 0 << plain;
-
-        Pixels hovered = normal3;
-        hovered += {{1, 10, 0x31B2FF}, {2, H - 2, 0x0096E7}, {10, 1, 0xCEF3FF}, {10, 2, 0x8CDBFF}};
-        Look hover = lookFor(3);
-        hover.hovered = true;
-        hover.focused = true;
-        QTest::newRow("3 hovered wins over focused") << hover << 0 << hovered;
-
-        Pixels focusedPixels = normal3;
-        focusedPixels += {{1, 10, 0xE7AE8C}, {2, H - 2, 0xEF826B}, {10, 1, 0xFFE7CE}, {10, 2, 0xF7D7BD}};
-        Look focused = lookFor(3);
-        focused.displayAsDefault = true;
-        QTest::newRow("3 default") << focused << 0 << focusedPixels;
-        focused.displayAsDefault = false;
-        focused.focused = true;
-        QTest::newRow("3 focused") << focused << 0 << focusedPixels;
-
+        const Probes frame3{
+            {0, 5, 0x733C00}, {W - 1, 5, 0x733C00}, {1, 1, 0x7B4D10}, {W - 2, H - 2, 0x7B4D10}};
+        const Probes normal3 = frame3 + Probes{{10, 10, 0xE1E4E4}, {15, 8, 0x000000}};
+        row("3 normal", lookFor(3), 0)
+            << normal3 +
+                   Probes{{10, H - 2, 0xB4C0C0}, {W - 2, 10, 0xC3CCCC}, {10, 1, 0xFFFFFF}, {10, 2, 0xFCFAFA}};
+        row("3 hovered wins over focused", lookFor(3, Hovered | Focused), 0)
+            << normal3 +
+                   Probes{{1, 10, 0x31B2FF}, {2, H - 2, 0x0096E7}, {10, 1, 0xCEF3FF}, {10, 2, 0x8CDBFF}};
+        const Probes focused3 =
+            normal3 + Probes{{1, 10, 0xE7AE8C}, {2, H - 2, 0xEF826B}, {10, 1, 0xFFE7CE}, {10, 2, 0xF7D7BD}};
+        row("3 default", with(lookFor(3), [](Look &l) { l.displayAsDefault = true; }), 0) << focused3;
+        row("3 focused", lookFor(3, Focused), 0) << focused3;
         // Pressed: the gradient reversed from SP(base, -32) = C8D0D0, the caption one pixel right and down.
-        Pixels pressed3 = frame3;
-        pressed3 += {{10, 10, 0xBCC4C4},
-                     {10, H - 2, 0xD8E0E0},
-                     {10, 1, 0xA7B0B0},
-                     {19, 14, 0x000000},
-                     {14, 5, 0xB5BDBD}};
-        QTest::newRow("3 pressed") << lookFor(3) << 2 << pressed3;
+        row("3 pressed", lookFor(3), 2) << frame3 + Probes{{10, 10, 0xBCC4C4},
+                                                           {10, H - 2, 0xD8E0E0},
+                                                           {10, 1, 0xA7B0B0},
+                                                           {19, 14, 0x000000},
+                                                           {14, 5, 0xB5BDBD}};
+        row("3 disabled, also when pressed", lookFor(3, Off), 2)
+            << Probes{{10, 10, 0xD2D8D8}, {15, 8, 0x6E8888}, {0, 5, 0x879C9C}, {1, 1, 0x96A8A8}};
 
-        Look disabled = lookFor(3);
-        disabled.enabled = false;
-        QTest::newRow("3 disabled, also when pressed")
-            << disabled << 2
-            << Pixels{{10, 10, 0xD2D8D8}, {15, 8, 0x6E8888}, {0, 5, 0x879C9C}, {1, 1, 0x96A8A8}};
-
-        const Pixels raised4{{0, 5, 0x000000},      {10, 10, 0xDFDFDF},    {2, 10, 0xFFFFFF},
+        const Probes raised4{{0, 5, 0x000000},      {10, 10, 0xDFDFDF},    {2, 10, 0xFFFFFF},
                              {W - 3, 10, 0xC0C0C0}, {W - 2, 10, 0x808080}, {W - 2, H - 2, 0x000000}};
-        QTest::newRow("4 normal") << lookFor(4) << 0 << raised4 + Pixels{{15, 8, 0x000000}};
-
+        row("4 normal", lookFor(4), 0) << raised4 + Probes{{15, 8, 0x000000}};
         // Pressed: the face S(shadow, -16) = 707070 in rings of 404040 and 606060, the caption in the light
         // colour.
-        QTest::newRow("4 pressed") << lookFor(4) << 2
-                                   << Pixels{{10, 10, 0x707070},   {16, 7, 0xDFDFDF}, {0, 5, 0x000000},
-                                             {1, 10, 0x404040},    {2, 10, 0x606060}, {W - 3, 10, 0x808080},
-                                             {W - 2, 10, 0x707070}};
-
+        row("4 pressed", lookFor(4), 2)
+            << Probes{{10, 10, 0x707070}, {16, 7, 0xDFDFDF},     {0, 5, 0x000000},     {1, 10, 0x404040},
+                      {2, 10, 0x606060},  {W - 3, 10, 0x808080}, {W - 2, 10, 0x707070}};
         // Disabled: an engraved caption, highlight one pixel right and down under the shadow-coloured text.
-        Look disabled4 = lookFor(4);
-        disabled4.enabled = false;
-        QTest::newRow("4 disabled") << disabled4 << 0
-                                    << raised4 +
-                                           Pixels{{19, 14, 0xFFFFFF}, {14, 5, 0x808080}, {15, 8, 0x808080}};
+        row("4 disabled", lookFor(4, Off), 0)
+            << raised4 + Probes{{19, 14, 0xFFFFFF}, {14, 5, 0x808080}, {15, 8, 0x808080}};
 
         // The gradient's product is taken in double precision: at 30 pixels rows 9 and 21 fall just below
         // 7.5 and 17.5 (single precision would give 8 and 18); at 32 pixels row 16 is a true half.
-        Look settings = lookFor(3);
-        settings.height = 30;
-        QTest::newRow("3 gradient at 30 pixels")
-            << settings << 0 << Pixels{{5, 9, 0xE8E9E9}, {5, 21, 0xDBDFDF}, {5, 15, 0xE1E4E4}};
-        settings.height = 32;
-        QTest::newRow("3 gradient at 32 pixels")
-            << settings << 0 << Pixels{{5, 16, 0xE1E4E4}, {5, 28, 0xD5DADA}};
+        row("3 gradient at 30 pixels", with(lookFor(3), [](Look &l) { l.height = 30; }), 0)
+            << Probes{{5, 9, 0xE8E9E9}, {5, 21, 0xDBDFDF}, {5, 15, 0xE1E4E4}};
+        row("3 gradient at 32 pixels", with(lookFor(3), [](Look &l) { l.height = 32; }), 0)
+            << Probes{{5, 16, 0xE1E4E4}, {5, 28, 0xD5DADA}};
+        row("state 1 fills the face only", lookFor(3), 1)
+            << Probes{{0, 0, 0xC0C0C0}, {15, 8, 0xC0C0C0}, {W - 1, H - 1, 0xC0C0C0}};
 
-        Look other = lookFor(3);
-        const Pixels faceOnly{{0, 0, 0xC0C0C0}, {15, 8, 0xC0C0C0}, {W - 1, H - 1, 0xC0C0C0}};
-        QTest::newRow("state 1 fills the face only") << other << 1 << faceOnly;
         // With an 8-pixel picture left of "OK" the caption moves to x 18 and the picture stands at (6, 6).
-        const QImage picture = halfRed();
-        QTest::newRow("masked") << lookFor(3, picture) << 0
-                                << Pixels{{6, 6, Red}, {9, 13, Red}, {10, 10, 0xE1E4E4}, {5, 10, 0xE1E4E4}};
-        Look grey = lookFor(3, picture);
-        grey.useGreyscale = true;
+        const Look pictured = lookFor(3, halfRed());
+        row("masked", pictured, 0) << Probes{
+            {6, 6, Red}, {9, 13, Red}, {10, 10, 0xE1E4E4}, {5, 10, 0xE1E4E4}};
         // round(round(255 * 0.3)) = 76: the red grey.
-        QTest::newRow("greyscale") << grey << 0 << Pixels{{6, 6, 0x4C4C4C}, {10, 10, 0xE1E4E4}};
-        QTest::newRow("pressed moves right and down")
-            << lookFor(3, picture) << 2 << Pixels{{6, 6, 0xB6BEBE}, {7, 7, Red}, {10, 14, Red}};
-        Look pictureOff3 = lookFor(3, picture);
-        pictureOff3.enabled = false;
-        QTest::newRow("3 disabled greys and moves")
-            << pictureOff3 << 0 << Pixels{{6, 6, 0xD2D8D8}, {7, 7, 0x4C4C4C}, {11, 8, 0xD2D8D8}};
-        Look pictureOff4 = lookFor(4, picture);
-        pictureOff4.enabled = false;
+        row("greyscale", with(pictured, [](Look &l) { l.useGreyscale = true; }), 0)
+            << Probes{{6, 6, 0x4C4C4C}, {10, 10, 0xE1E4E4}};
+        row("pressed moves right and down", pictured, 2)
+            << Probes{{6, 6, 0xB6BEBE}, {7, 7, Red}, {10, 14, Red}};
+        const auto off = [](Look &l) { l.enabled = false; };
+        row("3 disabled greys and moves", with(pictured, off), 0)
+            << Probes{{6, 6, 0xD2D8D8}, {7, 7, 0x4C4C4C}, {11, 8, 0xD2D8D8}};
         // Embossed: highlight silhouette at +1, shadow silhouette over it; only dark pixels count.
-        QTest::newRow("4 disabled embossed")
-            << pictureOff4 << 0
-            << Pixels{{6, 6, 0x808080}, {10, 7, 0xFFFFFF}, {7, 14, 0xFFFFFF}, {11, 7, 0xDFDFDF}};
-        Look over = lookFor(3, picture);
-        QImage blue(8, 8, QImage::Format_RGB32);
-        blue.fill(qRgb(0, 0, 255));
-        over.pictureOver = blue;
-        over.hovered = true;
-        QTest::newRow("hover picture") << over << 0 << Pixels{{6, 6, 0xFF0000}, {13, 6, 0xFF0000}};
-        over.pictureNormal = QImage();
-        QTest::newRow("no normal picture, nothing") << over << 0 << Pixels{{6, 6, 0xE6E8E8}};
+        row("4 disabled embossed", with(lookFor(4, halfRed()), off), 0)
+            << Probes{{6, 6, 0x808080}, {10, 7, 0xFFFFFF}, {7, 14, 0xFFFFFF}, {11, 7, 0xDFDFDF}};
+        const auto blueOver = [](Look &l) {
+            l.pictureOver = QImage(8, 8, QImage::Format_RGB32);
+            l.pictureOver.fill(qRgb(0, 0, 255));
+            l.hovered = true;
+        };
+        row("hover picture", with(pictured, blueOver), 0) << Probes{{6, 6, 0xFF0000}, {13, 6, 0xFF0000}};
+        row("no normal picture, nothing",
+            with(with(pictured, blueOver), [](Look &l) { l.pictureNormal = QImage(); }), 0)
+            << Probes{{6, 6, 0xE6E8E8}};
         // Type 9 draws two thirds of the picture over what lies beneath.
-        QTest::newRow("faded") << lookFor(9, picture) << 0 << Pixels{{6, 6, 0x4040EA}, {10, 10, 0xC0C0C0}};
+        row("faded", lookFor(9, halfRed()), 0) << Probes{{6, 6, 0x4040EA}, {10, 10, 0xC0C0C0}};
         // Caption effects, tinted from the base, seen where no copy lies on rows 4 and 14 of the gradient.
-        const std::pair<int, Pixels> effects[] = {{1, {{13, 4, 0xFFFFFF}, {19, 14, 0xC8C8C8}}},
+        const std::pair<int, Probes> effects[] = {{1, {{13, 4, 0xFFFFFF}, {19, 14, 0xC8C8C8}}},
                                                   {2, {{13, 4, 0xC8C8C8}, {19, 14, 0xFFFFFF}}},
                                                   {3, {{13, 4, 0xEAEBEB}, {19, 14, 0xC8C8C8}}}};
-        for (const auto &[fx, pixels] : effects) {
-            Look l = lookFor(3);
-            l.specialEffect = fx;
-            QTest::addRow("caption effect %d", fx) << l << 0 << (Pixels{{15, 8, 0x000000}} + pixels);
-        }
+        for (const auto &[fx, pixels] : effects)
+            QTest::addRow("caption effect %d", fx)
+                << with(lookFor(3), [fx](Look &l) { l.specialEffect = fx; }) << 0
+                << (Probes{{15, 8, 0x000000}} + pixels);
         addOtherTypeRows();
     }
     void drawsTheLooks()
     {
         QFETCH(Look, look);
         QFETCH(int, state);
-        QFETCH(Pixels, pixels);
+        QFETCH(Probes, pixels);
         comparePixels(draw(look, state), pixels);
     }
 

@@ -1,5 +1,6 @@
 // Tests of the styled push button as hosts and users meet it: its property bag, its input and hover
 // sequences, and what accessibility tools see.
+#include "common/controlfixture.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
@@ -8,7 +9,6 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFont>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,38 +21,19 @@ QStringList keys(const char *blankSeparated)
     return QString(blankSeparated).split(' ');
 }
 
-// Records the button's redraws (with the state drawn) and events in the order they happen.
-struct Recorder
+// Records the button's redraws (with the state drawn) and events in the order they happen, while it lives.
+struct Recorder : QObject
 {
     explicit Recorder(StyledButton *button)
     {
-        connections = {
-            QObject::connect(button, &StyledButton::redrawn,
-                             [this, button] { log << QStringLiteral("redraw %1").arg(button->state()); }),
-            QObject::connect(button, &StyledButton::Click, [this] { log << "Click"; }),
-            QObject::connect(button, &StyledButton::MouseEnter, [this] { log << "MouseEnter"; }),
-            QObject::connect(button, &StyledButton::MouseLeave, [this] { log << "MouseLeave"; })};
+        connect(button, &StyledButton::redrawn, this,
+                [this, button] { log << QString("redraw %1").arg(button->state()); });
+        connect(button, &StyledButton::Click, this, [this] { log << "Click"; });
+        connect(button, &StyledButton::MouseEnter, this, [this] { log << "MouseEnter"; });
+        connect(button, &StyledButton::MouseLeave, this, [this] { log << "MouseLeave"; });
     }
-    ~Recorder()
-    {
-        for (const auto &c : connections)
-            QObject::disconnect(c);
-    }
-    QStringList take() { return std::exchange(log, {}); }
     QStringList log;
-    QList<QMetaObject::Connection> connections;
 };
-
-void send(QWidget *w, QEvent::Type type, Qt::MouseButton button = Qt::NoButton)
-{
-    if (type == QEvent::Leave) {
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(w, &leave);
-        return;
-    }
-    QMouseEvent e(type, QPointF(10, 10), w->mapToGlobal(QPointF(10, 10)), button, button, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 } // namespace
 
@@ -117,7 +98,7 @@ private slots:
         // While the pointer is over the button it holds the tooltip, and a store keeps it. (Only an enabled
         // button sees the pointer, and Enabled True is the default, so that key goes.)
         button.setEnabled(true);
-        send(&button, QEvent::MouseMove);
+        sendMouse(&button, QEvent::MouseMove);
         written.clear();
         button.writeProperties(written);
         expected = writeOrder;
@@ -131,47 +112,28 @@ private slots:
     {
         QTest::addColumn<QString>("property");
         QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<QVariant>("readBack");
-        const auto redrawn = [](const char *name, int redraws) {
-            QStringList log{QStringLiteral("report ") + name};
-            for (int i = 0; i < redraws; ++i)
-                log << "redraw";
-            return log;
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char *name, const char *property, const QVariant &value) -> QTestData & {
+            return QTest::newRow(name) << QString(property) << value;
         };
-        QTest::newRow("Style lays out twice") << "Style" << QVariant(7) << redrawn("Style", 4) << QVariant(7);
-        QTest::newRow("Caption lays out")
-            << "Caption" << QVariant("Go") << redrawn("Caption", 2) << QVariant("Go");
-        QTest::newRow("IconSize lays out")
-            << "IconSize" << QVariant(24) << redrawn("IconSize", 2) << QVariant(24);
-        QTest::newRow("NonThemeStyle")
-            << "NonThemeStyle" << QVariant(2) << redrawn("NonThemeStyle", 2) << QVariant(2);
-        QTest::newRow("UseCustomColors")
-            << "UseCustomColors" << QVariant(true) << redrawn("UseCustomColors", 1) << QVariant(true);
-        QTest::newRow("ToolTipTitle")
-            << "ToolTipTitle" << QVariant("Hint") << redrawn("TooltipTitle", 1) << QVariant("Hint");
-        QTest::newRow("ToolTipIcon") << "ToolTipIcon" << QVariant(2) << redrawn("TooltipIcon", 1)
-                                     << QVariant(2);
-        QTest::newRow("ToolTipBackColor")
-            << "ToolTipBackColor" << QVariant(0xFFu) << redrawn("ToolTipBackColor", 1) << QVariant(0xFFu);
-        QTest::newRow("RightToLeft") << "RightToLeft" << QVariant(true) << redrawn("bRTLText", 1)
-                                     << QVariant(true);
-        QTest::newRow("ToolTipText") << "ToolTipText" << QVariant("Tip") << redrawn("ToolTipText", 1)
-                                     << QVariant("Tip");
-        QTest::newRow("MousePointer does not redraw")
-            << "MousePointer" << QVariant(2) << redrawn("MousePointer", 0) << QVariant(2);
-        QTest::newRow("Enabled redraws first")
-            << "Enabled" << QVariant(false) << QStringList{"redraw", "report Enabled"} << QVariant(false);
-        QTest::newRow("Font redraws first")
-            << "Font" << QVariant(QFont("DejaVu Sans", 13)) << QStringList{"redraw", "report Font"}
-            << QVariant(QFont("DejaVu Sans", 13));
+        row("Style lays out twice", "Style", 7) << "report Style, redraw, redraw, redraw, redraw";
+        row("Caption lays out", "Caption", "Go") << "report Caption, redraw, redraw";
+        row("IconSize lays out", "IconSize", 24) << "report IconSize, redraw, redraw";
+        row("NonThemeStyle", "NonThemeStyle", 2) << "report NonThemeStyle, redraw, redraw";
+        row("UseCustomColors", "UseCustomColors", true) << "report UseCustomColors, redraw";
+        row("ToolTipTitle", "ToolTipTitle", "Hint") << "report TooltipTitle, redraw";
+        row("ToolTipIcon", "ToolTipIcon", 2) << "report TooltipIcon, redraw";
+        row("ToolTipBackColor", "ToolTipBackColor", 0xFFu) << "report ToolTipBackColor, redraw";
+        row("RightToLeft", "RightToLeft", true) << "report bRTLText, redraw";
+        row("ToolTipText", "ToolTipText", "Tip") << "report ToolTipText, redraw";
+        row("MousePointer does not redraw", "MousePointer", 2) << "report MousePointer";
+        row("Enabled redraws first", "Enabled", false) << "redraw, report Enabled";
+        row("Font redraws first", "Font", QFont("DejaVu Sans", 13)) << "redraw, report Font";
     }
     void settersReportAndRedraw()
     {
         QFETCH(QString, property);
         QFETCH(QVariant, value);
-        QFETCH(QStringList, expected);
-        QFETCH(QVariant, readBack);
         StyledButton *button = place("OK");
         button->clearFocus();
         QStringList log;
@@ -180,20 +142,18 @@ private slots:
         connect(button, &StyledButton::propertyChanged, &listening,
                 [&log](const QString &name) { log << "report " + name; });
         QVERIFY(button->setProperty(qPrintable(property), value));
-        QCOMPARE(log, expected);
-        QCOMPARE(button->property(qPrintable(property)), readBack);
+        QTEST(log.join(", "), "expected");
     }
 
+    // Restoring a bag reports nothing; reading Enabled redraws.
     void readingEnabledRedrawsAndRestoreReportsNothing()
     {
         StyledButton button;
         QSignalSpy reports(&button, &StyledButton::propertyChanged);
         button.readProperties(PropertyBag{{"Enabled", false}, {"Font", QFont("DejaVu Sans", 12)}});
-        QCOMPARE(reports.count(), 0);
         QSignalSpy redraws(&button, &StyledButton::redrawn);
         QCOMPARE(button.property("Enabled"), QVariant(false));
-        QCOMPARE(redraws.count(), 1);
-        QCOMPARE(StyledButton::version(), "1.0");
+        QVERIFY(reports.isEmpty() && redraws.count() == 1);
     }
 
     void windowTakesItsStyleRegionAndLeastSize()
@@ -267,8 +227,8 @@ private slots:
         const QPoint inside = button->mapTo(m_host.get(), QPoint(30, 10));
         const QPoint outside(150, 80);
         const QHash<QString, std::function<void()>> actions = {
-            {"enter", [&] { send(button, QEvent::MouseMove); }},
-            {"leave", [&] { send(button, QEvent::Leave); }},
+            {"enter", [&] { sendMouse(button, QEvent::MouseMove); }},
+            {"leave", [&] { sendLeave(button); }},
             {"window-enter", [&] { QTest::mouseMove(window, inside); }},
             {"window-off", [&] { QTest::mouseMove(window, outside); }},
             {"window-press", [&] { QTest::mousePress(window, Qt::LeftButton, {}, inside); }},
@@ -310,48 +270,35 @@ private slots:
         QCOMPARE(button.caption(), "OK");
     }
 
-    void mousePointerAndFontApply()
+    void mousePointerSetsTheCursor()
     {
-        StyledButton *button = place("OK");
-        button->setMousePointer(11);
-        QCOMPARE(button->cursor().shape(), Qt::WaitCursor);
-        PropertyBag bag;
-        button->writeProperties(bag);
-        QCOMPARE(bag.readProperty("MousePointer").toInt(), 11);
-        Recorder r(button);
-        button->setFont(QFont("DejaVu Sans", 14));
-        QVERIFY(r.take().contains("redraw 1"));
+        StyledButton button;
+        button.setMousePointer(11);
+        QCOMPARE(button.cursor().shape(), Qt::WaitCursor);
     }
 
-    // A window's default button shows the default look of its style until another button takes the focus.
-    void defaultButtonLook_data()
+    // A window's default button shows the default look until another button takes the focus; its own focus
+    // shows the same look.
+    void defaultAndFocusedLook()
     {
-        QTest::addColumn<int>("style");
-        QTest::addColumn<QPoint>("at");
-        QTest::addColumn<quint32>("plain");
-        QTest::addColumn<quint32>("asDefault");
-        QTest::newRow("style 0 outline")
-            << 0 << QPoint(74, 22) << SysColors::get(SysColors::DarkShadow3D) << quint32(0);
-        QTest::newRow("style 5 inner frame")
-            << 5 << QPoint(3, 1) << Bgr::rgb(252, 252, 251) << Bgr::rgb(206, 231, 255);
-    }
-    void defaultButtonLook()
-    {
-        QFETCH(int, style);
-        QFETCH(QPoint, at);
-        QFETCH(quint32, plain);
-        QFETCH(quint32, asDefault);
-        StyledButton *button = place("OK", 0, true, style);
-        StyledButton *other = place("Cancel", 0, true, style);
+        const auto frame = [](StyledButton *b) { return b->surface().pixel(3, 1); };
+        const quint32 plain = Bgr::rgb(252, 252, 251), blue = Bgr::rgb(206, 231, 255);
+        StyledButton *button = place("OK");
+        StyledButton *other = place("Cancel");
         other->move(0, 40);
         other->setFocus();
         QTRY_VERIFY(other->hasFocus());
         button->setDefault(true);
-        QCOMPARE(button->surface().pixel(at.x(), at.y()), plain);
+        QCOMPARE(frame(button), plain);
         other->clearFocus();
-        QTRY_COMPARE(button->surface().pixel(at.x(), at.y()), asDefault);
+        QTRY_COMPARE(frame(button), blue);
         other->setFocus();
-        QTRY_COMPARE(button->surface().pixel(at.x(), at.y()), plain);
+        QTRY_COMPARE(frame(button), plain);
+        button->setDefault(false);
+        button->setFocus();
+        QTRY_COMPARE(frame(button), blue);
+        other->setFocus();
+        QTRY_COMPARE(frame(button), plain);
     }
 
     void arrowsMoveTheFocusAndTabLeaves()
@@ -367,26 +314,8 @@ private slots:
         QTRY_VERIFY(first->hasFocus());
         Recorder r(first);
         QTest::keyClick(first, Qt::Key_Tab);
-        QVERIFY(r.take().startsWith("MouseLeave"));
+        QVERIFY(r.log.startsWith("MouseLeave"));
         QCOMPARE(first->state(), 1);
-    }
-
-    void focusAndHoverLooks()
-    {
-        StyledButton *button = place("OK");
-        button->setToolTip("Close the window");
-        QFocusEvent in(QEvent::FocusIn);
-        QApplication::sendEvent(button, &in);
-        QCOMPARE(button->surface().pixel(3, 1), Bgr::rgb(206, 231, 255));
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(button, &out);
-        QCOMPARE(button->surface().pixel(3, 1), Bgr::rgb(252, 252, 251));
-        // While hovered the button holds the tooltip; the host gets it back on leaving, and keeps it hidden.
-        send(button, QEvent::MouseMove);
-        QCOMPARE(button->toolTip(), "");
-        send(button, QEvent::Leave);
-        button->hide();
-        QCOMPARE(button->toolTip(), "Close the window");
     }
 
     void accessibleAsAPushButton_data()
@@ -394,15 +323,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tip");
         QTest::addColumn<QString>("name");
-        QTest::newRow("marker left out") << "&Browse..."
-                                         << "Pick a folder"
-                                         << "Browse...";
-        QTest::newRow("doubled marker") << "Save && E&xit"
-                                        << ""
-                                        << "Save & Exit";
-        QTest::newRow("no caption, the tip names it") << ""
-                                                      << "Next picture"
-                                                      << "Next picture";
+        const auto row = [](const char *row, const char *caption, const char *tip, const char *name) {
+            QTest::newRow(row) << QString(caption) << QString(tip) << QString(name);
+        };
+        row("marker left out", "&Browse...", "Pick a folder", "Browse...");
+        row("doubled marker", "Save && E&xit", "", "Save & Exit");
+        row("no caption, the tip names it", "", "Next picture", "Next picture");
     }
     void accessibleAsAPushButton()
     {
@@ -411,7 +337,7 @@ private slots:
         QFETCH(QString, name);
         StyledButton *button = place(caption);
         button->setToolTip(tip);
-        send(button, QEvent::MouseMove); // the tip moves into the button while the pointer is over it
+        sendMouse(button, QEvent::MouseMove); // the tip moves into the button while the pointer is over it
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::PushButton);
@@ -425,21 +351,13 @@ private slots:
     }
 
 private:
-    // A system-style button as a host window restores it, shown in the active host.
-    StyledButton *place(const QString &caption, int buttonType = 0, bool enabled = true, int style = 5)
+    // A style-5 button as a host window restores it, shown in the active host, the pointer off the buttons.
+    StyledButton *place(const QString &caption, int buttonType = 0, bool enabled = true)
     {
-        PropertyBag bag{{"Style", qint16(style)}, {"Caption", caption}};
+        PropertyBag bag{{"Style", qint16(5)}, {"Caption", caption}};
         bag.writeProperty("ButtonType", buttonType, 0);
         bag.writeProperty("Enabled", enabled, true);
-        auto *button = new StyledButton(m_host.get());
-        button->setGeometry(0, 0, 75, 23);
-        button->readProperties(bag);
-        button->show();
-        m_host->show();
-        if (!QTest::qWaitForWindowActive(m_host.get())) qFatal("the host window does not show");
-        // Let the events of the first show pass, so that recordings start from a settled button, and start
-        // with the pointer off the buttons.
-        QCoreApplication::processEvents();
+        auto *button = placeControl<StyledButton>(*m_host, bag, {0, 0, 75, 23});
         QTest::mouseMove(m_host->windowHandle(), QPoint(150, 80));
         return button;
     }

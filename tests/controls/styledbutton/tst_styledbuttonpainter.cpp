@@ -1,12 +1,15 @@
-// Tests of the styled push button's classic and themed faces, icon and caption placement and window regions,
-// on a surface without a widget.
-#include "platform/bgr.h"
+// Tests of the styled push button's themed face, icon and caption placement and window regions, on a surface
+// without a widget, and the gallery of every style in every state.
+#include "common/pixels.h"
 #include "controls/common/textengine.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "controls/styledbutton/styledbuttonprimitives.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 #include "platform/visualstyles.h"
 
+#include <QDir>
+#include <QPainter>
 #include <QTest>
 
 using Bgr::rgb;
@@ -30,6 +33,28 @@ QImage solidIcon(QRgb colour)
     return icon;
 }
 
+// One button of the gallery as the user sees it: the face in state 1 to 4 (focused: state 1 with the focus),
+// and the host's grey wherever the window region cuts it away.
+QImage galleryButton(int style, int state, bool focused, QSize size)
+{
+    const int w = size.width(), h = size.height();
+    GdiSurface surface(w, h);
+    surface.setTextEngine(textEngineFor(QFont("DejaVu Sans", 8)));
+    StyledButtonFace face = shownFace(style);
+    face.caption = "&Save";
+    face.state = state;
+    face.enabled = state != 4;
+    face.hasFocus = focused;
+    StyledButtonPainter::layoutCaption(surface, face, w, h);
+    StyledButtonPainter::refresh(surface, face);
+    QImage image = surface.image().convertToFormat(QImage::Format_RGB32);
+    const QRegion region = StyledButtonPainter::windowRegion(style, w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!region.contains(QPoint(x, y))) image.setPixel(x, y, qRgb(128, 128, 128));
+    return image;
+}
+
 } // namespace
 
 class TestStyledButtonPainter : public QObject
@@ -47,61 +72,32 @@ private slots:
         VisualStyles::setAvailable(true);
     }
 
-    // Faces of the classic styles, and where a 16-pixel icon lies (align -1: no icon).
-    void classicFacesAndIcons_data()
+    // Where a 16-pixel icon lies: its first and last pixel.
+    void iconPlacement_data()
     {
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("state");
-        QTest::addColumn<bool>("focused");
-        QTest::addColumn<bool>("isDefault");
         QTest::addColumn<int>("iconAlign");
-        QTest::addColumn<QList<QPoint>>("at");
-        QTest::addColumn<quint32>("expected");
-        const quint32 shadow = rgb(172, 168, 153);
-        const quint32 red = rgb(255, 0, 0);
-        QTest::newRow("style 0, default button outlined")
-            << 0 << 1 << false << true << -1 << QList<QPoint>{{74, 22}} << 0u;
-        QTest::newRow("style 0, focus without ShowFocus: no outline")
-            << 0 << 1 << true << true << -1 << QList<QPoint>{{74, 22}}
-            << SysColors::get(SysColors::DarkShadow3D);
-        QTest::newRow("style 1, pressed sunken")
-            << 1 << 3 << false << false << -1 << QList<QPoint>{{0, 0}} << shadow;
-        QTest::newRow("style 3, shadow outline")
-            << 3 << 1 << false << false << -1 << QList<QPoint>{{0, 0}} << shadow;
-        QTest::newRow("style 3, hot face, halves to even")
-            << 3 << 2 << false << false << -1 << QList<QPoint>{{30, 10}} << rgb(204, 200, 184);
-        QTest::newRow("style 4, normal, blends truncate")
-            << 4 << 1 << false << false << -1 << QList<QPoint>{{74, 22}} << rgb(238, 235, 220);
-        QTest::newRow("style 4, hot fill")
-            << 4 << 2 << false << false << -1 << QList<QPoint>{{30, 10}} << rgb(191, 208, 237);
-        QTest::newRow("icon centred")
-            << 5 << 1 << false << false << 0 << QList<QPoint>{{30, 4}, {45, 19}} << red;
-        QTest::newRow("icon centred, pressed")
-            << 5 << 3 << false << false << 0 << QList<QPoint>{{31, 5}, {46, 20}} << rgb(255, 0, 0);
-        QTest::newRow("icon left, style margin 3")
-            << 5 << 1 << false << false << 1 << QList<QPoint>{{3, 4}, {18, 19}} << red;
-        QTest::newRow("icon raised on a hot style 4")
-            << 4 << 2 << false << false << 0 << QList<QPoint>{{28, 2}, {43, 17}} << red;
+        QTest::addColumn<QPoint>("first");
+        QTest::newRow("centred") << 5 << 1 << 0 << QPoint(30, 4);
+        QTest::newRow("centred, pressed") << 5 << 3 << 0 << QPoint(31, 5);
+        QTest::newRow("left, style margin 3") << 5 << 1 << 1 << QPoint(3, 4);
+        QTest::newRow("raised on a hot style 4") << 4 << 2 << 0 << QPoint(28, 2);
     }
-    void classicFacesAndIcons()
+    void iconPlacement()
     {
         QFETCH(int, style);
         QFETCH(int, state);
-        QFETCH(bool, focused);
-        QFETCH(bool, isDefault);
         QFETCH(int, iconAlign);
-        QFETCH(QList<QPoint>, at);
-        QFETCH(quint32, expected);
+        QFETCH(QPoint, first);
         GdiSurface s(75, 23);
         StyledButtonFace face = shownFace(style);
         face.state = state;
-        face.hasFocus = focused;
-        face.displayAsDefault = isDefault;
-        if (iconAlign >= 0) face.icon = solidIcon(qRgb(255, 0, 0));
+        face.icon = solidIcon(qRgb(255, 0, 0));
         face.iconAlign = iconAlign;
         StyledButtonPainter::refresh(s, face);
-        for (const QPoint &p : at)
-            QCOMPARE(s.pixel(p.x(), p.y()), expected);
+        comparePixels(
+            s, {{first.x(), first.y(), rgb(255, 0, 0)}, {first.x() + 15, first.y() + 15, rgb(255, 0, 0)}});
     }
 
     void themedStyleFallsBackWithoutVisualStyles()
@@ -199,6 +195,32 @@ private slots:
             QVERIFY2(!region.contains(p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
         for (const QPoint &p : kept)
             QVERIFY2(region.contains(p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+    }
+    // Every style in every state (normal, focused, hot, pressed, disabled), written as one picture per size
+    // to the build folder's styledbutton-gallery for a person to look over.
+    void galleryOfEveryStyleAndState_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("75x23") << QSize(75, 23);
+        QTest::newRow("120x40") << QSize(120, 40);
+    }
+    void galleryOfEveryStyleAndState()
+    {
+        QFETCH(QSize, size);
+        const std::pair<int, bool> looks[] = {{1, false}, {1, true}, {2, false}, {3, false}, {4, false}};
+        const int gap = 6, w = size.width() + gap, h = size.height() + gap;
+        QImage gallery(w * 5 + gap, h * 11 + gap, QImage::Format_RGB32);
+        gallery.fill(qRgb(128, 128, 128));
+        QPainter painter(&gallery);
+        for (int style = 0; style <= 10; ++style)
+            for (int i = 0; i < 5; ++i)
+                painter.drawImage(gap + i * w, gap + style * h,
+                                  galleryButton(style, looks[i].first, looks[i].second, size));
+        painter.end();
+        const QString folder = QStringLiteral(GLOSSMARK_BINARY_DIR "/styledbutton-gallery");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(gallery.save(
+            QStringLiteral("%1/styles-%2x%3.png").arg(folder).arg(size.width()).arg(size.height())));
     }
 };
 

@@ -1,5 +1,6 @@
-// Tests of style 10, the pill in three fixed pictures: which picture each state shows, the cells its corners
-// leave out, how corners, edges and bands meet, and rows of the corner pieces as the pictures were drawn.
+// Tests of style 10, the pill in three fixed pictures: which picture each state shows, rows of the pictures
+// as they were drawn, the cells their corners leave out and how corners, edges and bands meet.
+#include "common/pixels.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "platform/bgr.h"
 
@@ -26,23 +27,20 @@ GdiSurface paint(int state, bool focused, int w = 75, int h = 30)
 // side edge that stay undrawn.
 QSet<std::pair<int, int>> outsideCells(int w, int h)
 {
+    struct Piece
+    {
+        QList<int> cells; // per row from the outer edge inwards
+        bool right, bottom;
+    };
+    const Piece pieces[] = {{{6, 5, 3, 3, 2, 1, 1, 1}, false, false},
+                            {{7, 5, 4, 3, 2, 1, 1, 1}, true, false},
+                            {{5, 3, 2, 2, 1, 1}, false, true},
+                            {{5, 4, 3, 2, 1, 1, 1}, true, true}};
     QSet<std::pair<int, int>> cells;
-    const int topLeft[] = {6, 5, 3, 3, 2, 1, 1, 1};
-    const int topRight[] = {7, 5, 4, 3, 2, 1, 1, 1};
-    const int bottomLeft[] = {5, 3, 2, 2, 1, 1};
-    const int bottomRight[] = {5, 4, 3, 2, 1, 1, 1};
-    for (int y = 0; y < 8; ++y)
-        for (int i = 0; i < topLeft[y]; ++i)
-            cells.insert({i, y});
-    for (int y = 0; y < 8; ++y)
-        for (int i = 0; i < topRight[y]; ++i)
-            cells.insert({w - 1 - i, y});
-    for (int r = 0; r < 6; ++r)
-        for (int i = 0; i < bottomLeft[r]; ++i)
-            cells.insert({i, h - 1 - r});
-    for (int r = 0; r < 7; ++r)
-        for (int i = 0; i < bottomRight[r]; ++i)
-            cells.insert({w - 1 - i, h - 1 - r});
+    for (const Piece &p : pieces)
+        for (int r = 0; r < p.cells.size(); ++r)
+            for (int i = 0; i < p.cells[r]; ++i)
+                cells.insert({p.right ? w - 1 - i : i, p.bottom ? h - 1 - r : r});
     return cells;
 }
 
@@ -57,29 +55,6 @@ class TestStyledButtonStyle10 : public QObject
 {
     Q_OBJECT
 private slots:
-    // The face colour tells the picture: normal, hot or pressed.
-    void pictureByStateAndFocus_data()
-    {
-        QTest::addColumn<int>("state");
-        QTest::addColumn<bool>("focused");
-        QTest::addColumn<quint32>("face");
-        const quint32 normal = rgb(232, 231, 234), hot = rgb(106, 166, 226), pressed = rgb(106, 155, 204);
-        QTest::newRow("normal") << 1 << false << normal;
-        QTest::newRow("normal with focus") << 1 << true << hot;
-        QTest::newRow("hot") << 2 << false << hot;
-        QTest::newRow("themed default") << 5 << false << hot;
-        QTest::newRow("pressed with focus") << 3 << true << pressed;
-        QTest::newRow("disabled") << 4 << false << normal;
-        QTest::newRow("disabled with focus") << 4 << true << hot;
-    }
-    void pictureByStateAndFocus()
-    {
-        QFETCH(int, state);
-        QFETCH(bool, focused);
-        QFETCH(quint32, face);
-        QCOMPARE(paint(state, focused).pixel(37, 15), face);
-    }
-
     void cornersLeaveOutTheCellsOutsideTheOutline_data()
     {
         QTest::addColumn<int>("state");
@@ -95,20 +70,12 @@ private slots:
         const int w = 75, h = 30;
         const GdiSurface s = paint(state, false, w, h);
         QSet<std::pair<int, int>> undrawn = outsideCells(w, h);
-        if (state == 1) // the normal picture's dots in its white lower band
-            for (const auto &cell : QList<std::pair<int, int>>{{11, h - 6},
-                                                               {13, h - 6},
-                                                               {15, h - 6},
-                                                               {9, h - 5},
-                                                               {w - 17, h - 6},
-                                                               {w - 15, h - 6},
-                                                               {w - 14, h - 6},
-                                                               {w - 13, h - 6},
-                                                               {w - 10, h - 6},
-                                                               {w - 12, h - 5},
-                                                               {w - 10, h - 5},
-                                                               {w - 13, h - 4}})
-                undrawn.insert(cell);
+        // The normal picture's dots in its white lower band.
+        const QList<std::pair<int, int>> dots = {{11, h - 6},     {13, h - 6},     {15, h - 6},
+                                                 {9, h - 5},      {w - 17, h - 6}, {w - 15, h - 6},
+                                                 {w - 14, h - 6}, {w - 13, h - 6}, {w - 10, h - 6},
+                                                 {w - 12, h - 5}, {w - 10, h - 5}, {w - 13, h - 4}};
+        if (state == 1) undrawn.unite(QSet(dots.begin(), dots.end()));
         int drawn = 0;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
@@ -142,54 +109,55 @@ private slots:
         }
     }
 
-    void sampleRows_data()
+    // Rows of a 75 x 30 button as the pictures were drawn; a single colour at (37, 15) is the face, which
+    // tells the picture shown: normal, hot or pressed.
+    void pictureRows_data()
     {
         QTest::addColumn<int>("state");
-        QTest::addColumn<int>("fromBottom"); // the row, counted from the top or (when set) from the bottom
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("firstX");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<QPoint>("from");
         QTest::addColumn<QList<quint32>>("colours");
-        QTest::newRow("normal top") << 1 << 0 << 0 << 6
-                                    << QList<quint32>{
-                                           rgb(254, 254, 254), rgb(230, 230, 230), rgb(172, 172, 172),
-                                           rgb(122, 122, 122), rgb(108, 108, 108), rgb(107, 107, 107),
-                                           rgb(111, 111, 111), rgb(111, 111, 113), rgb(112, 112, 114),
-                                           rgb(102, 104, 103), rgb(107, 109, 108)};
-        QTest::newRow("normal outline at the bottom")
-            << 1 << 1 << 1 << 3
+        const auto row = [](const char *name, int state, bool focused, QPoint from) -> QTestData & {
+            return QTest::newRow(name) << state << focused << from;
+        };
+        const QList<quint32> normal{rgb(232, 231, 234)}, hot{rgb(106, 166, 226)}, pressed{rgb(106, 155, 204)};
+        row("normal face", 1, false, {37, 15}) << normal;
+        row("normal with focus shows hot", 1, true, {37, 15}) << hot;
+        row("hot face", 2, false, {37, 15}) << hot;
+        row("themed default shows hot", 5, false, {37, 15}) << hot;
+        row("pressed face, with focus", 3, true, {37, 15}) << pressed;
+        row("disabled shows normal", 4, false, {37, 15}) << normal;
+        row("disabled with focus shows hot", 4, true, {37, 15}) << hot;
+        row("normal top", 1, false, {6, 0})
+            << QList<quint32>{rgb(254, 254, 254), rgb(230, 230, 230), rgb(172, 172, 172), rgb(122, 122, 122),
+                              rgb(108, 108, 108), rgb(107, 107, 107), rgb(111, 111, 111), rgb(111, 111, 113),
+                              rgb(112, 112, 114), rgb(102, 104, 103), rgb(107, 109, 108)};
+        row("normal outline at the bottom", 1, false, {3, 28})
             << QList<quint32>{rgb(254, 254, 254), rgb(249, 249, 249), rgb(236, 236, 236), rgb(218, 218, 218),
                               rgb(193, 193, 193), rgb(157, 157, 157), rgb(123, 123, 123), rgb(94, 94, 94),
                               rgb(83, 83, 83),    rgb(77, 77, 77),    rgb(75, 75, 75),    rgb(80, 80, 80),
                               rgb(82, 82, 82),    rgb(85, 85, 85)};
-        QTest::newRow("hot below the top")
-            << 2 << 0 << 2 << 3
+        row("hot below the top", 2, false, {3, 2})
             << QList<quint32>{rgb(254, 254, 254), rgb(229, 229, 229), rgb(94, 94, 117),   rgb(12, 7, 65),
                               rgb(40, 45, 127),   rgb(146, 152, 236), rgb(175, 182, 236), rgb(182, 187, 227),
                               rgb(189, 192, 227), rgb(191, 194, 225), rgb(188, 195, 223), rgb(188, 195, 223),
                               rgb(189, 201, 228), rgb(189, 201, 228)};
-        QTest::newRow("pressed under the top")
-            << 3 << 0 << 1 << 5
+        row("pressed under the top", 3, false, {5, 1})
             << QList<quint32>{rgb(238, 238, 240), rgb(138, 136, 157), rgb(49, 53, 101),   rgb(29, 32, 90),
                               rgb(95, 101, 141),  rgb(149, 153, 185), rgb(178, 180, 208), rgb(187, 190, 215),
                               rgb(192, 198, 221), rgb(192, 198, 221), rgb(190, 199, 221), rgb(190, 199, 221)};
-        QTest::newRow("shadow in every picture")
-            << 3 << 1 << 0 << 5
+        row("shadow in every picture", 3, false, {5, 29})
             << QList<quint32>{rgb(252, 252, 252), rgb(245, 245, 245), rgb(235, 235, 235), rgb(225, 225, 225),
                               rgb(214, 214, 214), rgb(206, 206, 206), rgb(201, 201, 201), rgb(199, 199, 199),
                               rgb(199, 199, 199), rgb(198, 198, 198), rgb(198, 198, 198), rgb(197, 197, 197)};
     }
-    void sampleRows()
+    void pictureRows()
     {
         QFETCH(int, state);
-        QFETCH(int, fromBottom);
-        QFETCH(int, row);
-        QFETCH(int, firstX);
+        QFETCH(bool, focused);
+        QFETCH(QPoint, from);
         QFETCH(QList<quint32>, colours);
-        const int h = 30;
-        const GdiSurface s = paint(state, false, 75, h);
-        const int y = fromBottom ? h - 1 - row : row;
-        for (int i = 0; i < colours.size(); ++i)
-            QVERIFY2(s.pixel(firstX + i, y) == colours[i], QByteArray::number(firstX + i));
+        QCOMPARE(pixelRow(paint(state, focused), from.y(), from.x(), colours.size()), colours);
     }
 
     // Below 34 x 23 the same steps run over each other; nothing is refused.

@@ -1,8 +1,10 @@
-// Pixel tests of styles 7, 8 and 9 on a 75 x 23 surface: each state's defining pixels with the button's own
-// colours BackColor (236, 233, 216) and HighlightColor (49, 106, 197).
+// Pixel tests of the styled push button's faces, styles 0 to 9, on a 75 x 23 surface: each state's defining
+// pixels, drawn by the redraw as the button draws them.
+#include "common/pixels.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
+#include "platform/visualstyles.h"
 
 #include <QTest>
 
@@ -10,138 +12,192 @@ using Bgr::rgb;
 
 namespace {
 
-constexpr int W = 75;
-constexpr int H = 23;
+constexpr quint32 Ground = rgb(1, 2, 3); // the surface's own background, which no face uses
 
-struct Pixel
+// Styles 7 to 9 in the button's own colours BackColor (236, 233, 216) and HighlightColor (49, 106, 197),
+// the others in the system's.
+GdiSurface paint(int style, int state, bool focused, bool isDefault = false, bool custom = true)
 {
-    int x, y;
-    quint32 colour;
-};
-
-using Painter = void (*)(GdiSurface &, StyledButtonFace &, int);
-
-GdiSurface paint(Painter painter, int state, bool focused, bool custom = true)
-{
-    GdiSurface surface(W, H, rgb(1, 2, 3));
+    GdiSurface surface(75, 23);
     StyledButtonFace face;
-    face.useCustomColors = custom;
+    face.shown = true;
+    face.style = style;
+    face.state = state;
+    face.hasFocus = focused;
+    face.displayAsDefault = isDefault;
+    face.useCustomColors = custom && style >= 7;
     face.backColor = rgb(236, 233, 216);
     face.highlightColor = rgb(49, 106, 197);
-    face.hasFocus = focused;
-    painter(surface, face, state);
+    face.surfaceBackground = Ground;
+    StyledButtonPainter::refresh(surface, face);
     return surface;
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Pixel>)
-Q_DECLARE_METATYPE(Painter)
-
 class TestStyledButtonStyles : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { SysColors::set(SysColors::ButtonFace, rgb(240, 240, 240)); }
+    void init()
+    {
+        SysColors::reset();
+        SysColors::set(SysColors::ButtonFace, rgb(236, 233, 216));
+        SysColors::set(SysColors::ButtonShadow, rgb(172, 168, 153));
+        SysColors::set(SysColors::Highlight, rgb(49, 106, 197));
+        VisualStyles::setAvailable(true);
+    }
 
     void definingPixels_data()
     {
-        QTest::addColumn<Painter>("painter");
+        QTest::addColumn<int>("style");
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("focused");
-        QTest::addColumn<QList<Pixel>>("expected");
-        const Painter seven = StyledButtonPainter::paintStyle7;
-        const Painter eight = StyledButtonPainter::paintStyle8;
-        const Painter nine = StyledButtonPainter::paintStyle9;
+        QTest::addColumn<bool>("isDefault");
+        QTest::addColumn<Probes>("expected");
+        const auto row = [](const char *name, int style, int state, bool focused,
+                            bool isDefault) -> QTestData & {
+            return QTest::newRow(name) << style << state << focused << isDefault;
+        };
+        const quint32 shadow = rgb(172, 168, 153);
+        row("0 default button outlined", 0, 1, false, true) << Probes{{74, 22, 0}};
+        row("0 focus without ShowFocus: no outline", 0, 1, true, true)
+            << Probes{{74, 22, SysColors::get(SysColors::DarkShadow3D)}};
+        row("1 pressed sunken", 1, 3, false, false) << Probes{{0, 0, shadow}};
+        row("3 shadow outline", 3, 1, false, false) << Probes{{0, 0, shadow}};
+        row("3 hot face, halves to even", 3, 2, false, false) << Probes{{30, 10, rgb(204, 200, 184)}};
+        row("4 normal, blends truncate", 4, 1, false, false) << Probes{{74, 22, rgb(238, 235, 220)}};
+        row("4 hot fill", 4, 2, false, false) << Probes{{30, 10, rgb(191, 208, 237)}};
+
+        // Style 5, the system's buttons: the chamfered outline's corner pixel keeps the face, its neighbours
+        // blend toward it; each gradient covers the rows of the one before it where they overlap, halves
+        // round to even.
+        const Probes outline = {{0, 0, rgb(236, 233, 216)}, {1, 0, rgb(106, 139, 162)},
+                                {2, 0, rgb(0, 60, 116)},    {1, 1, rgb(72, 110, 144)},
+                                {74, 11, rgb(0, 60, 116)},  {72, 22, rgb(0, 60, 116)}};
+        row("5 normal", 5, 1, false, false)
+            << outline + Probes{{1, 2, rgb(191, 199, 202)},   {3, 1, rgb(252, 252, 251)},
+                                {3, 3, rgb(246, 246, 246)},   {3, 4, rgb(250, 250, 249)},
+                                {30, 21, rgb(221, 217, 208)}, {73, 3, rgb(245, 244, 242)}};
+        const Probes blue = outline + Probes{{2, 1, rgb(206, 231, 255)},
+                                             {30, 2, rgb(188, 212, 246)},
+                                             {30, 20, rgb(137, 173, 228)},
+                                             {72, 21, rgb(105, 130, 238)}};
+        row("5 focused", 5, 1, true, false) << blue;
+        row("5 default", 5, 1, false, true) << blue;
+        row("5 hot, focus makes no difference", 5, 2, true, true)
+            << outline + Probes{{2, 1, rgb(255, 240, 207)},
+                                {30, 2, rgb(253, 216, 137)},
+                                {30, 20, rgb(248, 179, 48)},
+                                {30, 21, rgb(229, 151, 16)}};
+        row("5 pressed", 5, 3, true, false) << outline + Probes{{3, 1, rgb(209, 204, 193)},
+                                                                {30, 5, rgb(228, 227, 220)},
+                                                                {30, 21, rgb(237, 236, 232)},
+                                                                {1, 3, rgb(218, 216, 206)}};
+        row("5 disabled", 5, 4, true, true)
+            << Probes{{0, 0, rgb(201, 199, 186)}, {2, 0, rgb(201, 199, 186)},   {74, 22, rgb(201, 199, 186)},
+                      {1, 1, rgb(216, 213, 199)}, {74, 21, rgb(216, 213, 199)}, {30, 11, rgb(245, 244, 234)}};
+
         // Style 7: the outline, cut corners and lines come from BackColor, the band from HighlightColor.
-        const QList<Pixel> band = {{30, 1, rgb(70, 127, 218)},
-                                   {30, 2, rgb(70, 127, 218)},
-                                   {30, 20, rgb(44, 101, 192)},
-                                   {30, 21, rgb(28, 85, 176)}};
-        QTest::newRow("7 normal") << seven << 1 << false
-                                  << QList<Pixel>{{1, 2, rgb(255, 255, 245)},  {1, 20, rgb(223, 220, 203)},
-                                                  {73, 2, rgb(239, 236, 219)}, {73, 20, rgb(212, 209, 192)},
-                                                  {30, 0, rgb(148, 145, 128)}, {0, 10, rgb(148, 145, 128)},
-                                                  {74, 0, rgb(148, 145, 128)}, {1, 1, rgb(148, 145, 128)},
-                                                  {1, 0, rgb(215, 212, 195)},  {74, 21, rgb(215, 212, 195)},
-                                                  {30, 1, rgb(255, 254, 237)}, {30, 21, rgb(199, 196, 179)},
-                                                  {30, 20, rgb(230, 227, 210)}};
-        QTest::newRow("7 normal with focus draws the band") << seven << 1 << true << band;
-        QTest::newRow("7 hot") << seven << 2 << false << band + QList<Pixel>{{1, 0, rgb(215, 212, 195)}};
-        QTest::newRow("7 pressed keeps the background, with or without focus")
-            << seven << 3 << true
-            << QList<Pixel>{{30, 21, rgb(244, 241, 224)},
-                            {30, 1, rgb(215, 212, 195)},
-                            {1, 0, rgb(215, 212, 195)},
-                            {0, 0, rgb(1, 2, 3)},
-                            {30, 0, rgb(131, 128, 111)}};
-        QTest::newRow("7 disabled never draws the band")
-            << seven << 4 << true << QList<Pixel>{{1, 0, rgb(241, 238, 221)}, {30, 1, rgb(255, 254, 237)}};
+        const Probes band = {{30, 1, rgb(70, 127, 218)},
+                             {30, 2, rgb(70, 127, 218)},
+                             {30, 20, rgb(44, 101, 192)},
+                             {30, 21, rgb(28, 85, 176)}};
+        row("7 normal", 7, 1, false, false)
+            << Probes{{1, 2, rgb(255, 255, 245)},   {1, 20, rgb(223, 220, 203)}, {73, 2, rgb(239, 236, 219)},
+                      {73, 20, rgb(212, 209, 192)}, {30, 0, rgb(148, 145, 128)}, {0, 10, rgb(148, 145, 128)},
+                      {74, 0, rgb(148, 145, 128)},  {1, 1, rgb(148, 145, 128)},  {1, 0, rgb(215, 212, 195)},
+                      {74, 21, rgb(215, 212, 195)}, {30, 1, rgb(255, 254, 237)}, {30, 21, rgb(199, 196, 179)},
+                      {30, 20, rgb(230, 227, 210)}};
+        row("7 normal with focus draws the band", 7, 1, true, false) << band;
+        row("7 hot", 7, 2, false, false) << band + Probes{{1, 0, rgb(215, 212, 195)}};
+        row("7 pressed keeps the background, with or without focus", 7, 3, true, false)
+            << Probes{{30, 21, rgb(244, 241, 224)},
+                      {30, 1, rgb(215, 212, 195)},
+                      {1, 0, rgb(215, 212, 195)},
+                      {0, 0, Ground},
+                      {30, 0, rgb(131, 128, 111)}};
+        row("7 disabled never draws the band", 7, 4, true, false)
+            << Probes{{1, 0, rgb(241, 238, 221)}, {30, 1, rgb(255, 254, 237)}};
+
         // Style 8: the outline darkens with the focus, except when pressed.
-        QTest::newRow("8 normal") << eight << 1 << false
-                                  << QList<Pixel>{{30, 2, rgb(251, 248, 231)},  {30, 19, rgb(221, 218, 201)},
-                                                  {30, 1, rgb(255, 255, 255)},  {1, 10, rgb(255, 255, 255)},
-                                                  {30, 0, rgb(188, 185, 168)},  {0, 10, rgb(188, 185, 168)},
-                                                  {73, 10, rgb(188, 185, 168)}, {30, 22, rgb(209, 206, 189)},
-                                                  {74, 10, rgb(209, 206, 189)}, {71, 22, rgb(209, 206, 189)},
-                                                  {72, 22, rgb(224, 221, 204)}, {72, 10, rgb(236, 233, 216)}};
-        QTest::newRow("8 normal with focus") << eight << 1 << true
-                                             << QList<Pixel>{{30, 0, rgb(140, 137, 120)},
-                                                             {30, 22, rgb(161, 158, 141)},
-                                                             {72, 22, rgb(176, 173, 156)},
-                                                             {30, 2, rgb(251, 248, 231)}};
-        QTest::newRow("8 hot") << eight << 2 << false
-                               << QList<Pixel>{{72, 10, rgb(49, 106, 197)},
-                                               {30, 2, rgb(64, 121, 212)},
-                                               {30, 19, rgb(34, 91, 182)},
-                                               {30, 1, rgb(145, 202, 255)},
-                                               {30, 0, rgb(188, 185, 168)}};
-        QTest::newRow("8 pressed ignores the focus") << eight << 3 << true
-                                                     << QList<Pixel>{{30, 0, rgb(188, 185, 168)},
-                                                                     {30, 1, rgb(49, 106, 197)},
-                                                                     {30, 20, rgb(145, 202, 255)},
-                                                                     {30, 2, rgb(34, 91, 182)}};
+        row("8 normal", 8, 1, false, false) << Probes{
+            {30, 2, rgb(251, 248, 231)},  {30, 19, rgb(221, 218, 201)}, {30, 1, rgb(255, 255, 255)},
+            {1, 10, rgb(255, 255, 255)},  {30, 0, rgb(188, 185, 168)},  {0, 10, rgb(188, 185, 168)},
+            {73, 10, rgb(188, 185, 168)}, {30, 22, rgb(209, 206, 189)}, {74, 10, rgb(209, 206, 189)},
+            {71, 22, rgb(209, 206, 189)}, {72, 22, rgb(224, 221, 204)}, {72, 10, rgb(236, 233, 216)}};
+        row("8 normal with focus", 8, 1, true, false) << Probes{{30, 0, rgb(140, 137, 120)},
+                                                                {30, 22, rgb(161, 158, 141)},
+                                                                {72, 22, rgb(176, 173, 156)},
+                                                                {30, 2, rgb(251, 248, 231)}};
+        row("8 hot", 8, 2, false, false) << Probes{{72, 10, rgb(49, 106, 197)},
+                                                   {30, 2, rgb(64, 121, 212)},
+                                                   {30, 19, rgb(34, 91, 182)},
+                                                   {30, 1, rgb(145, 202, 255)},
+                                                   {30, 0, rgb(188, 185, 168)}};
+        row("8 pressed ignores the focus", 8, 3, true, false) << Probes{{30, 0, rgb(188, 185, 168)},
+                                                                        {30, 1, rgb(49, 106, 197)},
+                                                                        {30, 20, rgb(145, 202, 255)},
+                                                                        {30, 2, rgb(34, 91, 182)}};
+
         // Style 9: every colour a shift of the state's face.
-        QTest::newRow("9 normal") << nine << 1 << true
-                                  << QList<Pixel>{{30, 1, rgb(221, 218, 201)},  {30, 2, rgb(253, 250, 233)},
-                                                  {30, 19, rgb(189, 186, 169)}, {0, 0, rgb(255, 255, 255)},
-                                                  {0, 19, rgb(93, 90, 73)},     {2, 4, rgb(221, 218, 201)},
-                                                  {2, 8, rgb(184, 181, 164)},   {2, 9, rgb(221, 218, 201)},
-                                                  {2, 10, rgb(184, 181, 164)},  {2, 16, rgb(189, 186, 169)},
-                                                  {74, 12, rgb(157, 154, 137)}, {74, 20, rgb(213, 210, 193)},
-                                                  {6, 3, rgb(255, 255, 255)},   {73, 20, rgb(200, 197, 180)}};
-        QTest::newRow("9 hot") << nine << 2 << false << QList<Pixel>{{30, 1, rgb(50, 107, 198)}};
-        QTest::newRow("9 pressed clamps at 0")
-            << nine << 3 << false << QList<Pixel>{{30, 1, rgb(73, 130, 221)}, {30, 21, rgb(0, 2, 93)}};
-        QTest::newRow("9 disabled") << nine << 4 << false
-                                    << QList<Pixel>{{30, 1, rgb(251, 248, 231)}, {30, 2, rgb(255, 255, 255)}};
+        row("9 normal", 9, 1, true, false)
+            << Probes{{30, 1, rgb(221, 218, 201)}, {30, 2, rgb(253, 250, 233)},  {30, 19, rgb(189, 186, 169)},
+                      {0, 0, rgb(255, 255, 255)},  {0, 19, rgb(93, 90, 73)},     {2, 4, rgb(221, 218, 201)},
+                      {2, 8, rgb(184, 181, 164)},  {2, 9, rgb(221, 218, 201)},   {2, 10, rgb(184, 181, 164)},
+                      {2, 16, rgb(189, 186, 169)}, {74, 12, rgb(157, 154, 137)}, {74, 20, rgb(213, 210, 193)},
+                      {6, 3, rgb(255, 255, 255)},  {73, 20, rgb(200, 197, 180)}};
+        row("9 hot", 9, 2, false, false) << Probes{{30, 1, rgb(50, 107, 198)}};
+        row("9 pressed clamps at 0", 9, 3, false, false)
+            << Probes{{30, 1, rgb(73, 130, 221)}, {30, 21, rgb(0, 2, 93)}};
+        row("9 disabled", 9, 4, false, false)
+            << Probes{{30, 1, rgb(251, 248, 231)}, {30, 2, rgb(255, 255, 255)}};
     }
     void definingPixels()
     {
-        QFETCH(Painter, painter);
+        QFETCH(int, style);
         QFETCH(int, state);
         QFETCH(bool, focused);
-        QFETCH(QList<Pixel>, expected);
-        const GdiSurface surface = paint(painter, state, focused);
-        for (const Pixel &p : expected) {
-            const QByteArray where = QByteArray::number(p.x) + "," + QByteArray::number(p.y);
-            QVERIFY2(surface.pixel(p.x, p.y) == p.colour, where);
-        }
+        QFETCH(bool, isDefault);
+        QFETCH(Probes, expected);
+        comparePixels(paint(style, state, focused, isDefault), expected);
     }
 
     void focusChangesStyle9Nowhere()
     {
         for (int state = 1; state <= 4; ++state)
-            QCOMPARE(paint(StyledButtonPainter::paintStyle9, state, true).image(),
-                     paint(StyledButtonPainter::paintStyle9, state, false).image());
+            QCOMPARE(paint(9, state, true).image(), paint(9, state, false).image());
     }
 
     // Without the button's own colours the system face counts, and style 8's hot face is 15 steps lighter.
     void systemColoursAtTheMomentOfDrawing()
     {
-        QCOMPARE(paint(StyledButtonPainter::paintStyle8, 2, false, false).pixel(72, 10), rgb(255, 255, 255));
+        SysColors::set(SysColors::ButtonFace, rgb(240, 240, 240));
+        QCOMPARE(paint(8, 2, false, false, false).pixel(72, 10), rgb(255, 255, 255));
         SysColors::set(SysColors::ButtonFace, rgb(200, 200, 200));
-        QCOMPARE(paint(StyledButtonPainter::paintStyle7, 1, false, false).pixel(30, 0), rgb(112, 112, 112));
+        QCOMPARE(paint(7, 1, false, false, false).pixel(30, 0), rgb(112, 112, 112));
+    }
+
+    // BackColor (10, 20, 250) shifts clamp at both ends; the highlight frame needs ShowFocus.
+    void style5CustomShiftsBackColor()
+    {
+        GdiSurface surface(75, 23, 0);
+        StyledButtonFace face;
+        face.backColor = rgb(10, 20, 250);
+        face.highlightColor = rgb(0, 100, 200);
+        face.hasFocus = true;
+        StyledButtonPainter::paintStyle5Custom(surface, face, 1);
+        comparePixels(surface, {{2, 0, rgb(0, 0, 122)},
+                                {74, 0, rgb(0, 0, 122)}, // the right edge runs the full height
+                                {1, 0, rgb(0, 0, 229)},
+                                {1, 2, rgb(12, 22, 252)}, // the row-2 line covers the side gradient
+                                {30, 1, rgb(15, 25, 255)}});
+        face.showFocus = true;
+        SysColors::set(SysColors::Highlight, rgb(0, 0, 100));
+        StyledButtonPainter::paintStyle5Custom(surface, face, 1);
+        QCOMPARE(surface.pixel(30, 1), rgb(85, 85, 185));
+        StyledButtonPainter::paintStyle5Custom(surface, face, 2);
+        comparePixels(surface, {{30, 21, rgb(0, 100, 200)}, {30, 1, rgb(85, 185, 255)}});
     }
 };
 

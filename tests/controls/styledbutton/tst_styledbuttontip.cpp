@@ -1,32 +1,14 @@
 // Tests of the styled button's tooltip window: made when the pointer enters, shown while the host window is
 // inactive too, gone when it leaves; its balloon or rectangle shape, title line and colours.
+#include "common/controlfixture.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "controls/styledbutton/styledbuttontip.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
 
 using Bgr::rgb;
-
-namespace {
-
-void enter(QWidget *w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), w->mapToGlobal(QPointF(10, 10)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
-
-void leave(QWidget *w)
-{
-    QEvent e(QEvent::Leave);
-    QApplication::sendEvent(w, &e);
-}
-
-} // namespace
 
 class TestStyledButtonTip : public QObject
 {
@@ -36,12 +18,9 @@ private slots:
     {
         m_host = std::make_unique<QWidget>();
         m_host->resize(200, 100);
-        m_button = new StyledButton(m_host.get());
-        m_button->setGeometry(10, 10, 75, 23);
-        m_button->readProperties(PropertyBag{{"Style", qint16(5)}, {"Caption", "OK"}});
+        m_button = placeControl<StyledButton>(*m_host, PropertyBag{{"Style", qint16(5)}, {"Caption", "OK"}},
+                                              {10, 10, 75, 23});
         m_button->setToolTip("Save the tags");
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
     }
     void cleanup() { m_host.reset(); }
 
@@ -51,13 +30,14 @@ private slots:
         other.show();
         other.activateWindow();
         QTRY_VERIFY(other.isActiveWindow());
-        enter(m_button);
+        sendMouse(m_button, QEvent::MouseMove);
         QVERIFY(m_button->toolTipWindow());
         QTRY_VERIFY(m_button->toolTipWindow()->isVisible());
         QVERIFY(m_button->toolTipWindow()->isWindow());
-        m_button->hide(); // a hidden button shows no tip
+        QCOMPARE(m_button->toolTip(), ""); // the button holds the tip while the pointer is over it
+        m_button->hide();                  // a hidden button shows no tip
         QVERIFY(!m_button->toolTipWindow()->isVisible());
-        leave(m_button);
+        sendLeave(m_button);
         QVERIFY(!m_button->toolTipWindow());
         QCOMPARE(m_button->toolTip(), "Save the tags");
     }
@@ -76,7 +56,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(bool, balloon);
         m_button->setToolTipType(type);
-        enter(m_button);
+        sendMouse(m_button, QEvent::MouseMove);
         StyledButtonTip *tip = m_button->toolTipWindow();
         QCOMPARE(tip->isBalloon(), balloon);
         const QRegion shape = tip->mask().isEmpty() ? QRegion(tip->rect()) : tip->mask();
@@ -90,21 +70,21 @@ private slots:
     void titleAndColours()
     {
         m_button->setToolTipType(0);
-        enter(m_button);
+        sendMouse(m_button, QEvent::MouseMove);
         const int plainHeight = m_button->toolTipWindow()->height();
         const QColor ownBack = m_button->toolTipWindow()->grab().toImage().pixelColor(5, 5);
-        leave(m_button);
+        sendLeave(m_button);
         m_button->setToolTipIcon(2);
         SysColors::set(SysColors::Highlight, rgb(10, 20, 200));
         m_button->setToolTipBackColor(0x80000000u | SysColors::Highlight);
-        enter(m_button);
+        sendMouse(m_button, QEvent::MouseMove);
         StyledButtonTip *tip = m_button->toolTipWindow();
         QVERIFY(tip->height() > plainHeight);
         QCOMPARE(tip->grab().toImage().pixelColor(3, tip->height() - 3), QColor(10, 20, 200));
-        leave(m_button);
+        sendLeave(m_button);
         m_button->setToolTipBackColor(0);
         m_button->setToolTipForeColor(rgb(200, 0, 0));
-        enter(m_button);
+        sendMouse(m_button, QEvent::MouseMove);
         const QImage image = m_button->toolTipWindow()->grab().toImage();
         QCOMPARE(image.pixelColor(5, 5), ownBack);
         QCOMPARE(image.pixelColor(0, 5), QColor(200, 0, 0)); // the border is drawn in the text colour

@@ -1,0 +1,22 @@
+// IniFile: writing one value of a private INI file, keeping every other line of the file as it was.
+#pragma once
+
+#include <QString>
+
+namespace IniFile {
+
+// Writes, replaces or deletes one value: an empty key deletes the whole section, an empty value deletes the
+// key, otherwise key=value is set, the section and the file being made as needed. Section and key names
+// match without regard to case. The file is replaced atomically; a file that exists but cannot be read is
+// left alone. An empty fileName selects defaultFilePath(). Nonzero on success, 0 on any failure (a folder
+// that cannot be written, for one); nothing is ever shown.
+int writeValue(const QString &section, const QString &key, const QString &value,
+               const QString &fileName = QString());
+
+// The program's own INI file: its folder, then its executable name with ".ini". Worked out once.
+QString defaultFilePath();
+
+// The text of an INI file after one such change (the rules above, on the file's text alone).
+QString withValue(const QString &text, const QString &section, const QString &key, const QString &value);
+
+} // namespace IniFile

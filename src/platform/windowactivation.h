@@ -1,0 +1,16 @@
+// WindowActivation: whether a window that becomes active took the focus from another window of this program
+// or from another program (or from nothing), which the desktop's activation event does not tell apart.
+#pragma once
+
+class QWidget;
+
+namespace WindowActivation {
+
+// Starts following the program's focus window; called again it does nothing.
+void watchFocus();
+
+// Asked while window handles its activation: true when the focus came to it from another window of this
+// program, false when the program had no focus window before (the user came from another program).
+bool cameFromThisProgram(const QWidget *window);
+
+} // namespace WindowActivation

@@ -1,0 +1,174 @@
+// CommentSearchWindow: its options are stored the moment they change; the search itself is CommentSearch.
+#include "tools/commentsearchwindow.h"
+
+#include "controls/common/propertybag.h"
+#include "controls/schemebutton/schemebutton.h"
+#include "main/checkboxvalue.h"
+#include "main/dialogcontrols.h"
+#include "main/folderpickers.h"
+#include "main/sharedstate.h"
+#include "platform/forms.h"
+#include "platform/msgbox.h"
+#include "platform/settings.h"
+#include "tools/commentsearch.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace DialogControls;
+
+namespace {
+
+// Design-time state, in twips.
+constexpr int FormWidth = 6135, FormHeight = 4740;
+struct Place
+{
+    int left, top, width, height;
+};
+constexpr std::array<Place, 5> TagOptionPlaces{{{120, 300, 1400, 300},
+                                                {1560, 300, 1400, 300},
+                                                {3000, 300, 1200, 300},
+                                                {120, 720, 1400, 300},
+                                                {1560, 720, 1400, 300}}};
+const std::array<QString, 5> TagOptionCaptions{"Comments", "Title", "Subject", "Author", "Keywords"};
+
+const QString PathSection = QStringLiteral("searchpath"), PathKey = QStringLiteral("directory");
+const QString CaseSection = QStringLiteral("case"), CaseKey = QStringLiteral("sensitive");
+
+PropertyBag schemeButtonBag(const QString &caption)
+{
+    return {{"BTYPE", 3}, {"TX", caption}, {"COLTYPE", 1}, {"MCOL", 0xC0C0C0u}};
+}
+
+void showForm(const QString &name)
+{
+    if (QWidget *window = Forms::form(name)) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+} // namespace
+
+CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
+{
+    setWindowTitle(QStringLiteral("Search Comments"));
+    TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
+
+    searchPathFrame = placed(new QGroupBox(QStringLiteral("Search Path"), this),
+                             QStringLiteral("searchPathFrame"), 120, 120, 5895, 1215);
+    folderBox = placed(new QLineEdit(searchPathFrame), QStringLiteral("folderBox"), 120, 360, 4455, 330);
+    browseButton =
+        placed(new SchemeButton(searchPathFrame), QStringLiteral("browseButton"), 4680, 330, 1095, 390);
+    browseButton->readProperties(schemeButtonBag(QStringLiteral("Browse")));
+    rememberFolderBox = placed(new QCheckBox(QStringLiteral("Remember search path"), searchPathFrame),
+                               QStringLiteral("rememberFolderBox"), 120, 780, 3000, 300);
+
+    keywordsFrame = placed(new QGroupBox(QStringLiteral("Search Keywords"), this),
+                           QStringLiteral("keywordsFrame"), 120, 1440, 5895, 1215);
+    keywordsBox = placed(new QLineEdit(keywordsFrame), QStringLiteral("keywordsBox"), 120, 360, 5655, 330);
+    caseSensitiveBox = placed(new QCheckBox(QStringLiteral("Case sensitive"), keywordsFrame),
+                              QStringLiteral("caseSensitiveBox"), 120, 780, 2000, 300);
+    includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), keywordsFrame),
+                                  QStringLiteral("includeSubfoldersBox"), 2280, 780, 2400, 300);
+
+    tagFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("tagFrame"), 120, 2760,
+                      4335, 1215);
+    for (int i = 0; i < 5; ++i) {
+        const Place &p = TagOptionPlaces[i];
+        tagSelector[i] = placed(new QRadioButton(TagOptionCaptions[i], tagFrame),
+                                QStringLiteral("tagOption%1").arg(i + 1), p.left, p.top, p.width, p.height);
+        connect(tagSelector[i], &QRadioButton::clicked, this, [i] { SharedState::searchField = i + 1; });
+    }
+    tagSelector[0]->setChecked(true);
+
+    searchButton = placed(new SchemeButton(this), QStringLiteral("searchButton"), 4680, 2880, 1335, 450);
+    searchButton->readProperties(schemeButtonBag(QStringLiteral("Search")));
+    // Shown in the window rather than hidden below it, so that the settings window can be reached.
+    searchSettingsButton = addButton(this, QStringLiteral("searchSettingsButton"),
+                                     QStringLiteral("Search Settings"), 4440, 4140, 1575, 450);
+
+    connect(browseButton, &SchemeButton::Click, this, &CommentSearchWindow::browseForFolder);
+    connect(rememberFolderBox, &QCheckBox::clicked, this, &CommentSearchWindow::storeRememberedFolder);
+    connect(folderBox, &QLineEdit::textChanged, this, &CommentSearchWindow::storeFolderWhileRemembered);
+    connect(caseSensitiveBox, &QCheckBox::clicked, this, &CommentSearchWindow::storeCaseOption);
+    connect(searchButton, &SchemeButton::Click, this, &CommentSearchWindow::search);
+    connect(searchSettingsButton, &StyledButton::Click, this,
+            [] { showForm(QStringLiteral("SearchSettingsWindow")); });
+    restoreSettings();
+}
+
+// SearchField is left as it is: it follows the tag options only when they are clicked.
+void CommentSearchWindow::restoreSettings()
+{
+    CheckBoxValue::setValue(caseSensitiveBox,
+                            Settings::getSetting(Settings::ProgramName, CaseSection, CaseKey));
+    folderBox->setText(Settings::getSetting(Settings::ProgramName, PathSection, PathKey));
+    rememberFolderBox->setChecked(!folderBox->text().isEmpty());
+}
+
+void CommentSearchWindow::browseForFolder()
+{
+    FolderPickers::browseForSearchFolder();
+    if (!SharedState::browsedFolder.isEmpty()) folderBox->setText(SharedState::browsedFolder);
+}
+
+void CommentSearchWindow::storeRememberedFolder()
+{
+    const int value = CheckBoxValue::value(rememberFolderBox);
+    if (value == 0 || value == 1)
+        Settings::saveSetting(Settings::ProgramName, PathSection, PathKey,
+                              value == 1 ? folderBox->text() : "");
+}
+
+void CommentSearchWindow::storeFolderWhileRemembered()
+{
+    if (CheckBoxValue::value(rememberFolderBox) == 1)
+        Settings::saveSetting(Settings::ProgramName, PathSection, PathKey, folderBox->text());
+}
+
+void CommentSearchWindow::storeCaseOption()
+{
+    const int value = CheckBoxValue::value(caseSensitiveBox);
+    if (value == 0 || value == 1)
+        Settings::saveSetting(Settings::ProgramName, CaseSection, CaseKey, QString::number(value));
+}
+
+int CommentSearchWindow::chosenTag() const
+{
+    for (int i = 0; i < 5; ++i)
+        if (tagSelector[i]->isChecked()) return SharedState::SelectorTags[i];
+    return 0;
+}
+
+void CommentSearchWindow::search()
+{
+    const int caseValue = CheckBoxValue::value(caseSensitiveBox);
+    const int subfolderValue = CheckBoxValue::value(includeSubfoldersBox);
+    CommentSearch::Query query{folderBox->text(), keywordsBox->text(), chosenTag(), caseValue != 0,
+                               subfolderValue == 1};
+    const CommentSearch::Result result = CommentSearch::search(query);
+    if (result.outcome == CommentSearch::Outcome::NoKeywords) {
+        MsgBox::show(QStringLiteral(" Please enter Search Keywords."), MsgBox::Information,
+                     QStringLiteral("Keywords"), this);
+        return;
+    }
+    hits_ = result.hits;
+    if (result.outcome == CommentSearch::Outcome::NoFolder) {
+        MsgBox::show(QStringLiteral(" Invalid Path. Please try again."), MsgBox::Information,
+                     QStringLiteral("Error"), this);
+        return;
+    }
+    // The box shows the keywords as they were compared, once a file was compared at all.
+    if (caseValue == 0 && result.filesRead > 0) keywordsBox->setText(keywordsBox->text().toLower());
+    // A file that could not be read ended the search: no results window and no message.
+    if (!result.endedAt.isEmpty()) return;
+    if (!hits_.isEmpty())
+        showForm(QStringLiteral("SearchResultsWindow"));
+    else
+        MsgBox::show(QStringLiteral("No search results found."), MsgBox::Information,
+                     Settings::ApplicationTitle, this);
+}

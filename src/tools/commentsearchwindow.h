@@ -1,0 +1,50 @@
+// CommentSearchWindow: the "Search Comments" window: folder, keywords, case and subfolder options, the tag
+// to search, and the hit list of the last search, which the search results window shows.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class SchemeButton;
+class StyledButton;
+
+class CommentSearchWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CommentSearchWindow(QWidget *parent = nullptr);
+
+    // Full paths of the files that matched the last search, in the order found.
+    const QStringList &hits() const { return hits_; }
+
+    // "Search": the search of the folder box for the keywords, then the results or a message.
+    void search();
+
+private:
+    void restoreSettings();
+    void browseForFolder();
+    void storeRememberedFolder();
+    void storeFolderWhileRemembered();
+    void storeCaseOption();
+    int chosenTag() const;
+
+    QGroupBox *searchPathFrame = nullptr;
+    QLineEdit *folderBox = nullptr;
+    SchemeButton *browseButton = nullptr;
+    QCheckBox *rememberFolderBox = nullptr;
+    QGroupBox *keywordsFrame = nullptr;
+    QLineEdit *keywordsBox = nullptr;
+    QCheckBox *caseSensitiveBox = nullptr;
+    QCheckBox *includeSubfoldersBox = nullptr;
+    QGroupBox *tagFrame = nullptr;
+    std::array<QRadioButton *, 5> tagSelector{};
+    SchemeButton *searchButton = nullptr;
+    StyledButton *searchSettingsButton = nullptr;
+
+    QStringList hits_;
+};

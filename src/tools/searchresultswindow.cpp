@@ -1,0 +1,98 @@
+// SearchResultsWindow: every activation from another window of the program rebuilds the grid from the hit
+// list, unless Esc is held or was just pressed (as when the full-screen view was closed with it).
+#include "tools/searchresultswindow.h"
+
+#include "main/sharedstate.h"
+#include "platform/forms.h"
+#include "platform/keystate.h"
+#include "platform/shell.h"
+#include "platform/windowactivation.h"
+#include "tools/commentsearchwindow.h"
+#include "tools/thumbnailgrid.h"
+
+#include <QEvent>
+#include <QRadioButton>
+
+namespace {
+
+// The hit list of the comment search, read where it is kept; none once that window is closed.
+QStringList searchHits()
+{
+    const auto *search =
+        qobject_cast<CommentSearchWindow *>(Forms::loadedForm(QStringLiteral("CommentSearchWindow")));
+    return search ? search->hits() : QStringList();
+}
+
+} // namespace
+
+SearchResultsWindow::SearchResultsWindow(QWidget *parent)
+    : ThumbnailWindow(QStringLiteral("Search Results"), parent)
+{
+    addToolbarButtons({
+        {"Browse", "&Browse", "Select a Folder", QStyle::SP_DirOpenIcon},
+        {"Edit", "&Edit", "Open selected image in an Editor", QStyle::SP_FileDialogDetailedView},
+        {"Refresh", "&Refresh", "Refresh Thumbnails", QStyle::SP_BrowserReload},
+        {"Exit", "E&xit", "Exit Program", QStyle::SP_DialogCloseButton},
+        {"options", "Options", "", QStyle::SP_FileDialogInfoView},
+    });
+    // The tag last chosen on the comment search; none before any was clicked there.
+    const int field = SharedState::searchField;
+    if (field >= 1 && field <= 5) tagSelector[field - 1]->setChecked(true);
+
+    connect(grid(), &ThumbnailGrid::thumbnailClicked, this,
+            [this](int index) { selectFile(index, grid()->tag(index)); });
+    connect(grid(), &ThumbnailGrid::thumbnailDoubleClicked, this, [this](int index) {
+        openFullScreen(grid()->tag(index), QStringLiteral(" This version does not support viewing of a large "
+                                                          "picture. Please check for latest version."));
+    });
+    KeyState::watchKeyboard();
+    WindowActivation::watchFocus();
+}
+
+void SearchResultsWindow::toolbarButtonClicked(const QString &key)
+{
+    if (key == QLatin1String("Browse") || key == QLatin1String("Refresh")) {
+        refreshThumbnails();
+    } else if (key == QLatin1String("Edit")) {
+        openSelectedFile();
+    } else if (key == QLatin1String("options")) {
+        if (QWidget *options = Forms::form(QStringLiteral("ThumbnailOptionsWindow"))) {
+            options->show();
+            options->raise();
+            options->activateWindow();
+        }
+    } else if (key == QLatin1String("Exit")) {
+        // Left to us: Exit closes this window, as the thumbnail viewer's does.
+        close();
+    }
+}
+
+void SearchResultsWindow::refreshThumbnails()
+{
+    // A rebuild asked for while one runs would take its buttons from under it.
+    if (isRebuilding()) return;
+    const QStringList hits = searchHits();
+    showThumbnails(hits, hits, RebuildSteps{});
+}
+
+void SearchResultsWindow::openSelectedFile()
+{
+    const QString path = grid()->tag(selectedThumbnailIndex());
+    if (!path.isEmpty()) Shell::open(path);
+}
+
+bool SearchResultsWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) rebuildOnActivation();
+    return ThumbnailWindow::event(event);
+}
+
+void SearchResultsWindow::rebuildOnActivation()
+{
+    // Asked at every activation, so that a press of Esc is not still seen at a later one.
+    const int escape = KeyState::asyncKeyState(KeyState::VirtualKeyEscape);
+    if (escape != 0 || !WindowActivation::cameFromThisProgram(this)) return;
+    grid()->canvas()->hide();
+    // The rebuild runs once the activation is handled, as after processing the pending events.
+    QMetaObject::invokeMethod(this, &SearchResultsWindow::refreshThumbnails, Qt::QueuedConnection);
+}

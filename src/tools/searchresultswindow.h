@@ -1,0 +1,24 @@
+// SearchResultsWindow: the "Search Results" window: the hits of the last comment search as thumbnails, one
+// tag of the clicked hit to read, edit and save, the hit's editor, full-screen view and the options window.
+#pragma once
+
+#include "tools/thumbnailwindow.h"
+
+class SearchResultsWindow : public ThumbnailWindow
+{
+    Q_OBJECT
+public:
+    explicit SearchResultsWindow(QWidget *parent = nullptr);
+
+    // Rebuilds the grid from the comment search's hit list as it is now.
+    void refreshThumbnails();
+    // Opens the selected hit with the desktop's program for it.
+    void openSelectedFile();
+
+protected:
+    void toolbarButtonClicked(const QString &key) override;
+    bool event(QEvent *event) override;
+
+private:
+    void rebuildOnActivation();
+};

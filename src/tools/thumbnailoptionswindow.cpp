@@ -1,0 +1,46 @@
+// ThumbnailOptionsWindow: filled once when it loads; OK closes it.
+#include "tools/thumbnailoptionswindow.h"
+
+#include "main/dialogcontrols.h"
+#include "main/picturebox.h"
+#include "main/picturerendering.h"
+#include "main/sharedstate.h"
+#include "main/tagtextbox.h"
+#include "tools/thumbnails.h"
+
+using namespace DialogControls;
+
+namespace {
+
+// Design-time geometry, in twips.
+constexpr int FormWidth = 6300, FormHeight = 3300;
+constexpr quint32 White = 0xFFFFFF;
+
+} // namespace
+
+ThumbnailOptionsWindow::ThumbnailOptionsWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Options"));
+    TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
+    m_commentText = placed(new TagTextBox(this), QStringLiteral("commentText"), 120, 120, 3000, 2400);
+    m_pictureBox = placed(new PictureBox(this), QStringLiteral("pictureBox"), 3240, 120, 2940, 2400);
+    m_okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 5025, 2700, 1155, 375);
+    connect(m_okButton, &StyledButton::Click, this, &QWidget::close);
+
+    m_commentText->setText(SharedState::tagCommentText);
+    showTagFilePicture();
+}
+
+// The picture fitted into the box; a file that is no picture (or is gone) leaves the box empty.
+void ThumbnailOptionsWindow::showTagFilePicture()
+{
+    const QSize box = m_pictureBox->size();
+    const std::optional<PictureFile::ReducedPicture> picture =
+        PictureFile::loadReduced(SharedState::tagFilePath, [box](QSize ownSize) {
+            return Thumbnails::decodeSize(ownSize, ownSize.scaled(box, Qt::KeepAspectRatio));
+        });
+    if (!picture) return;
+    Picture source;
+    source.image = picture->image;
+    m_pictureBox->setPicture(PictureRendering::scaledPicture(source, box.width(), box.height(), White, true));
+}

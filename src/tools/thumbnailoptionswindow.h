@@ -1,0 +1,26 @@
+// ThumbnailOptionsWindow: the Comments text last read and the picture of the tag file, as they were when
+// the window opened.
+#pragma once
+
+#include <QWidget>
+
+class PictureBox;
+class StyledButton;
+class TagTextBox;
+
+class ThumbnailOptionsWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ThumbnailOptionsWindow(QWidget *parent = nullptr);
+
+    TagTextBox *commentText() const { return m_commentText; }
+    PictureBox *pictureBox() const { return m_pictureBox; }
+
+private:
+    void showTagFilePicture();
+
+    TagTextBox *m_commentText = nullptr;
+    PictureBox *m_pictureBox = nullptr;
+    StyledButton *m_okButton = nullptr;
+};

@@ -1,0 +1,67 @@
+// Thumbnails: drawing a picture into the 128 x 128 thumbnail box, loading pictures for it with reduced
+// decoding, ahead of the caller on worker threads, and the thumbnail viewer's listing of a folder.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace Thumbnails {
+
+inline constexpr int BoxSize = 128;
+
+// Where a picture of that own size lands in the box: never enlarged; otherwise fitted to 126 pixels by its
+// longer side (a square one by its height), halves to even, centred with the offsets rounded down.
+QRect pictureRect(QSize ownSize);
+
+// The colour of the box: the system button-face colour. Asked on the user-interface thread only.
+QRgb buttonFace();
+
+// The 128 x 128 thumbnail: the box in the background colour, the picture (whose own size is ownSize; the
+// image may have been decoded smaller) smoothly scaled into pictureRect, and a one-pixel black frame just
+// outside it on all four sides.
+QImage drawThumbnail(const QImage &picture, QSize ownSize, QRgb background);
+
+// The size to decode a picture at for drawing it at drawnSize: the smallest of its halvings (1/2, 1/4, 1/8,
+// as JPEG decoders skip work for) that keeps at least twice the drawn size; an invalid size for its own.
+QSize decodeSize(QSize ownSize, QSize drawnSize);
+
+struct Thumbnail
+{
+    QImage image;    // 128 x 128
+    QSize drawnSize; // the picture's size inside it
+};
+
+// The file's thumbnail; nothing where the picture loader cannot load the file.
+std::optional<Thumbnail> makeThumbnail(const QString &path, QRgb background);
+// The same from a decode at the picture's own size: the slow way, kept to measure the fast one against.
+std::optional<Thumbnail> makeThumbnailFromFullDecode(const QString &path, QRgb background);
+
+// The names (not paths) of the folder's files that the viewer shows: regular, not hidden, matching
+// *.jpg, *.jpeg or *.jpe in any letter case, in name order without regard to case.
+QStringList viewerNames(const QString &folder);
+
+// Makes the thumbnails of a list of files on worker threads, a bounded number ahead of the one the caller
+// takes next, so that the caller gets them in list order without waiting for each decode.
+class Loader
+{
+public:
+    explicit Loader(const QStringList &paths, QRgb background, bool fullDecode = false);
+    // Stops handing out work and waits for the decodes that are running.
+    ~Loader();
+    Loader(const Loader &) = delete;
+    Loader &operator=(const Loader &) = delete;
+
+    // The thumbnail of file i, waiting for it where it is not made yet. Files are taken in rising order.
+    std::optional<Thumbnail> take(int i);
+
+private:
+    struct Shared;
+    std::unique_ptr<Shared> shared;
+};
+
+} // namespace Thumbnails

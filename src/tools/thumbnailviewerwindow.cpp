@@ -1,0 +1,104 @@
+// ThumbnailViewerWindow: Browse, the rebuild with its progress text per file, Edit and the thumbnail clicks.
+#include "tools/thumbnailviewerwindow.h"
+
+#include "controls/schemebutton/schemebutton.h"
+#include "main/folderpickers.h"
+#include "main/folderscan.h"
+#include "main/sharedstate.h"
+#include "platform/inifile.h"
+#include "platform/msgbox.h"
+#include "platform/settings.h"
+#include "platform/shell.h"
+#include "tools/thumbnailgrid.h"
+#include "tools/thumbnails.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QRadioButton>
+#include <cmath>
+
+ThumbnailViewerWindow::ThumbnailViewerWindow(QWidget *parent)
+    : ThumbnailWindow(QStringLiteral("Thumbnail Viewer"), parent)
+{
+    addToolbarButtons({
+        {"Browse", "&Browse", "Select a folder", QStyle::SP_DirOpenIcon},
+        {"Edit", "&Edit", "Open selected picture", QStyle::SP_FileDialogDetailedView},
+        {"Exit", "E&xit", "Exit program", QStyle::SP_DialogCloseButton},
+    });
+    tagSelector[0]->setChecked(true);
+    saveButton()->setEnabled(false);
+    connect(grid(), &ThumbnailGrid::thumbnailClicked, this, &ThumbnailViewerWindow::selectThumbnail);
+    connect(grid(), &ThumbnailGrid::thumbnailDoubleClicked, this, [this](int index) {
+        openFullScreen(
+            folderPath() + grid()->tag(index),
+            QStringLiteral(" This version does not support viewing of a large picture.Please check "
+                           "for latest version."));
+    });
+}
+
+void ThumbnailViewerWindow::toolbarButtonClicked(const QString &key)
+{
+    if (key == QLatin1String("Browse"))
+        browseFolder();
+    else if (key == QLatin1String("Edit"))
+        editSelectedFile();
+    else if (key == QLatin1String("Exit"))
+        close();
+}
+
+QString ThumbnailViewerWindow::folderPath() const
+{
+    return FolderScan::withTrailingSlash(m_folder);
+}
+
+void ThumbnailViewerWindow::browseFolder()
+{
+    // A second rebuild inside the running one would take its buttons from under it.
+    if (isRebuilding()) return;
+    FolderPickers::browseForThumbnailFolder();
+    const QString chosen = SharedState::selectedFolder;
+    if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return;
+    if (chosen != m_folder) {
+        m_folder = chosen;
+        setStatusText(folderPath());
+        countLabel()->setText(QStringLiteral("Total Files: 0"));
+    }
+    rebuild();
+    // Nothing reads the folder back: the key is removed rather than kept stale.
+    IniFile::writeValue(QStringLiteral("Main"), QStringLiteral("Last Path"), QString());
+}
+
+void ThumbnailViewerWindow::rebuild()
+{
+    const QStringList names = Thumbnails::viewerNames(m_folder);
+    m_fileCount = int(names.size());
+    QStringList paths;
+    for (const QString &name : names)
+        paths.append(folderPath() + name);
+    RebuildSteps steps;
+    steps.firstCountText = QStringLiteral("Total Files: ");
+    steps.showFirstAtStart = false;
+    steps.beforeFile = [this, &names](int i) {
+        const float n = float(names.size());
+        progressPanel()->showProgress(int(std::nearbyintf(float(i + 1) / n * 100.0f)), names[i]);
+        // A folder that vanished has nothing more to show.
+        return QFileInfo(m_folder).isDir();
+    };
+    if (showThumbnails(paths, names, steps) >= 1) saveButton()->setEnabled(true);
+}
+
+void ThumbnailViewerWindow::selectThumbnail(int index)
+{
+    m_selectedPath = folderPath() + grid()->tag(index);
+    selectFile(index, m_selectedPath);
+}
+
+void ThumbnailViewerWindow::editSelectedFile()
+{
+    if (m_fileCount == 0) {
+        MsgBox::show(QStringLiteral("No image to edit."), MsgBox::OkOnly | MsgBox::Information,
+                     Settings::ApplicationTitle, this);
+        return;
+    }
+    Shell::open(m_selectedPath);
+}

@@ -1,0 +1,331 @@
+// ThumbnailWindow: the controls and procedures the thumbnail viewer and the search results window share.
+#include "tools/thumbnailwindow.h"
+
+#include "controls/common/propertybag.h"
+#include "controls/progressbar/styledprogressbar.h"
+#include "controls/schemebutton/schemebutton.h"
+#include "main/sharedstate.h"
+#include "main/tagsaving.h"
+#include "main/tagtextbox.h"
+#include "platform/events.h"
+#include "platform/forms.h"
+#include "platform/imagefile.h"
+#include "platform/inifile.h"
+#include "platform/msgbox.h"
+#include "platform/numeric.h"
+#include "platform/picture.h"
+#include "platform/settings.h"
+#include "tools/thumbnailgrid.h"
+#include "tools/thumbnails.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Design-time geometry, in twips: the window's inner area, the count and the progress bar on the toolbar,
+// and the tag text box, the tag options and Save below the grid.
+constexpr int ClientWidth = 9705, ClientHeight = 6570;
+constexpr int CountWidth = 2175, CountHeight = 285;
+constexpr int ProgressWidth = 2055, ProgressHeight = 255;
+constexpr int TagTextHeight = 2055, TagOptionsWidth = 1000, Margin = 120;
+constexpr int SaveWidth = 1095, SaveHeight = 375;
+// The smallest outer size, in pixels.
+constexpr int SmallestWidth = 346, SmallestHeight = 378;
+
+constexpr quint32 Green = 0xFF00;
+const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
+// Save is stored as the colour-scheme button type of the windows' command buttons.
+const PropertyBag SaveButtonBag{{"BTYPE", 4}, {"TX", QStringLiteral("Save")}, {"COLTYPE", 1}};
+
+QSize twips(int width, int height)
+{
+    return {Numeric::twipsToPixelsX(width), Numeric::twipsToPixelsY(height)};
+}
+
+} // namespace
+
+ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMainWindow(parent)
+{
+    setWindowTitle(caption);
+    m_toolbar = addToolBar(QStringLiteral("Tools"));
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    createCountAndProgress();
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_grid = new ThumbnailGrid(client);
+    m_grid->setObjectName(QStringLiteral("thumbnailGrid"));
+    column->addWidget(m_grid, 1);
+    auto *tagControls = new QWidget(client);
+    tagControls->setObjectName(QStringLiteral("tagControls"));
+    createTagControls(tagControls);
+    column->addWidget(tagControls);
+
+    auto *firstPanel = new QLabel(this);
+    firstPanel->setMinimumWidth(twips(1200, 0).width());
+    statusBar()->addWidget(firstPanel);
+    // The progress panel lies over the second panel; nothing shows it again once a rebuild has hidden it.
+    auto *secondPanel = new QWidget(this);
+    auto *stack = new QGridLayout(secondPanel);
+    stack->setContentsMargins(0, 0, 0, 0);
+    m_statusPanel = new QLabel(secondPanel);
+    m_statusPanel->setObjectName(QStringLiteral("statusPanel"));
+    stack->addWidget(m_statusPanel, 0, 0);
+    m_progressPanel = new ProgressPanel(secondPanel);
+    m_progressPanel->setObjectName(QStringLiteral("progressPanel"));
+    stack->addWidget(m_progressPanel, 0, 0);
+    statusBar()->addWidget(secondPanel, 1);
+    statusBar()->setSizeGripEnabled(false);
+
+    resize(twips(ClientWidth, ClientHeight));
+}
+
+void ThumbnailWindow::createTagControls(QWidget *parent)
+{
+    auto *row = new QHBoxLayout(parent);
+    const int margin = Numeric::twipsToPixelsX(Margin);
+    row->setContentsMargins(margin, margin, margin, margin);
+    m_tagText = new TagTextBox(parent);
+    m_tagText->setObjectName(QStringLiteral("tagText"));
+    m_tagText->setFixedHeight(twips(0, TagTextHeight).height());
+    row->addWidget(m_tagText, 1);
+    auto *options = new QVBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        tagSelector[i] = new QRadioButton(QString::fromLatin1(SelectorCaptions[i]), parent);
+        tagSelector[i]->setObjectName(QStringLiteral("tagSelector%1").arg(i + 1));
+        tagSelector[i]->setMinimumWidth(twips(TagOptionsWidth, 0).width());
+        connect(tagSelector[i], &QRadioButton::clicked, this, &ThumbnailWindow::showSelectedTag);
+        // An assistive tool or the keyboard chooses a tag without a click: the text box must show that tag,
+        // or Save would write the old text into it. Choices made while the window is built read nothing.
+        connect(tagSelector[i], &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked && isVisible()) showSelectedTag();
+        });
+        options->addWidget(tagSelector[i]);
+    }
+    row->addLayout(options);
+    m_saveButton = new SchemeButton(parent);
+    m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    m_saveButton->readProperties(SaveButtonBag);
+    m_saveButton->setFixedSize(twips(SaveWidth, SaveHeight));
+    connect(m_saveButton, &SchemeButton::Click, this, &ThumbnailWindow::saveTag);
+    row->addWidget(m_saveButton, 0, Qt::AlignVCenter);
+}
+
+void ThumbnailWindow::createCountAndProgress()
+{
+    auto *spacer = new QWidget(m_toolbar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_buttonsEnd = m_toolbar->addWidget(spacer);
+    m_countLabel = new QLabel(QStringLiteral("Total Files: 0"), m_toolbar);
+    m_countLabel->setObjectName(QStringLiteral("countLabel"));
+    m_countLabel->setMinimumSize(twips(CountWidth, CountHeight));
+    m_toolbar->addWidget(m_countLabel);
+    m_progressBar = new StyledProgressBar(m_toolbar);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->readProperties(PropertyBag{});
+    m_progressBar->setFixedSize(twips(ProgressWidth, ProgressHeight));
+    m_toolbar->addWidget(m_progressBar);
+}
+
+void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> buttons)
+{
+    for (const ToolbarButton &b : buttons) {
+        auto *action =
+            new QAction(style()->standardIcon(b.picture), QString::fromLatin1(b.caption), m_toolbar);
+        const QString key = QString::fromLatin1(b.key);
+        action->setObjectName(key);
+        action->setToolTip(QString::fromLatin1(b.toolTip));
+        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
+        m_toolbar->insertAction(m_buttonsEnd, action);
+    }
+}
+
+QString ThumbnailWindow::statusText() const
+{
+    return m_statusPanel->text();
+}
+
+void ThumbnailWindow::setStatusText(const QString &text)
+{
+    m_statusPanel->setText(text);
+}
+
+int ThumbnailWindow::chosenTag() const
+{
+    for (size_t i = 0; i < tagSelector.size(); ++i)
+        if (tagSelector[i]->isChecked()) return SharedState::SelectorTags[i];
+    return 0;
+}
+
+QString ThumbnailWindow::formatCount(qint64 count)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(count);
+}
+
+int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList &tags,
+                                    const RebuildSteps &steps)
+{
+    // A rebuild asked for while one runs (from its event processing) would take its buttons from under it.
+    if (m_rebuilding) return 0;
+    m_rebuilding = true;
+    m_closeRequested = false;
+    // The window may be closed by an event the rebuild lets run: it closes at once, but is deleted only
+    // once the loop that works on it is over.
+    const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (steps.showFirstAtStart) {
+        m_grid->button(0)->show();
+        m_grid->canvas()->show();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_grid->removeThumbnails();
+    Events::doEvents();
+
+    const int n = int(paths.size());
+    m_countLabel->setText(steps.firstCountText + formatCount(n));
+    m_progressBar->setProperty("Max", n);
+    int made = 0;
+    {
+        Thumbnails::Loader loader(paths, Thumbnails::buttonFace());
+        for (int i = 0; i < n && !m_closeRequested; ++i) {
+            m_progressBar->setProperty("Color", Green);
+            m_progressBar->setProperty("Value", i + 1);
+            if (steps.beforeFile && !steps.beforeFile(i)) break;
+            if (m_closeRequested) break;
+            const std::optional<Thumbnails::Thumbnail> thumbnail = loader.take(i);
+            if (!thumbnail) continue;
+            m_grid->setThumbnail(made, thumbnail->image, tags.value(i));
+            ++made;
+        }
+    }
+    m_progressPanel->hide();
+    m_grid->checkFirstThumbnail();
+    m_selectedIndex = 0;
+    m_grid->layOut();
+    m_grid->canvas()->show();
+    m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(made));
+    QApplication::restoreOverrideCursor();
+    m_rebuilding = false;
+    setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+    if (m_closeRequested && deleteOnClose) deleteLater();
+    return made;
+}
+
+void ThumbnailWindow::selectFile(int index, const QString &path)
+{
+    m_tagText->setText(QString());
+    SharedState::tagCommentText.clear();
+    setStatusText(path);
+    m_selectedIndex = index;
+    SharedState::tagFilePath = path;
+    m_textSource = path;
+    readTagIntoText(false);
+}
+
+void ThumbnailWindow::showSelectedTag()
+{
+    readTagIntoText(true);
+}
+
+void ThumbnailWindow::readTagIntoText(bool clearFirst)
+{
+    const int tag = chosenTag();
+    const ImageFile::TagRead read = ImageFile::readXpTag(SharedState::tagFilePath, tag);
+    if (read.status == ImageFile::TagStatus::NotLoaded) return;
+    if (clearFirst) {
+        m_tagText->setText(QString());
+        m_textSource = SharedState::tagFilePath;
+    }
+    if (tag == 0 || read.status != ImageFile::TagStatus::Present) return;
+    m_tagText->setText(read.text);
+    if (tag == ImageFile::XPComment) SharedState::tagCommentText = read.text;
+}
+
+void ThumbnailWindow::saveTag()
+{
+    const int tag = chosenTag();
+    if (tag == 0) return;
+    // Another window may have chosen another tag file since the text was read: the text stays here.
+    if (SharedState::tagFilePath != m_textSource) {
+        MsgBox::show(QStringLiteral(" Nothing was saved: the text was read from %1, not from the file now "
+                                    "chosen, %2.")
+                         .arg(m_textSource, SharedState::tagFilePath),
+                     MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
+        return;
+    }
+    TagSaving::saveOrSayWhy(SharedState::tagFilePath, tag, m_tagText->text(), this);
+}
+
+void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)
+{
+    SharedState::previewFilePath = path;
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->clear();
+    const std::optional<Picture> picture = PictureFile::load(path);
+    QWidget *fullScreen = nullptr;
+    if (picture) {
+        clipboard->setImage(picture->image);
+        fullScreen = Forms::form(QStringLiteral("FullScreenView"));
+    }
+    if (!fullScreen) {
+        MsgBox::show(failureMessage, MsgBox::OkOnly, Settings::ApplicationTitle, this);
+        return;
+    }
+    fullScreen->show();
+    fullScreen->raise();
+    fullScreen->activateWindow();
+}
+
+void ThumbnailWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isMinimized()) return;
+    // One correction per resize: the next resize event corrects the height.
+    const QSize frame = frameGeometry().size() - size();
+    if (frameGeometry().width() < SmallestWidth)
+        resize(SmallestWidth - frame.width(), height());
+    else if (frameGeometry().height() < SmallestHeight)
+        resize(width(), SmallestHeight - frame.height());
+}
+
+void ThumbnailWindow::closeEvent(QCloseEvent *event)
+{
+    writePlacement();
+    if (m_rebuilding) m_closeRequested = true;
+    event->accept();
+}
+
+void ThumbnailWindow::writePlacement()
+{
+    const QString section = QStringLiteral("Main");
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QRect frame = frameGeometry();
+        const int x = Numeric::twipsPerPixelX(), y = Numeric::twipsPerPixelY();
+        const QString position = QStringLiteral("%1, %2, %3, %4")
+                                     .arg(frame.left() * x)
+                                     .arg(frame.top() * y)
+                                     .arg(frame.width() * x)
+                                     .arg(frame.height() * y);
+        IniFile::writeValue(section, QStringLiteral("Window Position"), position);
+    }
+    IniFile::writeValue(section, QStringLiteral("Maximized"),
+                        isMaximized() ? QStringLiteral("True") : QStringLiteral("False"));
+}

@@ -1,0 +1,104 @@
+// ThumbnailWindow: what both thumbnail windows share: the toolbar with the file count and the progress bar,
+// the thumbnail grid and its rebuild, the tag text with its tag options and Save, the status bar with its
+// progress panel, the smallest size and the placement written to the INI file on closing.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QStyle>
+#include <array>
+#include <functional>
+#include <initializer_list>
+
+class ProgressPanel;
+class QAction;
+class QLabel;
+class QRadioButton;
+class QToolBar;
+class SchemeButton;
+class StyledProgressBar;
+class TagTextBox;
+class ThumbnailGrid;
+
+class ThumbnailWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit ThumbnailWindow(const QString &caption, QWidget *parent = nullptr);
+
+    ThumbnailGrid *grid() const { return m_grid; }
+    TagTextBox *tagText() const { return m_tagText; }
+    // The status bar's second panel: a folder or the selected file.
+    QString statusText() const;
+    // The tag number the checked tag option names; 0 while none is checked.
+    int chosenTag() const;
+    // The button last clicked, 0 after each rebuild.
+    int selectedThumbnailIndex() const { return m_selectedIndex; }
+    bool isRebuilding() const { return m_rebuilding; }
+
+    // A count as the windows show it: digits grouped by the locale's thousands separator.
+    static QString formatCount(qint64 count);
+
+protected:
+    struct ToolbarButton
+    {
+        const char *key, *caption, *toolTip;
+        QStyle::StandardPixmap picture;
+    };
+    // The toolbar's buttons, in order; a click hands the button's key to toolbarButtonClicked().
+    void addToolbarButtons(std::initializer_list<ToolbarButton> buttons);
+    virtual void toolbarButtonClicked(const QString &key) = 0;
+
+    // What a rebuild shows besides the grid, where the two windows differ.
+    struct RebuildSteps
+    {
+        QString firstCountText = QStringLiteral("Total Files:"); // followed at once by the file count
+        bool showFirstAtStart = true;
+        // Runs for file i after the progress bar has moved; false ends the rebuild there.
+        std::function<bool(int i)> beforeFile;
+    };
+    // Rebuilds the grid from the files, one button per file that loads (with the file's tag), then checks
+    // the first button, which selects it. Returns the number of thumbnails made. A close meanwhile ends the
+    // loop, and the window is deleted once the rebuild is over; a rebuild asked for meanwhile is not started
+    // (and returns 0).
+    int showThumbnails(const QStringList &paths, const QStringList &tags, const RebuildSteps &steps);
+
+    // The click on a thumbnail: the file becomes the tag file and its chosen tag fills the text box.
+    void selectFile(int index, const QString &path);
+    // The chosen tag of the tag file into the text box; a file that cannot be read leaves the box as it is.
+    void showSelectedTag();
+    // Writes the text box into the chosen tag of the tag file.
+    void saveTag();
+    // The picture on the clipboard and in the full-screen view, or failureMessage.
+    void openFullScreen(const QString &path, const QString &failureMessage);
+
+    void setStatusText(const QString &text);
+    QLabel *countLabel() const { return m_countLabel; }
+    ProgressPanel *progressPanel() const { return m_progressPanel; }
+    SchemeButton *saveButton() const { return m_saveButton; }
+    std::array<QRadioButton *, 5> tagSelector{};
+
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createCountAndProgress();
+    void createTagControls(QWidget *parent);
+    void readTagIntoText(bool clearFirst);
+    void writePlacement();
+
+    QToolBar *m_toolbar = nullptr;
+    QAction *m_buttonsEnd = nullptr; // the host's buttons stand before it
+    QLabel *m_countLabel = nullptr;
+    StyledProgressBar *m_progressBar = nullptr;
+    ThumbnailGrid *m_grid = nullptr;
+    TagTextBox *m_tagText = nullptr;
+    SchemeButton *m_saveButton = nullptr;
+    QLabel *m_statusPanel = nullptr;
+    ProgressPanel *m_progressPanel = nullptr;
+    int m_selectedIndex = 0;
+    // The file the text box was last filled from: Save writes only there.
+    QString m_textSource;
+    bool m_rebuilding = false;
+    bool m_closeRequested = false;
+};

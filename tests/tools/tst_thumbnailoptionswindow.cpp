@@ -1,0 +1,60 @@
+// Tests of the options window: what it shows of the shared state when it opens, and OK.
+#include "controls/styledbutton/styledbutton.h"
+#include "main/picturebox.h"
+#include "main/sharedstate.h"
+#include "main/tagtextbox.h"
+#include "platform/forms.h"
+#include "tools/thumbnailoptionswindow.h"
+#include "tools/toolfactories.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestThumbnailOptionsWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { ToolFactories::registerToolLibrary(); }
+
+    void showsTheStateOfTheMomentItOpens_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("nothing read yet") << ""
+                                          << "" << false;
+        QTest::newRow("a comment and its picture") << "Beach\r\nat noon"
+                                                   << "a.jpg" << true;
+        QTest::newRow("a file that is no picture") << "x"
+                                                   << "text.jpg" << false;
+    }
+    void showsTheStateOfTheMomentItOpens()
+    {
+        QFETCH(QString, comment);
+        QFETCH(QString, file);
+        QFETCH(bool, picture);
+        QTemporaryDir dir;
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        image.save(dir.filePath("a.jpg"), "JPEG");
+        SharedState::tagCommentText = comment;
+        SharedState::tagFilePath = file.isEmpty() ? QString() : dir.filePath(file);
+
+        QPointer<QWidget> window = Forms::form("ThumbnailOptionsWindow");
+        auto *options = qobject_cast<ThumbnailOptionsWindow *>(window);
+        QVERIFY(options);
+        options->show();
+        QCOMPARE(window->windowTitle(), QString("Options"));
+        SharedState::tagCommentText = "read later";
+        QCOMPARE(options->commentText()->text(), comment);
+        QCOMPARE(options->pictureBox()->picture().has_value(), picture);
+        auto *ok = options->findChild<StyledButton *>("okButton");
+        QVERIFY(ok);
+        emit ok->Click();
+        QTRY_VERIFY(window.isNull());
+    }
+};
+
+QTEST_MAIN(TestThumbnailOptionsWindow)
+#include "tst_thumbnailoptionswindow.moc"
