@@ -6,17 +6,14 @@
 #include "platform/regularfile.h"
 #include "platform/writefile.h"
 #include "tools/batchfiles.h"
+#include "tools/lookahead.h"
 
 #include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <new>
 #include <optional>
-#include <thread>
-#include <vector>
 
 namespace BatchResize {
 
@@ -57,88 +54,21 @@ int workersInMemory(const QStringList &files, QSize size)
     return int(std::clamp(budget / std::max(perWorker, 1.0), 1.0, 1024.0));
 }
 
-} // namespace
-
-// The workers claim files in list order and stop when they are too far ahead of the writes, so memory holds
-// a few pictures, never the whole folder.
-struct Run::Pipeline
+// The new file's content; empty when the source cannot be read or scaled. Runs on a worker thread.
+QByteArray scaledContent(const QString &path, QSize size)
 {
-    Pipeline(const QStringList &files, QSize size, int threads)
-        : files(files), size(size), results(files.size())
-    {
-        const int workers = std::min<qsizetype>(threads, files.size());
-        ahead = 2 * workers;
-        for (int i = 0; i < workers; ++i)
-            this->workers.emplace_back([this] { work(); });
-    }
-
-    ~Pipeline()
-    {
-        {
-            std::lock_guard lock(mutex);
-            cancelled = true;
-        }
-        changed.notify_all();
-        for (std::thread &worker : workers)
-            worker.join();
-    }
-
-    // The new file's content; empty when the source cannot be read or scaled.
-    QByteArray scaled(const QString &path) const
-    {
+    try {
         const std::optional<QByteArray> original = RegularFile::readAll(path);
         if (!original) return {};
         const ImageScale::ScaledJpeg scaled =
             ImageScale::scaledJpeg(*original, size.width(), size.height(), false);
         return scaled.outcome == ImageScale::Outcome::Resized ? scaled.content : QByteArray();
+    } catch (const std::bad_alloc &) {
+        return {}; // a picture that does not fit into memory fails like one that does not decode
     }
+}
 
-    void work()
-    {
-        for (;;) {
-            qsizetype index = 0;
-            {
-                std::unique_lock lock(mutex);
-                changed.wait(
-                    lock, [this] { return cancelled || claimed >= files.size() || claimed < taken + ahead; });
-                if (cancelled || claimed >= files.size()) return;
-                index = claimed++;
-            }
-            QByteArray content;
-            try {
-                content = scaled(files.at(index));
-            } catch (const std::bad_alloc &) {
-                // A picture that does not fit into memory fails like one that does not decode.
-            }
-            {
-                std::lock_guard lock(mutex);
-                results[index] = std::move(content);
-            }
-            changed.notify_all();
-        }
-    }
-
-    QByteArray take(qsizetype index)
-    {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return results[index].has_value(); });
-        QByteArray content = std::move(*results[index]);
-        results[index].reset();
-        taken = index + 1;
-        lock.unlock();
-        changed.notify_all();
-        return content;
-    }
-
-    const QStringList files;
-    const QSize size;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<std::optional<QByteArray>> results;
-    qsizetype claimed = 0, taken = 0, ahead = 0;
-    bool cancelled = false;
-    std::vector<std::thread> workers;
-};
+} // namespace
 
 Run::Run(QStringList files, QString destination, QSize size, int threads)
     : files_(std::move(files)), destination_(std::move(destination))
@@ -147,7 +77,9 @@ Run::Run(QStringList files, QString destination, QSize size, int threads)
         sourceTargets_.append(QFileInfo(path).canonicalFilePath());
     std::sort(sourceTargets_.begin(), sourceTargets_.end());
     if (threads <= 0) threads = std::max(1, QThread::idealThreadCount());
-    pipeline_ = std::make_unique<Pipeline>(files_, size, std::min(threads, workersInMemory(files_, size)));
+    pipeline_ = std::make_unique<LookAhead<QByteArray>>(
+        files_.size(), [files = files_, size](qsizetype i) { return scaledContent(files.at(i), size); },
+        std::min(threads, workersInMemory(files_, size)));
 }
 
 Run::~Run() = default;

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+template <typename Result> class LookAhead;
+
 namespace BatchResize {
 
 // The JPEG files of the source folder as typed (see BatchFiles), the folder alone with its names after the
@@ -53,11 +55,10 @@ public:
 private:
     FileOutcome write(const QByteArray &content, bool keepExisting) const;
 
-    struct Pipeline;
     QStringList files_;
     QString destination_;
     QStringList sourceTargets_; // the sources' canonical paths, sorted: never a destination
-    std::unique_ptr<Pipeline> pipeline_;
+    std::unique_ptr<LookAhead<QByteArray>> pipeline_;
     qsizetype next_ = 0;
     bool failed_ = false;
 };
