@@ -11,10 +11,10 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class TagTextBox;
 class QRadioButton;
 class StyledButton;
 class StyledProgressBar;
+class TagTextBox;
 
 namespace BatchEdit {
 class Run;
