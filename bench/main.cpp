@@ -8,11 +8,14 @@
 #include "main/folderscan.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
+#include "main/resizepanel.h"
 #include "main/windowfactories.h"
 #include "platform/forms.h"
 #include "platform/imagefile.h"
 #include "platform/imagescale.h"
 #include "platform/settings.h"
+#include "tools/batchedit.h"
+#include "tools/batchresize.h"
 #include "tools/commentsearch.h"
 #include "tools/thumbnails.h"
 
@@ -36,6 +39,8 @@ int usage()
     std::fputs("usage: glossmark-bench read-tags DIR TAG\n"
                "       glossmark-bench write-tags DIR TAG TEXT\n"
                "       glossmark-bench details DIR\n"
+               "       glossmark-bench batch-edit DIR TAG TEXT\n"
+               "       glossmark-bench batch-resize [--keep-existing] SRC DST WIDTH HEIGHT\n"
                "       glossmark-bench fill DIR\n"
                "       glossmark-bench preview FILE\n"
                "       glossmark-bench resize FILE W H\n"
@@ -85,6 +90,19 @@ int tagNumber(const QString &arg)
     return 0;
 }
 
+// Rows go out in large blocks: a line at a time would cost more than a tag read.
+void useLargeOutputBuffer()
+{
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+}
+
+void printRow(const QString &line)
+{
+    const QByteArray bytes = (line + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
+}
+
 void printTiming(qsizetype files, const QElapsedTimer &timer)
 {
     const double seconds = timer.nsecsElapsed() / 1e9;
@@ -100,17 +118,77 @@ int forEachJpeg(const QString &folder, bool withPath, const std::function<QStrin
     timer.start();
     const QStringList files = FolderScan::jpegFilesUnder(folder);
     const qsizetype prefix = FolderScan::withTrailingSlash(folder).size();
-    static char buffer[1 << 16];
-    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    useLargeOutputBuffer();
     for (const QString &path : files) {
         QString line = row(path);
         if (withPath) line = escaped(path.mid(prefix)) + u'\t' + line;
-        line += u'\n';
-        const QByteArray bytes = line.toUtf8();
-        std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
+        printRow(line);
     }
     std::fflush(stdout);
     printTiming(files.size(), timer);
+    return 0;
+}
+
+// The batch edit window's run with subfolders: it ends at the first file it cannot write.
+int batchEdit(const QString &folder, int tag, const QString &text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    BatchEdit::Run run(BatchEdit::listFiles(folder, 1));
+    const qsizetype prefix = FolderScan::withTrailingSlash(folder).size();
+    useLargeOutputBuffer();
+    while (!run.atEnd()) {
+        const QString path = run.nextPath();
+        const bool written = run.writeNext(tag, text);
+        printRow(escaped(path.mid(prefix)) +
+                 (written ? QLatin1String("\twritten") : QLatin1String("\tfailed")));
+    }
+    std::fflush(stdout);
+    printTiming(run.count(), timer);
+    if (run.failed())
+        std::fprintf(stderr, "the run ended at file %lld of %lld\n", static_cast<long long>(run.next() + 1),
+                     static_cast<long long>(run.count()));
+    else
+        std::fputs("the run went to its end\n", stderr);
+    return 0;
+}
+
+// The batch resize window's run with subfolders, its input checks first; it ends at the first file that
+// fails.
+int batchResize(const QStringList &args)
+{
+    const bool keepExisting = args.value(0) == QLatin1String("--keep-existing");
+    const QStringList rest = args.mid(keepExisting ? 1 : 0);
+    if (rest.size() != 4) return usage();
+    const QString &source = rest[0], &destination = rest[1];
+    const QString error = BatchResize::inputError(source, destination, rest[2], rest[3]);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.trimmed()));
+        return 2;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    BatchResize::Run run(BatchResize::listFiles(source, 1), destination,
+                         QSize(ResizePanel::pixelsOf(rest[2]), ResizePanel::pixelsOf(rest[3])));
+    const qsizetype prefix = FolderScan::withTrailingSlash(source).size();
+    useLargeOutputBuffer();
+    while (!run.atEnd()) {
+        const QString path = run.nextPath();
+        const char *outcome = "failed";
+        switch (run.writeNext(keepExisting)) {
+        case BatchResize::FileOutcome::Written:
+            outcome = "written";
+            break;
+        case BatchResize::FileOutcome::Skipped:
+            outcome = "skipped";
+            break;
+        case BatchResize::FileOutcome::Failed:
+            break;
+        }
+        printRow(escaped(path.mid(prefix)) + u'\t' + QLatin1String(outcome));
+    }
+    std::fflush(stdout);
+    printTiming(run.count(), timer);
     return 0;
 }
 
@@ -395,6 +473,12 @@ int main(int argc, char **argv)
                 .join(u'\t');
         });
     }
+    if (command == QLatin1String("batch-edit") && args.size() == 4) {
+        const int tag = tagNumber(args[2]);
+        if (!tag) return usage();
+        return batchEdit(args[1], tag, args[3]);
+    }
+    if (command == QLatin1String("batch-resize")) return batchResize(args.mid(1));
     if (command == QLatin1String("thumbnails")) return makeThumbnails(args.mid(1));
     if (command == QLatin1String("search")) return searchFolder(args.mid(1));
     return usage();

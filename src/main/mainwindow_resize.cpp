@@ -20,16 +20,7 @@ QSize loadedPictureSize()
 
 void MainWindow::connectNewSizePanel()
 {
-    const ResizePanel::Controls panel{quickSizeBox, widthBox, heightBox, keepAspectBox};
-    ResizePanel::installKeyFilters(panel);
-    connect(quickSizeBox, &QComboBox::activated, this, &MainWindow::applyQuickSize);
-    connect(quickSizeBox->lineEdit(), &QLineEdit::textEdited, this,
-            [panel] { ResizePanel::quickSizeTyped(panel, loadedPictureSize()); });
-    // Every change, typed or set by code, couples the other box while the aspect ratio is kept.
-    connect(widthBox, &QLineEdit::textChanged, this,
-            [panel] { ResizePanel::sizeChanged(panel, true, loadedPictureSize()); });
-    connect(heightBox, &QLineEdit::textChanged, this,
-            [panel] { ResizePanel::sizeChanged(panel, false, loadedPictureSize()); });
+    ResizePanel::connectBoxes({quickSizeBox, widthBox, heightBox, keepAspectBox}, this, loadedPictureSize);
     connect(keepAspectBox, &QCheckBox::clicked, this,
             [this] { ResizePanel::aspectRatioClicked(keepAspectBox); });
     connect(resizeButton, &SchemeButton::Click, this, &MainWindow::resizeSelectedFile);

@@ -50,14 +50,6 @@ void setSizes(const Controls &panel, float percentage, QSize picture)
     panel.heightBox->setText(scaledPixels(percentage, picture.height()));
 }
 
-// A size box's text as whole pixels; 0 when it holds no usable number.
-int pixelsOf(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? Numeric::toInt32(value).value_or(0) : 0;
-}
-
 } // namespace
 
 double leadingNumber(const QString &text)
@@ -107,6 +99,13 @@ std::optional<float> pickedPercentage(const QString &itemText)
 QString scaledPixels(float percentage, int pictureSide)
 {
     return QString::number(qint64(Numeric::roundHalfEven(double(percentage) * pictureSide)));
+}
+
+int pixelsOf(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? Numeric::toInt32(value).value_or(0) : 0;
 }
 
 std::optional<QString> coupledSize(const QString &changedText, int changedSide, int otherSide)
@@ -159,6 +158,20 @@ void installKeyFilters(const Controls &panel)
     panel.widthBox->installEventFilter(new KeyFilter(panel.widthBox, false));
     panel.heightBox->installEventFilter(new KeyFilter(panel.heightBox, false));
     if (QLineEdit *edit = panel.quickSizeBox->lineEdit()) edit->installEventFilter(new KeyFilter(edit, true));
+}
+
+void connectBoxes(const Controls &panel, const QObject *context, const std::function<QSize()> &picture)
+{
+    installKeyFilters(panel);
+    QObject::connect(panel.quickSizeBox, &QComboBox::activated, context,
+                     [panel, picture](int index) { quickSizePicked(panel, index, picture()); });
+    QObject::connect(panel.quickSizeBox->lineEdit(), &QLineEdit::textEdited, context,
+                     [panel, picture] { quickSizeTyped(panel, picture()); });
+    // Every change, typed or set by code, couples the other box while the aspect ratio is kept.
+    QObject::connect(panel.widthBox, &QLineEdit::textChanged, context,
+                     [panel, picture] { sizeChanged(panel, true, picture()); });
+    QObject::connect(panel.heightBox, &QLineEdit::textChanged, context,
+                     [panel, picture] { sizeChanged(panel, false, picture()); });
 }
 
 void aspectRatioClicked(const QCheckBox *box)

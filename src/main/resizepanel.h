@@ -4,11 +4,13 @@
 #include <QChar>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QObject;
 
 namespace ResizePanel {
 
@@ -22,6 +24,8 @@ float typedPercentage(const QString &text);
 std::optional<float> pickedPercentage(const QString &itemText);
 // A percentage of a picture side as the text of a size box: the product in double precision, half to even.
 QString scaledPixels(float percentage, int pictureSide);
+// A size box's text as whole pixels; 0 when it holds no usable number.
+int pixelsOf(const QString &text);
 // The text the other size box takes when "Maintain aspect ratio" couples it to a changed box: the changed
 // value over its own picture side times the other side, as a 16-bit whole number (half to even). Nothing
 // when the text is no number, a side is 0 or the result does not fit: the other box then keeps its text.
@@ -52,6 +56,10 @@ void quickSizePicked(const Controls &panel, int index, QSize picture);
 void sizeChanged(const Controls &panel, bool widthChanged, QSize picture);
 // Discards the characters the three boxes do not take, before they are inserted.
 void installKeyFilters(const Controls &panel);
+// Runs the handlers above on the three boxes' own signals, for as long as context lives, and installs the key
+// filters. picture gives the size that the percentages and proportions refer to, at the moment of each
+// change.
+void connectBoxes(const Controls &panel, const QObject *context, const std::function<QSize()> &picture);
 
 // The "Maintain aspect ratio" option, saved at the click (a grey box saves nothing).
 void aspectRatioClicked(const QCheckBox *box);

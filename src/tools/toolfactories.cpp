@@ -2,6 +2,8 @@
 #include "tools/toolfactories.h"
 
 #include "platform/forms.h"
+#include "tools/batcheditwindow.h"
+#include "tools/batchresizewindow.h"
 #include "tools/commentsearchwindow.h"
 #include "tools/searchresultswindow.h"
 #include "tools/searchsettingswindow.h"
@@ -39,6 +41,8 @@ void registerToolLibrary()
     Forms::registerFactory(QStringLiteral("ThumbnailViewerWindow"), [] { return new ThumbnailViewerWindow; });
     Forms::registerFactory(QStringLiteral("ThumbnailOptionsWindow"),
                            [] { return new ThumbnailOptionsWindow; });
+    Forms::registerFactory(QStringLiteral("BatchEditWindow"), [] { return new BatchEditWindow; });
+    Forms::registerFactory(QStringLiteral("BatchResizeWindow"), [] { return new BatchResizeWindow; });
 }
 
 } // namespace ToolFactories

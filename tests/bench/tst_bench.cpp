@@ -118,6 +118,7 @@ private slots:
     void thumbnailsFollowTheViewersListing();
     void searchListsHitsUntilAFileEndsIt_data();
     void searchListsHitsUntilAFileEndsIt();
+    void batchRunsGoInListOrderAndEndAtAFailure();
     void badArgumentsPrintNothing_data();
     void badArgumentsPrintNothing();
 
@@ -322,6 +323,25 @@ void TestBench::searchListsHitsUntilAFileEndsIt()
     QCOMPARE(run.lines, expected);
 }
 
+void TestBench::batchRunsGoInListOrderAndEndAtAFailure()
+{
+    const QString root = dir.path() + "/batch";
+    for (const char *name : {"src/a.jpg", "src/b.jpg", "src/c.jpg", "dst/a.jpg"})
+        makeJpeg(root + "/" + name);
+    const QByteArray kept = fileBytes(root + "/dst/a.jpg");
+    Run resized = runBench({"batch-resize", "--keep-existing", root + "/src", root + "/dst", "8", "6"});
+    QCOMPARE(resized.lines, (QStringList{"a.jpg\tskipped", "b.jpg\twritten", "c.jpg\twritten"}));
+    QCOMPARE(fileBytes(root + "/dst/a.jpg"), kept);
+    QCOMPARE(QImage(root + "/dst/b.jpg").size(), QSize(8, 6));
+
+    QFile::setPermissions(root + "/src/b.jpg", QFile::ReadOwner);
+    const QByteArray after = fileBytes(root + "/src/c.jpg");
+    Run edited = runBench({"batch-edit", root + "/src", "40091", "New"});
+    QCOMPARE(edited.lines, (QStringList{"a.jpg\twritten", "b.jpg\tfailed"}));
+    QVERIFY(edited.err.contains("the run ended at file 2 of 3"));
+    QCOMPARE(fileBytes(root + "/src/c.jpg"), after);
+}
+
 void TestBench::badArgumentsPrintNothing_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -336,6 +356,8 @@ void TestBench::badArgumentsPrintNothing_data()
     QTest::newRow("resize of a missing file") << QStringList{"resize", "missing.jpg", "8", "6"};
     QTest::newRow("thumbnails without a folder") << QStringList{"thumbnails", "--save", "out"};
     QTest::newRow("search without words") << QStringList{"search", "missing-folder", "40092"};
+    QTest::newRow("batch edit without text") << QStringList{"batch-edit", "missing-folder", "40092"};
+    QTest::newRow("batch resize without height") << QStringList{"batch-resize", "src", "dst", "8"};
 }
 
 // The window commands work on the files as the windows do, but the user's settings and the picture resized

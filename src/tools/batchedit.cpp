@@ -1,0 +1,27 @@
+// BatchEdit: the listing, the captions and the file loop of a batch tag write.
+#include "tools/batchedit.h"
+
+#include "main/folderscan.h"
+#include "platform/imagefile.h"
+#include "tools/batchfiles.h"
+
+namespace BatchEdit {
+
+QStringList listFiles(const QString &folder, int subfolders)
+{
+    return BatchFiles::jpegFiles(folder, FolderScan::withTrailingSlash(folder), subfolders);
+}
+
+bool Run::writeNext(int tag, const QString &text)
+{
+    if (atEnd()) return false;
+    const QString &path = files_.at(next_);
+    if (!ImageFile::writeXpTag(path, tag, text)) {
+        failed_ = true;
+        return false;
+    }
+    ++next_;
+    return true;
+}
+
+} // namespace BatchEdit

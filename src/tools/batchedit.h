@@ -1,0 +1,37 @@
+// BatchEdit: one text written into one XP tag of every JPEG file of a folder, file by file, without windows.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace BatchEdit {
+
+// The JPEG files of a run over the folder as typed (see BatchFiles), the folder alone with its names after
+// one "/".
+QStringList listFiles(const QString &folder, int subfolders);
+
+// One run over its files, in order; it ends at the first file that cannot be written, which keeps its
+// former content, and nothing after it is touched.
+class Run
+{
+public:
+    explicit Run(QStringList files) : files_(std::move(files)) {}
+
+    qsizetype count() const { return files_.size(); }
+    // The index of the file the next write takes.
+    qsizetype next() const { return next_; }
+    const QString &nextPath() const { return files_.at(next_); }
+    bool atEnd() const { return next_ >= files_.size() || failed_; }
+    bool failed() const { return failed_; }
+
+    // Writes text into the tag of the next file and moves on; false when the file could not be written,
+    // which ends the run.
+    bool writeNext(int tag, const QString &text);
+
+private:
+    QStringList files_;
+    qsizetype next_ = 0;
+    bool failed_ = false;
+};
+
+} // namespace BatchEdit

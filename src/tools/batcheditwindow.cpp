@@ -1,0 +1,168 @@
+// BatchEditWindow: the folder, the text and the tag of a batch write, and the run one file per event-loop
+// turn, so that Stop and edits of the text take effect between two files.
+#include "tools/batcheditwindow.h"
+
+#include "controls/progressbar/styledprogressbar.h"
+#include "main/checkboxvalue.h"
+#include "main/dialogcontrols.h"
+#include "main/folderpickers.h"
+#include "main/sharedstate.h"
+#include "main/tagtextbox.h"
+#include "platform/msgbox.h"
+#include "platform/settings.h"
+#include "tools/batchedit.h"
+#include "tools/batchprogress.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace DialogControls;
+
+namespace {
+
+// Design-time geometry, in twips.
+constexpr int FormWidth = 6600, FormHeight = 4860;
+struct TagOption
+{
+    const char *caption;
+    int left, width;
+};
+// In the order of every tag selector: Comments, Title, Subject, Author, Keywords.
+constexpr TagOption TagOptions[] = {{"Comments", 180, 1440},
+                                    {"Title", 1680, 870},
+                                    {"Subject", 2610, 1200},
+                                    {"Author", 3870, 1110},
+                                    {"Keywords", 5040, 1260}};
+
+} // namespace
+
+BatchEditWindow::BatchEditWindow(QWidget *parent) : BatchWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Batch Edit"));
+    TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
+
+    folderBox = placed(new QLineEdit(this), QStringLiteral("folderBox"), 120, 142, 4980, 330);
+    browseButton =
+        addButton(this, QStringLiteral("browseButton"), QStringLiteral("Browse"), 5205, 120, 1275, 375);
+    tagText = placed(new TagTextBox(this), QStringLiteral("tagText"), 120, 600, 6360, 1380);
+    includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
+                                  QStringLiteral("includeSubfoldersBox"), 120, 2070, 3000, 300);
+    optionsFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("optionsFrame"), 120,
+                          2430, 6360, 720);
+    for (int i = 0; i < 5; ++i)
+        tagSelector[i] = placed(new QRadioButton(QString::fromLatin1(TagOptions[i].caption), optionsFrame),
+                                QStringLiteral("tagOption%1").arg(i + 1), TagOptions[i].left, 330,
+                                TagOptions[i].width, 285);
+    tagSelector[0]->setChecked(true);
+
+    progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 3300, 6360, 300);
+    BatchProgress::reset(progressBar);
+    fileCountLabel = placed(new QLabel(this), QStringLiteral("fileCountLabel"), 120, 3720, 2400, 255);
+    percentLabel = placed(new QLabel(QStringLiteral("percent"), this), QStringLiteral("percentLabel"), 5280,
+                          3720, 1200, 255);
+    percentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Neither says anything before the first run.
+    fileCountLabel->hide();
+    percentLabel->hide();
+
+    startButton =
+        addButton(this, QStringLiteral("startButton"), QStringLiteral("Start"), 2565, 4260, 1275, 375);
+    stopButton = addButton(this, QStringLiteral("stopButton"), QStringLiteral("Stop"), 3885, 4260, 1275, 375);
+    stopButton->setEnabled(false);
+    cancelButton =
+        addButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 5205, 4260, 1275, 375);
+
+    connect(browseButton, &StyledButton::Click, this, &BatchEditWindow::browseForFolder);
+    connect(startButton, &StyledButton::Click, this, &BatchEditWindow::startRun);
+    connect(stopButton, &StyledButton::Click, this, &BatchEditWindow::requestStop);
+    connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
+}
+
+BatchEditWindow::~BatchEditWindow() = default;
+
+void BatchEditWindow::abandonRun()
+{
+    run.reset();
+}
+
+void BatchEditWindow::browseForFolder()
+{
+    FolderPickers::browseForFolder();
+    if (!SharedState::selectedFolder.isEmpty()) folderBox->setText(SharedState::selectedFolder);
+}
+
+// The tag of the checked option, read for every file: a change during the run applies to the files after it.
+int BatchEditWindow::chosenTag() const
+{
+    for (int i = 0; i < 5; ++i)
+        if (tagSelector[i]->isChecked()) return SharedState::SelectorTags[i];
+    return 0;
+}
+
+void BatchEditWindow::setRunning(bool running)
+{
+    stopButton->setEnabled(running);
+    cancelButton->setEnabled(!running);
+    startButton->setEnabled(!running);
+}
+
+void BatchEditWindow::startRun()
+{
+    run.reset();
+    const QString folder = folderBox->text();
+    if (!QFileInfo(folder).isDir()) {
+        MsgBox::show(QStringLiteral("Invalid path. Please try again."), MsgBox::Information,
+                     QStringLiteral("Error"), this);
+        return;
+    }
+    const QStringList files = BatchEdit::listFiles(folder, CheckBoxValue::value(includeSubfoldersBox));
+    if (files.isEmpty()) {
+        BatchProgress::reset(progressBar);
+        fileCountLabel->hide();
+        MsgBox::show(QStringLiteral("No JPEG files found."), MsgBox::Information, Settings::ApplicationTitle,
+                     this);
+        return;
+    }
+    fileCountLabel->setText(BatchProgress::countText(files.size()));
+    fileCountLabel->show();
+    progressBar->setMax(qint32(files.size()));
+    startPolling();
+    run = std::make_unique<BatchEdit::Run>(files);
+    writeNextFile();
+}
+
+// One file of the run; the next one follows once the events that came meanwhile (Stop) have run.
+void BatchEditWindow::writeNextFile()
+{
+    if (!run || run->atEnd()) return;
+    setRunning(true);
+    if (!goesOn(QStringLiteral("Batch Editing..."))) {
+        endStopped();
+        return;
+    }
+    const qsizetype index = run->next();
+    BatchProgress::showFileDone(progressBar, index);
+    percentLabel->setText(BatchProgress::percentText(index, run->count()));
+    percentLabel->show();
+    // A file that cannot be written ends the run there, and the window stays as it is until it is closed.
+    if (!run->writeNext(chosenTag(), tagText->text())) return;
+    if (run->atEnd()) {
+        run.reset();
+        setRunning(false);
+        return;
+    }
+    QTimer::singleShot(0, this, &BatchEditWindow::writeNextFile);
+}
+
+void BatchEditWindow::endStopped()
+{
+    run.reset();
+    BatchProgress::reset(progressBar);
+    fileCountLabel->hide();
+    setRunning(false);
+}

@@ -1,0 +1,53 @@
+// BatchEditWindow: the "Batch Edit" window, which writes one text into one tag of every JPEG file of a
+// folder.
+#pragma once
+
+#include "tools/batchwindow.h"
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class StyledButton;
+class StyledProgressBar;
+class TagTextBox;
+
+namespace BatchEdit {
+class Run;
+}
+
+class BatchEditWindow : public BatchWindow
+{
+    Q_OBJECT
+public:
+    explicit BatchEditWindow(QWidget *parent = nullptr);
+    ~BatchEditWindow() override;
+
+private:
+    void abandonRun() override;
+    void browseForFolder();
+    void startRun();
+    void writeNextFile();
+    void endStopped();
+    int chosenTag() const;
+    void setRunning(bool running);
+
+    QLineEdit *folderBox = nullptr;
+    StyledButton *browseButton = nullptr;
+    TagTextBox *tagText = nullptr;
+    QCheckBox *includeSubfoldersBox = nullptr;
+    QGroupBox *optionsFrame = nullptr;
+    std::array<QRadioButton *, 5> tagSelector{};
+    StyledButton *startButton = nullptr;
+    StyledButton *stopButton = nullptr;
+    StyledButton *cancelButton = nullptr;
+    StyledProgressBar *progressBar = nullptr;
+    QLabel *fileCountLabel = nullptr;
+    QLabel *percentLabel = nullptr;
+
+    std::unique_ptr<BatchEdit::Run> run;
+};

@@ -1,0 +1,18 @@
+// BatchFiles: the folder alone or the scan with subfolders, both through the JPEG name test.
+#include "tools/batchfiles.h"
+
+#include "main/folderscan.h"
+
+#include <QFileInfo>
+
+namespace BatchFiles {
+
+QStringList jpegFiles(const QString &folder, const QString &folderPath, int subfolders)
+{
+    if (!QFileInfo(folder).isDir()) return {};
+    if (subfolders == 0) return FolderScan::jpegFilesOfFolder(folderPath);
+    if (subfolders == 1) return FolderScan::jpegFilesUnder(folder);
+    return {};
+}
+
+} // namespace BatchFiles

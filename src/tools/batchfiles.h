@@ -1,0 +1,14 @@
+// BatchFiles: the JPEG files that a batch window works through, gathered from its folder.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace BatchFiles {
+
+// With subfolders 0 the JPEG files of the folder alone (hidden files included), each as folderPath and its
+// name; with 1 those of the folder and all its subfolders in scan order; any other value, or a folder that
+// does not exist, gives nothing.
+QStringList jpegFiles(const QString &folder, const QString &folderPath, int subfolders);
+
+} // namespace BatchFiles

@@ -1,0 +1,112 @@
+// BatchResize: the listing, the input checks and the pipelined file loop of a batch resize.
+#include "tools/batchresize.h"
+
+#include "platform/imagescale.h"
+#include "platform/picture.h"
+#include "platform/regularfile.h"
+#include "platform/writefile.h"
+#include "tools/batchfiles.h"
+#include "tools/lookahead.h"
+
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <new>
+#include <optional>
+
+namespace BatchResize {
+
+QStringList listFiles(const QString &source, int subfolders)
+{
+    return BatchFiles::jpegFiles(source, source + u'/', subfolders);
+}
+
+QString inputError(const QString &source, const QString &destination, const QString &widthText,
+                   const QString &heightText)
+{
+    const auto noSize = [](const QString &text) { return text.isEmpty() || text == QLatin1String("0"); };
+    if (source.isEmpty()) return QStringLiteral(" Please select input folder.");
+    if (destination.isEmpty()) return QStringLiteral(" Please select output folder.");
+    if (noSize(widthText)) return QStringLiteral(" Invalid Picture Width. Please try again.");
+    if (noSize(heightText)) return QStringLiteral(" Invalid Picture Height. Please try again.");
+    if (!QFileInfo(destination).isDir())
+        return QStringLiteral("Destination directory does not exist. Please try again.");
+    return QString();
+}
+
+QString destinationPath(const QString &destination, const QString &source)
+{
+    return destination + u'/' + source.mid(source.lastIndexOf(u'/') + 1);
+}
+
+namespace {
+
+// How many pictures like the first one can be decoded and scaled at once within the decoder's memory limit:
+// each worker holds its picture decoded and scaled, so large photos get fewer workers, never none.
+int workersInMemory(const QStringList &files, QSize size)
+{
+    const std::optional<QSize> first = files.isEmpty() ? std::nullopt : PictureFile::readSize(files.first());
+    if (!first) return 1;
+    const double perWorker =
+        (double(first->width()) * first->height() + double(size.width()) * size.height()) * 4;
+    const double budget = double(PictureFile::AllocationLimitMB) * 1024 * 1024;
+    return int(std::clamp(budget / std::max(perWorker, 1.0), 1.0, 1024.0));
+}
+
+// The new file's content; empty when the source cannot be read or scaled. Runs on a worker thread.
+QByteArray scaledContent(const QString &path, QSize size)
+{
+    try {
+        const std::optional<QByteArray> original = RegularFile::readAll(path);
+        if (!original) return {};
+        const ImageScale::ScaledJpeg scaled =
+            ImageScale::scaledJpeg(*original, size.width(), size.height(), false);
+        return scaled.outcome == ImageScale::Outcome::Resized ? scaled.content : QByteArray();
+    } catch (const std::bad_alloc &) {
+        return {}; // a picture that does not fit into memory fails like one that does not decode
+    }
+}
+
+} // namespace
+
+Run::Run(QStringList files, QString destination, QSize size, int threads)
+    : files_(std::move(files)), destination_(std::move(destination))
+{
+    for (const QString &path : std::as_const(files_))
+        sourceTargets_.append(QFileInfo(path).canonicalFilePath());
+    std::sort(sourceTargets_.begin(), sourceTargets_.end());
+    if (threads <= 0) threads = std::max(1, QThread::idealThreadCount());
+    pipeline_ = std::make_unique<LookAhead<QByteArray>>(
+        files_.size(), [files = files_, size](qsizetype i) { return scaledContent(files.at(i), size); },
+        std::min(threads, workersInMemory(files_, size)));
+}
+
+Run::~Run() = default;
+
+FileOutcome Run::writeNext(bool keepExisting)
+{
+    if (atEnd()) return FileOutcome::Failed;
+    const FileOutcome outcome = write(pipeline_->take(next_), keepExisting);
+    if (outcome == FileOutcome::Failed)
+        failed_ = true;
+    else
+        ++next_;
+    return outcome;
+}
+
+FileOutcome Run::write(const QByteArray &content, bool keepExisting) const
+{
+    const QString target = destinationPath(destination_, files_.at(next_));
+    const QFileInfo existing(target);
+    if (existing.exists() || existing.isSymLink()) {
+        if (keepExisting) return FileOutcome::Skipped;
+        // The destination may be the source folder, or hold a link to a source: a source is never replaced.
+        if (std::binary_search(sourceTargets_.cbegin(), sourceTargets_.cend(), existing.canonicalFilePath()))
+            return FileOutcome::Failed;
+    }
+    if (content.isEmpty()) return FileOutcome::Failed;
+    return writeFileAtomically(target, content) ? FileOutcome::Written : FileOutcome::Failed;
+}
+
+} // namespace BatchResize

@@ -1,0 +1,66 @@
+// BatchResize: every JPEG file of a folder scaled to one size into another folder, without windows.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+template <typename Result> class LookAhead;
+
+namespace BatchResize {
+
+// The JPEG files of the source folder as typed (see BatchFiles), the folder alone with its names after the
+// text and one more "/" in every case.
+QStringList listFiles(const QString &source, int subfolders);
+
+// The message of the first input the Resize command refuses, or "" when it can start. The sizes are
+// compared as typed: "0" and "" are refused, "00" is not.
+QString inputError(const QString &source, const QString &destination, const QString &widthText,
+                   const QString &heightText);
+
+// Where a source file's picture goes: the destination folder, "/" and the file's own name.
+QString destinationPath(const QString &destination, const QString &source);
+
+enum class FileOutcome {
+    Written, // the destination file holds the scaled picture
+    Skipped, // the destination file exists and is to be kept: it is untouched
+    Failed,  // the source cannot be read or scaled, the destination cannot be written or is one of the
+             // run's own sources: nothing was written
+};
+
+// One run over its files in list order. Worker threads read, decode, scale and encode the files ahead of the
+// writes, but every file is written here, by writeNext, in order, so a run that is left (or destroyed)
+// between two writes writes nothing more. A destination is replaced atomically or not at all.
+class Run
+{
+public:
+    // threads 0 takes one worker per core.
+    Run(QStringList files, QString destination, QSize size, int threads = 0);
+    ~Run();
+    Run(const Run &) = delete;
+    Run &operator=(const Run &) = delete;
+
+    qsizetype count() const { return files_.size(); }
+    qsizetype next() const { return next_; }
+    const QString &nextPath() const { return files_.at(next_); }
+    bool atEnd() const { return next_ >= files_.size() || failed_; }
+    bool failed() const { return failed_; }
+
+    // Writes the next file's picture, waiting for it to be ready, and moves on. With keepExisting an
+    // existing destination file is skipped. A failure ends the run.
+    FileOutcome writeNext(bool keepExisting);
+
+private:
+    FileOutcome write(const QByteArray &content, bool keepExisting) const;
+
+    QStringList files_;
+    QString destination_;
+    QStringList sourceTargets_; // the sources' canonical paths, sorted: never a destination
+    std::unique_ptr<LookAhead<QByteArray>> pipeline_;
+    qsizetype next_ = 0;
+    bool failed_ = false;
+};
+
+} // namespace BatchResize

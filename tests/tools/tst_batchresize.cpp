@@ -1,0 +1,205 @@
+// Tests of the batch runs without windows: which files a folder gives, which inputs the Resize command
+// refuses, and runs that write each picture at the size asked, in list order, never touching a source or a
+// file to be kept.
+#include "common/testfiles.h"
+#include "main/main_helpers.h"
+#include "tools/batchedit.h"
+#include "tools/batchprogress.h"
+#include "tools/batchresize.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTest>
+
+using BatchResize::FileOutcome;
+using namespace MainWindowFixture;
+
+namespace {
+
+QSize pictureSize(const QString &path)
+{
+    return QImageReader(path).size();
+}
+
+// Every file of the run, written in order; the outcomes as letters: W written, S skipped, F failed.
+QString runAll(BatchResize::Run &run, bool keepExisting = false)
+{
+    QString outcomes;
+    while (!run.atEnd()) {
+        const FileOutcome outcome = run.writeNext(keepExisting);
+        outcomes += outcome == FileOutcome::Written ? u'W' : outcome == FileOutcome::Skipped ? u'S' : u'F';
+    }
+    return outcomes;
+}
+
+} // namespace
+
+class TestBatchResize : public QObject
+{
+    Q_OBJECT
+    Record record_;
+
+private slots:
+    void init() { record(record_); }
+    void cleanup() { reset(); }
+
+    void listsTheFoldersJpegFiles_data()
+    {
+        QTest::addColumn<QString>("typed"); // "@" stands for the test's folder
+        QTest::addColumn<int>("subfolders");
+        QTest::addColumn<QStringList>("edit");
+        QTest::addColumn<QStringList>("resize");
+        const QStringList alone{"/.hidden.jpg", "/a.jpg", "/b.JPG", "/xjpg"};
+        const QStringList under{"/a.jpg", "/b.JPG", "/xjpg", "/S1/c.jpeg", "/S2/d.jpg", "/S2/T/e.jfif"};
+        QTest::newRow("alone, hidden included") << "@" << 0 << alone << alone;
+        QStringList doubled;
+        for (const QString &name : alone)
+            doubled.append("/" + name);
+        QTest::newRow("trailing slash") << "@/" << 0 << alone << doubled;
+        QTest::newRow("subfolders after the folder's own") << "@" << 1 << under << under;
+        QTest::newRow("grey box") << "@" << 2 << QStringList() << QStringList();
+        QTest::newRow("missing folder") << "@/none" << 0 << QStringList() << QStringList();
+    }
+    void listsTheFoldersJpegFiles()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, subfolders);
+        QFETCH(QStringList, edit);
+        QFETCH(QStringList, resize);
+        pictures({"a.jpg", "b.JPG", "xjpg", "c.Jpg", ".hidden.jpg", "S1/c.jpeg", "S2/d.jpg", "S2/T/e.jfif",
+                  ".H/f.jpg"});
+        Fixtures::writeText(path("notes.txt"));
+        const QString folder = path("");
+        typed.replace("@", folder);
+        const auto relative = [&folder](QStringList files) {
+            for (QString &file : files)
+                file = file.mid(folder.size());
+            return files;
+        };
+        QCOMPARE(relative(BatchEdit::listFiles(typed, subfolders)), edit);
+        QCOMPARE(relative(BatchResize::listFiles(typed, subfolders)), resize);
+    }
+
+    void refusesTheFirstMissingInput_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("everything empty") << ""
+                                          << ""
+                                          << ""
+                                          << ""
+                                          << " Please select input folder.";
+        QTest::newRow("no destination") << "src"
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << " Please select output folder.";
+        QTest::newRow("no width") << "src"
+                                  << "@"
+                                  << ""
+                                  << "5"
+                                  << " Invalid Picture Width. Please try again.";
+        QTest::newRow("zero height") << "src"
+                                     << "@"
+                                     << "5"
+                                     << "0"
+                                     << " Invalid Picture Height. Please try again.";
+        QTest::newRow("missing destination") << "src"
+                                             << "@/none"
+                                             << "5"
+                                             << "5"
+                                             << "Destination directory does not exist. Please try again.";
+        QTest::newRow("00 passes, the source is not tested") << "none"
+                                                             << "@"
+                                                             << "00"
+                                                             << "5"
+                                                             << "";
+    }
+    void refusesTheFirstMissingInput()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, destination);
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, message);
+        destination.replace("@", path(""));
+        QCOMPARE(BatchResize::inputError(source, destination, width, height), message);
+    }
+
+    void showsEachFilesShareRoundedToEven()
+    {
+        QStringList eight, three;
+        for (int i = 0; i < 8; ++i)
+            eight.append(BatchProgress::percentText(i, 8));
+        for (int i = 0; i < 3; ++i)
+            three.append(BatchProgress::percentText(i, 3));
+        QCOMPARE(eight.join(' '), "12% 25% 38% 50% 62% 75% 88% 100%");
+        QCOMPARE(three.join(' '), "33% 67% 100%");
+        QCOMPARE(BatchProgress::countText(1), "1 Files");
+    }
+
+    // With subfolders two sources of one name meet at one destination: the one later in the list stays.
+    void writesInListOrder()
+    {
+        Fixtures::writePicture(path("src/a.jpg"), 40, 30);
+        Fixtures::writePicture(path("src/S/a.jpg"), 30, 40, Qt::blue);
+        const QByteArray source = TestFiles::contentOf(path("src/a.jpg"));
+        QDir().mkpath(path("dst"));
+        BatchResize::Run run(BatchResize::listFiles(path("src"), 1), path("dst"), QSize(20, 15), 2);
+        QCOMPARE(runAll(run), "WW");
+        const QImage written(path("dst/a.jpg"));
+        QCOMPARE(written.size(), QSize(20, 15));
+        QVERIFY(written.pixelColor(10, 7).blue() > 200);
+        QCOMPARE(TestFiles::contentOf(path("src/a.jpg")), source);
+    }
+
+    void keepsExistingFilesAndNeverReplacesASource()
+    {
+        const QStringList sources = pictures({"a.jpg", "b.jpg"});
+        const QByteArray a = TestFiles::contentOf(sources[0]);
+        for (const bool keepExisting : {true, false}) {
+            BatchResize::Run run(BatchResize::listFiles(path(""), 0), path(""), QSize(8, 6));
+            QCOMPARE(runAll(run, keepExisting), keepExisting ? "SS" : "F");
+        }
+        QCOMPARE(TestFiles::contentOf(sources[0]), a);
+        QCOMPARE(pictureSize(sources[1]), QSize(16, 12));
+    }
+
+    // The second file fails: the first is written, the failing one and those after it are not.
+    void endsAtAFileThatFails_data()
+    {
+        QTest::addColumn<bool>("picture");  // whether the second source is a picture
+        QTest::addColumn<bool>("readOnly"); // whether its destination is a read-only file
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("outcomes");
+        QTest::newRow("not a picture") << false << false << QSize(8, 6) << "WF";
+        QTest::newRow("read-only destination") << true << true << QSize(8, 6) << "WF";
+        QTest::newRow("no width") << true << false << QSize(0, 6) << "F";
+        QTest::newRow("beyond the decoder's limit") << true << false << QSize(60000, 60000) << "F";
+    }
+    void endsAtAFileThatFails()
+    {
+        QFETCH(bool, picture);
+        QFETCH(bool, readOnly);
+        QFETCH(QSize, size);
+        QFETCH(QString, outcomes);
+        pictures({"src/1.jpg", "src/3.jpg"});
+        if (picture)
+            pictures({"src/2.jpg"});
+        else
+            Fixtures::writeText(path("src/2.jpg"));
+        const QByteArray kept = TestFiles::contentOf(Fixtures::writePicture(path("dst/2.jpg"), 4, 4));
+        if (readOnly) QFile::setPermissions(path("dst/2.jpg"), QFile::ReadOwner);
+        BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), size);
+        QCOMPARE(runAll(run), outcomes);
+        QCOMPARE(TestFiles::contentOf(path("dst/2.jpg")), kept);
+        QCOMPARE(QDir(path("dst")).entryList(QDir::Files | QDir::Hidden).size(), outcomes.size());
+    }
+};
+
+QTEST_MAIN(TestBatchResize)
+#include "tst_batchresize.moc"
