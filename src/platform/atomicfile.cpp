@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
+#include <utility>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -170,6 +171,8 @@ void removeStaleTemporaries(const QByteArray &folder)
     ::closedir(dir);
 }
 
+thread_local FolderSyncs *openSyncs = nullptr;
+
 void syncFolder(const QByteArray &folder)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -276,7 +279,7 @@ WriteResult writeThroughTemporary(const QString &path, const FileContent &conten
         return {failure};
     }
     const QByteArray folder = temporary.left(temporary.lastIndexOf('/') + 1);
-    syncFolder(folder);
+    if (!FolderSyncs::defer(folder)) syncFolder(folder);
     removeStaleTemporaries(folder);
     return {};
 }
@@ -320,4 +323,26 @@ WriteResult replaceFileAtomically(const QString &path, const QByteArray &content
                                   const std::optional<RegularFile::Version> &read)
 {
     return replaceFileAtomically(path, FileContent{content}, verify, read);
+}
+
+FolderSyncs::Scope::Scope(FolderSyncs &syncs) : m_outer(std::exchange(openSyncs, &syncs))
+{
+}
+
+FolderSyncs::Scope::~Scope()
+{
+    openSyncs = m_outer;
+}
+
+void FolderSyncs::flush()
+{
+    for (const QByteArray &folder : std::exchange(m_folders, {}))
+        syncFolder(folder);
+}
+
+bool FolderSyncs::defer(const QByteArray &folder)
+{
+    if (!openSyncs) return false;
+    openSyncs->m_folders.insert(folder);
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/regularfile.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -67,3 +68,36 @@ WriteResult writeThroughTemporary(const QString &path, const FileContent &conten
                                   const std::function<WriteFailure(int descriptor)> &prepare,
                                   const std::function<bool(const QByteArray &)> &verify,
                                   const std::function<WriteFailure(const QByteArray &temporary)> &place);
+
+// The folder syncs of a batch of writes. While a Scope of it is open on a thread, the writes that thread
+// makes sync each file's data as always but leave the sync of their folders to flush(), once a folder, so
+// that a batch pays one sync a file and one a folder. A crash before the flush can only lose a rename: the
+// file then holds its old content, never a torn one.
+class FolderSyncs
+{
+public:
+    FolderSyncs() = default;
+    ~FolderSyncs() { flush(); }
+    FolderSyncs(const FolderSyncs &) = delete;
+    FolderSyncs &operator=(const FolderSyncs &) = delete;
+
+    class Scope
+    {
+    public:
+        explicit Scope(FolderSyncs &syncs);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        FolderSyncs *m_outer;
+    };
+
+    // Syncs the folders written since the last flush.
+    void flush();
+    // Whether the folder's sync is left to the open scope's flush; false when no scope is open on this thread.
+    static bool defer(const QByteArray &folder);
+
+private:
+    QSet<QByteArray> m_folders;
+};

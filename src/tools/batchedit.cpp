@@ -16,12 +16,17 @@ bool Run::writeNext(int tag, const QString &text)
 {
     if (atEnd()) return false;
     const QString &path = files_.at(next_);
-    if (!ImageFile::writeXpTag(path, tag, text)) {
-        failed_ = true;
-        return false;
+    bool written;
+    {
+        const FolderSyncs::Scope batch(folderSyncs_);
+        written = bool(ImageFile::writeXpTag(path, tag, text));
     }
-    ++next_;
-    return true;
+    if (written)
+        ++next_;
+    else
+        failed_ = true;
+    if (atEnd()) folderSyncs_.flush();
+    return written;
 }
 
 } // namespace BatchEdit

@@ -1,6 +1,8 @@
 // BatchEdit: one text written into one XP tag of every JPEG file of a folder, file by file, without windows.
 #pragma once
 
+#include "platform/atomicfile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,8 @@ private:
     QStringList files_;
     qsizetype next_ = 0;
     bool failed_ = false;
+    // Each file's data is synced as it is written, its folder once when the run ends.
+    FolderSyncs folderSyncs_;
 };
 
 } // namespace BatchEdit
