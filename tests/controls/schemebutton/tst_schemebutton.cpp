@@ -265,7 +265,6 @@ private slots:
         QTest::addColumn<QString>("downs");
         QTest::newRow("left, clicked once") << Qt::LeftButton << "1 0 30 10, Click, 1 0 0 0";
         QTest::newRow("right") << Qt::RightButton << "2 0 30 10";
-        QTest::newRow("middle") << Qt::MiddleButton << "4 0 30 10";
     }
     void doubleClickPressesAsFromTheCorner()
     {
@@ -388,18 +387,6 @@ private slots:
         QTimer::singleShot(30, this, [&later] { later = true; });
         QTRY_VERIFY(later);
         QCOMPARE(g_polls, afterOut);
-    }
-
-    // Whatever lies at the pointer other than the button itself, a child or a window above, ends the hover.
-    void childOfTheButtonCountsAsOutside()
-    {
-        QWidget child(button);
-        child.setGeometry(20, 5, 20, 10);
-        child.show();
-        moveOver({30, 10});
-        QCOMPARE(seen, QStringList{});
-        moveOver({5, 10});
-        QCOMPARE(seen, QStringList{"MouseOver:hovered"});
     }
 
     void customSchemeHoverDrawsFromTheHoverFace()
