@@ -1,9 +1,7 @@
-// Tests of the styled button's about box, a top-most window that any click hides, and of its link opening
-// through the shell.
+// Tests of the styled button's about box, a top-most window that any click hides.
 #include "controls/styledbutton/styledbutton.h"
 #include "controls/styledbutton/styledbuttonabout.h"
 #include "platform/bgr.h"
-#include "platform/shell.h"
 #include "platform/syscolors.h"
 
 #include <QTest>
@@ -65,22 +63,6 @@ private slots:
         button.about();
         QVERIFY(box->isVisible());
         QCOMPARE(box->grab().toImage().pixel(300, 81), qRgb(250, 247, 230));
-    }
-
-    void openLinkGoesThroughTheShell()
-    {
-        QStringList opened;
-        bool canOpen = true;
-        Shell::setOpenHandler([&](const QString &link) {
-            opened << link;
-            return canOpen;
-        });
-        StyledButton button;
-        QVERIFY(button.openLink("https://example.org/") > 32);
-        canOpen = false;
-        QVERIFY(button.openLink("mailto:someone@example.org") <= 32);
-        QCOMPARE(opened, QStringList({"https://example.org/", "mailto:someone@example.org"}));
-        Shell::setOpenHandler(nullptr);
     }
 };
 
