@@ -65,9 +65,9 @@ private:
         connect(button, &SchemeButton::KeyUp, this, [=] { note("KeyUp"); });
     }
 
-    // Plays steps of input: "press", "release", "press right", "release middle", "double", "drag x,y" (with
-    // the left button held), "release x,y", "move x,y", "space", "space repeat", "space up", "a up",
-    // "toggle" (check-box behaviour on), "value" (Value on) and "=look", which checks the look shown.
+    // Plays steps of input: "press", "release", "press right", "release middle", "drag x,y" (with the left
+    // button held), "release x,y", "move x,y", "space", "space repeat", "space up", "toggle" (check-box
+    // behaviour on), "value" (Value on) and "=look", which checks the look shown.
     void play(const QStringList &steps)
     {
         for (const QString &step : steps) {
@@ -83,8 +83,6 @@ private:
                 sendMouse(button, QEvent::MouseButtonPress, pos, which, which);
             else if (verb == "release")
                 sendMouse(button, QEvent::MouseButtonRelease, pos, which, Qt::NoButton);
-            else if (verb == "double")
-                sendMouse(button, QEvent::MouseButtonDblClick, pos, which, which);
             else if (verb == "drag" || verb == "move")
                 moveOver(pos, verb == "drag" ? Qt::LeftButton : Qt::NoButton);
             else if (step == "toggle")
@@ -94,9 +92,8 @@ private:
             else if (step == "space repeat") {
                 sendKey(button, QEvent::KeyRelease, Qt::Key_Space, true);
                 sendKey(button, QEvent::KeyPress, Qt::Key_Space, true);
-            } else if (verb == "space" || verb == "a")
-                sendKey(button, step.endsWith("up") ? QEvent::KeyRelease : QEvent::KeyPress,
-                        verb == "a" ? Qt::Key_A : Qt::Key_Space);
+            } else if (verb == "space")
+                sendKey(button, step.endsWith("up") ? QEvent::KeyRelease : QEvent::KeyPress, Qt::Key_Space);
             else
                 QFAIL(qPrintable("unknown step " + step));
         }
