@@ -79,7 +79,8 @@ private slots:
         QTest::newRow("etched empty keeps column 2")
             << bar << look(4, 0) << Probes{{2, 2, L(140)}, {2, 14, white}, {0, 0, shadow}, {1, 1, light}};
         QTest::newRow("gradient bar divides by 101")
-            << bar101 << look(5, 100) << Probes{{100, 2, L(25)}, {99, 14, green}};
+            << bar101 << look(5, 100)
+            << Probes{{100, 2, L(25)}, {3, 3, L(250)}, {99, 14, green}, {2, 14, L(100)}};
         QTest::newRow("strong on black")
             << bar << look(6, 100)
             << Probes{{0, 0, strongFrame}, {2, 8, black}, {197, 8, strongEnd}, {198, 8, black}};
