@@ -331,9 +331,7 @@ private slots:
                     in.buttonType = type;
                     l.colors = SchemeColors::compute(in);
                     const GdiSurface s = draw(l, column == 4 ? 2 : 0);
-                    for (int y = 0; y < l.height; ++y)
-                        for (int x = 0; x < l.width; ++x)
-                            QVERIFY(s.pixel(x, y) != 0x123456);
+                    QCOMPARE(inked(s, 0x123456).size(), l.width * l.height);
                     out.drawImage(4 + column * 94, 4 + (type - 1) * 34, s.image());
                 }
             }

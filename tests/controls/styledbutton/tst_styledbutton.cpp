@@ -200,8 +200,7 @@ private slots:
             << QStringList{"redraw 3", "redraw 2", "redraw 2", "redraw 3", "redraw 2", "Click", "redraw 1"};
         QTest::newRow("space after a right click")
             << "OK" << 0 << true << "right-click space" << QStringList{"redraw 3", "Click", "redraw 1"};
-        QTest::newRow("access key") << "&Save" << 0 << true << "alt+S" << QStringList{"redraw 2", "Click"};
-        QTest::newRow("only the marked key")
+        QTest::newRow("the marked key clicks, no other")
             << "Sa&ve" << 0 << true << "alt+S alt+V" << QStringList{"redraw 2", "Click"};
         QTest::newRow("disabled takes no input")
             << "&Stop" << 0 << false << "enter click space alt+S accessible-press enable space"
