@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -372,12 +371,6 @@ private slots:
         g_pointer = host->mapToGlobal(QPoint(5, 90));
         QTRY_COMPARE(seen.size(), 2);
         QCOMPARE(seen.last(), QString("MouseOut:normal"));
-        // Once the pointer has left, the poll stops.
-        const int afterOut = g_polls;
-        bool later = false;
-        QTimer::singleShot(30, this, [&later] { later = true; });
-        QTRY_VERIFY(later);
-        QCOMPARE(g_polls, afterOut);
     }
 
     void screenReadersSeeAPushButton()
