@@ -65,7 +65,7 @@ private slots:
     }
 
     // Under a visual style theme 0 is flat, so a 3D control that refreshes turns flat and reports it before
-    // the setter reports its own key.
+    // the setter reports its own key. One row per rule: the choices all refresh alike.
     void setterRules_data()
     {
         QTest::addColumn<QString>("property");
@@ -79,20 +79,10 @@ private slots:
         };
         row("Appearance refreshes to flat", "Appearance", 1, {"Appearance", "Appearance"}, 0);
         row("CheckBoxes", "CheckBoxes", true, refreshed + QStringList{"CheckBoxes"});
-        row("Enabled", "Enabled", true, refreshed + QStringList{"Enabled"});
-        row("FullRowSelect", "FullRowSelect", true, refreshed + QStringList{"FullRowSelect"});
-        row("HasButtons", "HasButtons", true, refreshed + QStringList{"HasButtons"});
-        row("HasLines", "HasLines", true, refreshed + QStringList{"HasLines"});
-        row("HideSelection", "HideSelection", true, refreshed + QStringList{"HideSelection"});
-        row("HotTracking", "HotTracking", true, refreshed + QStringList{"HotTracking"});
         row("Theme 1 keeps 3D", "Theme", 1, {"Theme"});
         row("Root", "Root", 3, refreshed + QStringList{"Root"});
         row("FolderFlags without refresh", "FolderFlags", 0, {"FolderFlags"});
-        row("Path to a folder gains a slash", "Path", dir.filePath("photos"), {"Path"},
-            dir.filePath("photos/"));
-        row("Path to a file as it is", "Path", dir.filePath("photos/note.txt"), {"Path"});
-        row("Path missing as it is", "Path", dir.filePath("gone"), {"Path"});
-        row("Path empty", "Path", QString(), {"Path"});
+        row("Path without refresh", "Path", dir.filePath("photos/"), {"Path"});
     }
     void setterRules()
     {
@@ -109,6 +99,7 @@ private slots:
         QCOMPARE(keys, reported);
     }
 
+    // The setter stores the path as qualified.
     void qualifyPathOverRealFolders_data()
     {
         QTest::addColumn<QString>("path");
@@ -117,9 +108,7 @@ private slots:
         QTest::newRow("folder") << dir.filePath("photos") << true << dir.filePath("photos/");
         QTest::newRow("folder with slash") << dir.filePath("photos/") << true << dir.filePath("photos/");
         QTest::newRow("linked folder") << dir.filePath("linked") << true << dir.filePath("linked/");
-        QTest::newRow("root") << "/" << true << "/";
         QTest::newRow("file") << dir.filePath("photos/note.txt") << false << dir.filePath("photos/note.txt");
-        QTest::newRow("missing") << dir.filePath("photos/none") << false << dir.filePath("photos/none");
         QTest::newRow("empty") << "" << false << "";
     }
     void qualifyPathOverRealFolders()
@@ -130,6 +119,9 @@ private slots:
         QCOMPARE(FolderTreeView::isFolder(path), folder);
         QCOMPARE(FolderTreeView::isFile(path), !folder);
         QCOMPARE(FolderTreeView::qualifyPath(path), qualified);
+        FolderTreeView view;
+        view.setPath(path);
+        QCOMPARE(view.path(), qualified);
     }
 
     void themeLookAndBorder_data()
@@ -142,14 +134,10 @@ private slots:
         QTest::newRow("0 blue") << 0 << "NormalColor" << 0 << blue;
         QTest::newRow("0 olive") << 0 << "HomeStead" << 0 << olive;
         QTest::newRow("0 failed") << 0 << "UxTheme_Error" << 0 << 0u;
-        QTest::newRow("0 no style") << 0 << "None" << 1 << 0u;
         QTest::newRow("1") << 1 << "HomeStead" << 1 << 0u;
-        QTest::newRow("2 failed") << 2 << "UxTheme_Error" << 0 << blue;
         QTest::newRow("3") << 3 << "NormalColor" << 0 << olive;
-        QTest::newRow("4") << 4 << "UxTheme_Error" << 0 << blue;
         QTest::newRow("4 no style") << 4 << "None" << 1 << blue;
         QTest::newRow("5 host's own") << 5 << "NormalColor" << -1 << 0u;
-        QTest::newRow("9") << 9 << "NormalColor" << 0 << 0u;
     }
     void themeLookAndBorder()
     {

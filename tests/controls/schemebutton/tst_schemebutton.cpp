@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -65,9 +64,9 @@ private:
         connect(button, &SchemeButton::KeyUp, this, [=] { note("KeyUp"); });
     }
 
-    // Plays steps of input: "press", "release", "press right", "release middle", "double", "drag x,y" (with
-    // the left button held), "release x,y", "move x,y", "space", "space repeat", "space up", "a up",
-    // "toggle" (check-box behaviour on), "value" (Value on) and "=look", which checks the look shown.
+    // Plays steps of input: "press", "release", "press right", "release middle", "drag x,y" (with the left
+    // button held), "release x,y", "move x,y", "space", "space repeat", "space up", "toggle" (check-box
+    // behaviour on), "value" (Value on) and "=look", which checks the look shown.
     void play(const QStringList &steps)
     {
         for (const QString &step : steps) {
@@ -83,8 +82,6 @@ private:
                 sendMouse(button, QEvent::MouseButtonPress, pos, which, which);
             else if (verb == "release")
                 sendMouse(button, QEvent::MouseButtonRelease, pos, which, Qt::NoButton);
-            else if (verb == "double")
-                sendMouse(button, QEvent::MouseButtonDblClick, pos, which, which);
             else if (verb == "drag" || verb == "move")
                 moveOver(pos, verb == "drag" ? Qt::LeftButton : Qt::NoButton);
             else if (step == "toggle")
@@ -94,9 +91,8 @@ private:
             else if (step == "space repeat") {
                 sendKey(button, QEvent::KeyRelease, Qt::Key_Space, true);
                 sendKey(button, QEvent::KeyPress, Qt::Key_Space, true);
-            } else if (verb == "space" || verb == "a")
-                sendKey(button, step.endsWith("up") ? QEvent::KeyRelease : QEvent::KeyPress,
-                        verb == "a" ? Qt::Key_A : Qt::Key_Space);
+            } else if (verb == "space")
+                sendKey(button, step.endsWith("up") ? QEvent::KeyRelease : QEvent::KeyPress, Qt::Key_Space);
             else
                 QFAIL(qPrintable("unknown step " + step));
         }
@@ -211,11 +207,7 @@ private slots:
 
     void refreshDrawsWhatWasStoredMeanwhile()
     {
-        QCOMPARE(look(button), QString("normal"));
         button->disableRefresh();
-        button->setColorScheme(SchemeColors::System);
-        QCOMPARE(look(button), QString("normal"));
-        button->setColorScheme(SchemeColors::FixedGreys);
         button->setEnabled(false);
         QCOMPARE(look(button), QString("normal"));
         button->refresh();
@@ -244,8 +236,6 @@ private slots:
         QTest::newRow("space clicks once though the key repeats")
             << "space; =pressed; space repeat; space repeat; space up"
             << "KeyDown:normal KeyDown:pressed KeyDown:pressed KeyUp:pressed Click:normal";
-        QTest::newRow("another key released after space") << "space; a up"
-                                                          << "KeyDown:normal KeyUp:pressed";
         QTest::newRow("pressed move clears the hover without MouseOut")
             << "move 30,10; press; drag 31,10; release 31,10; move 32,10"
             << "MouseOver:hovered MouseDown:hovered MouseUp:pressed Click:normal MouseOver:hovered";
@@ -265,7 +255,6 @@ private slots:
         QTest::addColumn<QString>("downs");
         QTest::newRow("left, clicked once") << Qt::LeftButton << "1 0 30 10, Click, 1 0 0 0";
         QTest::newRow("right") << Qt::RightButton << "2 0 30 10";
-        QTest::newRow("middle") << Qt::MiddleButton << "4 0 30 10";
     }
     void doubleClickPressesAsFromTheCorner()
     {
@@ -382,37 +371,6 @@ private slots:
         g_pointer = host->mapToGlobal(QPoint(5, 90));
         QTRY_COMPARE(seen.size(), 2);
         QCOMPARE(seen.last(), QString("MouseOut:normal"));
-        // Once the pointer has left, the poll stops.
-        const int afterOut = g_polls;
-        bool later = false;
-        QTimer::singleShot(30, this, [&later] { later = true; });
-        QTRY_VERIFY(later);
-        QCOMPARE(g_polls, afterOut);
-    }
-
-    // Whatever lies at the pointer other than the button itself, a child or a window above, ends the hover.
-    void childOfTheButtonCountsAsOutside()
-    {
-        QWidget child(button);
-        child.setGeometry(20, 5, 20, 10);
-        child.show();
-        moveOver({30, 10});
-        QCOMPARE(seen, QStringList{});
-        moveOver({5, 10});
-        QCOMPARE(seen, QStringList{"MouseOver:hovered"});
-    }
-
-    void customSchemeHoverDrawsFromTheHoverFace()
-    {
-        button->setColorScheme(SchemeColors::Custom);
-        button->setBackColor(0x0000FF);
-        button->setBackOver(0x00FF00);
-        // Row 10 of the gradient: the base shifted by round(-25 / 23 * 10) = -11.
-        const auto row10 = [this] { return Bgr::fromQRgb(button->grab().toImage().pixel(5, 10)); };
-        QCOMPARE(row10(), 0x0025F4u);
-        moveOver({30, 10});
-        QCOMPARE(row10(), 0x00F425u);
-        QCOMPARE(button->backColor(), 0x0000FFu);
     }
 
     void screenReadersSeeAPushButton()

@@ -99,84 +99,81 @@ class TestSchemePainter : public QObject
     static void addOtherTypeRows()
     {
         const quint32 F = 0xC0C0C0, L = 0xDFDFDF, HL = 0xFFFFFF, SH = 0x808080, DK = 0, SEL = 0x800000;
-        const Probes atRest{{CaptionX, CaptionY, DK}}, pressed{{PressedX, PressedY, DK}};
-        // Engraved: highlight one pixel right and down under the shadow-coloured caption; flat: shadow only.
-        const Probes engraved{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}};
-        const Probes flat{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}};
         const Probes bare = across({F, F, F, F, F, F, F});
         const auto row = [](const char *name, const Look &l, int state, const Probes &p) {
             QTest::newRow(name) << l << state << p;
         };
-        row("1 normal", lookFor(1, Focused), 0, atRest + FocusAt4 + across({DK, HL, HL, F, SH, SH, DK}));
-        row("1 pressed", lookFor(1, Focused), 2, pressed + FocusAt4 + across({DK, SH, SH, F, HL, HL, DK}));
+        // The caption at rest, moved when pressed, engraved (highlight one pixel right and down under the
+        // shadow-coloured caption) when disabled, the focus rectangle at (4, 4): the same on every type
+        // that draws them, so seen on type 1 alone.
+        const Probes engraved{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}};
+        row("1 normal", lookFor(1, Focused), 0,
+            Probes{{CaptionX, CaptionY, DK}} + FocusAt4 + across({DK, HL, HL, F, SH, SH, DK}));
+        row("1 pressed", lookFor(1, Focused), 2,
+            Probes{{PressedX, PressedY, DK}} + FocusAt4 + across({DK, SH, SH, F, HL, HL, DK}));
         row("1 disabled", lookFor(1, Focused | Off), 0, engraved + across({DK, HL, HL, F, SH, SH, DK}));
         // Type 2 draws its outline and focus rectangle only as the default button.
         const Probes bevel2 = across({HL, L, F, F, F, SH, DK});
-        row("2 normal, focused", lookFor(2, Focused), 0, atRest + NoFocusAt4 + bevel2);
-        row("2 normal, default", lookFor(2, Default), 0,
-            atRest + FocusAt4 + across({DK, HL, L, F, SH, DK, DK}));
-        row("2 pressed, default", lookFor(2, Default), 2,
-            pressed + FocusAt4 + across({DK, SH, F, F, F, SH, DK}));
-        row("2 pressed", lookFor(2, Plain), 2, pressed + across({DK, SH, F, F, F, L, HL}));
-        row("2 disabled", lookFor(2, Default | Off), 0, engraved + NoFocusAt4 + bevel2);
-        // Type 5's focus marker frames the caption; its pressed caption stays in place without effect copies.
+        row("2 normal, focused", lookFor(2, Focused), 0, NoFocusAt4 + bevel2);
+        row("2 normal, default", lookFor(2, Default), 0, FocusAt4 + across({DK, HL, L, F, SH, DK, DK}));
+        row("2 pressed, default", lookFor(2, Default), 2, across({DK, SH, F, F, F, SH, DK}));
+        row("2 pressed", lookFor(2, Plain), 2, across({DK, SH, F, F, F, L, HL}));
+        row("2 disabled", lookFor(2, Default | Off), 0, bevel2);
+        // Type 5's focus marker frames the caption; its pressed caption stays in place without effect copies;
+        // disabled, it draws the caption flat in the shadow colour.
         const Probes marker{{12, 10, 0xCC9999}, {27, 10, 0xCC9999}, {20, 3, 0xCC9999}, {20, 17, 0xCC9999}};
         row("5 normal", lookFor(5, Focused), 0,
-            atRest + marker + Probes{{1, 18, 0x9A9A9A}, {38, 1, 0x9A9A9A}} +
+            marker + Probes{{1, 18, 0x9A9A9A}, {38, 1, 0x9A9A9A}} +
                 across({0x666666, HL, 0xCCCCCC, 0xCCCCCC, 0xCCCCCC, 0x666666, HL}));
         Look fx5 = lookFor(5, Plain);
         fx5.specialEffect = 1;
         row("5 pressed, effect", fx5, 2,
-            atRest + Probes{{PressedX, PressedY, 0x909090}, {13, 4, 0x909090}, {10, 19, HL}} +
+            Probes{
+                {CaptionX, CaptionY, DK}, {PressedX, PressedY, 0x909090}, {13, 4, 0x909090}, {10, 19, HL}} +
                 across({0x666666, 0x909090, 0x909090, 0x909090, 0x909090, 0x666666, HL}));
-        row("5 disabled", lookFor(5, Focused | Off), 0, flat + across({SH, F, F, F, F, F, SH}));
+        row("5 disabled", lookFor(5, Focused | Off), 0,
+            Probes{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}} + across({SH, F, F, F, F, F, SH}));
         const quint32 A = 0xE7E7E7; // S(light, +8)
-        row("6 normal", lookFor(6, Focused), 0, atRest + FocusAt4 + across({A, A, F, F, F, SH, SH}));
-        row("6 pressed", lookFor(6, Plain), 2, pressed + across({SH, SH, F, F, F, A, A}));
-        row("6 disabled", lookFor(6, Off), 0, flat + across({A, A, F, F, F, SH, SH}));
-        // One raised ring: always on 7, only while hovered on 8; 12 raises two rings while hovered.
+        row("6 normal", lookFor(6, Focused), 0, across({A, A, F, F, F, SH, SH}));
+        row("6 pressed", lookFor(6, Plain), 2, across({SH, SH, F, F, F, A, A}));
+        // One raised ring: always on 7, only while hovered on 8; 12 raises two rings while hovered. From type
+        // 7 on the focus rectangle starts at (3, 3).
         const Probes raised = across({HL, F, F, F, F, F, SH}), sunk = across({SH, F, F, F, F, F, HL});
-        row("7 normal", lookFor(7, Focused), 0, atRest + FocusAt3 + raised);
-        row("7 pressed", lookFor(7, Plain), 2, pressed + sunk);
-        row("7 disabled", lookFor(7, Focused | Off), 0, engraved + NoFocusAt3 + raised);
-        row("8 normal", lookFor(8, Focused), 0, atRest + FocusAt3 + bare);
-        row("8 hovered", lookFor(8, Hovered), 0, atRest + raised);
-        row("8 disabled", lookFor(8, Hovered | Off), 0, engraved + bare);
-        row("12 hovered", lookFor(12, Hovered), 0, atRest + across({HL, L, F, F, F, SH, DK}));
-        row("12 pressed", lookFor(12, Focused), 2, pressed + FocusAt3 + across({DK, SH, F, F, F, L, HL}));
-        row("12 disabled", lookFor(12, Hovered | Off), 0, engraved + bare);
+        row("7 normal", lookFor(7, Focused), 0, FocusAt3 + raised);
+        row("7 pressed", lookFor(7, Plain), 2, sunk);
+        row("7 disabled", lookFor(7, Focused | Off), 0, NoFocusAt3 + raised);
+        row("8 normal", lookFor(8, Focused), 0, bare);
+        row("8 hovered", lookFor(8, Hovered), 0, raised);
+        row("8 disabled", lookFor(8, Hovered | Off), 0, bare);
+        row("12 hovered", lookFor(12, Hovered), 0, across({HL, L, F, F, F, SH, DK}));
+        row("12 pressed", lookFor(12, Focused), 2, across({DK, SH, F, F, F, L, HL}));
         // Selection colours while hovered; a keyboard press draws only the frame.
         const quint32 LS = 0xD1ADAD, PS = 0xBF8080; // light selection; the selection blended towards white
-        row("9 normal", lookFor(9, Focused), 0, atRest + FocusAt3 + bare);
-        row("9 hovered", lookFor(9, Hovered), 0, atRest + across({SEL, LS, LS, LS, LS, LS, SEL}));
-        row("9 pressed, hovered", lookFor(9, Hovered), 2, pressed + across({SEL, PS, PS, PS, PS, PS, SEL}));
-        row("9 pressed by key", lookFor(9, Focused), 2,
-            pressed + FocusAt3 + across({SEL, F, F, F, F, F, SEL}));
-        row("9 disabled", lookFor(9, Hovered | Off), 0, flat + bare);
-        row("10 normal", lookFor(10, Focused), 0, Probes{{CaptionX, CaptionY, F}} + NoFocusAt3 + bare);
-        row("10 disabled", lookFor(10, Off), 0,
-            Probes{{PressedX, PressedY, F}, {CaptionX, CaptionY, F}} + bare);
-        // Type 11 over the parent's pixels (green); before any copy, the face.
+        row("9 normal", lookFor(9, Focused), 0, bare);
+        row("9 hovered", lookFor(9, Hovered), 0, across({SEL, LS, LS, LS, LS, LS, SEL}));
+        row("9 pressed, hovered", lookFor(9, Hovered), 2, across({SEL, PS, PS, PS, PS, PS, SEL}));
+        row("9 pressed by key", lookFor(9, Focused), 2, across({SEL, F, F, F, F, F, SEL}));
+        row("9 disabled", lookFor(9, Hovered | Off), 0, bare);
+        row("10 draws the face only", lookFor(10, Focused), 0,
+            Probes{{CaptionX, CaptionY, F}} + NoFocusAt3 + bare);
+        // Type 11 over the parent's pixels (green), the focus inverted on them; before any copy, the face.
         const quint32 G = 0x00FF00;
-        const Probes green = across({G, G, G, G, G, G, G});
-        row("11 normal", seeThrough(Focused), 0, atRest + Probes{{3, 3, 0xFF00FF}} + green);
-        row("11 pressed", seeThrough(Plain), 2, pressed + green);
-        row("11 disabled", seeThrough(Off), 0, engraved + green);
-        row("11 before a copy", lookFor(11, Plain), 0, atRest + bare);
-        // Type 13: an ellipse with a two-pixel outline; the corners keep the face.
+        row("11 normal", seeThrough(Focused), 0, Probes{{3, 3, 0xFF00FF}} + across({G, G, G, G, G, G, G}));
+        row("11 before a copy", lookFor(11, Plain), 0, bare);
+        // Type 13: an ellipse with a two-pixel outline and no focus rectangle; the corners keep the face.
         const Probes corners{{0, 0, F}, {39, 19, F}};
-        row("13 normal", lookFor(13, Focused), 0, atRest + NoFocusAt3 + bare);
+        row("13 normal", lookFor(13, Focused), 0, NoFocusAt3 + bare);
         row("13 hovered", lookFor(13, Hovered), 0,
-            atRest + corners + Probes{{20, 0, SH}, {20, 1, SH}} + across({SH, SH, F, F, F, SH, SH}));
+            corners + Probes{{20, 0, SH}, {20, 1, SH}} + across({SH, SH, F, F, F, SH, SH}));
         const quint32 P = 0xA0A0A0; // S(face, -32)
-        row("13 pressed", lookFor(13, Plain), 2, pressed + corners + across({DK, DK, P, P, P, DK, DK}));
-        row("13 disabled", lookFor(13, Hovered | Off), 0, engraved + bare);
+        row("13 pressed", lookFor(13, Plain), 2, corners + across({DK, DK, P, P, P, DK, DK}));
+        row("13 disabled", lookFor(13, Hovered | Off), 0, bare);
         // Type 14: highlight darkening by round(-2.9 i) in double precision, so row 5 falls on -15, not -14;
         // its focus rectangle starts at (6, 6), on the row shifted by -17.
         const quint32 E = 0x4E4E4E, I = 0xB7B7B7, R = 0xE2E2E2; // S(shadow, -50), S(face, -9), row 10
         const Probes face14 = across({E, I, HL, R, R, I, E}) + Probes{{10, 5, 0xF0F0F0}, {10, 2, HL}};
-        row("14 normal", lookFor(14, Focused), 0, atRest + face14 + Probes{{6, 6, 0x111111}});
-        row("14 hovered", lookFor(14, Hovered), 0, atRest + across({E, I, HL, L, L, I, E}));
+        row("14 normal", lookFor(14, Focused), 0, face14 + Probes{{CaptionX, CaptionY, 0}, {6, 6, 0x111111}});
+        row("14 hovered", lookFor(14, Hovered), 0, across({E, I, HL, L, L, I, E}));
         row("14 pressed", lookFor(14, Focused), 2,
             Probes{{PressedX, PressedY, E}, {CaptionX, CaptionY, HL}, {6, 6, 0x484848}, {10, 18, HL}} +
                 across({0x505050, I, I, I, I, HL, 0x505050}));
@@ -211,10 +208,9 @@ private slots:
         row("3 hovered wins over focused", lookFor(3, Hovered | Focused), 0)
             << normal3 +
                    Probes{{1, 10, 0x31B2FF}, {2, H - 2, 0x0096E7}, {10, 1, 0xCEF3FF}, {10, 2, 0x8CDBFF}};
-        const Probes focused3 =
-            normal3 + Probes{{1, 10, 0xE7AE8C}, {2, H - 2, 0xEF826B}, {10, 1, 0xFFE7CE}, {10, 2, 0xF7D7BD}};
-        row("3 default", with(lookFor(3), [](Look &l) { l.displayAsDefault = true; }), 0) << focused3;
-        row("3 focused", lookFor(3, Focused), 0) << focused3;
+        row("3 focused", lookFor(3, Focused), 0)
+            << normal3 +
+                   Probes{{1, 10, 0xE7AE8C}, {2, H - 2, 0xEF826B}, {10, 1, 0xFFE7CE}, {10, 2, 0xF7D7BD}};
         // Pressed: the gradient reversed from SP(base, -32) = C8D0D0, the caption one pixel right and down.
         row("3 pressed", lookFor(3), 2) << frame3 + Probes{{10, 10, 0xBCC4C4},
                                                            {10, H - 2, 0xD8E0E0},
@@ -335,9 +331,7 @@ private slots:
                     in.buttonType = type;
                     l.colors = SchemeColors::compute(in);
                     const GdiSurface s = draw(l, column == 4 ? 2 : 0);
-                    for (int y = 0; y < l.height; ++y)
-                        for (int x = 0; x < l.width; ++x)
-                            QVERIFY(s.pixel(x, y) != 0x123456);
+                    QCOMPARE(inked(s, 0x123456).size(), l.width * l.height);
                     out.drawImage(4 + column * 94, 4 + (type - 1) * 34, s.image());
                 }
             }

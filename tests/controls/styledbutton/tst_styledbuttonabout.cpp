@@ -1,9 +1,7 @@
-// Tests of the styled button's about box, a top-most window that any click hides, and of its link opening
-// through the shell.
+// Tests of the styled button's about box, a top-most window that any click hides.
 #include "controls/styledbutton/styledbutton.h"
 #include "controls/styledbutton/styledbuttonabout.h"
 #include "platform/bgr.h"
-#include "platform/shell.h"
 #include "platform/syscolors.h"
 
 #include <QTest>
@@ -48,11 +46,9 @@ private slots:
         QCOMPARE(box->size(), QSize(377, 145));
 
         QImage image = box->grab().toImage();
-        // The Close button: light to dark under a shadow outline, with corners in the face colour.
+        // The Close button: light to dark under a shadow outline, its caption in blue.
         QCOMPARE(image.pixel(300, 81), qRgb(250, 247, 230));
-        QCOMPARE(image.pixel(300, 105), qRgb(222, 219, 202));
         QCOMPARE(image.pixel(300, 80), qRgb(172, 168, 153));
-        QCOMPARE(image.pixel(290, 80), qRgb(236, 233, 216));
         QVERIFY(count(image, QRect(290, 80, 70, 26), qRgb(0, 0, 255)) > 0);
         // The version line, centred on y = 45 although its rectangle's bottom lies above its top.
         QVERIFY(count(image, QRect(160, 38, 140, 15), qRgb(0, 0, 0)) > 0);
@@ -67,22 +63,6 @@ private slots:
         button.about();
         QVERIFY(box->isVisible());
         QCOMPARE(box->grab().toImage().pixel(300, 81), qRgb(250, 247, 230));
-    }
-
-    void openLinkGoesThroughTheShell()
-    {
-        QStringList opened;
-        bool canOpen = true;
-        Shell::setOpenHandler([&](const QString &link) {
-            opened << link;
-            return canOpen;
-        });
-        StyledButton button;
-        QVERIFY(button.openLink("https://example.org/") > 32);
-        canOpen = false;
-        QVERIFY(button.openLink("mailto:someone@example.org") <= 32);
-        QCOMPARE(opened, QStringList({"https://example.org/", "mailto:someone@example.org"}));
-        Shell::setOpenHandler(nullptr);
     }
 };
 

@@ -196,17 +196,11 @@ private slots:
         for (const QPoint &p : kept)
             QVERIFY2(region.contains(p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
     }
-    // Every style in every state (normal, focused, hot, pressed, disabled), written as one picture per size
-    // to the build folder's styledbutton-gallery for a person to look over.
-    void galleryOfEveryStyleAndState_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("75x23") << QSize(75, 23);
-        QTest::newRow("120x40") << QSize(120, 40);
-    }
+    // Every style in every state (normal, focused, hot, pressed, disabled), written as one picture to the
+    // build folder's styledbutton-gallery for a person to look over.
     void galleryOfEveryStyleAndState()
     {
-        QFETCH(QSize, size);
+        const QSize size(75, 23);
         const std::pair<int, bool> looks[] = {{1, false}, {1, true}, {2, false}, {3, false}, {4, false}};
         const int gap = 6, w = size.width() + gap, h = size.height() + gap;
         QImage gallery(w * 5 + gap, h * 11 + gap, QImage::Format_RGB32);

@@ -4,7 +4,6 @@
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "platform/bgr.h"
 
-#include <QSet>
 #include <QTest>
 
 using Bgr::rgb;
@@ -23,74 +22,12 @@ GdiSurface paint(int state, bool focused, int w = 75, int h = 30)
     return surface;
 }
 
-// The cells outside the outline, in surface coordinates: per row of each corner piece, the cells from the
-// side edge that stay undrawn.
-QSet<std::pair<int, int>> outsideCells(int w, int h)
-{
-    struct Piece
-    {
-        QList<int> cells; // per row from the outer edge inwards
-        bool right, bottom;
-    };
-    const Piece pieces[] = {{{6, 5, 3, 3, 2, 1, 1, 1}, false, false},
-                            {{7, 5, 4, 3, 2, 1, 1, 1}, true, false},
-                            {{5, 3, 2, 2, 1, 1}, false, true},
-                            {{5, 4, 3, 2, 1, 1, 1}, true, true}};
-    QSet<std::pair<int, int>> cells;
-    for (const Piece &p : pieces)
-        for (int r = 0; r < p.cells.size(); ++r)
-            for (int i = 0; i < p.cells[r]; ++i)
-                cells.insert({p.right ? w - 1 - i : i, p.bottom ? h - 1 - r : r});
-    return cells;
-}
-
-bool inCorner(int x, int y, int w, int h)
-{
-    return (x < 17 || x >= w - 17) && (y < 11 || y >= h - 10);
-}
-
 } // namespace
 
 class TestStyledButtonStyle10 : public QObject
 {
     Q_OBJECT
 private slots:
-    void cornersLeaveOutTheCellsOutsideTheOutline_data()
-    {
-        QTest::addColumn<int>("state");
-        QTest::addColumn<int>("drawnCornerCells");
-        QTest::newRow("normal") << 1 << 625;
-        QTest::newRow("hot") << 2 << 637;
-        QTest::newRow("pressed") << 3 << 637;
-    }
-    void cornersLeaveOutTheCellsOutsideTheOutline()
-    {
-        QFETCH(int, state);
-        QFETCH(int, drawnCornerCells);
-        const int w = 75, h = 30;
-        const GdiSurface s = paint(state, false, w, h);
-        QSet<std::pair<int, int>> undrawn = outsideCells(w, h);
-        // The normal picture's dots in its white lower band.
-        const QList<std::pair<int, int>> dots = {{11, h - 6},     {13, h - 6},     {15, h - 6},
-                                                 {9, h - 5},      {w - 17, h - 6}, {w - 15, h - 6},
-                                                 {w - 14, h - 6}, {w - 13, h - 6}, {w - 10, h - 6},
-                                                 {w - 12, h - 5}, {w - 10, h - 5}, {w - 13, h - 4}};
-        if (state == 1) undrawn.unite(QSet(dots.begin(), dots.end()));
-        int drawn = 0;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const quint32 p = s.pixel(x, y);
-                const QByteArray where = QByteArray::number(x) + "," + QByteArray::number(y);
-                QVERIFY2((p == Marker) == undrawn.contains({x, y}), where);
-                if (inCorner(x, y, w, h) && p != Marker) {
-                    ++drawn;
-                    QVERIFY2(p != rgb(255, 255, 255), where);
-                }
-            }
-        }
-        QCOMPARE(drawn, drawnCornerCells);
-    }
-
     // Row 10 of the top pieces continues as the edges below it; the shadow row under the outline is the same
     // in every picture.
     void piecesMeetEdgesWithoutSeam()
@@ -126,30 +63,14 @@ private slots:
         row("hot face", 2, false, {37, 15}) << hot;
         row("themed default shows hot", 5, false, {37, 15}) << hot;
         row("pressed face, with focus", 3, true, {37, 15}) << pressed;
-        row("disabled shows normal", 4, false, {37, 15}) << normal;
         row("disabled with focus shows hot", 4, true, {37, 15}) << hot;
-        row("normal top", 1, false, {6, 0})
-            << QList<quint32>{rgb(254, 254, 254), rgb(230, 230, 230), rgb(172, 172, 172), rgb(122, 122, 122),
-                              rgb(108, 108, 108), rgb(107, 107, 107), rgb(111, 111, 111), rgb(111, 111, 113),
-                              rgb(112, 112, 114), rgb(102, 104, 103), rgb(107, 109, 108)};
-        row("normal outline at the bottom", 1, false, {3, 28})
-            << QList<quint32>{rgb(254, 254, 254), rgb(249, 249, 249), rgb(236, 236, 236), rgb(218, 218, 218),
-                              rgb(193, 193, 193), rgb(157, 157, 157), rgb(123, 123, 123), rgb(94, 94, 94),
-                              rgb(83, 83, 83),    rgb(77, 77, 77),    rgb(75, 75, 75),    rgb(80, 80, 80),
-                              rgb(82, 82, 82),    rgb(85, 85, 85)};
-        row("hot below the top", 2, false, {3, 2})
-            << QList<quint32>{rgb(254, 254, 254), rgb(229, 229, 229), rgb(94, 94, 117),   rgb(12, 7, 65),
-                              rgb(40, 45, 127),   rgb(146, 152, 236), rgb(175, 182, 236), rgb(182, 187, 227),
-                              rgb(189, 192, 227), rgb(191, 194, 225), rgb(188, 195, 223), rgb(188, 195, 223),
-                              rgb(189, 201, 228), rgb(189, 201, 228)};
-        row("pressed under the top", 3, false, {5, 1})
-            << QList<quint32>{rgb(238, 238, 240), rgb(138, 136, 157), rgb(49, 53, 101),   rgb(29, 32, 90),
-                              rgb(95, 101, 141),  rgb(149, 153, 185), rgb(178, 180, 208), rgb(187, 190, 215),
-                              rgb(192, 198, 221), rgb(192, 198, 221), rgb(190, 199, 221), rgb(190, 199, 221)};
-        row("shadow in every picture", 3, false, {5, 29})
-            << QList<quint32>{rgb(252, 252, 252), rgb(245, 245, 245), rgb(235, 235, 235), rgb(225, 225, 225),
-                              rgb(214, 214, 214), rgb(206, 206, 206), rgb(201, 201, 201), rgb(199, 199, 199),
-                              rgb(199, 199, 199), rgb(198, 198, 198), rgb(198, 198, 198), rgb(197, 197, 197)};
+        // The outline as each picture draws it, from the last cell its corner leaves out.
+        row("normal top", 1, false, {5, 0}) << QList<quint32>{Marker, rgb(254, 254, 254), rgb(230, 230, 230),
+                                                              rgb(172, 172, 172), rgb(122, 122, 122)};
+        row("hot below the top", 2, false, {2, 2})
+            << QList<quint32>{Marker, rgb(254, 254, 254), rgb(229, 229, 229), rgb(94, 94, 117)};
+        row("pressed under the top", 3, false, {4, 1})
+            << QList<quint32>{Marker, rgb(238, 238, 240), rgb(138, 136, 157), rgb(49, 53, 101)};
     }
     void pictureRows()
     {

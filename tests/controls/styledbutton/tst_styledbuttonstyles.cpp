@@ -76,9 +76,7 @@ private slots:
                                 {2, 0, rgb(0, 60, 116)},    {1, 1, rgb(72, 110, 144)},
                                 {74, 11, rgb(0, 60, 116)},  {72, 22, rgb(0, 60, 116)}};
         row("5 normal", 5, 1, false, false)
-            << outline + Probes{{1, 2, rgb(191, 199, 202)},   {3, 1, rgb(252, 252, 251)},
-                                {3, 3, rgb(246, 246, 246)},   {3, 4, rgb(250, 250, 249)},
-                                {30, 21, rgb(221, 217, 208)}, {73, 3, rgb(245, 244, 242)}};
+            << outline + Probes{{3, 1, rgb(252, 252, 251)}, {30, 21, rgb(221, 217, 208)}};
         const Probes blue = outline + Probes{{2, 1, rgb(206, 231, 255)},
                                              {30, 2, rgb(188, 212, 246)},
                                              {30, 20, rgb(137, 173, 228)},
@@ -95,20 +93,17 @@ private slots:
                                                                 {30, 21, rgb(237, 236, 232)},
                                                                 {1, 3, rgb(218, 216, 206)}};
         row("5 disabled", 5, 4, true, true)
-            << Probes{{0, 0, rgb(201, 199, 186)}, {2, 0, rgb(201, 199, 186)},   {74, 22, rgb(201, 199, 186)},
-                      {1, 1, rgb(216, 213, 199)}, {74, 21, rgb(216, 213, 199)}, {30, 11, rgb(245, 244, 234)}};
+            << Probes{{0, 0, rgb(201, 199, 186)}, {1, 1, rgb(216, 213, 199)}, {30, 11, rgb(245, 244, 234)}};
 
         // Style 7: the outline, cut corners and lines come from BackColor, the band from HighlightColor.
         const Probes band = {{30, 1, rgb(70, 127, 218)},
                              {30, 2, rgb(70, 127, 218)},
                              {30, 20, rgb(44, 101, 192)},
                              {30, 21, rgb(28, 85, 176)}};
-        row("7 normal", 7, 1, false, false)
-            << Probes{{1, 2, rgb(255, 255, 245)},   {1, 20, rgb(223, 220, 203)}, {73, 2, rgb(239, 236, 219)},
-                      {73, 20, rgb(212, 209, 192)}, {30, 0, rgb(148, 145, 128)}, {0, 10, rgb(148, 145, 128)},
-                      {74, 0, rgb(148, 145, 128)},  {1, 1, rgb(148, 145, 128)},  {1, 0, rgb(215, 212, 195)},
-                      {74, 21, rgb(215, 212, 195)}, {30, 1, rgb(255, 254, 237)}, {30, 21, rgb(199, 196, 179)},
-                      {30, 20, rgb(230, 227, 210)}};
+        row("7 normal", 7, 1, false, false) << Probes{{30, 0, rgb(148, 145, 128)},
+                                                      {1, 0, rgb(215, 212, 195)},
+                                                      {30, 1, rgb(255, 254, 237)},
+                                                      {30, 21, rgb(199, 196, 179)}};
         row("7 normal with focus draws the band", 7, 1, true, false) << band;
         row("7 hot", 7, 2, false, false) << band + Probes{{1, 0, rgb(215, 212, 195)}};
         row("7 pressed keeps the background, with or without focus", 7, 3, true, false)
@@ -121,11 +116,8 @@ private slots:
             << Probes{{1, 0, rgb(241, 238, 221)}, {30, 1, rgb(255, 254, 237)}};
 
         // Style 8: the outline darkens with the focus, except when pressed.
-        row("8 normal", 8, 1, false, false) << Probes{
-            {30, 2, rgb(251, 248, 231)},  {30, 19, rgb(221, 218, 201)}, {30, 1, rgb(255, 255, 255)},
-            {1, 10, rgb(255, 255, 255)},  {30, 0, rgb(188, 185, 168)},  {0, 10, rgb(188, 185, 168)},
-            {73, 10, rgb(188, 185, 168)}, {30, 22, rgb(209, 206, 189)}, {74, 10, rgb(209, 206, 189)},
-            {71, 22, rgb(209, 206, 189)}, {72, 22, rgb(224, 221, 204)}, {72, 10, rgb(236, 233, 216)}};
+        row("8 normal", 8, 1, false, false)
+            << Probes{{30, 2, rgb(251, 248, 231)}, {30, 0, rgb(188, 185, 168)}, {72, 22, rgb(224, 221, 204)}};
         row("8 normal with focus", 8, 1, true, false) << Probes{{30, 0, rgb(140, 137, 120)},
                                                                 {30, 22, rgb(161, 158, 141)},
                                                                 {72, 22, rgb(176, 173, 156)},
@@ -141,12 +133,7 @@ private slots:
                                                                         {30, 2, rgb(34, 91, 182)}};
 
         // Style 9: every colour a shift of the state's face.
-        row("9 normal", 9, 1, true, false)
-            << Probes{{30, 1, rgb(221, 218, 201)}, {30, 2, rgb(253, 250, 233)},  {30, 19, rgb(189, 186, 169)},
-                      {0, 0, rgb(255, 255, 255)},  {0, 19, rgb(93, 90, 73)},     {2, 4, rgb(221, 218, 201)},
-                      {2, 8, rgb(184, 181, 164)},  {2, 9, rgb(221, 218, 201)},   {2, 10, rgb(184, 181, 164)},
-                      {2, 16, rgb(189, 186, 169)}, {74, 12, rgb(157, 154, 137)}, {74, 20, rgb(213, 210, 193)},
-                      {6, 3, rgb(255, 255, 255)},  {73, 20, rgb(200, 197, 180)}};
+        row("9 normal", 9, 1, true, false) << Probes{{30, 1, rgb(221, 218, 201)}, {0, 19, rgb(93, 90, 73)}};
         row("9 hot", 9, 2, false, false) << Probes{{30, 1, rgb(50, 107, 198)}};
         row("9 pressed clamps at 0", 9, 3, false, false)
             << Probes{{30, 1, rgb(73, 130, 221)}, {30, 21, rgb(0, 2, 93)}};

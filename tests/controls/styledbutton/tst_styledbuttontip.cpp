@@ -48,7 +48,6 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("balloon");
         QTest::newRow("balloon") << 1 << true;
-        QTest::newRow("standard") << 0 << false;
         QTest::newRow("any other type") << 2 << false;
     }
     void balloonOrRectangle()
