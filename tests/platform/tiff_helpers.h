@@ -7,28 +7,22 @@
 #include <QSize>
 #include <QString>
 
-#include <optional>
-
 namespace TestTiff {
 
 enum Type : quint16 { Byte = 1, Ascii = 2, Short = 3, Long = 4, Rational = 5, Undefined = 7 };
 
 // One IFD entry: numbers (SHORT, LONG, RATIONAL) are encoded in the TIFF's byte order, bytes stored as given.
-// offset, when set, replaces what the builder would write, to make broken entries.
 struct Field
 {
     quint16 tag = 0;
     quint16 type = Byte;
     QByteArray bytes;
     QList<quint32> numbers;
-    std::optional<quint32> offset;
 };
 // An XP tag as Windows stores it.
 Field xpField(quint16 tag, const QString &text);
 
 // IFD0, then the Exif IFD with the maker note, then IFD1 with the thumbnail; empty parts are left out.
-// The maker note gets, at offset 8, the TIFF offset of its own byte 16, as real maker notes point into
-// themselves: moving it would break it.
 struct Spec
 {
     bool littleEndian = true;

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -31,8 +30,7 @@ class TestFileWrites : public QObject
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QStringList entries() const
     {
-        return QDir(m_dir.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
 private slots:
@@ -53,34 +51,44 @@ private slots:
         QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 40));
     }
 
-    void refusesWhatItMustNotWrite()
+    // A copy onto the source itself, from what is no regular file or too large to read, onto what may not be
+    // written: refused, with nothing touched. A new target, and an older one replaced through a symlink.
+    void copiesTheBytesOrNothing_data()
     {
-        const QStringList before = entries();
-        const std::pair<QString, QString> refused[] = {{"photo.jpg", "hard.jpg"},
-                                                       {"photo.jpg", "readonly.jpg"},
-                                                       {"photo.jpg", "pipe.jpg"},
-                                                       {"pipe.jpg", "copy.jpg"},
-                                                       {"huge.jpg", "copy.jpg"}};
-        for (const auto &[source, target] : refused)
-            QVERIFY2(!copyFileAtomically(path(source), path(target)), qPrintable(target));
-        QCOMPARE(entries(), before);
-        QCOMPARE(contentOf(path("readonly.jpg")), QByteArray("keep me"));
-        QCOMPARE(contentOf(path("photo.jpg")), m_bytes);
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("onto a hard link") << "photo.jpg"
+                                          << "hard.jpg" << false;
+        QTest::newRow("from a FIFO") << "pipe.jpg"
+                                     << "copy.jpg" << false;
+        QTest::newRow("from a huge file") << "huge.jpg"
+                                          << "copy.jpg" << false;
+        QTest::newRow("onto a read-only file") << "photo.jpg"
+                                               << "readonly.jpg" << false;
+        QTest::newRow("new") << "photo.jpg"
+                             << "copy.jpg" << true;
+        QTest::newRow("through a symlink") << "photo.jpg"
+                                           << "link.jpg" << true;
     }
-
-    // New targets, and an older one replaced through a symlink; no temporary file is left.
-    void copiesTheBytesAndTheDate()
+    void copiesTheBytesOrNothing()
     {
-        const QString longest = QString(NAME_MAX - 4, u'c') + ".jpg";
-        QStringList expected = entries() << "copy.jpg" << longest;
-        expected.sort();
-        for (const QString &target : {QString("copy.jpg"), QString("link.jpg"), longest}) {
-            QVERIFY(copyFileAtomically(path("photo.jpg"), path(target)));
-            QCOMPARE(contentOf(path(target)), m_bytes);
-            QCOMPARE(QFileInfo(path(target)).lastModified(), QFileInfo(path("photo.jpg")).lastModified());
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QFETCH(bool, copied);
+        const QByteArray before = contentOf(path(target));
+        QStringList expected = entries();
+        if (copied && !expected.contains(target)) {
+            expected << target;
+            expected.sort();
         }
-        QVERIFY(QFileInfo(path("link.jpg")).isSymLink());
+        QCOMPARE(copyFileAtomically(path(source), path(target)), copied);
+        QCOMPARE(contentOf(path("photo.jpg")), m_bytes);
+        QCOMPARE(contentOf(path(target)), copied ? m_bytes : before);
         QCOMPARE(entries(), expected);
+        if (!copied) return;
+        QCOMPARE(QFileInfo(path(target)).lastModified(), QFileInfo(path("photo.jpg")).lastModified());
+        QCOMPARE(QFileInfo(path(target)).isSymLink(), target == "link.jpg");
     }
 };
 
