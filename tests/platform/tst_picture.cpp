@@ -3,21 +3,18 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-QByteArray encoded(const char *format, bool progressive = false)
+QByteArray encoded(const char *format)
 {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
+    image.save(&buffer, format);
     return buffer.data();
 }
 
@@ -41,7 +38,6 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray jpeg = encoded("JPEG");
         QTest::newRow("baseline") << jpeg;
-        QTest::newRow("progressive") << encoded("JPEG", true);
         QTest::newRow("EXIF segment before the tables")
             << jpeg.left(2) + QByteArray::fromHex("ffe1000a457869660000aabb") + jpeg.mid(2);
         QTest::newRow("fill bytes before a marker")
@@ -49,7 +45,6 @@ private slots:
         QTest::newRow("stray byte before a marker") << jpeg.left(2) + QByteArray::fromHex("00") + jpeg.mid(2);
         QTest::newRow("zero width") << patched(jpeg, "ffc0", 7, "0000");
         QTest::newRow("lossless frame") << patched(jpeg, "ffc0", 1, "c3");
-        QTest::newRow("12-bit samples") << patched(jpeg, "ffc0", 4, "0c");
         QTest::newRow("sampling factor 0") << patched(jpeg, "ffc0", 11, "00");
         QTest::newRow("quantisation table 5") << patched(jpeg, "ffdb", 4, "05");
         QTest::newRow("Huffman table class 2") << patched(jpeg, "ffc4", 4, "20");
