@@ -53,42 +53,27 @@ private slots:
 
     // A copy onto the source itself, from what is no regular file or too large to read, onto what may not be
     // written: refused, with nothing touched. A new target, and an older one replaced through a symlink.
-    void copiesTheBytesOrNothing_data()
-    {
-        QTest::addColumn<QString>("source");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("copied");
-        QTest::newRow("onto a hard link") << "photo.jpg"
-                                          << "hard.jpg" << false;
-        QTest::newRow("from a FIFO") << "pipe.jpg"
-                                     << "copy.jpg" << false;
-        QTest::newRow("from a huge file") << "huge.jpg"
-                                          << "copy.jpg" << false;
-        QTest::newRow("onto a read-only file") << "photo.jpg"
-                                               << "readonly.jpg" << false;
-        QTest::newRow("new") << "photo.jpg"
-                             << "copy.jpg" << true;
-        QTest::newRow("through a symlink") << "photo.jpg"
-                                           << "link.jpg" << true;
-    }
     void copiesTheBytesOrNothing()
     {
-        QFETCH(QString, source);
-        QFETCH(QString, target);
-        QFETCH(bool, copied);
-        const QByteArray before = contentOf(path(target));
         QStringList expected = entries();
-        if (copied && !expected.contains(target)) {
-            expected << target;
-            expected.sort();
-        }
-        QCOMPARE(copyFileAtomically(path(source), path(target)), copied);
-        QCOMPARE(contentOf(path("photo.jpg")), m_bytes);
-        QCOMPARE(contentOf(path(target)), copied ? m_bytes : before);
+        const std::pair<QString, QString> refused[] = {{"photo.jpg", "hard.jpg"},
+                                                       {"pipe.jpg", "copy.jpg"},
+                                                       {"huge.jpg", "copy.jpg"},
+                                                       {"photo.jpg", "readonly.jpg"}};
+        for (const auto &[source, target] : refused)
+            QVERIFY2(!copyFileAtomically(path(source), path(target)), qPrintable(target));
         QCOMPARE(entries(), expected);
-        if (!copied) return;
-        QCOMPARE(QFileInfo(path(target)).lastModified(), QFileInfo(path("photo.jpg")).lastModified());
-        QCOMPARE(QFileInfo(path(target)).isSymLink(), target == "link.jpg");
+        QCOMPARE(contentOf(path("readonly.jpg")), QByteArray("keep me"));
+        for (const QString &target : {"copy.jpg", "link.jpg"}) {
+            QVERIFY(copyFileAtomically(path("photo.jpg"), path(target)));
+            QCOMPARE(contentOf(path(target)), m_bytes);
+            QCOMPARE(QFileInfo(path(target)).lastModified(), QFileInfo(path("photo.jpg")).lastModified());
+        }
+        QCOMPARE(contentOf(path("photo.jpg")), m_bytes);
+        QVERIFY(QFileInfo(path("link.jpg")).isSymLink());
+        expected << "copy.jpg";
+        expected.sort();
+        QCOMPARE(entries(), expected);
     }
 };
 

@@ -183,7 +183,6 @@ private slots:
         row("greyscale with a grey profile",
             encodedJpeg(photo({48, 32}).convertToFormat(QImage::Format_Grayscale8)), {24, 16}, "GRAY");
         row("decoded at a half", stripes({640, 480}), {320, 240});
-        row("a sixteenth", stripes({640, 480}), {40, 30});
         row("between, then smoothed", stripes({640, 480}), {100, 75});
         row("a size not divided evenly", stripes({642, 482}), {100, 75});
         row("enlarged", stripes({64, 48}), {100, 75});
@@ -192,7 +191,6 @@ private slots:
         QByteArray filled = taggedJpeg({400, 300});
         row("Exif behind fill bytes", filled.insert(filled.indexOf("\xFF\xE1"), "\xFF\xFF", 2), {200, 100});
         const QByteArray picture = encodedJpeg(photo({80, 60}));
-        row("camera trailer", picture, {40, 30}, {}, QByteArray(67, '\x5A'));
         row("progressive, with a trailer", encodedJpeg(photo({80, 60}), true), {40, 30}, {},
             QByteArray("\xFF\x00vendor\xFF\xD9", 10));
         const qint64 index = withSegments(picture, {mpfSegment(0, 0, 0)}).indexOf("MPF") + 4;

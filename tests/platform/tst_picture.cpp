@@ -45,6 +45,7 @@ private slots:
         QTest::newRow("stray byte before a marker") << jpeg.left(2) + QByteArray::fromHex("00") + jpeg.mid(2);
         QTest::newRow("zero width") << patched(jpeg, "ffc0", 7, "0000");
         QTest::newRow("lossless frame") << patched(jpeg, "ffc0", 1, "c3");
+        QTest::newRow("12-bit samples") << patched(jpeg, "ffc0", 4, "0c");
         QTest::newRow("sampling factor 0") << patched(jpeg, "ffc0", 11, "00");
         QTest::newRow("quantisation table 5") << patched(jpeg, "ffdb", 4, "05");
         QTest::newRow("Huffman table class 2") << patched(jpeg, "ffc4", 4, "20");
