@@ -126,8 +126,8 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<WriteFailure>("failure");
         QTest::newRow("another user's") << uid_t(0) << gid_t(0) << 0644 << WriteFailure::ReadOnly;
-        QTest::newRow("another user's, writable by all")
-            << uid_t(0) << gid_t(0) << 0666 << WriteFailure::ReadOnly;
+        QTest::newRow("another user's in my group, writable by all")
+            << uid_t(0) << gid_t(Nobody) << 0666 << WriteFailure::ReadOnly;
         QTest::newRow("own, in a foreign group") << Nobody << gid_t(0) << 0644 << WriteFailure::ReadOnly;
         QTest::newRow("own") << Nobody << gid_t(Nobody) << 0644 << WriteFailure::None;
     }

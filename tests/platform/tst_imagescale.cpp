@@ -163,6 +163,30 @@ private slots:
         QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(contentOf(target.file)), 40091), utf16le(Title));
     }
 
+    // The check a resize's result must pass: JPEG's own loss passes, a part lost or a colour shifted fails.
+    void samePictureAllowsOnlyJpegLoss_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("encoded at quality 90") << "encoded" << true;
+        QTest::newRow("lower part grey") << "grey part" << false;
+        QTest::newRow("green halved") << "shifted" << false;
+    }
+    void samePictureAllowsOnlyJpegLoss()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, same);
+        const QImage expected = photo({200, 120});
+        QImage decoded = ImageScale::decode(encodedJpeg(expected));
+        for (int y = 0; y < decoded.height(); ++y)
+            for (int x = 0; x < decoded.width(); ++x) {
+                const QRgb p = decoded.pixel(x, y);
+                if (change == "grey part" && y >= 80) decoded.setPixel(x, y, qRgb(128, 128, 128));
+                if (change == "shifted") decoded.setPixel(x, y, qRgb(qRed(p), qGreen(p) / 2, qBlue(p)));
+            }
+        QCOMPARE(ImageScale::showsSamePicture(decoded, expected), same);
+    }
+
     // Every resize keeps the picture in its colours (through each colour transform), decoded reduced only as
     // far as the new size allows, the metadata with the new pixel size, and what follows the picture.
     void resizeKeepsThePicture_data()

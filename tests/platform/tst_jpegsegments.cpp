@@ -38,6 +38,8 @@ private slots:
         QTest::newRow("markers without a length")
             << QByteArray::fromHex("ffd8 ffd0 ff01 ffe00002 ffd7")
             << QStringList{"d0 2 2 4", "01 4 4 6", "e0 6 6 10", "d7 10 10 12"};
+        QTest::newRow("payload one past the end")
+            << QByteArray::fromHex("ffd8 ffe10005aabb") << QStringList{"cut"};
         QTest::newRow("length below 2")
             << QByteArray::fromHex("ffd8 ffe10001 ffda0002") << QStringList{"cut"};
         QTest::newRow("fill bytes up to the end") << QByteArray::fromHex("ffd8 ffffff") << QStringList{};
