@@ -155,11 +155,6 @@ QByteArray withSegments(const QByteArray &jpeg, const QList<QByteArray> &segment
     return jpeg.left(at) + segments.join() + jpeg.mid(at);
 }
 
-QByteArray jpegWithIfd0(const QList<Field> &ifd0, bool littleEndian)
-{
-    return withSegments(plainJpeg(), {exifSegment(build({littleEndian, ifd0}))});
-}
-
 QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, QSize size, Type pixelType)
 {
     const Spec spec{littleEndian,

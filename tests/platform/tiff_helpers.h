@@ -41,7 +41,6 @@ QByteArray exifSegment(const QByteArray &tiff);
 QByteArray xmpSegment(); // an XMP packet as editors write it
 // The JPEG with the segments inserted after SOI and APP0.
 QByteArray withSegments(const QByteArray &jpeg, const QList<QByteArray> &segments);
-QByteArray jpegWithIfd0(const QList<Field> &ifd0, bool littleEndian = true);
 // A camera-like JPEG: IFD0 with ordinary tags and the given XP tags, an Exif IFD with the pixel size (as
 // SHORT or LONG) and a maker note, IFD1 with a thumbnail, then XMP, a Photoshop block and a comment.
 QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, QSize size = {16, 12},

@@ -134,8 +134,8 @@ private slots:
         const Field described{270, Ascii, QByteArray("Odd", 4)};
         QTest::newRow("an entry of a type TIFF does not define") << withSegments(
             plainJpeg(), {exifSegment(build({true, {described}, {{0x9999, 99, "unknown data"}}}))});
-        QTest::newRow("an IFD pointer that cannot be followed")
-            << jpegWithIfd0({described, {34853, Long, {}, {0x00FFFF00}}});
+        QTest::newRow("an IFD pointer that cannot be followed") << withSegments(
+            plainJpeg(), {exifSegment(build({true, {described, {34853, Long, {}, {0x00FFFF00}}}}))});
     }
     void repeatedWritesStayBounded()
     {
