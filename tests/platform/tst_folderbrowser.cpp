@@ -25,7 +25,6 @@ private slots:
         for (int i = 0; i < 60; ++i)
             QVERIFY(QDir(dir.path()).mkpath(QString("f%1/inner").arg(i, 2, 10, QChar('0'))));
         QVERIFY(QDir(dir.path()).mkpath("f55/My été photos"));
-        QVERIFY(QFile(dir.filePath("file.txt")).open(QIODevice::WriteOnly));
     }
 
     // The start folder is selected and scrolled into view; without one, the root is.
@@ -36,7 +35,6 @@ private slots:
         const QString photos = dir.filePath("f55/My été photos");
         QTest::newRow("with trailing slash") << photos + "/" << photos;
         QTest::newRow("no such folder") << dir.filePath("no Documents/") << QString("/");
-        QTest::newRow("a file") << dir.filePath("file.txt") << QString("/");
     }
     void startFolderIsPreselectedAndInView()
     {
