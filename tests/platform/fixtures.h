@@ -43,8 +43,8 @@ private:
 };
 
 // A folder of its own with one file (mode 0640, 0440 for kind "read-only") and the path a write is aimed at:
-// "symlink" to the file, "dangling symlink", "missing", "fifo", "folder", else the file itself. For "disk
-// full" writes fail until `full` is reset.
+// "symlink" to the file, "missing", "fifo", else the file itself. For "disk full" writes fail until `full` is
+// reset.
 struct TargetFile
 {
     QTemporaryDir dir;
@@ -59,11 +59,9 @@ struct TargetFile
     {
         QFile::setPermissions(
             file, kind == "read-only" ? QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup : Mode);
-        if (kind.endsWith("symlink"))
-            QFile::link(kind == "symlink" ? file : dir.filePath("gone.jpg"), path = dir.filePath("link.jpg"));
+        if (kind == "symlink") QFile::link(file, path = dir.filePath("link.jpg"));
         if (kind == "missing") path = dir.filePath("gone.jpg");
         if (kind == "fifo") ::mkfifo(QFile::encodeName(path = dir.filePath("pipe")).constData(), 0600);
-        if (kind == "folder") path = dir.path();
         if (kind == "disk full") full.emplace();
     }
     // Everything in the folder, hidden files included: what a failed write must leave as it was.

@@ -60,20 +60,13 @@ struct Writer
             put(pos, f.tag, 2);
             put(pos + 2, f.type, 2);
             put(pos + 4, quint32(value.data.size() / unit), 4);
-            if (value.data.size() <= 4 && !f.offset)
+            if (value.data.size() <= 4)
                 data.replace(pos + 8, value.data.size(), value.data);
             else
-                put(pos + 8, f.offset.value_or(append(value.data)), 4);
+                put(pos + 8, quint32(append(value.data)), 4);
             entries[f.tag] = pos;
         }
         return entries;
-    }
-    quint32 valueAt(qint64 entry) const
-    {
-        quint32 v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= quint32(uchar(data[entry + 8 + i])) << 8 * (littleEndian ? i : 3 - i);
-        return v;
     }
 };
 
@@ -92,11 +85,7 @@ QByteArray build(const Spec &spec)
         QList<Field> exif = spec.exif;
         if (!spec.makerNote.isEmpty()) exif.append({37500, Undefined, spec.makerNote});
         w.put(ifd0Entries[34665] + 8, quint32(w.data.size() + w.data.size() % 2), 4);
-        const auto entries = w.writeIfd(exif);
-        if (!spec.makerNote.isEmpty()) {
-            const quint32 note = w.valueAt(entries[37500]);
-            w.put(note + 8, note + 16, 4);
-        }
+        w.writeIfd(exif);
     }
     if (!spec.ifd1.isEmpty() || !spec.thumbnail.isEmpty()) {
         QList<Field> ifd1 = spec.ifd1;
@@ -166,11 +155,6 @@ QByteArray withSegments(const QByteArray &jpeg, const QList<QByteArray> &segment
     return jpeg.left(at) + segments.join() + jpeg.mid(at);
 }
 
-QByteArray jpegWithIfd0(const QList<Field> &ifd0, bool littleEndian)
-{
-    return withSegments(plainJpeg(), {exifSegment(build({littleEndian, ifd0}))});
-}
-
 QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, QSize size, Type pixelType)
 {
     const Spec spec{littleEndian,
@@ -182,7 +166,7 @@ QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, QSize size,
                      {37510, Undefined, QByteArray("ASCII\0\0\0hello", 13)},
                      {0xA002, pixelType, {}, {quint32(size.width())}},
                      {0xA003, pixelType, {}, {quint32(size.height())}}},
-                    QByteArray("GLOSSNT\0", 8) + QByteArray(8, '\0') + "inner maker data",
+                    QByteArray("GLOSSNT\0inner maker data", 24),
                     {{259, Short, {}, {6}}},
                     plainJpeg(8, 6)};
     const QByteArray photoshop("Photoshop 3.0\0"

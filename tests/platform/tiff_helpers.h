@@ -7,28 +7,22 @@
 #include <QSize>
 #include <QString>
 
-#include <optional>
-
 namespace TestTiff {
 
 enum Type : quint16 { Byte = 1, Ascii = 2, Short = 3, Long = 4, Rational = 5, Undefined = 7 };
 
 // One IFD entry: numbers (SHORT, LONG, RATIONAL) are encoded in the TIFF's byte order, bytes stored as given.
-// offset, when set, replaces what the builder would write, to make broken entries.
 struct Field
 {
     quint16 tag = 0;
     quint16 type = Byte;
     QByteArray bytes;
     QList<quint32> numbers;
-    std::optional<quint32> offset;
 };
 // An XP tag as Windows stores it.
 Field xpField(quint16 tag, const QString &text);
 
 // IFD0, then the Exif IFD with the maker note, then IFD1 with the thumbnail; empty parts are left out.
-// The maker note gets, at offset 8, the TIFF offset of its own byte 16, as real maker notes point into
-// themselves: moving it would break it.
 struct Spec
 {
     bool littleEndian = true;
@@ -47,7 +41,6 @@ QByteArray exifSegment(const QByteArray &tiff);
 QByteArray xmpSegment(); // an XMP packet as editors write it
 // The JPEG with the segments inserted after SOI and APP0.
 QByteArray withSegments(const QByteArray &jpeg, const QList<QByteArray> &segments);
-QByteArray jpegWithIfd0(const QList<Field> &ifd0, bool littleEndian = true);
 // A camera-like JPEG: IFD0 with ordinary tags and the given XP tags, an Exif IFD with the pixel size (as
 // SHORT or LONG) and a maker note, IFD1 with a thumbnail, then XMP, a Photoshop block and a comment.
 QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, QSize size = {16, 12},

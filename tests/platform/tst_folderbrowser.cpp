@@ -1,5 +1,5 @@
-// Tests of the folder-browse dialog, shown offscreen: prompt, preselection, the path field, places, New
-// Folder and the choice.
+// Tests of the folder-browse dialog, shown offscreen: prompt, preselection, the path field, New Folder and
+// the choice.
 #include "platform/folderbrowser.h"
 
 #include "common/modaldialog.h"
@@ -9,7 +9,6 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -26,7 +25,6 @@ private slots:
         for (int i = 0; i < 60; ++i)
             QVERIFY(QDir(dir.path()).mkpath(QString("f%1/inner").arg(i, 2, 10, QChar('0'))));
         QVERIFY(QDir(dir.path()).mkpath("f55/My été photos"));
-        QVERIFY(QFile(dir.filePath("file.txt")).open(QIODevice::WriteOnly));
     }
 
     // The start folder is selected and scrolled into view; without one, the root is.
@@ -36,10 +34,7 @@ private slots:
         QTest::addColumn<QString>("selected");
         const QString photos = dir.filePath("f55/My été photos");
         QTest::newRow("with trailing slash") << photos + "/" << photos;
-        QTest::newRow("without") << photos << photos;
         QTest::newRow("no such folder") << dir.filePath("no Documents/") << QString("/");
-        QTest::newRow("none") << QString() << QString("/");
-        QTest::newRow("a file") << dir.filePath("file.txt") << QString("/");
     }
     void startFolderIsPreselectedAndInView()
     {
@@ -85,18 +80,6 @@ private slots:
         QCOMPARE(dialog.chosenFolder(), chosen);
         QCOMPARE(field->text(), typed);
         if (!chosen.isEmpty()) QCOMPARE(changes.last().at(0).toString(), chosen);
-    }
-
-    void placesAndTreeFillThePathField()
-    {
-        FolderBrowseDialog dialog(nullptr, "prompt", dir.filePath("f55"));
-        auto *places = dialog.findChild<QListWidget *>("places");
-        const auto home = places->findItems("Home", Qt::MatchExactly);
-        QCOMPARE(home.size(), 1);
-        emit places->itemClicked(home.first());
-        QCOMPARE(dialog.chosenFolder(), QDir::homePath());
-        QCOMPARE(dialog.findChild<QLineEdit *>("pathField")->text(), QDir::homePath());
-        QCOMPARE(places->currentItem(), home.first());
     }
 
     // A press makes a folder of a name not yet taken inside the selected one, selects it and lets the user

@@ -46,32 +46,27 @@ private slots:
             delete w;
     }
 
-    void loadsOnceOnFirstUseInLoadingOrder()
+    // Each window loads once, on first use, in loading order; a refusing window stays loaded; the close box
+    // and unload() both run the closing steps, and the program ends when the last window closes.
+    void loadsOnceAndEndsWhenTheLastWindowCloses()
     {
-        QWidget *c = Forms::form("C");
+        auto *c = static_cast<Window *>(Forms::form("C"));
         QWidget *a = Forms::form("A");
         QCOMPARE(Forms::form("A"), a);
         QCOMPARE(a->objectName(), QString("A"));
         QCOMPARE(Forms::loadedForm("B"), nullptr);
         QCOMPARE(Forms::form("unknown"), nullptr);
         QCOMPARE(Forms::loaded(), (QList<QWidget *>{c, a}));
-    }
-
-    // A refusing window stays loaded; the close box and unload() both run the closing steps.
-    void theProgramEndsWhenTheLastWindowCloses()
-    {
-        auto *a = static_cast<Window *>(Forms::form("A"));
-        QWidget *b = Forms::form("B");
-        b->show();
-        a->refuse = true;
-        QVERIFY(!Forms::unload(a));
-        QVERIFY(b->close());
+        a->show();
+        c->refuse = true;
+        QVERIFY(!Forms::unload(c));
+        QVERIFY(a->close());
         QTRY_COMPARE(Forms::count(), 1);
         QCOMPARE(ends, 0);
-        a->refuse = false;
-        QVERIFY(Forms::unload(a));
+        c->refuse = false;
+        QVERIFY(Forms::unload(c));
         QCOMPARE(ends, 1);
-        QCOMPARE(closings, (QStringList{"A", "B", "A"}));
+        QCOMPARE(closings, (QStringList{"C", "A", "C"}));
     }
 
 private:

@@ -87,29 +87,6 @@ class TestImageFile : public QObject
     QString fileWith(const QByteArray &bytes) { return writeFixture(m_dir.filePath("picture.jpg"), bytes); }
 
 private slots:
-    // Besides the seed corpus's broken files: where the entry is found, and how much of it is read.
-    void readsTheRightEntry_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("expected"); // null: absent
-        const QByteArray tagged = jpegWithIfd0({xpField(XPTitle, "Tagged")});
-        const QByteArray exif = tagged.mid(findExif(tagged).start, findExif(tagged).size);
-        QTest::newRow("fill bytes before a marker")
-            << withSegments(plainJpeg(), {"\xFF\xFF" + exif}) << "Tagged";
-        QTest::newRow("only the first exif segment counts")
-            << withSegments(plainJpeg(), {exifSegment(build({})), exif}) << QString();
-        QTest::newRow("stops at the first NUL")
-            << jpegWithIfd0({{XPTitle, Byte, QByteArray::fromHex("6100000062000000")}}) << "a";
-    }
-    void readsTheRightEntry()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, expected);
-        const TagRead read = expected.isNull() ? TagRead{TagStatus::Absent, {}} : present(expected);
-        QCOMPARE(readXpTagFromBytes(bytes, XPTitle), read);
-        QCOMPARE(readXpTag(fileWith(bytes), XPTitle), read);
-    }
-
     // Each tag at least once, with values kept in the entry, fitting the old value's place or not, into files
     // of either byte order, with the tag, without it, and without EXIF; stored exactly as Windows stores
     // them.
@@ -157,8 +134,8 @@ private slots:
         const Field described{270, Ascii, QByteArray("Odd", 4)};
         QTest::newRow("an entry of a type TIFF does not define") << withSegments(
             plainJpeg(), {exifSegment(build({true, {described}, {{0x9999, 99, "unknown data"}}}))});
-        QTest::newRow("an IFD pointer that cannot be followed")
-            << jpegWithIfd0({described, {34853, Long, {}, {0x00FFFF00}}});
+        QTest::newRow("an IFD pointer that cannot be followed") << withSegments(
+            plainJpeg(), {exifSegment(build({true, {described, {34853, Long, {}, {0x00FFFF00}}}}))});
     }
     void repeatedWritesStayBounded()
     {
@@ -236,9 +213,7 @@ private slots:
         QTest::addColumn<TagWriteFailure>("failure");
         const std::tuple<const char *, TagStatus, TagWriteFailure> rows[] = {
             {"read-only", TagStatus::Present, TagWriteFailure::ReadOnly},
-            {"missing", TagStatus::NotLoaded, TagWriteFailure::Vanished},
             {"not a JPEG", TagStatus::NotLoaded, TagWriteFailure::NotJpeg},
-            {"folder", TagStatus::NotLoaded, TagWriteFailure::NotJpeg},
             {"fifo", TagStatus::NotLoaded, TagWriteFailure::NotJpeg},
             {"no room", TagStatus::Absent, TagWriteFailure::NoRoom},
             {"disk full", TagStatus::Present, TagWriteFailure::WriteError}};

@@ -18,40 +18,22 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("after");
-        const QString file =
-            "; mine\n[Other]\nMaximized=x\n[main]\nMAXIMIZED = False\nLast Path=/a\n\n[End]\nk=v\n";
-        QTest::newRow("replaced, names matched without case")
-            << file << "Main"
-            << "Maximized"
-            << "True"
-            << "; mine\n[Other]\nMaximized=x\n[main]\nMaximized=True\nLast Path=/a\n\n[End]\nk=v\n";
-        QTest::newRow("added after the section's last line")
-            << file << "Main"
-            << "Window Position"
-            << "1, 2, 3, 4"
-            << "; mine\n[Other]\nMaximized=x\n[main]\nMAXIMIZED = False\nLast Path=/a\nWindow Position=1, 2, "
-               "3, "
-               "4\n\n[End]\nk=v\n";
-        QTest::newRow("empty value deletes the key")
-            << file << "Main"
-            << "last path"
-            << ""
-            << "; mine\n[Other]\nMaximized=x\n[main]\nMAXIMIZED = False\n\n[End]\nk=v\n";
-        QTest::newRow("empty key deletes the section") << file << "MAIN"
-                                                       << ""
-                                                       << ""
-                                                       << "; mine\n[Other]\nMaximized=x\n[End]\nk=v\n";
-        QTest::newRow("new section at the end, line breaks kept")
-            << "[A]\r\nk=v\r\n"
-            << "Main"
-            << "Maximized"
-            << "False"
-            << "[A]\r\nk=v\r\n[Main]\r\nMaximized=False\r\n";
-        QTest::newRow("deleting what is not there changes nothing") << ""
-                                                                    << "Main"
-                                                                    << "Last Path"
-                                                                    << ""
-                                                                    << "";
+        const QString head = "; mine\n[Other]\nMaximized=x\n", tail = "\n[End]\nk=v\n";
+        const QString file = head + "[main]\nMAXIMIZED = False\nLast Path=/a\n" + tail;
+        const auto row = [&](const char *name, const QString &section, const QString &key,
+                             const QString &value, const QString &after, const QString &before = {}) {
+            QTest::newRow(name) << (before.isNull() ? file : before) << section << key << value << after;
+        };
+        row("replaced, names matched without case", "Main", "Maximized", "True",
+            head + "[main]\nMaximized=True\nLast Path=/a\n" + tail);
+        row("added after the section's last line", "Main", "Window Position", "1, 2, 3, 4",
+            head + "[main]\nMAXIMIZED = False\nLast Path=/a\nWindow Position=1, 2, 3, 4\n" + tail);
+        row("empty value deletes the key", "Main", "last path", "",
+            head + "[main]\nMAXIMIZED = False\n" + tail);
+        row("empty key deletes the section", "MAIN", "", "", head + "[End]\nk=v\n");
+        row("new section at the end, line breaks kept", "Main", "Maximized", "False",
+            "[A]\r\nk=v\r\n[Main]\r\nMaximized=False\r\n", "[A]\r\nk=v\r\n");
+        row("deleting what is not there changes nothing", "Main", "Last Path", "", "", "");
     }
     void changesOneValueAndKeepsTheOtherLines()
     {

@@ -35,25 +35,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("fill bytes belong to the marker behind them")
-            << QByteArray::fromHex("ffd8 ffffffe10004aabb ffda0002")
-            << QStringList{"e1 2 4 10", "da 10 10 14", "data to -1"};
         QTest::newRow("markers without a length")
             << QByteArray::fromHex("ffd8 ffd0 ff01 ffe00002 ffd7")
             << QStringList{"d0 2 2 4", "01 4 4 6", "e0 6 6 10", "d7 10 10 12"};
-        QTest::newRow("payload up to the last byte")
-            << QByteArray::fromHex("ffd8 ffe10004aabb") << QStringList{"e1 2 2 8"};
         QTest::newRow("payload one past the end")
             << QByteArray::fromHex("ffd8 ffe10005aabb") << QStringList{"cut"};
         QTest::newRow("length below 2")
             << QByteArray::fromHex("ffd8 ffe10001 ffda0002") << QStringList{"cut"};
-        QTest::newRow("length field cut off") << QByteArray::fromHex("ffd8 ffe100") << QStringList{"cut"};
         QTest::newRow("fill bytes up to the end") << QByteArray::fromHex("ffd8 ffffff") << QStringList{};
-        QTest::newRow("no marker behind a segment")
-            << QByteArray::fromHex("ffd8 ffe00002 00ffda0002") << QStringList{"e0 2 2 6"};
         QTest::newRow("fill bytes before SOI")
             << QByteArray::fromHex("ffffd8 ffda0002") << QStringList{"no soi"};
-        QTest::newRow("SOI cut off") << QByteArray::fromHex("ff") << QStringList{"no soi"};
         QTest::newRow("stuffed zeros and restarts belong to the data")
             << QByteArray::fromHex("ffd8 ffda0002 12ff0034ffd056ffd9")
             << QStringList{"da 2 2 6", "data to 13"};

@@ -10,7 +10,9 @@ class TestMsgBox : public QObject
 {
     Q_OBJECT
 private slots:
-    void responderSeesPromptStyleAndTitle()
+    // A responder sees prompt, style and the default title; without one the real box answers with the button
+    // clicked, and closing it counts as Cancel.
+    void answersThroughTheResponderOrTheBox()
     {
         QList<MsgBox::Call> calls;
         MsgBox::setResponder([&calls](const MsgBox::Call &c) {
@@ -23,11 +25,7 @@ private slots:
         QCOMPARE(calls[0].prompt, QString(" File not found."));
         QCOMPARE(calls[0].style, MsgBox::YesNoCancel | MsgBox::Question);
         QCOMPARE(calls[0].title, QString("Glossmark 1.0"));
-    }
 
-    // The button clicked, and closing the box counts as Cancel.
-    void realBoxReturnsTheAnswer()
-    {
         QTimer::singleShot(0, [] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);

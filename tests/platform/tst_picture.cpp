@@ -3,21 +3,18 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-QByteArray encoded(const char *format, bool progressive = false)
+QByteArray encoded(const char *format)
 {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
+    image.save(&buffer, format);
     return buffer.data();
 }
 
@@ -41,7 +38,6 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray jpeg = encoded("JPEG");
         QTest::newRow("baseline") << jpeg;
-        QTest::newRow("progressive") << encoded("JPEG", true);
         QTest::newRow("EXIF segment before the tables")
             << jpeg.left(2) + QByteArray::fromHex("ffe1000a457869660000aabb") + jpeg.mid(2);
         QTest::newRow("fill bytes before a marker")

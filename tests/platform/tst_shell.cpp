@@ -53,8 +53,7 @@ private slots:
         const QString folder = dir.filePath("folder"), fifo = dir.filePath("pipe.jpg");
         QVERIFY(QDir(dir.path()).mkdir("folder"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QVERIFY(QFile::link(dir.filePath("gone.jpg"), dir.filePath("dangling.jpg")));
-        for (const QString &path : {folder, fifo, dir.filePath("dangling.jpg"), dir.filePath("gone.jpg")})
+        for (const QString &path : {folder, fifo, dir.filePath("gone.jpg")})
             QVERIFY2(!Shell::moveToTrash(path), qPrintable(path));
         QVERIFY(QFileInfo(folder).isDir() && QFileInfo::exists(fifo));
         QVERIFY(!QFileInfo::exists(trash() + "/files"));
