@@ -10,9 +10,6 @@
 #include "platform/imagefile.h"
 #include "tools/toolfactories.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -42,10 +39,7 @@ class TestBatchEditWindow : public QObject
     // The window as the Batch Edit command opens it, on the test's folder, set to write text as the title.
     QWidget *openOn(const QString &folder, const QString &text = "new title")
     {
-        MainWindow *main = open();
-        control<QAction>(main, "batchEditAction")->trigger();
-        QWidget *window = Forms::loadedForm("BatchEditWindow");
-        if (!window || !window->isVisible()) qFatal("Batch Edit did not open");
+        QWidget *window = fromMenu(open(), "batchEditAction", "BatchEditWindow");
         control<QLineEdit>(window, "folderBox")->setText(folder);
         control<TagTextBox>(window, "tagText")->setText(text);
         control<QRadioButton>(window, "tagOption2")->setChecked(true);
@@ -66,10 +60,9 @@ private slots:
     {
         QTest::addColumn<QString>("folder"); // "@" stands for the test's folder
         QTest::addColumn<QString>("said");
-        QTest::newRow("empty box") << ""
-                                   << "Invalid path. Please try again. | Error";
-        QTest::newRow("a file") << "@/a.txt"
-                                << "Invalid path. Please try again. | Error";
+        const QString invalid = "Invalid path. Please try again. | Error";
+        QTest::newRow("empty box") << "" << invalid;
+        QTest::newRow("a file") << "@/a.txt" << invalid;
         QTest::newRow("no JPEG file") << "@"
                                       << "No JPEG files found. | Glossmark 1.0";
     }

@@ -9,18 +9,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QTest>
 
 using BatchResize::FileOutcome;
 using namespace MainWindowFixture;
 
 namespace {
-
-QSize pictureSize(const QString &path)
-{
-    return QImageReader(path).size();
-}
 
 // Every file of the run, written in order; the outcomes as letters: W written, S skipped, F failed.
 QString runAll(BatchResize::Run &run, bool keepExisting = false)
@@ -83,51 +77,26 @@ private slots:
 
     void refusesTheFirstMissingInput_data()
     {
-        QTest::addColumn<QString>("source");
-        QTest::addColumn<QString>("destination");
-        QTest::addColumn<QString>("width");
-        QTest::addColumn<QString>("height");
+        QTest::addColumn<QStringList>(
+            "inputs"); // source, destination ("@" is the test's folder), width, height
         QTest::addColumn<QString>("message");
-        QTest::newRow("everything empty") << ""
-                                          << ""
-                                          << ""
-                                          << ""
-                                          << " Please select input folder.";
-        QTest::newRow("no destination") << "src"
-                                        << ""
-                                        << ""
-                                        << ""
-                                        << " Please select output folder.";
-        QTest::newRow("no width") << "src"
-                                  << "@"
-                                  << ""
-                                  << "5"
-                                  << " Invalid Picture Width. Please try again.";
-        QTest::newRow("zero height") << "src"
-                                     << "@"
-                                     << "5"
-                                     << "0"
-                                     << " Invalid Picture Height. Please try again.";
-        QTest::newRow("missing destination") << "src"
-                                             << "@/none"
-                                             << "5"
-                                             << "5"
-                                             << "Destination directory does not exist. Please try again.";
-        QTest::newRow("00 passes, the source is not tested") << "none"
-                                                             << "@"
-                                                             << "00"
-                                                             << "5"
-                                                             << "";
+        const auto row = [](const char *name, const QStringList &inputs, const char *message) {
+            QTest::newRow(name) << inputs << QString(message);
+        };
+        row("everything empty", {"", "", "", ""}, " Please select input folder.");
+        row("no destination", {"src", "", "", ""}, " Please select output folder.");
+        row("no width", {"src", "@", "", "5"}, " Invalid Picture Width. Please try again.");
+        row("zero height", {"src", "@", "5", "0"}, " Invalid Picture Height. Please try again.");
+        row("missing destination", {"src", "@/none", "5", "5"},
+            "Destination directory does not exist. Please try again.");
+        row("00 passes, the source is not tested", {"none", "@", "00", "5"}, "");
     }
     void refusesTheFirstMissingInput()
     {
-        QFETCH(QString, source);
-        QFETCH(QString, destination);
-        QFETCH(QString, width);
-        QFETCH(QString, height);
+        QFETCH(QStringList, inputs);
         QFETCH(QString, message);
-        destination.replace("@", path(""));
-        QCOMPARE(BatchResize::inputError(source, destination, width, height), message);
+        inputs[1].replace("@", path(""));
+        QCOMPARE(BatchResize::inputError(inputs[0], inputs[1], inputs[2], inputs[3]), message);
     }
 
     void showsEachFilesShareRoundedToEven()
@@ -166,7 +135,7 @@ private slots:
             QCOMPARE(runAll(run, keepExisting), keepExisting ? "SS" : "F");
         }
         QCOMPARE(TestFiles::contentOf(sources[0]), a);
-        QCOMPARE(pictureSize(sources[1]), QSize(16, 12));
+        QCOMPARE(Fixtures::pictureSize(sources[1]), QSize(16, 12));
     }
 
     // The second file fails: the first is written, the failing one and those after it are not.
