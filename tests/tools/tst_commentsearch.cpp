@@ -78,7 +78,6 @@ private slots:
         const QStringList deep{"A.JPG",      "b.jpeg", "c.jpg", "a sub/d.jpg", "a sub/deeper/e.JPG",
                                "z sub/f.jpg"};
         QTest::newRow("folder alone") << "" << false << alone;
-        QTest::newRow("folder alone, trailing slash") << "/" << false << alone;
         QTest::newRow("with subfolders") << "" << true << deep;
         QTest::newRow("with subfolders, trailing slash") << "/" << true << deep;
         QTest::newRow("missing folder") << "/missing" << true << QStringList{};

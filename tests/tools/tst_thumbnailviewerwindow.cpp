@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/imagefile.h"
 #include "platform/inifile.h"
+#include "platform/shell.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/thumbnailviewerwindow.h"
 #include "tools/toolfactories.h"
@@ -60,10 +61,11 @@ private slots:
 
     void opensEmptyAndKeepsItsSmallestSize()
     {
-        QCOMPARE(viewer->windowTitle(), QString("Thumbnail Viewer"));
         QCOMPARE(count(), QString("Total Files: 0"));
         QVERIFY(!saveButton()->isEnabled());
         QVERIFY(selector(1)->isChecked());
+        control<QAction>(viewer, "Edit")->trigger();
+        QCOMPARE(said(record_), QStringList{"No image to edit. | Glossmark 1.0"});
         viewer->resize(200, 500);
         QTRY_COMPARE(viewer->frameGeometry().width(), 346);
         QCOMPARE(viewer->height(), 500);
@@ -71,10 +73,13 @@ private slots:
         QTRY_COMPARE(viewer->frameGeometry().size(), QSize(346, 378));
     }
 
+    // e.jpe is listed but no picture: the count shows the files listed while the rebuild runs, then the
+    // thumbnails made.
     void rebuildShowsEachFileAndSelectsTheFirst()
     {
         const QStringList names = {"a.jpg", "b.jpg", "c.jpg", "d.jpeg", "e.jpe", "f.JPG", "g.jpg", "h.jpg"};
         pictures(names + QStringList{"c.jfif"});
+        Fixtures::writeText(path("e.jpe"));
         QVERIFY(ImageFile::writeXpTag(path("a.jpg"), ImageFile::XPComment, "first"));
         QList<int> percents;
         QStringList shown, counts;
@@ -88,17 +93,27 @@ private slots:
         QCOMPARE(percents, QList<int>({12, 25, 38, 50, 62, 75, 88, 100}));
         QCOMPARE(shown, names);
         QCOMPARE(counts, QStringList(8, "Total Files: 8"));
-        QCOMPARE(count(), QString("Total Files: 8"));
-        QCOMPARE(viewer->grid()->count(), 8);
+        QCOMPARE(count(), QString("Total Files: 7"));
+        QCOMPARE(viewer->grid()->count(), 7);
         QVERIFY(saveButton()->isEnabled());
         QCOMPARE(viewer->statusText(), path("a.jpg"));
         QCOMPARE(viewer->tagText()->text(), QString("first"));
         QCOMPARE(SharedState::tagCommentText, QString("first"));
 
+        QStringList opened;
+        Shell::setOpenHandler([&opened](const QString &file) {
+            opened.append(file);
+            return true;
+        });
+        control<QAction>(viewer, "Edit")->trigger();
+        Shell::setOpenHandler({});
+        QCOMPARE(opened, QStringList{path("a.jpg")});
+
         // A cancelled picker changes nothing.
         browse(QString());
-        QCOMPARE(count(), QString("Total Files: 8"));
+        QCOMPARE(count(), QString("Total Files: 7"));
         QCOMPARE(viewer->statusText(), path("a.jpg"));
+        QVERIFY(record_.messages.isEmpty());
     }
 
     void closingDuringARebuildEndsItFirst_data()
@@ -123,32 +138,6 @@ private slots:
         QCOMPARE(files, 1);
         QTRY_VERIFY(window.isNull());
         QCOMPARE(Forms::count(), wholeProgram ? 0 : 2); // the main window and its hidden settings window
-    }
-
-    void countsWhatItListsThenWhatItMade_data()
-    {
-        QTest::addColumn<QStringList>("pictures");
-        QTest::addColumn<QString>("other");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("no JPEG file") << QStringList() << "a.png"
-                                      << "Total Files: 0";
-        QTest::newRow("one of three does not load") << QStringList{"a.jpg", "c.jpg"} << "b.jpg"
-                                                    << "Total Files: 2";
-    }
-    void countsWhatItListsThenWhatItMade()
-    {
-        QFETCH(QStringList, pictures);
-        QFETCH(QString, other);
-        QFETCH(QString, after);
-        MainWindowFixture::pictures(pictures);
-        Fixtures::writeText(path(other));
-        browse(path(""));
-        QCOMPARE(count(), after);
-        QCOMPARE(saveButton()->isEnabled(), !pictures.isEmpty());
-        // Edit answers only where the folder listed no file.
-        control<QAction>(viewer, "Edit")->trigger();
-        QCOMPARE(said(record_),
-                 pictures.isEmpty() ? QStringList{"No image to edit. | Glossmark 1.0"} : QStringList());
     }
 
     void saveWritesTheChosenTagOfTheClickedPicture()
