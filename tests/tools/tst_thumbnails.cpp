@@ -19,9 +19,10 @@ private slots:
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QRect>("drawn");
         QTest::newRow("small: own size, centred") << QSize(100, 80) << QRect(14, 24, 100, 80);
+        QTest::newRow("odd margins: rounded down") << QSize(101, 81) << QRect(13, 23, 101, 81);
         QTest::newRow("126: unscaled") << QSize(126, 126) << QRect(1, 1, 126, 126);
         QTest::newRow("127: reduced to 126") << QSize(127, 127) << QRect(1, 1, 126, 126);
-        QTest::newRow("wide: by its width") << QSize(300, 100) << QRect(1, 43, 126, 42);
+        QTest::newRow("wide: by its width, halves to even") << QSize(252, 125) << QRect(1, 33, 126, 62);
         QTest::newRow("tall: by its height") << QSize(100, 300) << QRect(43, 1, 42, 126);
         QTest::newRow("square: by its height") << QSize(200, 200) << QRect(1, 1, 126, 126);
     }
