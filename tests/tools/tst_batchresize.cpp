@@ -138,29 +138,23 @@ private slots:
         QCOMPARE(Fixtures::pictureSize(sources[1]), QSize(16, 12));
     }
 
-    // The second file fails: the first is written, the failing one and those after it are not.
+    // The second file fails (a source that is no picture fails so in the window's tests): the first is
+    // written, the failing one and those after it are not.
     void endsAtAFileThatFails_data()
     {
-        QTest::addColumn<bool>("picture");  // whether the second source is a picture
-        QTest::addColumn<bool>("readOnly"); // whether its destination is a read-only file
+        QTest::addColumn<bool>("readOnly"); // whether the second file's destination is a read-only file
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("outcomes");
-        QTest::newRow("not a picture") << false << false << QSize(8, 6) << "WF";
-        QTest::newRow("read-only destination") << true << true << QSize(8, 6) << "WF";
-        QTest::newRow("no width") << true << false << QSize(0, 6) << "F";
-        QTest::newRow("beyond the decoder's limit") << true << false << QSize(60000, 60000) << "F";
+        QTest::newRow("read-only destination") << true << QSize(8, 6) << "WF";
+        QTest::newRow("no width") << false << QSize(0, 6) << "F";
+        QTest::newRow("beyond the decoder's limit") << false << QSize(60000, 60000) << "F";
     }
     void endsAtAFileThatFails()
     {
-        QFETCH(bool, picture);
         QFETCH(bool, readOnly);
         QFETCH(QSize, size);
         QFETCH(QString, outcomes);
-        pictures({"src/1.jpg", "src/3.jpg"});
-        if (picture)
-            pictures({"src/2.jpg"});
-        else
-            Fixtures::writeText(path("src/2.jpg"));
+        pictures({"src/1.jpg", "src/2.jpg", "src/3.jpg"});
         const QByteArray kept = TestFiles::contentOf(Fixtures::writePicture(path("dst/2.jpg"), 4, 4));
         if (readOnly) QFile::setPermissions(path("dst/2.jpg"), QFile::ReadOwner);
         BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), size);

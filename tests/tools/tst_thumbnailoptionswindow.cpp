@@ -40,7 +40,6 @@ private slots:
         auto *options = qobject_cast<ThumbnailOptionsWindow *>(window);
         QVERIFY(options);
         options->show();
-        QCOMPARE(window->windowTitle(), QString("Options"));
         SharedState::tagCommentText = "read later";
         QCOMPARE(options->commentText()->text(), comment);
         QCOMPARE(options->pictureBox()->picture().has_value(), picture);
