@@ -33,6 +33,7 @@ private slots:
         QFETCH(bool, picture);
         QTemporaryDir dir;
         Fixtures::writePicture(dir.filePath("a.jpg"), 400, 300);
+        Fixtures::writeText(dir.filePath("text.jpg"));
         SharedState::tagCommentText = comment;
         SharedState::tagFilePath = file.isEmpty() ? QString() : dir.filePath(file);
 
