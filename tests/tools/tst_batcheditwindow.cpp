@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace MainWindowFixture;
 
@@ -121,6 +122,10 @@ private slots:
         QWidget *window = openOn(path(""));
         emit control<StyledButton>(window, "startButton")->Click();
         QVERIFY(QTest::qWaitFor([&] { return control<QLabel>(window, "percentLabel")->text() == "67%"; }));
+        // The run takes a file per turn of the event loop: the turn after the failure must write nothing.
+        bool turned = false;
+        QTimer::singleShot(0, this, [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
         QCOMPARE(titleOf(files[0]), "new title");
         QCOMPARE(TestFiles::contentOf(files[1]), readOnly);
         QCOMPARE(TestFiles::contentOf(files[2]), after);
