@@ -112,10 +112,13 @@ struct Loader::Shared
     int taken = 0;
     QThreadPool pool;
 
+    // Runs on worker threads: the list is only read (at(), never operator[], whose detach would race while
+    // the caller still shares it).
     void make(int i)
     {
-        std::optional<Thumbnail> thumbnail = fullDecode ? makeThumbnailFromFullDecode(paths[i], background)
-                                                        : makeThumbnail(paths[i], background);
+        const QString &path = paths.at(i);
+        std::optional<Thumbnail> thumbnail =
+            fullDecode ? makeThumbnailFromFullDecode(path, background) : makeThumbnail(path, background);
         const std::lock_guard lock(mutex);
         made[i] = std::move(thumbnail);
         done[i] = 1;

@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/settings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -43,6 +45,11 @@ QString writeText(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write(bytes);
     return path;
+}
+
+QSize pictureSize(const QString &path)
+{
+    return QImageReader(path).size();
 }
 
 bool makeFifo(const QString &path)
@@ -166,6 +173,14 @@ QWidget *showForm(const char *name)
     QWidget *window = Forms::form(QString::fromLatin1(name));
     if (window) window->show();
     return window;
+}
+
+QWidget *fromMenu(MainWindow *window, const char *action, const char *form)
+{
+    control<QAction>(window, action)->trigger();
+    QWidget *shown = Forms::loadedForm(QString::fromLatin1(form));
+    if (!shown || !shown->isVisible()) qFatal("%s did not open", form);
+    return shown;
 }
 
 bool unloaded(const char *name)

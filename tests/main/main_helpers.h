@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,8 @@ QString writePicture(const QString &path, int width, int height, QColor color = 
                      const char *format = "JPEG");
 // Writes text bytes that are no picture.
 QString writeText(const QString &path, const QByteArray &bytes = "not a picture");
+// The size a picture file declares; invalid where it is none.
+QSize pictureSize(const QString &path);
 // Makes a FIFO; false where the file system cannot hold one.
 bool makeFifo(const QString &path);
 // The texts of a list's entries, in order.
@@ -70,6 +73,9 @@ template <typename Control> Control *control(const QObject *window, const char *
 }
 // Shows the window of that name as the menus do.
 QWidget *showForm(const char *name);
+// The window of that name as the main window's menu command (its action's name) opens it; the test stops
+// where it does not show.
+QWidget *fromMenu(MainWindow *window, const char *action, const char *form);
 // Waits until the window of that name is unloaded.
 bool unloaded(const char *name);
 // Destroys every loaded window without running its closing steps, forgets the settings, the dialogs'

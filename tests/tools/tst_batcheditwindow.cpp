@@ -10,13 +10,11 @@
 #include "platform/imagefile.h"
 #include "tools/toolfactories.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace MainWindowFixture;
 
@@ -42,10 +40,7 @@ class TestBatchEditWindow : public QObject
     // The window as the Batch Edit command opens it, on the test's folder, set to write text as the title.
     QWidget *openOn(const QString &folder, const QString &text = "new title")
     {
-        MainWindow *main = open();
-        control<QAction>(main, "batchEditAction")->trigger();
-        QWidget *window = Forms::loadedForm("BatchEditWindow");
-        if (!window || !window->isVisible()) qFatal("Batch Edit did not open");
+        QWidget *window = fromMenu(open(), "batchEditAction", "BatchEditWindow");
         control<QLineEdit>(window, "folderBox")->setText(folder);
         control<TagTextBox>(window, "tagText")->setText(text);
         control<QRadioButton>(window, "tagOption2")->setChecked(true);
@@ -66,10 +61,9 @@ private slots:
     {
         QTest::addColumn<QString>("folder"); // "@" stands for the test's folder
         QTest::addColumn<QString>("said");
-        QTest::newRow("empty box") << ""
-                                   << "Invalid path. Please try again. | Error";
-        QTest::newRow("a file") << "@/a.txt"
-                                << "Invalid path. Please try again. | Error";
+        const QString invalid = "Invalid path. Please try again. | Error";
+        QTest::newRow("empty box") << "" << invalid;
+        QTest::newRow("a file") << "@/a.txt" << invalid;
         QTest::newRow("no JPEG file") << "@"
                                       << "No JPEG files found. | Glossmark 1.0";
     }
@@ -128,6 +122,10 @@ private slots:
         QWidget *window = openOn(path(""));
         emit control<StyledButton>(window, "startButton")->Click();
         QVERIFY(QTest::qWaitFor([&] { return control<QLabel>(window, "percentLabel")->text() == "67%"; }));
+        // The run takes a file per turn of the event loop: the turn after the failure must write nothing.
+        bool turned = false;
+        QTimer::singleShot(0, this, [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
         QCOMPARE(titleOf(files[0]), "new title");
         QCOMPARE(TestFiles::contentOf(files[1]), readOnly);
         QCOMPARE(TestFiles::contentOf(files[2]), after);

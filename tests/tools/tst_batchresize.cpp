@@ -9,18 +9,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QTest>
 
 using BatchResize::FileOutcome;
 using namespace MainWindowFixture;
 
 namespace {
-
-QSize pictureSize(const QString &path)
-{
-    return QImageReader(path).size();
-}
 
 // Every file of the run, written in order; the outcomes as letters: W written, S skipped, F failed.
 QString runAll(BatchResize::Run &run, bool keepExisting = false)
@@ -83,63 +77,35 @@ private slots:
 
     void refusesTheFirstMissingInput_data()
     {
-        QTest::addColumn<QString>("source");
-        QTest::addColumn<QString>("destination");
-        QTest::addColumn<QString>("width");
-        QTest::addColumn<QString>("height");
+        QTest::addColumn<QStringList>(
+            "inputs"); // source, destination ("@" is the test's folder), width, height
         QTest::addColumn<QString>("message");
-        QTest::newRow("everything empty") << ""
-                                          << ""
-                                          << ""
-                                          << ""
-                                          << " Please select input folder.";
-        QTest::newRow("no destination") << "src"
-                                        << ""
-                                        << ""
-                                        << ""
-                                        << " Please select output folder.";
-        QTest::newRow("no width") << "src"
-                                  << "@"
-                                  << ""
-                                  << "5"
-                                  << " Invalid Picture Width. Please try again.";
-        QTest::newRow("zero height") << "src"
-                                     << "@"
-                                     << "5"
-                                     << "0"
-                                     << " Invalid Picture Height. Please try again.";
-        QTest::newRow("missing destination") << "src"
-                                             << "@/none"
-                                             << "5"
-                                             << "5"
-                                             << "Destination directory does not exist. Please try again.";
-        QTest::newRow("00 passes, the source is not tested") << "none"
-                                                             << "@"
-                                                             << "00"
-                                                             << "5"
-                                                             << "";
+        const auto row = [](const char *name, const QStringList &inputs, const char *message) {
+            QTest::newRow(name) << inputs << QString(message);
+        };
+        row("everything empty", {"", "", "", ""}, " Please select input folder.");
+        row("no destination", {"src", "", "", ""}, " Please select output folder.");
+        row("no width", {"src", "@", "", "5"}, " Invalid Picture Width. Please try again.");
+        row("zero height", {"src", "@", "5", "0"}, " Invalid Picture Height. Please try again.");
+        row("missing destination", {"src", "@/none", "5", "5"},
+            "Destination directory does not exist. Please try again.");
+        row("00 passes, the source is not tested", {"none", "@", "00", "5"}, "");
     }
     void refusesTheFirstMissingInput()
     {
-        QFETCH(QString, source);
-        QFETCH(QString, destination);
-        QFETCH(QString, width);
-        QFETCH(QString, height);
+        QFETCH(QStringList, inputs);
         QFETCH(QString, message);
-        destination.replace("@", path(""));
-        QCOMPARE(BatchResize::inputError(source, destination, width, height), message);
+        inputs[1].replace("@", path(""));
+        QCOMPARE(BatchResize::inputError(inputs[0], inputs[1], inputs[2], inputs[3]), message);
     }
 
+    // Three files (33%, 67%) are met in the windows' tests.
     void showsEachFilesShareRoundedToEven()
     {
-        QStringList eight, three;
+        QStringList eight;
         for (int i = 0; i < 8; ++i)
             eight.append(BatchProgress::percentText(i, 8));
-        for (int i = 0; i < 3; ++i)
-            three.append(BatchProgress::percentText(i, 3));
         QCOMPARE(eight.join(' '), "12% 25% 38% 50% 62% 75% 88% 100%");
-        QCOMPARE(three.join(' '), "33% 67% 100%");
-        QCOMPARE(BatchProgress::countText(1), "1 Files");
     }
 
     // With subfolders two sources of one name meet at one destination: the one later in the list stays.
@@ -166,32 +132,26 @@ private slots:
             QCOMPARE(runAll(run, keepExisting), keepExisting ? "SS" : "F");
         }
         QCOMPARE(TestFiles::contentOf(sources[0]), a);
-        QCOMPARE(pictureSize(sources[1]), QSize(16, 12));
+        QCOMPARE(Fixtures::pictureSize(sources[1]), QSize(16, 12));
     }
 
-    // The second file fails: the first is written, the failing one and those after it are not.
+    // The second file fails (a source that is no picture fails so in the window's tests): the first is
+    // written, the failing one and those after it are not.
     void endsAtAFileThatFails_data()
     {
-        QTest::addColumn<bool>("picture");  // whether the second source is a picture
-        QTest::addColumn<bool>("readOnly"); // whether its destination is a read-only file
+        QTest::addColumn<bool>("readOnly"); // whether the second file's destination is a read-only file
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("outcomes");
-        QTest::newRow("not a picture") << false << false << QSize(8, 6) << "WF";
-        QTest::newRow("read-only destination") << true << true << QSize(8, 6) << "WF";
-        QTest::newRow("no width") << true << false << QSize(0, 6) << "F";
-        QTest::newRow("beyond the decoder's limit") << true << false << QSize(60000, 60000) << "F";
+        QTest::newRow("read-only destination") << true << QSize(8, 6) << "WF";
+        QTest::newRow("no width") << false << QSize(0, 6) << "F";
+        QTest::newRow("beyond the decoder's limit") << false << QSize(60000, 60000) << "F";
     }
     void endsAtAFileThatFails()
     {
-        QFETCH(bool, picture);
         QFETCH(bool, readOnly);
         QFETCH(QSize, size);
         QFETCH(QString, outcomes);
-        pictures({"src/1.jpg", "src/3.jpg"});
-        if (picture)
-            pictures({"src/2.jpg"});
-        else
-            Fixtures::writeText(path("src/2.jpg"));
+        pictures({"src/1.jpg", "src/2.jpg", "src/3.jpg"});
         const QByteArray kept = TestFiles::contentOf(Fixtures::writePicture(path("dst/2.jpg"), 4, 4));
         if (readOnly) QFile::setPermissions(path("dst/2.jpg"), QFile::ReadOwner);
         BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), size);

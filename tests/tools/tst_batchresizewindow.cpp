@@ -9,25 +9,16 @@
 #include "platform/settings.h"
 #include "tools/toolfactories.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 
 using namespace MainWindowFixture;
 
 namespace {
-
-QSize pictureSize(const QString &path)
-{
-    return QImageReader(path).size();
-}
 
 QStringList written()
 {
@@ -44,10 +35,7 @@ class TestBatchResizeWindow : public QObject
     // The window as the Batch Resize command opens it, from src to dst at width x height.
     QWidget *openOn(const QString &width, const QString &height)
     {
-        MainWindow *main = open();
-        control<QAction>(main, "batchResizeAction")->trigger();
-        QWidget *window = Forms::loadedForm("BatchResizeWindow");
-        if (!window || !window->isVisible()) qFatal("Batch Resize did not open");
+        QWidget *window = fromMenu(open(), "batchResizeAction", "BatchResizeWindow");
         QDir().mkpath(path("src"));
         QDir().mkpath(path("dst"));
         control<QLineEdit>(window, "sourceBox")->setText(path("src"));
@@ -57,10 +45,10 @@ class TestBatchResizeWindow : public QObject
         return window;
     }
 
-    void resize(QWidget *window)
+    static bool runEnded(QWidget *window)
     {
-        emit control<StyledButton>(window, "resizeButton")->Click();
-        QVERIFY(QTest::qWaitFor([&] { return !control<StyledButton>(window, "stopButton")->isEnabled(); }));
+        return QTest::qWaitFor([&] { return !control<StyledButton>(window, "stopButton")->isEnabled(); }) &&
+               control<StyledButton>(window, "resizeButton")->isEnabled();
     }
 
 private slots:
@@ -81,12 +69,31 @@ private slots:
         QCOMPARE(Settings::getSetting(Settings::ProgramName, "Check", "subfolder"), "1");
     }
 
-    void saysWhenThereIsNothingToResize()
+    void saysWhyItWritesNoMore_data()
     {
+        QTest::addColumn<QStringList>("sources"); // of src; "b.jpg" is no picture
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QString>("said"); // "@" stands for the source folder
+        QTest::newRow("nothing to resize")
+            << QStringList() << QStringList() << " No picture files to resize. Please try again. | Error";
+        QTest::newRow("a file that fails ends the run")
+            << QStringList{"a.jpg", "b.jpg", "c.jpg"} << QStringList{"a.jpg"}
+            << " The picture could not be resized: @/b.jpg | Error";
+    }
+    void saysWhyItWritesNoMore()
+    {
+        QFETCH(QStringList, sources);
+        QFETCH(QStringList, written);
+        QFETCH(QString, said);
+        for (const QString &name : sources)
+            Fixtures::writePicture(path("src/" + name), 16, 12);
+        if (sources.contains("b.jpg")) Fixtures::writeText(path("src/b.jpg"));
         QWidget *window = openOn("8", "6");
         emit control<StyledButton>(window, "resizeButton")->Click();
-        QCOMPARE(said(record_), QStringList{" No picture files to resize. Please try again. | Error"});
-        QCOMPARE(control<QLabel>(window, "fileCountLabel")->text(), "0 Files");
+        QVERIFY(runEnded(window));
+        QCOMPARE(::written(), written);
+        QCOMPARE(MainWindowFixture::said(record_), QStringList{said.replace("@", path("src"))});
+        QCOMPARE(control<QLabel>(window, "fileCountLabel")->text(), QString("%1 Files").arg(sources.size()));
     }
 
     void scalesEveryPictureAndStopsWhenAsked_data()
@@ -99,15 +106,13 @@ private slots:
     void scalesEveryPictureAndStopsWhenAsked()
     {
         QFETCH(int, answer);
-        Fixtures::writePicture(path("src/a.jpg"), 400, 300);
-        Fixtures::writePicture(path("src/b.jpg"), 300, 400);
-        Fixtures::writePicture(path("src/c.jpg"), 400, 300);
+        for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
+            Fixtures::writePicture(path("src/") + name, 400, 300);
         record_.answer = MsgBox::Result(answer);
         QWidget *window = openOn("200", "150");
         emit control<StyledButton>(window, "resizeButton")->Click();
         if (answer) emit control<StyledButton>(window, "stopButton")->Click();
-        QVERIFY(QTest::qWaitFor([&] { return !control<StyledButton>(window, "stopButton")->isEnabled(); }));
-        QVERIFY(control<StyledButton>(window, "resizeButton")->isEnabled());
+        QVERIFY(runEnded(window));
         const auto *bar = control<StyledProgressBar>(window, "progressBar");
         if (answer == MsgBox::Yes) {
             QCOMPARE(written(), QStringList{"a.jpg"});
@@ -115,23 +120,11 @@ private slots:
             QVERIFY(control<QLabel>(window, "percentLabel")->isHidden());
         } else {
             QCOMPARE(written(), QStringList({"a.jpg", "b.jpg", "c.jpg"}));
-            QCOMPARE(pictureSize(path("dst/b.jpg")), QSize(200, 150));
+            QCOMPARE(Fixtures::pictureSize(path("dst/b.jpg")), QSize(200, 150));
             QCOMPARE(bar->value(), 3);
             QCOMPARE(control<QLabel>(window, "percentLabel")->text(), "100%");
         }
         QCOMPARE(record_.messages.size(), answer ? 1 : 0);
-    }
-
-    void failedFileEndsTheRunAndSaysWhich()
-    {
-        pictures({"src/a.jpg", "src/c.jpg"});
-        Fixtures::writeText(path("src/b.jpg"));
-        QWidget *window = openOn("8", "6");
-        resize(window);
-        QCOMPARE(written(), QStringList{"a.jpg"});
-        QCOMPARE(said(record_),
-                 QStringList{" The picture could not be resized: " + path("src") + "/b.jpg | Error"});
-        QVERIFY(control<StyledButton>(window, "resizeButton")->isEnabled());
     }
 
     void closingDuringARunWritesNoMoreFiles()

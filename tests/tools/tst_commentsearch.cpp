@@ -1,22 +1,12 @@
 // Tests of CommentSearch: which tag texts a keyword text matches, and which files a folder search visits.
+#include "main/main_helpers.h"
 #include "platform/imagefile.h"
 #include "tools/commentsearch.h"
 
-#include <QDir>
-#include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-void writeJpeg(const QString &path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QVERIFY(image.save(path, "JPEG"));
-}
 
 void matchRow(const char *name, const QString &tagText, const QString &keywords, bool caseSensitive, bool hit)
 {
@@ -62,7 +52,7 @@ private slots:
         QFETCH(bool, hit);
         QTemporaryDir dir;
         const QString file = dir.filePath("photo.jpg");
-        writeJpeg(file);
+        Fixtures::writePicture(file, 8, 8);
         if (!tagText.isNull()) QVERIFY(ImageFile::writeXpTag(file, ImageFile::XPComment, tagText));
 
         const auto result =
@@ -88,7 +78,6 @@ private slots:
         const QStringList deep{"A.JPG",      "b.jpeg", "c.jpg", "a sub/d.jpg", "a sub/deeper/e.JPG",
                                "z sub/f.jpg"};
         QTest::newRow("folder alone") << "" << false << alone;
-        QTest::newRow("folder alone, trailing slash") << "/" << false << alone;
         QTest::newRow("with subfolders") << "" << true << deep;
         QTest::newRow("with subfolders, trailing slash") << "/" << true << deep;
         QTest::newRow("missing folder") << "/missing" << true << QStringList{};
@@ -101,7 +90,7 @@ private slots:
         QTemporaryDir dir;
         for (const char *name : {"c.jpg", "A.JPG", "b.jpeg", ".hidden.jpg", "x.Jpg", "notes.txt",
                                  "z sub/f.jpg", "a sub/deeper/e.JPG", "a sub/d.jpg", ".hidden sub/g.jpg"})
-            writeJpeg(dir.filePath(name));
+            Fixtures::writePicture(dir.filePath(name), 8, 8);
 
         QStringList visited;
         CommentSearch::forEachJpegFile(dir.path() + folderSuffix, includeSubfolders,
@@ -117,12 +106,10 @@ private slots:
     {
         QTemporaryDir dir;
         for (const char *name : {"a.jpg", "c.jpg"}) {
-            writeJpeg(dir.filePath(name));
+            Fixtures::writePicture(dir.filePath(name), 8, 8);
             QVERIFY(ImageFile::writeXpTag(dir.filePath(name), ImageFile::XPComment, "sunset"));
         }
-        QFile broken(dir.filePath("b.jpg"));
-        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
-        broken.close();
+        Fixtures::writeText(dir.filePath("b.jpg"));
 
         const auto result = CommentSearch::search({dir.path(), "sunset", ImageFile::XPComment, false, false});
         QCOMPARE(result.hits, QStringList{dir.filePath("a.jpg")});

@@ -1,5 +1,5 @@
-// Tests of CommentSearchWindow: what a search that finds nothing says and keeps, and the options stored the
-// moment they change.
+// Tests of CommentSearchWindow, opened from the main window's menu: what a search that finds nothing says and
+// keeps, and the options stored the moment they change.
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "main/main_helpers.h"
@@ -21,8 +21,7 @@ namespace {
 
 CommentSearchWindow *openSearch()
 {
-    ToolFactories::registerToolLibrary();
-    return qobject_cast<CommentSearchWindow *>(showForm("CommentSearchWindow"));
+    return qobject_cast<CommentSearchWindow *>(fromMenu(open(), "searchAction", "CommentSearchWindow"));
 }
 
 QString stored(const char *section, const char *key)
@@ -44,6 +43,7 @@ class TestCommentSearchWindow : public QObject
     Record record_;
 
 private slots:
+    void initTestCase() { ToolFactories::registerToolLibrary(); }
     void init() { record(record_); }
     void cleanup() { reset(); }
 

@@ -12,7 +12,6 @@
 #include "tools/thumbnailgrid.h"
 #include "tools/toolfactories.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -50,9 +49,7 @@ class TestSearchResultsWindow : public QObject
     // both hits.
     SearchResultsWindow *search(const char *keywords)
     {
-        control<QAction>(main_, "searchAction")->trigger();
-        QWidget *searchWindow = Forms::loadedForm("CommentSearchWindow");
-        if (!searchWindow) return nullptr;
+        QWidget *searchWindow = fromMenu(main_, "searchAction", "CommentSearchWindow");
         control<QLineEdit>(searchWindow, "folderBox")->setText(path("photos"));
         control<QLineEdit>(searchWindow, "keywordsBox")->setText(keywords);
         QTest::mouseClick(control<QRadioButton>(searchWindow, "tagOption1"), Qt::LeftButton);

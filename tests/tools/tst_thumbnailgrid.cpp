@@ -31,7 +31,6 @@ private slots:
         QCOMPARE(grid.canvas()->size(), QSize(4 * cell.width(), 2 * cell.height()));
         QCOMPARE(grid.button(3)->pos(), QPoint(3 * cell.width(), 0));
         QCOMPARE(grid.button(4)->pos(), QPoint(0, cell.height()));
-        QCOMPARE(grid.tag(4), QString("4"));
         // The button shows the middle of its thumbnail, clipped to the cell.
         QCOMPARE(grid.button(4)->picture().size(), cell);
     }

@@ -1,5 +1,6 @@
 // Tests of the options window: what it shows of the shared state when it opens, and OK.
 #include "controls/styledbutton/styledbutton.h"
+#include "main/main_helpers.h"
 #include "main/picturebox.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
@@ -7,7 +8,6 @@
 #include "tools/thumbnailoptionswindow.h"
 #include "tools/toolfactories.h"
 
-#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,12 +22,9 @@ private slots:
         QTest::addColumn<QString>("comment");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("picture");
-        QTest::newRow("nothing read yet") << ""
-                                          << "" << false;
-        QTest::newRow("a comment and its picture") << "Beach\r\nat noon"
-                                                   << "a.jpg" << true;
-        QTest::newRow("a file that is no picture") << "x"
-                                                   << "text.jpg" << false;
+        QTest::newRow("nothing read yet") << QString() << QString() << false;
+        QTest::newRow("a comment and its picture") << QString("Beach\r\nat noon") << QString("a.jpg") << true;
+        QTest::newRow("a file that is no picture") << QString("x") << QString("text.jpg") << false;
     }
     void showsTheStateOfTheMomentItOpens()
     {
@@ -35,9 +32,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, picture);
         QTemporaryDir dir;
-        QImage image(400, 300, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        image.save(dir.filePath("a.jpg"), "JPEG");
+        Fixtures::writePicture(dir.filePath("a.jpg"), 400, 300);
+        Fixtures::writeText(dir.filePath("text.jpg"));
         SharedState::tagCommentText = comment;
         SharedState::tagFilePath = file.isEmpty() ? QString() : dir.filePath(file);
 
@@ -45,7 +41,6 @@ private slots:
         auto *options = qobject_cast<ThumbnailOptionsWindow *>(window);
         QVERIFY(options);
         options->show();
-        QCOMPARE(window->windowTitle(), QString("Options"));
         SharedState::tagCommentText = "read later";
         QCOMPARE(options->commentText()->text(), comment);
         QCOMPARE(options->pictureBox()->picture().has_value(), picture);

@@ -1,40 +1,14 @@
 // Tests of the thumbnail drawing, the reduced decoding, the loader's order and the viewer's listing.
 #include "common/testfiles.h"
+#include "main/main_helpers.h"
 #include "tools/thumbnails.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
-namespace {
-
-QString writeJpeg(const QString &path, int width, int height, QColor color = Qt::red)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
-    image.save(path, "JPEG", 95);
-    return path;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// A JPEG header that claims a huge picture, with no picture data behind it.
-QByteArray hugeJpegHeader()
-{
-    QByteArray sof("\xFF\xD8\xFF\xC0\x00\x11\x08\xEA\x60\xEA\x60\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01",
-                   21);
-    return sof + QByteArray("\xFF\xD9", 2);
-}
-
-} // namespace
+using namespace Fixtures;
 
 class TestThumbnails : public QObject
 {
@@ -45,9 +19,10 @@ private slots:
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QRect>("drawn");
         QTest::newRow("small: own size, centred") << QSize(100, 80) << QRect(14, 24, 100, 80);
+        QTest::newRow("odd margins: rounded down") << QSize(101, 81) << QRect(13, 23, 101, 81);
         QTest::newRow("126: unscaled") << QSize(126, 126) << QRect(1, 1, 126, 126);
         QTest::newRow("127: reduced to 126") << QSize(127, 127) << QRect(1, 1, 126, 126);
-        QTest::newRow("wide: by its width") << QSize(300, 100) << QRect(1, 43, 126, 42);
+        QTest::newRow("wide: by its width, halves to even") << QSize(252, 125) << QRect(1, 33, 126, 62);
         QTest::newRow("tall: by its height") << QSize(100, 300) << QRect(43, 1, 42, 126);
         QTest::newRow("square: by its height") << QSize(200, 200) << QRect(1, 1, 126, 126);
     }
@@ -57,20 +32,18 @@ private slots:
         QFETCH(QRect, drawn);
         QImage source(picture, QImage::Format_RGB32);
         source.fill(Qt::red);
-        const QRgb face = Thumbnails::buttonFace();
+        const QRgb face = Thumbnails::buttonFace(), red = qRgb(255, 0, 0), black = qRgb(0, 0, 0);
         const QImage box = Thumbnails::drawThumbnail(source, picture, face);
         QCOMPARE(box.size(), QSize(128, 128));
         QCOMPARE(Thumbnails::pictureRect(picture), drawn);
-        const QRgb red = qRgb(255, 0, 0), black = qRgb(0, 0, 0);
         QCOMPARE(box.pixel(drawn.topLeft()), red);
         QCOMPARE(box.pixel(drawn.bottomRight()), red);
-        // The frame lies just outside the picture on all four sides.
-        QCOMPARE(box.pixel(drawn.left() - 1, drawn.top() - 1), black);
-        QCOMPARE(box.pixel(drawn.right() + 1, drawn.bottom() + 1), black);
-        QCOMPARE(box.pixel(drawn.center().x(), drawn.top() - 1), black);
-        QCOMPARE(box.pixel(drawn.right() + 1, drawn.center().y()), black);
-        // Outside the frame the box keeps its colour.
-        if (drawn.left() >= 2) QCOMPARE(box.pixel(drawn.left() - 2, drawn.center().y()), face);
+        // The frame lies just outside the picture on all four sides; outside it the box keeps its colour.
+        const QRect frame = drawn.adjusted(-1, -1, 1, 1);
+        for (const QPoint &p : {frame.topLeft(), frame.bottomRight(), QPoint(drawn.center().x(), frame.top()),
+                                QPoint(frame.right(), drawn.center().y())})
+            QCOMPARE(box.pixel(p), black);
+        if (frame.left() >= 1) QCOMPARE(box.pixel(frame.left() - 1, drawn.center().y()), face);
     }
 
     void decodesReducedToAtLeastTwiceTheDrawing_data()
@@ -94,25 +67,26 @@ private slots:
     {
         QTemporaryDir dir;
         const QString fifo = dir.filePath("fifo.jpg");
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        writeBytes(dir.filePath("empty.jpg"), {});
-        writeBytes(dir.filePath("text.jpg"), "not a picture");
-        writeBytes(dir.filePath("huge.jpg"), hugeJpegHeader());
-        writeJpeg(dir.filePath("whole.jpg"), 800, 600);
-        const QByteArray truncated = TestFiles::contentOf(dir.filePath("whole.jpg"));
-        writeBytes(dir.filePath("truncated.jpg"), truncated.left(truncated.size() / 3));
-        const QStringList paths = {writeJpeg(dir.filePath("a.jpg"), 1600, 1200, Qt::blue),
+        QVERIFY(makeFifo(fifo));
+        // A JPEG header that claims a 60000 x 60000 picture, with no picture data behind it.
+        const QByteArray huge(
+            "\xFF\xD8\xFF\xC0\x00\x11\x08\xEA\x60\xEA\x60\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01"
+            "\xFF\xD9",
+            23);
+        const QByteArray whole = TestFiles::contentOf(writePicture(dir.filePath("whole.jpg"), 800, 600));
+        writeText(dir.filePath("truncated.jpg"), whole.left(whole.size() / 3));
+        const QStringList paths = {writePicture(dir.filePath("a.jpg"), 1600, 1200, Qt::blue),
                                    fifo,
-                                   dir.filePath("empty.jpg"),
-                                   dir.filePath("text.jpg"),
-                                   dir.filePath("huge.jpg"),
+                                   writeText(dir.filePath("empty.jpg"), {}),
+                                   writeText(dir.filePath("text.jpg")),
+                                   writeText(dir.filePath("huge.jpg"), huge),
                                    dir.filePath("missing.jpg"),
-                                   writeJpeg(dir.filePath("b.jpg"), 90, 60, Qt::green)};
+                                   writePicture(dir.filePath("b.jpg"), 90, 60, Qt::green)};
         Thumbnails::Loader loader(paths, qRgb(192, 192, 192));
         const auto first = loader.take(0);
         QVERIFY(first);
         QCOMPARE(first->drawnSize, QSize(126, 94));
-        QCOMPARE(QColor(first->image.pixel(64, 64)).blue() > 200, true);
+        QVERIFY(QColor(first->image.pixel(64, 64)).blue() > 200);
         for (int i = 1; i <= 5; ++i)
             QVERIFY2(!loader.take(i), qPrintable(paths[i]));
         const auto last = loader.take(6);
@@ -126,9 +100,9 @@ private slots:
     {
         QTemporaryDir dir;
         for (const char *name : {"b.JPG", "a.jpg", "c.jfif", "d.jpeg", "E.Jpe", ".hidden.jpg", "f.png"})
-            writeBytes(dir.filePath(name), "x");
+            writeText(dir.filePath(name));
         QDir(dir.path()).mkdir("folder.jpg");
-        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.jpg")).constData(), 0600), 0);
+        QVERIFY(makeFifo(dir.filePath("fifo.jpg")));
         QCOMPARE(Thumbnails::viewerNames(dir.path()), QStringList({"a.jpg", "b.JPG", "d.jpeg", "E.Jpe"}));
         QCOMPARE(Thumbnails::viewerNames(dir.filePath("gone")), QStringList());
     }

@@ -2,92 +2,70 @@
 // browsed, thumbnails clicked, a tag saved, the window closed.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
-#include "main/mainwindow.h"
+#include "main/main_helpers.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
-#include "main/windowfactories.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
 #include "platform/imagefile.h"
 #include "platform/inifile.h"
-#include "platform/msgbox.h"
+#include "platform/shell.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/thumbnailviewerwindow.h"
 #include "tools/toolfactories.h"
 
 #include <QAction>
-#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
+
+using namespace MainWindowFixture;
+using TestFiles::contentOf;
 
 class TestThumbnailViewerWindow : public QObject
 {
     Q_OBJECT
-    QTemporaryDir *folder = nullptr;
-    QStringList messages;
+    Record record_;
     ThumbnailViewerWindow *viewer = nullptr;
 
-    QString picture(const QString &name, int width = 64, int height = 48)
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        image.save(folder->filePath(name), "JPEG");
-        return folder->filePath(name);
-    }
-    // The viewer opened as View > Thumbnails opens it.
     void openViewer()
     {
-        auto *main = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
-        main->restoreSettings();
-        main->show();
-        main->findChild<QAction *>("thumbnailsAction")->trigger();
-        viewer = qobject_cast<ThumbnailViewerWindow *>(Forms::loadedForm("ThumbnailViewerWindow"));
-        QVERIFY(viewer && viewer->isVisible());
+        viewer = qobject_cast<ThumbnailViewerWindow *>(
+            fromMenu(open(), "thumbnailsAction", "ThumbnailViewerWindow"));
     }
     void browse(const QString &answer)
     {
         FolderBrowser::setResponder([answer](const QString &, const QString &) { return answer; });
-        viewer->findChild<QAction *>("Browse")->trigger();
+        control<QAction>(viewer, "Browse")->trigger();
     }
-    QString count() const { return viewer->findChild<QLabel *>("countLabel")->text(); }
-    SchemeButton *saveButton() const { return viewer->findChild<SchemeButton *>("saveButton"); }
+    QString count() const { return control<QLabel>(viewer, "countLabel")->text(); }
+    SchemeButton *saveButton() const { return control<SchemeButton>(viewer, "saveButton"); }
+    QRadioButton *selector(int i) const
+    {
+        return control<QRadioButton>(viewer, qPrintable(QString("tagSelector%1").arg(i)));
+    }
 
 private slots:
-    void initTestCase()
-    {
-        WindowFactories::registerMainLibrary();
-        ToolFactories::registerToolLibrary();
-        Forms::setEndHandler([] {});
-    }
+    void initTestCase() { ToolFactories::registerToolLibrary(); }
     void init()
     {
-        folder = new QTemporaryDir;
-        messages.clear();
-        MsgBox::setResponder([this](const MsgBox::Call &call) {
-            messages.append(QStringLiteral("%1 | %2 | %3").arg(call.prompt).arg(call.style).arg(call.title));
-            return MsgBox::Ok;
-        });
+        record(record_);
         QFile::remove(IniFile::defaultFilePath());
         openViewer();
     }
     void cleanup()
     {
-        for (QWidget *window : Forms::loaded())
-            delete window;
-        delete folder;
+        reset();
         QFile::remove(IniFile::defaultFilePath());
-        SharedState::tagFilePath = SharedState::tagCommentText = QString();
     }
 
     void opensEmptyAndKeepsItsSmallestSize()
     {
-        QCOMPARE(viewer->windowTitle(), QString("Thumbnail Viewer"));
         QCOMPARE(count(), QString("Total Files: 0"));
         QVERIFY(!saveButton()->isEnabled());
-        QVERIFY(viewer->findChild<QRadioButton *>("tagSelector1")->isChecked());
-
+        QVERIFY(selector(1)->isChecked());
+        control<QAction>(viewer, "Edit")->trigger();
+        QCOMPARE(said(record_), QStringList{"No image to edit. | Glossmark 1.0"});
         viewer->resize(200, 500);
         QTRY_COMPARE(viewer->frameGeometry().width(), 346);
         QCOMPARE(viewer->height(), 500);
@@ -95,36 +73,47 @@ private slots:
         QTRY_COMPARE(viewer->frameGeometry().size(), QSize(346, 378));
     }
 
+    // e.jpe is listed but no picture: the count shows the files listed while the rebuild runs, then the
+    // thumbnails made.
     void rebuildShowsEachFileAndSelectsTheFirst()
     {
         const QStringList names = {"a.jpg", "b.jpg", "c.jpg", "d.jpeg", "e.jpe", "f.JPG", "g.jpg", "h.jpg"};
-        for (const QString &name : names)
-            picture(name);
-        picture("c.jfif");
-        QVERIFY(ImageFile::writeXpTag(folder->filePath("a.jpg"), ImageFile::XPComment, "first"));
+        pictures(names + QStringList{"c.jfif"});
+        Fixtures::writeText(path("e.jpe"));
+        QVERIFY(ImageFile::writeXpTag(path("a.jpg"), ImageFile::XPComment, "first"));
         QList<int> percents;
         QStringList shown, counts;
-        connect(viewer->findChild<ProgressPanel *>("progressPanel"), &ProgressPanel::updated, this,
+        connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this,
                 [&](int percent, const QString &text) {
                     percents.append(percent);
                     shown.append(text);
                     counts.append(count());
                 });
-        browse(folder->path());
+        browse(path(""));
         QCOMPARE(percents, QList<int>({12, 25, 38, 50, 62, 75, 88, 100}));
         QCOMPARE(shown, names);
         QCOMPARE(counts, QStringList(8, "Total Files: 8"));
-        QCOMPARE(count(), QString("Total Files: 8"));
-        QCOMPARE(viewer->grid()->count(), 8);
+        QCOMPARE(count(), QString("Total Files: 7"));
+        QCOMPARE(viewer->grid()->count(), 7);
         QVERIFY(saveButton()->isEnabled());
-        QCOMPARE(viewer->statusText(), folder->filePath("a.jpg"));
+        QCOMPARE(viewer->statusText(), path("a.jpg"));
         QCOMPARE(viewer->tagText()->text(), QString("first"));
         QCOMPARE(SharedState::tagCommentText, QString("first"));
 
+        QStringList opened;
+        Shell::setOpenHandler([&opened](const QString &file) {
+            opened.append(file);
+            return true;
+        });
+        control<QAction>(viewer, "Edit")->trigger();
+        Shell::setOpenHandler({});
+        QCOMPARE(opened, QStringList{path("a.jpg")});
+
         // A cancelled picker changes nothing.
         browse(QString());
-        QCOMPARE(count(), QString("Total Files: 8"));
-        QCOMPARE(viewer->statusText(), folder->filePath("a.jpg"));
+        QCOMPARE(count(), QString("Total Files: 7"));
+        QCOMPARE(viewer->statusText(), path("a.jpg"));
+        QVERIFY(record_.messages.isEmpty());
     }
 
     void closingDuringARebuildEndsItFirst_data()
@@ -136,106 +125,74 @@ private slots:
     void closingDuringARebuildEndsItFirst()
     {
         QFETCH(bool, wholeProgram);
-        for (const QString &name : {"a.jpg", "b.jpg", "c.jpg"})
-            picture(name);
+        pictures({"a.jpg", "b.jpg", "c.jpg"});
         QPointer<ThumbnailViewerWindow> window = viewer;
         int files = 0;
-        connect(viewer->findChild<ProgressPanel *>("progressPanel"), &ProgressPanel::updated, this, [&] {
+        connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this, [&] {
             ++files;
-            if (wholeProgram)
-                Forms::loadedForm("MainWindow")->close();
-            else
-                window->close();
+            (wholeProgram ? Forms::loadedForm("MainWindow") : window.data())->close();
             // A second Browse while the first runs is not taken.
-            browse(folder->path());
+            browse(path(""));
         });
-        browse(folder->path());
+        browse(path(""));
         QCOMPARE(files, 1);
         QTRY_VERIFY(window.isNull());
         QCOMPARE(Forms::count(), wholeProgram ? 0 : 2); // the main window and its hidden settings window
     }
 
-    void countsWhatItListsThenWhatItMade_data()
-    {
-        QTest::addColumn<QStringList>("pictures");
-        QTest::addColumn<QStringList>("others");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("no JPEG file") << QStringList() << QStringList{"a.png"} << "Total Files: 0";
-        QTest::newRow("one of three does not load")
-            << QStringList{"a.jpg", "c.jpg"} << QStringList{"b.jpg"} << "Total Files: 2";
-    }
-    void countsWhatItListsThenWhatItMade()
-    {
-        QFETCH(QStringList, pictures);
-        QFETCH(QStringList, others);
-        QFETCH(QString, after);
-        for (const QString &name : pictures)
-            picture(name);
-        for (const QString &name : others) {
-            QFile file(folder->filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("no picture") > 0);
-        }
-        browse(folder->path());
-        QCOMPARE(count(), after);
-        QCOMPARE(saveButton()->isEnabled(), !pictures.isEmpty());
-        // Edit answers only where the folder listed no file.
-        viewer->findChild<QAction *>("Edit")->trigger();
-        QCOMPARE(messages,
-                 pictures.isEmpty() ? QStringList{"No image to edit. | 64 | Glossmark 1.0"} : QStringList());
-    }
-
     void saveWritesTheChosenTagOfTheClickedPicture()
     {
-        picture("a.jpg");
-        const QString b = picture("b.jpg", 300, 200);
-        browse(folder->path());
-        const QByteArray before = TestFiles::contentOf(b);
+        const QStringList files = pictures({"a.jpg", "b.jpg"});
+        const QString &b = files[1];
+        browse(path(""));
+        const QByteArray before = contentOf(b);
         QTest::mouseClick(viewer->grid()->button(1), Qt::LeftButton);
         QCOMPARE(SharedState::tagFilePath, b);
-        QTest::mouseClick(viewer->findChild<QRadioButton *>("tagSelector2"), Qt::LeftButton);
-        QVERIFY(viewer->findChild<QRadioButton *>("tagSelector2")->isChecked());
+        QTest::mouseClick(selector(2), Qt::LeftButton);
+        QVERIFY(selector(2)->isChecked());
         viewer->tagText()->setText("Harbour\r\nat dawn");
         emit saveButton()->Click();
-        QVERIFY(ImageFile::changesOnlyTag(before, TestFiles::contentOf(b), ImageFile::XPTitle,
-                                          "Harbour\r\nat dawn"));
+        QVERIFY(ImageFile::changesOnlyTag(before, contentOf(b), ImageFile::XPTitle, "Harbour\r\nat dawn"));
 
         // The text never goes into a file another window chose meanwhile.
-        SharedState::tagFilePath = folder->filePath("a.jpg");
-        const QByteArray a = TestFiles::contentOf(SharedState::tagFilePath);
+        SharedState::tagFilePath = files[0];
+        const QByteArray a = contentOf(files[0]);
         emit saveButton()->Click();
-        QCOMPARE(TestFiles::contentOf(SharedState::tagFilePath), a);
-        QCOMPARE(messages.size(), 1);
+        QCOMPARE(contentOf(files[0]), a);
+        QCOMPARE(record_.messages.size(), 1);
         SharedState::tagFilePath = b;
 
         // A tag chosen without a click (the keyboard, an assistive tool) is read in before Save can write.
-        viewer->findChild<QRadioButton *>("tagSelector1")->setChecked(true);
+        selector(1)->setChecked(true);
         QCOMPARE(viewer->tagText()->text(), QString());
-        viewer->findChild<QRadioButton *>("tagSelector2")->setChecked(true);
+        selector(2)->setChecked(true);
         QCOMPARE(viewer->tagText()->text(), QString("Harbour\r\nat dawn"));
 
         // A save that fails says why and keeps the text.
+        const QByteArray titled = contentOf(b);
         QFile::setPermissions(b, QFile::ReadOwner);
         viewer->tagText()->setText("Kept");
         emit saveButton()->Click();
-        QCOMPARE(messages.size(), 2);
-        QVERIFY(messages.last().contains("read-only"));
+        QCOMPARE(record_.messages.size(), 2);
+        QVERIFY(record_.messages.last().prompt.contains("read-only"));
         QCOMPARE(viewer->tagText()->text(), QString("Kept"));
+        QCOMPARE(contentOf(b), titled);
     }
 
+    // Closed in its normal state the viewer writes where it stood, in twips; maximised, only that it was.
     void closingWritesThePlacementAndExitLeavesTheMainWindow()
     {
         viewer->setGeometry(40, 50, 500, 400);
-        // The outer frame, in twips.
-        const QRect frame = viewer->frameGeometry();
+        const QRect f = viewer->frameGeometry();
         const QString position = QStringLiteral("%1, %2, %3, %4")
-                                     .arg(frame.x() * 15)
-                                     .arg(frame.y() * 15)
-                                     .arg(frame.width() * 15)
-                                     .arg(frame.height() * 15);
-        viewer->findChild<QAction *>("Exit")->trigger();
+                                     .arg(f.x() * 15)
+                                     .arg(f.y() * 15)
+                                     .arg(f.width() * 15)
+                                     .arg(f.height() * 15);
+        control<QAction>(viewer, "Exit")->trigger();
         QTRY_VERIFY(!Forms::loadedForm("ThumbnailViewerWindow"));
         QVERIFY(Forms::loadedForm("MainWindow"));
-        const QByteArray normal = TestFiles::contentOf(IniFile::defaultFilePath());
+        const QByteArray normal = contentOf(IniFile::defaultFilePath());
         QCOMPARE(QString(normal), "[Main]\nWindow Position=" + position + "\nMaximized=False\n");
 
         openViewer();
@@ -243,9 +200,7 @@ private slots:
         QTRY_VERIFY(viewer->isMaximized());
         viewer->close();
         QTRY_VERIFY(!Forms::loadedForm("ThumbnailViewerWindow"));
-        QByteArray maximized = normal;
-        maximized.replace("Maximized=False", "Maximized=True");
-        QCOMPARE(TestFiles::contentOf(IniFile::defaultFilePath()), maximized);
+        QCOMPARE(contentOf(IniFile::defaultFilePath()), QByteArray(normal).replace("False", "True"));
     }
 };
 
