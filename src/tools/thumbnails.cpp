@@ -8,11 +8,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QThread>
-#include <QThreadPool>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
-#include <vector>
 
 namespace Thumbnails {
 namespace {
@@ -97,76 +93,22 @@ QStringList viewerNames(const QString &folder)
         QDir::Name | QDir::IgnoreCase);
 }
 
-struct Loader::Shared
-{
-    QStringList paths;
-    QRgb background = 0;
-    bool fullDecode = false;
-    // At most this many thumbnails wait, made or being made, beyond the one the caller takes next.
-    int ahead = 0;
-    std::mutex mutex;
-    std::condition_variable madeOne;
-    std::vector<std::optional<Thumbnail>> made;
-    std::vector<char> done;
-    int scheduled = 0;
-    int taken = 0;
-    QThreadPool pool;
-
-    // Runs on worker threads: the list is only read (at(), never operator[], whose detach would race while
-    // the caller still shares it).
-    void make(int i)
-    {
-        const QString &path = paths.at(i);
-        std::optional<Thumbnail> thumbnail =
-            fullDecode ? makeThumbnailFromFullDecode(path, background) : makeThumbnail(path, background);
-        const std::lock_guard lock(mutex);
-        made[i] = std::move(thumbnail);
-        done[i] = 1;
-        madeOne.notify_all();
-    }
-
-    // Called with the mutex held.
-    void scheduleAhead()
-    {
-        while (scheduled < paths.size() && scheduled <= taken + ahead) {
-            const int i = scheduled++;
-            pool.start([this, i] { make(i); });
-        }
-    }
-};
-
 Loader::Loader(const QStringList &paths, QRgb background, bool fullDecode)
-    : shared(std::make_unique<Shared>())
+    : m_paths(paths), m_ahead(
+                          paths.size(),
+                          [this, background, fullDecode](qsizetype i) {
+                              const QString &path = m_paths.at(i);
+                              return fullDecode ? makeThumbnailFromFullDecode(path, background)
+                                                : makeThumbnail(path, background);
+                          },
+                          QThread::idealThreadCount())
 {
-    shared->paths = paths;
-    shared->background = background;
-    shared->fullDecode = fullDecode;
-    shared->made.resize(paths.size());
-    shared->done.resize(paths.size());
-    shared->pool.setMaxThreadCount(QThread::idealThreadCount());
-    shared->ahead = 2 * shared->pool.maxThreadCount();
-    const std::lock_guard lock(shared->mutex);
-    shared->scheduleAhead();
-}
-
-Loader::~Loader()
-{
-    shared->pool.clear();
-    shared->pool.waitForDone();
 }
 
 std::optional<Thumbnail> Loader::take(int i)
 {
-    if (i < 0 || i >= shared->paths.size()) return std::nullopt;
-    std::unique_lock lock(shared->mutex);
-    shared->taken = i;
-    shared->scheduleAhead();
-    shared->madeOne.wait(lock, [&] { return shared->done[i] != 0; });
-    std::optional<Thumbnail> thumbnail = std::move(shared->made[i]);
-    shared->made[i].reset();
-    shared->taken = i + 1;
-    shared->scheduleAhead();
-    return thumbnail;
+    if (i < 0 || i >= m_paths.size()) return std::nullopt;
+    return m_ahead.take(i);
 }
 
 } // namespace Thumbnails

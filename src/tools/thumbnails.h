@@ -2,12 +2,13 @@
 // decoding, ahead of the caller on worker threads, and the thumbnail viewer's listing of a folder.
 #pragma once
 
+#include "tools/lookahead.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <optional>
 
 namespace Thumbnails {
@@ -51,17 +52,15 @@ class Loader
 {
 public:
     explicit Loader(const QStringList &paths, QRgb background, bool fullDecode = false);
-    // Stops handing out work and waits for the decodes that are running.
-    ~Loader();
-    Loader(const Loader &) = delete;
-    Loader &operator=(const Loader &) = delete;
 
     // The thumbnail of file i, waiting for it where it is not made yet. Files are taken in rising order.
     std::optional<Thumbnail> take(int i);
 
 private:
-    struct Shared;
-    std::unique_ptr<Shared> shared;
+    // Only read by the workers: at(), never operator[], whose detach would race while the caller still
+    // shares the list. Declared first, so that it outlives the workers.
+    const QStringList m_paths;
+    LookAhead<std::optional<Thumbnail>> m_ahead;
 };
 
 } // namespace Thumbnails
