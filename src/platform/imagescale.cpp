@@ -4,6 +4,7 @@
 #include "platform/atomicfile.h"
 #include "platform/jpegsegments.h"
 #include "platform/numeric.h"
+#include "platform/picture.h"
 #include "platform/regularfile.h"
 #include "platform/tiffdata.h"
 
@@ -19,7 +20,7 @@ namespace ImageScale {
 namespace {
 
 constexpr int JpegQuality = 90;
-constexpr int AllocationLimitMb = 1024;
+using PictureFile::AllocationLimitMB;
 // The check of a new file against the picture it should hold compares mean colours over cells of at least
 // 16 x 16 pixels (at most 8 x 8 cells): wide enough that JPEG's loss, chroma subsampling included, averages
 // out, fine enough that a colour transform gone wrong or a part of the picture missing shows. Fine detail in
@@ -193,7 +194,7 @@ void patchPictureIndex(uchar *tiffBytes, qint64 size, qint64 oldTrailer, qint64 
 // check and would only take the memory of the whole picture, many gigabytes for a mistyped size.
 bool decodable(QSize size)
 {
-    return qint64(size.width()) * size.height() * 4 <= qint64(AllocationLimitMb) * 1024 * 1024;
+    return qint64(size.width()) * size.height() * 4 <= qint64(AllocationLimitMB) * 1024 * 1024;
 }
 
 QByteArray encodeJpeg(const QImage &image)
@@ -283,7 +284,7 @@ struct PictureReader
     {
         buffer.setData(data);
         buffer.open(QIODevice::ReadOnly);
-        QImageReader::setAllocationLimit(AllocationLimitMb);
+        PictureFile::limitDecoderAllocation();
         reader.setAutoTransform(false);
     }
     QBuffer buffer;

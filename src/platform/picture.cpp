@@ -24,7 +24,7 @@ struct OpenPicture
             file.open(descriptor.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
         reader.setDevice(&file);
         reader.setAutoTransform(false);
-        reader.setAllocationLimit(AllocationLimitMB);
+        limitDecoderAllocation();
     }
     // A regular file in a format that is read as pixels.
     bool isPicture() { return file.isOpen() && !isVectorFormat(reader.format()); }
@@ -110,6 +110,15 @@ std::optional<QSize> jpegFrameSize(const RegularFile::Reader &file)
 }
 
 } // namespace
+
+void limitDecoderAllocation()
+{
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(AllocationLimitMB);
+        return true;
+    }();
+    (void)limited;
+}
 
 std::optional<Picture> load(const QString &path)
 {

@@ -20,6 +20,9 @@ namespace PictureFile {
 
 // Pictures whose decoded pixels would need more than this are refused (decompression bombs).
 inline constexpr int AllocationLimitMB = 1024;
+// Sets that limit for every picture reader of the program; safe to call from any thread, and only the first
+// call sets it (the limit is one value shared by all readers).
+void limitDecoderAllocation();
 
 // Decodes the file at its own size, without turning it by its EXIF orientation. No value for anything that
 // is not a regular file, is no bitmap or icon picture, is damaged or is too large to decode.
