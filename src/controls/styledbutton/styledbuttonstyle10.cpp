@@ -336,7 +336,8 @@ struct SampleRow
     Corner corner;
     int along;
     int firstAcross;
-    QList<Rgb> colours; // from the side edge inwards
+    QList<Rgb> colours;    // from the side edge inwards
+    bool mirrored = false; // laid on the corner across from it too, from that side edge inwards
 };
 
 const QList<SampleRow> &sampleRows()
@@ -425,23 +426,8 @@ const QList<SampleRow> &sampleRows()
           {199, 199, 199},
           {198, 198, 198},
           {198, 198, 198},
-          {197, 197, 197}}},
-        {-1,
-         Corner::BottomRight,
-         0,
-         5,
-         {{252, 252, 252},
-          {245, 245, 245},
-          {235, 235, 235},
-          {225, 225, 225},
-          {214, 214, 214},
-          {206, 206, 206},
-          {201, 201, 201},
-          {199, 199, 199},
-          {199, 199, 199},
-          {198, 198, 198},
-          {198, 198, 198},
-          {197, 197, 197}}},
+          {197, 197, 197}},
+         true},
         {1,
          Corner::TopLeft,
          0,
@@ -582,8 +568,12 @@ Picture buildPicture(int index)
         picture.pieces[c] = buildPiece(profiles[index], Corner(c));
     for (const SampleRow &row : sampleRows()) {
         if (row.picture >= 0 && row.picture != index) continue;
-        for (int i = 0; i < row.colours.size(); ++i)
-            picture.pieces[int(row.corner)].cells[row.along][row.firstAcross + i] = row.colours[i];
+        const auto lay = [&](Corner corner) {
+            for (int i = 0; i < row.colours.size(); ++i)
+                picture.pieces[int(corner)].cells[row.along][row.firstAcross + i] = row.colours[i];
+        };
+        lay(row.corner);
+        if (row.mirrored) lay(Corner(int(row.corner) ^ 1)); // left and right differ in the lowest bit
     }
     if (index == 0) {
         for (const QPoint &hole : normalHolesBottomLeft)
