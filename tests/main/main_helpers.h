@@ -62,8 +62,6 @@ MainWindow *open();
 MainWindow *openWith(const QStringList &paths);
 // Drops the files on the list as a file manager does, with a URI list.
 void drop(MainWindow *window, const QStringList &paths);
-// Puts the files on the clipboard as GNOME's file manager copies them.
-void copyFiles(const QStringList &paths);
 // The window's control of that name; the test stops where it has none.
 template <typename Control> Control *control(const QObject *window, const char *name)
 {

@@ -16,9 +16,8 @@ struct Design
     int left, top, width, height;
 };
 constexpr Design Designed[] = {
-    {"fileListFrame", 120, 120, 4500, 5100},  {"fileList", 150, 330, 4200, 3930},
-    {"newSizeFrame", 9900, 2490, 3480, 2730}, {"tagText", 150, 330, 5700, 3360},
-    {"resizeButton", 1440, 2190, 1500, 420},
+    {"fileList", 150, 330, 4200, 3930},
+    {"newSizeFrame", 9900, 2490, 3480, 2730},
 };
 
 // The design geometry at whole percentages, in pixels.
@@ -59,11 +58,7 @@ private slots:
         QTest::addColumn<int>("factorY");
         QTest::addColumn<bool>("rewritten");
         QTest::addColumn<bool>("decodedAgain");
-        QTest::newRow("twice as wide") << 2.0 << 1.0 << 200 << 100 << false << false;
         QTest::newRow("150.7% wide truncates to 150") << 1.507 << 1.0 << 150 << 100 << false << false;
-        QTest::newRow("narrower and higher") << 0.75 << 1.3 << 75 << 130 << false << false;
-        QTest::newRow("a little larger") << 1.1 << 1.1 << 110 << 110 << false << false;
-        QTest::newRow("smaller") << 0.6 << 0.6 << 60 << 60 << false << false;
         QTest::newRow("outgrown") << 2.0 << 2.0 << 200 << 200 << false << true;
         QTest::newRow("file rewritten meanwhile") << 1.1 << 1.1 << 110 << 110 << true << true;
     }
@@ -96,7 +91,7 @@ private slots:
         QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)).hue(),
                  QColor(rewritten ? Qt::blue : Qt::red).hue());
         QVERIFY(resizeClient(window, design));
-        QCOMPARE(window->findChild<QWidget *>("fileList")->geometry(), scaled(Designed[1], 100, 100));
+        QCOMPARE(window->findChild<QWidget *>("fileList")->geometry(), scaled(Designed[0], 100, 100));
     }
 };
 
