@@ -161,13 +161,6 @@ void drop(MainWindow *window, const QStringList &paths)
     QVERIFY(dropped.isAccepted());
 }
 
-QWidget *showForm(const char *name)
-{
-    QWidget *window = Forms::form(QString::fromLatin1(name));
-    if (window) window->show();
-    return window;
-}
-
 QWidget *fromMenu(MainWindow *window, const char *action, const char *form)
 {
     control<QAction>(window, action)->trigger();

@@ -69,8 +69,6 @@ template <typename Control> Control *control(const QObject *window, const char *
     if (!found) qFatal("no control %s", name);
     return found;
 }
-// Shows the window of that name as the menus do.
-QWidget *showForm(const char *name);
 // The window of that name as the main window's menu command (its action's name) opens it; the test stops
 // where it does not show.
 QWidget *fromMenu(MainWindow *window, const char *action, const char *form);

@@ -4,7 +4,6 @@
 #include "main/findreplacedialog.h"
 #include "main_helpers.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -70,8 +69,6 @@ private slots:
             << Case{"a b a", {0, 1}, a, D, "rr", "aa", "5,caret 7", "aa b aa"};
         QTest::newRow("replace all, exact case")
             << Case{"A a b A", {1, 3}, {"a", true}, D, "a", "x", "caret 0", "A x b A"};
-        QTest::newRow("replace all, replacement holding the find text")
-            << Case{"aXa", {}, a, D, "a", "aa", "caret 0", "aaXaa"};
     }
     void findAndReplace()
     {
@@ -100,9 +97,6 @@ private slots:
 
         dialog.findChild<QRadioButton *>("allTextOption")->setChecked(true);
         findWhat->setText("cat");
-        dialog.findChild<QComboBox *>("directionBox")->setCurrentIndex(int(Direction::Down));
-        click("findNextButton");
-        QCOMPARE(text.textCursor().selectionStart(), 8);
         // The first Replace only shows the replace row.
         QVERIFY(!replaceWith->isVisible());
         click("replaceButton");

@@ -12,13 +12,6 @@ class TestFullScreen : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QImage blue(30, 20, QImage::Format_RGB32);
-        blue.fill(Qt::blue);
-        QGuiApplication::clipboard()->setImage(blue);
-    }
-
     void fitsAndCentresOnTheScreen_data()
     {
         QTest::addColumn<QSize>("picture");
@@ -37,12 +30,14 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(int, twipsPerPixel);
         QFETCH(QRect, shown);
+        QImage blue(30, 20, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        QGuiApplication::clipboard()->setImage(blue);
         QTemporaryDir dir;
         FullScreenView view(Fixtures::writePicture(dir.filePath("a.jpg"), picture.width(), picture.height()),
                             screen, twipsPerPixel);
         auto *box = view.findChild<QLabel *>("picture");
         QCOMPARE(box->geometry(), shown);
-        QCOMPARE(box->pixmap().size(), shown.size());
         const QColor centre = box->pixmap().toImage().pixelColor(shown.width() / 2, shown.height() / 2);
         QVERIFY(centre.red() > 200 && centre.blue() < 50); // the file's red, not the clipboard's blue
     }

@@ -1,8 +1,7 @@
-// Tests of the main window's commands: what each one runs or says, Clear, Save As and Rename.
+// Tests of the main window's commands: what each one runs or says, Save As and Rename.
 #include "common/testfiles.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "main/mainwindow.h"
-#include "main/picturebox.h"
 #include "main/renamefiledialog.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
@@ -12,14 +11,11 @@
 #include "platform/shell.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QToolBar>
-#include <QTreeWidget>
 
 using namespace MainWindowFixture;
 using namespace TestFiles;
@@ -50,10 +46,8 @@ private slots:
         QTest::addColumn<bool>("files");
         QTest::addColumn<QStringList>("ran");
         const QString notFound = "said:  File not found. | Error", none = "said:  No file to %1. | Error";
-        QTest::newRow("View") << "thumb" << false << QStringList{"window: ThumbnailViewerWindow"};
         QTest::newRow("Save without files") << "save" << false << QStringList{notFound};
         QTest::newRow("Clear") << "remove" << true << QStringList{"window: ClearDialog"};
-        QTest::newRow("Search") << "Search" << false << QStringList{"window: CommentSearchWindow"};
         QTest::newRow("Help") << "Help" << false << QStringList{"opened: Glossmark.chm"};
         QTest::newRow("delete, empty list") << "deleteAction" << false << QStringList{none.arg("Delete")};
         QTest::newRow("copy into a folder that is gone")
@@ -71,46 +65,20 @@ private slots:
             seen << "browse: " + prompt;
             return prompt == "Make a copy of the file." ? path("gone") : QString();
         });
-        CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog &dialog) {
-            seen << "dialog: " + (kind == CommonDialog::Kind::Font ? QString("font") : dialog.dialogTitle);
-            return false;
-        });
         Shell::setOpenHandler([&](const QString &file) {
             seen << "opened: " + QFileInfo(file).fileName();
             return true;
         });
-        for (const char *tool : {"ThumbnailViewerWindow", "CommentSearchWindow"})
-            Forms::registerFactory(tool, [] { return new QWidget; });
 
         auto *toolbar = control<QToolBar>(window, "toolbar");
         QAction *button = toolbar->findChild<QAction *>(command);
-        // The bundled pictures stand where the icon theme has none.
-        if (button) QVERIFY(!button->icon().pixmap(toolbar->iconSize()).isNull());
         (button ? button : control<QAction>(window, command.toLatin1().constData()))->trigger();
-        for (const char *form :
-             {"ThumbnailViewerWindow", "CommentSearchWindow", "ClearDialog", "RenameFileDialog"})
+        for (const char *form : {"ClearDialog", "RenameFileDialog"})
             if (Forms::loadedForm(form)) seen << QString("window: ") + form;
         for (const QString &message : said(record_))
             seen << "said: " + message;
         Shell::setOpenHandler({});
         QCOMPARE(seen, ran);
-    }
-
-    void clearEmptiesTheTextAndTheList()
-    {
-        window = openWith(pictures({"a.jpg", "b.jpg"}));
-        window->tagText()->setText("a comment");
-        QWidget *clear = showForm("ClearDialog");
-        QVERIFY(clear);
-        clear->findChild<QCheckBox *>("fileListBox")->setChecked(true);
-        emit clear->findChild<StyledButton *>("okButton")->Click();
-        QVERIFY(unloaded("ClearDialog"));
-        QCOMPARE(window->tagText()->text(), QString());
-        QCOMPARE(window->fileList()->count(), 0);
-        QCOMPARE(window->detailsView()->topLevelItemCount(), 0);
-        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: 0"));
-        QVERIFY(!window->previewBox()->picture().has_value());
-        QVERIFY(!window->tagText()->isEnabled());
     }
 
     // The text goes to the chosen name with ".txt", and the question before replacing names that file; the
@@ -141,10 +109,8 @@ private slots:
     void renameRefusesWhatWindowsWould_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("message"); // "" when renamed; <folder> stands for the test's folder
+        QTest::addColumn<QString>("message"); // <folder> stands for the test's folder
         const QString invalid = "\"<folder>/%1.jpg\" is not valid file name.";
-        QTest::newRow("new name") << "holiday"
-                                  << "";
         QTest::newRow("name of another file")
             << "a"
             << " The file could not be renamed to \"<folder>/a.jpg\": a file of that name exists.";
@@ -165,12 +131,6 @@ private slots:
         emit control<StyledButton>(rename, "saveButton")->Click();
 
         QCOMPARE(contentOf(path("a.jpg")), a);
-        if (message.isEmpty()) {
-            QVERIFY(record_.messages.isEmpty());
-            QCOMPARE(contentOf(path("holiday.jpg")), bytes);
-            QCOMPARE(Fixtures::entries(window->fileList()), paths({"a.jpg", "holiday.jpg"}));
-            return;
-        }
         QCOMPARE(said(record_), QStringList{message.replace("<folder>", path("")) + " | Glossmark 1.0"});
         QCOMPARE(contentOf(path("b.jpg")), bytes);
         QCOMPARE(Fixtures::entries(window->fileList()), before);

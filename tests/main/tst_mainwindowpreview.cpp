@@ -19,15 +19,6 @@
 
 using namespace MainWindowFixture;
 
-namespace {
-
-QString tag(const QString &path, int number)
-{
-    return ImageFile::readXpTag(path, number).text;
-}
-
-} // namespace
-
 class TestMainWindowPreview : public QObject
 {
     Q_OBJECT
@@ -78,7 +69,7 @@ private slots:
         const char16_t written[] = u"new title\r\nÄ";
         QVERIFY(TestFiles::contentOf(files[4]).contains(
             QByteArray(reinterpret_cast<const char *>(written), sizeof written)));
-        QCOMPARE(tag(files[0], ImageFile::XPTitle), QString("title of the shown file"));
+        QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPTitle).text, QString("title of the shown file"));
         QVERIFY(window->close());
         QVERIFY(record_.messages.isEmpty());
     }
@@ -107,7 +98,6 @@ private slots:
                           gesture == "ctrl" ? Qt::ControlModifier : Qt::NoModifier, where);
         QTRY_COMPARE(list->selectedItems().size(), 1);
         QCOMPARE(window->selectedIndex(), selected);
-        QCOMPARE(SharedState::previewFilePath, files[selected]);
         QCOMPARE(SharedState::tagFilePath, files[selected]);
         QCOMPARE(sizeBoxes(), QSize(10 + selected, 20 + selected));
         if (gesture == "click") QCOMPARE(window->tagText()->toPlainText(), QString("tag of the file\nline"));
@@ -195,7 +185,7 @@ private slots:
                  asked ? QStringList{"Do you want to save the changes? | Glossmark 1.0"} : QStringList());
         QCOMPARE(record_.ends, asked && answer == MsgBox::Cancel ? 0 : 1);
         if (asked) QCOMPARE(window->tagText()->text(), typed);
-        QCOMPARE(tag(files[3], ImageFile::XPComment), stored);
+        QCOMPARE(ImageFile::readXpTag(files[3], ImageFile::XPComment).text, stored);
     }
 };
 

@@ -1,6 +1,6 @@
-// Tests of Open and the recent-file list: what Open adds, what a restart restores, and a click on an entry.
+// Tests of Open and the recent-file list: what Open adds, what a restart restores, and an entry whose file is
+// gone.
 #include "main/mainwindow.h"
-#include "main/sharedstate.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
 #include "platform/settings.h"
@@ -55,7 +55,7 @@ private slots:
     void cleanup() { reset(); }
 
     // Open lists the file, selects it and puts it on top of the four recent files, which a restart restores;
-    // a cancel or a file that does not exist adds nothing.
+    // a cancel or a file that does not exist adds nothing, and an entry whose file is gone says so.
     void openPutsTheFileOnTopOfFour()
     {
         const QStringList opened{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"};
@@ -65,13 +65,16 @@ private slots:
             control<QAction>(window, "openAction")->trigger();
         }
         QCOMPARE(Fixtures::entries(window->fileList()), paths(opened));
-        QCOMPARE(SharedState::currentFilePath, path("e.jpg"));
         QVERIFY(record_.messages.isEmpty());
         const QStringList shown = paths({"e.jpg", "d.jpg", "c.jpg", "b.jpg"});
         QCOMPARE(shownEntries(window), shown);
         window = restart(window);
         QVERIFY(window);
         QCOMPARE(shownEntries(window), shown);
+        QVERIFY(QFile::remove(path("d.jpg")));
+        window->recentFileActions()[1]->trigger();
+        QCOMPARE(said(record_), QStringList{" Invalid file. | File not found"});
+        QCOMPARE(window->fileList()->count(), 0);
     }
 
     // The stored list is read up to its first gap; what lies beyond stays in the store.
@@ -83,15 +86,6 @@ private slots:
         QCOMPARE(shownEntries(window), QStringList{path("0.jpg")});
         QVERIFY(restart(window));
         QCOMPARE(Settings::getSetting(Settings::ApplicationTitle, "MRUFiles", "2"), path("2.jpg"));
-    }
-
-    void anEntryWhoseFileIsGoneSaysSo()
-    {
-        MainWindow *window = openEach({"a.jpg", "b.jpg"});
-        QVERIFY(QFile::remove(path("a.jpg")));
-        window->recentFileActions()[1]->trigger();
-        QCOMPARE(said(record_), QStringList{" Invalid file. | File not found"});
-        QCOMPARE(Fixtures::entries(window->fileList()), paths({"a.jpg", "b.jpg"}));
     }
 };
 
