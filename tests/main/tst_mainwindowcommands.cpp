@@ -38,8 +38,8 @@ private slots:
     void init() { record(record_); }
     void cleanup() { reset(); }
 
-    // Each command, found by its toolbar key or its name, runs or says why it cannot: Save, Clear and the
-    // file commands need a listed file, and a copy that did not arrive says so.
+    // Each command, found by its toolbar key or its name, runs or says why it cannot: Save and the file
+    // commands need a listed file, and a copy that did not arrive says so.
     void commandsRunOrSayWhy_data()
     {
         QTest::addColumn<QString>("command");
