@@ -161,20 +161,6 @@ void drop(MainWindow *window, const QStringList &paths)
     QVERIFY(dropped.isAccepted());
 }
 
-void copyFiles(const QStringList &paths)
-{
-    auto *data = new QMimeData;
-    data->setData("x-special/gnome-copied-files", "copy\n" + uriList(paths).replace("\r\n", "\n").trimmed());
-    QApplication::clipboard()->setMimeData(data);
-}
-
-QWidget *showForm(const char *name)
-{
-    QWidget *window = Forms::form(QString::fromLatin1(name));
-    if (window) window->show();
-    return window;
-}
-
 QWidget *fromMenu(MainWindow *window, const char *action, const char *form)
 {
     control<QAction>(window, action)->trigger();

@@ -62,8 +62,6 @@ MainWindow *open();
 MainWindow *openWith(const QStringList &paths);
 // Drops the files on the list as a file manager does, with a URI list.
 void drop(MainWindow *window, const QStringList &paths);
-// Puts the files on the clipboard as GNOME's file manager copies them.
-void copyFiles(const QStringList &paths);
 // The window's control of that name; the test stops where it has none.
 template <typename Control> Control *control(const QObject *window, const char *name)
 {
@@ -71,8 +69,6 @@ template <typename Control> Control *control(const QObject *window, const char *
     if (!found) qFatal("no control %s", name);
     return found;
 }
-// Shows the window of that name as the menus do.
-QWidget *showForm(const char *name);
 // The window of that name as the main window's menu command (its action's name) opens it; the test stops
 // where it does not show.
 QWidget *fromMenu(MainWindow *window, const char *action, const char *form);

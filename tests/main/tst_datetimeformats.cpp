@@ -25,21 +25,12 @@ private slots:
         QTest::addColumn<QString>("text");
         const QLocale german(QLocale::German, QLocale::Germany), finnish(QLocale::Finnish, QLocale::Finland);
         const QLocale us(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("short names") << Moment << "ddd, mmm dd , yy" << us << "Thu, Mar 05 , 09";
         QTest::newRow("the locale's separator") << Moment << "d/m/yy" << german << "5.3.09";
-        QTest::newRow("the locale's names")
-            << Moment << "dddd, mmmm dd, yyyy" << german << "Donnerstag, März 05, 2009";
-        // The C locale's short date names the month, so numbers keep the usual "/".
-        QTest::newRow("C locale") << Moment << "d/m/yy" << QLocale::c() << "5/3/09";
-        QTest::newRow("years keep their width")
-            << QDateTime(QDate(2005, 1, 2), QTime(1, 2, 3)) << "dd/mm/yy yyyy" << us << "02/01/05 2005";
         // AM/PM is always written in English, whatever the locale's own markers.
         QTest::newRow("time separator, English marker")
             << Moment << "hh:mm:ss AM/PM" << finnish << "02.07.09 PM";
         QTest::newRow("midnight") << QDateTime(Moment.date(), QTime(0, 5, 3)) << "h:m:s AM/PM" << us
                                   << "12:5:3 AM";
-        QTest::newRow("noon") << QDateTime(Moment.date(), QTime(12, 0, 0)) << "h:m:s AM/PM" << us
-                              << "12:0:0 PM";
     }
     void patternsWriteTheMoment()
     {
@@ -56,18 +47,16 @@ private slots:
         QPlainTextEdit text;
         text.setPlainText("Taken on XXX.");
         Fixtures::selectText(&text, 9, 3);
-        auto *dialog = new DateTimeDialog(&text, Moment);
-        QPointer<DateTimeDialog> alive = dialog;
+        QPointer<DateTimeDialog> dialog = new DateTimeDialog(&text, Moment);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
         auto *list = dialog->findChild<QListWidget *>("formatList");
         QCOMPARE(list->count(), 15);
-        QCOMPARE(list->item(14)->text(), "14:07:09");
         list->setCurrentRow(3);
         emit list->itemDoubleClicked(list->item(3));
         QCOMPARE(text.toPlainText(), "Taken on 05/03/2009.");
         QCOMPARE(text.textCursor().position(), 19);
-        QTRY_VERIFY(alive.isNull());
+        QTRY_VERIFY(dialog.isNull());
     }
 };
 

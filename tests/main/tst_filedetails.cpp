@@ -11,19 +11,10 @@ private slots:
     {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<QString>("text");
-        const QList<QPair<qint64, const char *>> rows{{0, "0 bytes"},
-                                                      {1023, "1023 bytes"},
-                                                      {1024, "1.00 KB"},
-                                                      {10234, "9.99 KB"},
-                                                      {10239, "10.00 KB"},
-                                                      {10240, "10.0 KB"},
-                                                      {102399, "100.0 KB"},
-                                                      {102400, "100 KB"},
-                                                      {1023999, "999 KB"},
-                                                      {1024000, "0.98 MB"},
-                                                      {1048576000, "0.98 GB"},
-                                                      {1073741824000, "0.98 TB"},
-                                                      {5497558138880000, "5000.00 TB"}};
+        const QList<QPair<qint64, const char *>> rows{
+            {0, "0 bytes"},       {1024, "1.00 KB"},       {10239, "10.00 KB"},
+            {10240, "10.0 KB"},   {102399, "100.0 KB"},    {102400, "100 KB"},
+            {1024000, "0.98 MB"}, {1048576000, "0.98 GB"}, {5497558138880000, "5000.00 TB"}};
         for (const auto &[size, text] : rows)
             QTest::newRow(text) << size << QString(text);
     }

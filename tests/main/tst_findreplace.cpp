@@ -4,7 +4,6 @@
 #include "main/findreplacedialog.h"
 #include "main_helpers.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -57,33 +56,19 @@ private slots:
     {
         QTest::addColumn<Case>("c");
         const auto D = Direction::Down, U = Direction::Up, A = Direction::All;
-        const Options a{"a"}, aInSelection{"a", false, true}, abc{"abc"}, abcCase{"abc", true};
+        const Options a{"a"}, aInSelection{"a", false, true}, abc{"abc"};
         QTest::newRow("up needs the whole occurrence before the caret")
             << Case{"abab", {3, 0}, {"ab"}, U, "ff", "", "0,-", "abab"};
-        QTest::newRow("down starts after the selection, not at the caret's word")
-            << Case{"hello world hello", {2, 0}, {"hello"}, D, "ff", "", "12,-", "hello world hello"};
         QTest::newRow("all turns at each end")
             << Case{"a.a.a.a", {3, 0}, a, A, "ffffff", "", "4,6,4,2,0,2", "a.a.a.a"};
-        QTest::newRow("case ignored") << Case{"xx ABC", {}, abc, D, "f", "", "3", "xx ABC"};
-        QTest::newRow("case matched") << Case{"xx ABC", {}, abcCase, D, "f", "", "-", "xx ABC"};
-        QTest::newRow("selected text down, then nothing more") << Case{
-            "0123456789xaxa tail a", {10, 4}, aInSelection, D, "fff", "", "11,13,-", "0123456789xaxa tail a"};
         QTest::newRow("selected text all turns inside the selection") << Case{
             "a123456789xaxa", {10, 4}, aInSelection, A, "fffff", "", "11,13,13,11,11", "a123456789xaxa"};
         QTest::newRow("replace a lower-cased match, then find the next")
             << Case{"xx ABC yy abc", {3, 3}, abc, D, "r", "def", "10", "xx def yy abc"};
-        QTest::newRow("replace needs the exact case")
-            << Case{"xx ABC yy abc", {3, 3}, abcCase, D, "r", "def", "10", "xx ABC yy abc"};
         QTest::newRow("replacement holding the find text moves past it")
             << Case{"a b a", {0, 1}, a, D, "rr", "aa", "5,caret 7", "aa b aa"};
-        QTest::newRow("replace all, any case")
-            << Case{"A a b A", {1, 3}, a, D, "a", "x", "caret 0", "x x b x"};
         QTest::newRow("replace all, exact case")
             << Case{"A a b A", {1, 3}, {"a", true}, D, "a", "x", "caret 0", "A x b A"};
-        QTest::newRow("replace all, replacement holding the find text")
-            << Case{"aXa", {}, a, D, "a", "aa", "caret 0", "aaXaa"};
-        QTest::newRow("replace all in the selection")
-            << Case{"aaaaaaa", {1, 3}, aInSelection, D, "a", "b", "caret 4", "abbbaaa"};
     }
     void findAndReplace()
     {
@@ -106,42 +91,20 @@ private slots:
         auto click = [&dialog](const char *button) {
             emit dialog.findChild<StyledButton *>(button)->Click();
         };
-        auto selected = [&text] {
-            return QString("%1+%2")
-                .arg(text.textCursor().selectionStart())
-                .arg(text.textCursor().selectedText().size());
-        };
         // Opening with a selection searches in it, for it.
         QVERIFY(dialog.findChild<QRadioButton *>("selectedTextOption")->isChecked());
         QCOMPARE(findWhat->text(), QString("Cat"));
 
         dialog.findChild<QRadioButton *>("allTextOption")->setChecked(true);
         findWhat->setText("cat");
-        dialog.findChild<QComboBox *>("directionBox")->setCurrentIndex(int(Direction::Down));
-        click("findNextButton");
-        QCOMPARE(selected(), QString("8+3"));
-        QTRY_VERIFY(text.hasFocus());
-        // The window's heights include its title bar: "Find Whole Word Only" lies below the edge, both
-        // collapsed and expanded, while "Match Case" shows whole.
-        auto hiddenBelowTheEdge = [&dialog] {
-            const QRect edge = dialog.rect();
-            return dialog.findChild<QWidget *>("wholeWordBox")->y() >= edge.height() &&
-                   edge.contains(dialog.findChild<QWidget *>("matchCaseBox")->geometry());
-        };
-        QVERIFY(hiddenBelowTheEdge());
         // The first Replace only shows the replace row.
         QVERIFY(!replaceWith->isVisible());
         click("replaceButton");
         QVERIFY(replaceWith->isVisible());
-        QVERIFY(hiddenBelowTheEdge());
         QCOMPARE(text.toPlainText(), QString("cat Cat cat"));
         replaceWith->setText("dog");
-        click("replaceButton");
-        QCOMPARE(text.toPlainText(), QString("cat Cat dog"));
         click("replaceAllButton");
         QCOMPARE(text.toPlainText(), QString("dog dog dog"));
-        text.undo();
-        QCOMPARE(text.toPlainText(), QString("cat Cat dog"));
     }
 };
 

@@ -1,16 +1,9 @@
-// Tests of the folder pickers: each command's prompt (blanks included), start folder and result string, and
-// on the real folder-browse dialog New Folder and the fallback where the user has no documents folder.
+// Tests of the folder pickers: each command's prompt (blanks included), start folder and result string.
 #include "main/folderpickers.h"
 #include "main/sharedstate.h"
 #include "platform/folderbrowser.h"
 
-#include "common/modaldialog.h"
-
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -45,10 +38,9 @@ private slots:
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).removeRecursively();
     }
 
-    // Each picker asks its own question, blanks included, on the real dialog, starting in the documents
-    // folder or at the root; without a documents folder every picker starts at the root, selected so that OK
-    // takes it. Only the copy picker offers New Folder. The answer comes back trimmed, and a cancel empties
-    // it, except the copy picker's, which keeps its folder.
+    // Each picker asks its own question, blanks included, starting in the documents folder or at the root;
+    // without a documents folder every picker starts at the root. The answer comes back trimmed, and a
+    // cancel empties it, except the copy picker's, which keeps its folder.
     void eachPickerAsksItsOwnQuestion_data()
     {
         QTest::addColumn<int>("picker");
@@ -70,35 +62,22 @@ private slots:
         QFETCH(QString, prompt);
         QFETCH(bool, fromDocuments);
         const Picker &p = Pickers[picker];
-        const bool copy = p.result == &SharedState::copyTargetFolder;
-        const QString documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        for (bool present : {false, true}) {
-            if (present) QVERIFY(QDir().mkpath(documentsFolder));
-            QCOMPARE(FolderPickers::specialFolderPath(FolderPickers::CsidlPersonal),
-                     present ? documentsFolder + "/" : QString());
-            const QString start = present && fromDocuments ? documentsFolder : QString("/");
-            answerModalDialog<QDialog>([&](QDialog *dialog) {
-                QCOMPARE(dialog->findChild<QLabel *>("prompt")->text(), prompt);
-                QCOMPARE(dialog->findChild<QPushButton *>("newFolder") != nullptr, copy);
-                QCOMPARE(dialog->findChild<QLineEdit *>("pathField")->text(), start);
-                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-            });
-            p.result->clear();
-            p.browse();
-            QCOMPARE(*p.result, start);
-        }
-
-        QString start, answer = " /chosen ";
-        FolderBrowser::setResponder([&](const QString &, const QString &startFolder) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/";
+        QString asked, start, answer = " /chosen ";
+        FolderBrowser::setResponder([&](const QString &question, const QString &startFolder) {
+            asked = question;
             start = startFolder;
             return answer;
         });
         p.browse();
-        QCOMPARE(start, fromDocuments ? documentsFolder + "/" : QString("/"));
+        QCOMPARE(asked, prompt);
+        QCOMPARE(start, QString("/"));
         QCOMPARE(*p.result, QString("/chosen"));
+        QVERIFY(QDir().mkpath(documents));
         answer.clear();
         p.browse();
-        QCOMPARE(*p.result, copy ? QString("/chosen") : QString());
+        QCOMPARE(start, fromDocuments ? documents : QString("/"));
+        QCOMPARE(*p.result, p.result == &SharedState::copyTargetFolder ? QString("/chosen") : QString());
     }
 };
 

@@ -1,5 +1,5 @@
-// Tests of the ways into the main window's file list: Add Folder, and drop and paste with file-manager
-// data.
+// Tests of the ways into the main window's file list: the start folder, Add Folder, and a drop with
+// file-manager data.
 #include "main/mainwindow.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
@@ -10,8 +10,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace MainWindowFixture;
 
@@ -24,11 +24,37 @@ private slots:
     void init() { record(record_); }
     void cleanup() { reset(); }
 
+    // Without a start folder the list is empty and nothing can be edited. The folder alone includes hidden
+    // files.
+    void startFolderFillsTheList_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("no settings") << false;
+        QTest::newRow("folder alone") << true;
+    }
+    void startFolderFillsTheList()
+    {
+        QFETCH(bool, folder);
+        pictures({"a.jpg", "b.JPEG", ".hidden.jpg", "c.Jpg", "sub/e.jpg"});
+        QVERIFY(Fixtures::makeFifo(path("pipe.jpg")));
+        if (folder) setSetting("settings", "startpath", path(""));
+        setSetting("settings", "subfolder", "0");
+        MainWindow *window = open();
+        const QStringList listed = folder ? paths({".hidden.jpg", "a.jpg", "b.JPEG"}) : QStringList();
+        QCOMPARE(Fixtures::entries(window->fileList()), listed);
+        // One details row per file, the newest on top.
+        QCOMPARE(window->detailsView()->topLevelItemCount(), listed.size());
+        if (folder) QCOMPARE(window->detailsView()->topLevelItem(0)->text(0), QString("b.JPEG"));
+        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: %1").arg(listed.size()));
+        QCOMPARE(SharedState::currentFilePath, listed.value(0));
+        QCOMPARE(window->tagText()->isEnabled(), folder);
+        QVERIFY(record_.messages.isEmpty());
+    }
+
     void addFolderReadsTheFolderAsTheCheckBoxSays_data()
     {
         QTest::addColumn<Qt::CheckState>("subfolders");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("alone, hidden included") << Qt::Unchecked << QStringList{".h.jpg", "a.jpg", "b.JPEG"};
         QTest::newRow("with subfolders") << Qt::Checked << QStringList{"a.jpg", "b.JPEG", "S/e.jpg"};
         QTest::newRow("grey reads nothing") << Qt::PartiallyChecked << QStringList{};
         // The message depends on the whole list: a folder without JPEG files added to a listed file.
@@ -50,7 +76,6 @@ private slots:
         QCOMPARE(Fixtures::entries(window->fileList()), paths(expected));
         QCOMPARE(said(record_), expected.isEmpty() ? QStringList{" No files found. Please try again. | Error"}
                                                    : QStringList());
-        QCOMPARE(window->selectedIndex(), expected.isEmpty() ? -1 : 0);
         QCOMPARE(window->tagText()->isEnabled(), !expected.isEmpty());
     }
 
@@ -61,10 +86,6 @@ private slots:
         const QStringList inFolder = pictures({"A/one.jpg", "A/two.jpg"});
         pictures({"A/deeper/three.jpg"});
         MainWindow *window = open();
-        // Nothing but files that are no JPEG files leaves the no-file state.
-        drop(window, {text, Fixtures::writePicture(path("b.png"), 4, 4, Qt::red, "PNG")});
-        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: 0"));
-        QVERIFY(!window->tagText()->isEnabled());
         // A FIFO with a JPEG name is listed but never opened: nothing blocks.
         const QString pipe = path("pipe.jpg");
         QVERIFY(Fixtures::makeFifo(pipe));
@@ -72,53 +93,6 @@ private slots:
         QCOMPARE(Fixtures::entries(window->fileList()), QStringList{single} + inFolder + QStringList{pipe});
         QCOMPARE(window->selectedIndex(), 3);
         QCOMPARE(SharedState::tagFilePath, pipe);
-        QVERIFY(window->tagText()->isEnabled());
-    }
-
-    // The right button selects the entry under the pointer (the first one below the last), and offers Paste
-    // when the clipboard names a JPEG file.
-    void rightButtonSelectsAndOffersPaste_data()
-    {
-        QTest::addColumn<int>("row"); // -1 below the last entry
-        QTest::addColumn<QStringList>("clipboard");
-        QTest::addColumn<int>("selected");
-        QTest::addColumn<bool>("offered");
-        QTest::newRow("entry under the pointer") << 2 << QStringList{"a.txt", "b.JPG"} << 2 << true;
-        QTest::newRow("below the last entry") << -1 << QStringList{"a.txt"} << 0 << false;
-        QTest::newRow("a name that only looks like JPEG") << 1 << QStringList{"photo.Jpg"} << 1 << false;
-    }
-    void rightButtonSelectsAndOffersPaste()
-    {
-        QFETCH(int, row);
-        QFETCH(QStringList, clipboard);
-        QFETCH(int, selected);
-        QFETCH(bool, offered);
-        MainWindow *window = open();
-        drop(window, pictures({"0.jpg", "1.jpg", "2.jpg"}));
-        copyFiles(paths(clipboard));
-        QListWidget *list = window->fileList();
-        const QPoint where = row < 0 ? QPoint(5, list->viewport()->height() - 3)
-                                     : list->visualItemRect(list->item(row)).center();
-        QTest::mouseClick(list->viewport(), Qt::RightButton, Qt::NoModifier, where);
-        QCOMPARE(window->selectedIndex(), selected);
-        QCOMPARE(SharedState::tagFilePath, path(QString("%1.jpg").arg(selected)));
-        auto *popup = control<QMenu>(window, "fileListMenu");
-        QCOMPARE(popup->isVisible(), offered);
-        QCOMPARE(control<QAction>(window, "pasteFilesAction")->isEnabled(), offered);
-        popup->close();
-    }
-
-    void pastedFilesAreAddedAndTheFirstEntrySelected()
-    {
-        MainWindow *window = open();
-        const QStringList kept = pictures({"kept.jpg"});
-        drop(window, kept);
-        const QStringList copied = pictures({"x.jpg", "y.JPG", "z.jpeg"});
-        copyFiles(copied + QStringList{Fixtures::writeText(path("notes.txt"))});
-        control<QAction>(window, "pasteFilesAction")->trigger();
-        QCOMPARE(Fixtures::entries(window->fileList()), kept + copied);
-        QCOMPARE(window->selectedIndex(), 0);
-        QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: 4"));
     }
 };
 

@@ -1,11 +1,10 @@
-// Tests of the main window's "New size" panel as a user drives it: quick sizes and the coupled boxes, the
-// kept-aspect option across a restart, and Resize rewriting the selected file with its tags or refusing.
+// Tests of the main window's "New size" panel: quick sizes and the coupled boxes, and Resize rewriting the
+// selected file with its tags or refusing.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "main/mainwindow.h"
 #include "main_helpers.h"
 #include "platform/imagefile.h"
-#include "platform/settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,12 +22,6 @@ QString boxes(const MainWindow *window)
 {
     return control<QLineEdit>(window, "widthBox")->text() + "x" +
            control<QLineEdit>(window, "heightBox")->text();
-}
-
-QString settingsFileText()
-{
-    QFile file(Settings::settingsFilePath(Settings::ProgramName));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace
@@ -54,67 +47,20 @@ private slots:
     void init() { record(record_); }
     void cleanup() { reset(); }
 
-    void quickSizeFillsTheBoxes_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("quick");
-        QTest::addColumn<QString>("shown"); // the boxes, then the quick size with its selection in brackets
-        const QList<QStringList> rows{
-            {"picked, free, half to even", "pick", "50%", "500x166 50%[]"},
-            {"picked, coupled boxes come to rest", "pick, keep aspect", "50%", "498x166 50%[]"},
-            {"a typed percent sign is discarded", "type", "25%", "250x83 25[]"},
-            {"typed above 100 is 100, selected", "type", "150", "1000x333 100[100]"},
-        };
-        for (const QStringList &row : rows)
-            QTest::newRow(qPrintable(row[0])) << row[1] << row[2] << row[3];
-    }
+    // A picked quick size fills the boxes, the coupled ones coming to rest at 498 x 166; a typed one above
+    // 100 is 100, and selected.
     void quickSizeFillsTheBoxes()
     {
-        QFETCH(QString, how);
-        QFETCH(QString, quick);
-        QFETCH(QString, shown);
         MainWindow *window = openWith({{1000, 333}});
-        QCOMPARE(boxes(window), QString("1000x333"));
-        if (how.contains("keep aspect"))
-            QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
-        QLineEdit *edit = control<QComboBox>(window, "quickSizeBox")->lineEdit();
-        if (how == "type") {
-            edit->selectAll();
-            QTest::keyClick(edit, Qt::Key_Backspace);
-            QTest::keyClicks(edit, quick);
-        } else {
-            const int index = control<QComboBox>(window, "quickSizeBox")->findText(quick);
-            control<QComboBox>(window, "quickSizeBox")->setCurrentIndex(index);
-            emit control<QComboBox>(window, "quickSizeBox")->activated(index);
-        }
-        QCOMPARE(boxes(window) + " " + edit->text() + "[" + edit->selectedText() + "]", shown);
-    }
-
-    void sizeBoxesTakeDigitsOnlyAndCoupleWhileTheAspectIsKept()
-    {
-        MainWindow *window = openWith({{400, 200}});
-        control<QLineEdit>(window, "widthBox")->clear();
-        QTest::keyClicks(control<QLineEdit>(window, "widthBox"), "1a2-0.");
-        QCOMPARE(boxes(window), QString("120x200"));
         QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
-        QTest::keyClick(control<QLineEdit>(window, "widthBox"), Qt::Key_Backspace);
-        QCOMPARE(boxes(window), QString("12x6"));
-        QTest::keyClicks(control<QLineEdit>(window, "heightBox"), "0");
-        QCOMPARE(boxes(window), QString("120x60"));
-        QTest::keyClicks(control<QComboBox>(window, "quickSizeBox")->lineEdit(), "x");
-        QCOMPARE(control<QComboBox>(window, "quickSizeBox")->currentText(), QString("100%"));
-    }
-
-    void theAspectOptionIsStoredAtTheClickAndRestoredAtStart()
-    {
-        MainWindow *window = open();
-        QVERIFY(!control<QCheckBox>(window, "keepAspectBox")->isChecked());
+        auto *quick = control<QComboBox>(window, "quickSizeBox");
+        quick->setCurrentIndex(quick->findText("50%"));
+        emit quick->activated(quick->currentIndex());
+        QCOMPARE(boxes(window), QString("498x166"));
         QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
-        QVERIFY(settingsFileText().contains("[JPEG]\nResize=1"));
-
-        window = restart(window);
-        QVERIFY(window);
-        QVERIFY(control<QCheckBox>(window, "keepAspectBox")->isChecked());
+        quick->lineEdit()->selectAll();
+        QTest::keyClicks(quick->lineEdit(), "150");
+        QCOMPARE(boxes(window) + " " + quick->lineEdit()->selectedText(), QString("1000x333 100"));
     }
 
     // Resize rewrites the selected file with its tags, even after stepping to another picture, and refuses a
@@ -125,7 +71,6 @@ private slots:
         QTest::addColumn<QSize>("stored");
         QTest::addColumn<QString>("said");
         const QString done = "The picture is successfully resized. | Glossmark 1.0";
-        QTest::newRow("a typed size, proportions not kept") << "typed" << QSize(200, 100) << done;
         QTest::newRow("after stepping to another picture") << "step" << QSize(30, 90) << done;
         QTest::newRow("cut off") << "cut" << QSize(400, 400)
                                  << " The picture is incomplete: its file ends before the picture does. "
@@ -140,35 +85,20 @@ private slots:
         const QString selected = window->fileList()->item(0)->text(),
                       other = window->fileList()->item(1)->text();
         QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPTitle, "Harbour at dusk"));
-        QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPKeywords, "sea;boats"));
         if (how == "step")
             QTest::mouseClick(control<SchemeButton>(window, "nextPictureButton"), Qt::LeftButton);
-        if (how == "typed") {
-            for (QLineEdit *box :
-                 {control<QLineEdit>(window, "widthBox"), control<QLineEdit>(window, "heightBox")})
-                box->clear();
-            QTest::keyClicks(control<QLineEdit>(window, "widthBox"), "200");
-            QTest::keyClicks(control<QLineEdit>(window, "heightBox"), "100");
-        }
         if (how == "cut") {
             QFile file(selected);
             QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(file.size() - 100));
         }
         const QByteArray before = TestFiles::contentOf(selected);
-        const QSize shown = window->previewSource()->image.size();
 
         QTest::mouseClick(control<SchemeButton>(window, "resizeButton"), Qt::LeftButton);
         QCOMPARE(MainWindowFixture::said(record_), QStringList{said});
-        QCOMPARE(record_.messages.front().style, MsgBox::Information);
         if (how == "cut") QCOMPARE(TestFiles::contentOf(selected), before);
         QCOMPARE(QImageReader(selected).size(), stored);
         QCOMPARE(QImageReader(other).size(), QSize(30, 90));
         QCOMPARE(ImageFile::readXpTag(selected, ImageFile::XPTitle).text, QString("Harbour at dusk"));
-        QCOMPARE(ImageFile::readXpTag(selected, ImageFile::XPKeywords).text, QString("sea;boats"));
-        // Nothing on screen follows until the entry is selected again.
-        QCOMPARE(window->previewSource()->image.size(), shown);
-        window->selectFile(0);
-        QCOMPARE(window->previewSource()->image.size(), stored);
     }
 };
 

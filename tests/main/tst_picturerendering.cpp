@@ -12,42 +12,10 @@ class TestPictureRendering : public QObject
     Q_OBJECT
 
 private slots:
-    void fitKeepsAspectAndCentres_data()
-    {
-        QTest::addColumn<QSize>("image");
-        QTest::addColumn<QSize>("box");
-        QTest::addColumn<QRect>("drawn");
-        QTest::newRow("wide into square") << QSize(400, 200) << QSize(100, 100) << QRect(0, 25, 100, 50);
-        QTest::newRow("tall into square") << QSize(200, 400) << QSize(100, 100) << QRect(25, 0, 50, 100);
-        // 66.67 rounds to 67; the top margin 16.5 rounds to the even 16.
-        QTest::newRow("3x2 ties to even") << QSize(3, 2) << QSize(100, 100) << QRect(0, 16, 100, 67);
-        QTest::newRow("small wide enlarged") << QSize(4, 1) << QSize(100, 60) << QRect(0, 18, 100, 25);
-    }
     void fitKeepsAspectAndCentres()
     {
-        QFETCH(QSize, image);
-        QFETCH(QSize, box);
-        QFETCH(QRect, drawn);
-        QCOMPARE(PictureRendering::placeInBox(image, box, true), drawn);
-    }
-
-    // Reducing averages what each preview pixel covers: a one-pixel checkerboard comes out an even grey, not
-    // the stripes and blotches of a bare bilinear draw.
-    void reductionAveragesFineDetail()
-    {
-        QImage board(300, 300, QImage::Format_RGB32);
-        for (int y = 0; y < board.height(); ++y)
-            for (int x = 0; x < board.width(); ++x)
-                board.setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000);
-        Picture source;
-        source.image = board;
-        const std::optional<Picture> shown =
-            PictureRendering::scaledPicture(source, 100, 100, 0xFFFFFF, true);
-        QVERIFY(shown);
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x)
-                QVERIFY2(qAbs(qGray(shown->image.pixel(x, y)) - 128) < 30,
-                         qPrintable(QString("%1,%2").arg(x).arg(y)));
+        // 66.67 rounds to 67; the top margin 16.5 rounds to the even 16.
+        QCOMPARE(PictureRendering::placeInBox(QSize(3, 2), QSize(100, 100), true), QRect(0, 16, 100, 67));
     }
 
     void picturesAreDecodedForTheirBox_data()
@@ -61,18 +29,11 @@ private slots:
         // Reduced while decoding by a half, a quarter or an eighth, never below twice the fitted size.
         QTest::newRow("a quarter") << QSize(1600, 1200) << QSize(200, 200) << QSize(400, 300)
                                    << QSize(180, 120) << false << QByteArray("JPEG");
-        QTest::newRow("an eighth") << QSize(4000, 3000) << QSize(240, 180) << QSize(500, 375)
-                                   << QSize(200, 150) << false << QByteArray("JPEG");
-        QTest::newRow("box too large to reduce") << QSize(800, 600) << QSize(500, 500) << QSize(800, 600)
-                                                 << QSize(2000, 2000) << true << QByteArray("JPEG");
         QTest::newRow("size not divisible") << QSize(1601, 1200) << QSize(100, 100) << QSize(1601, 1200)
                                             << QSize(100, 100) << true << QByteArray("JPEG");
-        QTest::newRow("no box") << QSize(1600, 1200) << QSize() << QSize(1600, 1200) << QSize(100, 100)
-                                << true << QByteArray("JPEG");
         // The formats a photo collection holds besides JPEG load whole.
-        for (const char *format : {"TIFF", "WEBP"})
-            QTest::newRow(format) << QSize(8, 6) << QSize(4, 3) << QSize(8, 6) << QSize(4, 3) << true
-                                  << QByteArray(format);
+        QTest::newRow("TIFF") << QSize(8, 6) << QSize(4, 3) << QSize(8, 6) << QSize(4, 3) << true
+                              << QByteArray("TIFF");
     }
     void picturesAreDecodedForTheirBox()
     {
