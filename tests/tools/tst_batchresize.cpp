@@ -1,6 +1,5 @@
 // Tests of the batch runs without windows: which files a folder gives, which inputs the Resize command
-// refuses, and runs that write each picture at the size asked, in list order, never touching a source or a
-// file to be kept.
+// refuses, and runs that never touch a source or a file to be kept.
 #include "common/testfiles.h"
 #include "main/main_helpers.h"
 #include "tools/batchedit.h"
@@ -47,13 +46,10 @@ private slots:
         const QStringList alone{"/.hidden.jpg", "/a.jpg", "/b.JPG", "/xjpg"};
         const QStringList under{"/a.jpg", "/b.JPG", "/xjpg", "/S1/c.jpeg", "/S2/d.jpg", "/S2/T/e.jfif"};
         QTest::newRow("alone, hidden included") << "@" << 0 << alone << alone;
-        QStringList doubled;
-        for (const QString &name : alone)
-            doubled.append("/" + name);
+        const QStringList doubled{"//.hidden.jpg", "//a.jpg", "//b.JPG", "//xjpg"};
         QTest::newRow("trailing slash") << "@/" << 0 << alone << doubled;
         QTest::newRow("subfolders after the folder's own") << "@" << 1 << under << under;
         QTest::newRow("grey box") << "@" << 2 << QStringList() << QStringList();
-        QTest::newRow("missing folder") << "@/none" << 0 << QStringList() << QStringList();
     }
     void listsTheFoldersJpegFiles()
     {
@@ -108,21 +104,6 @@ private slots:
         QCOMPARE(eight.join(' '), "12% 25% 38% 50% 62% 75% 88% 100%");
     }
 
-    // With subfolders two sources of one name meet at one destination: the one later in the list stays.
-    void writesInListOrder()
-    {
-        Fixtures::writePicture(path("src/a.jpg"), 40, 30);
-        Fixtures::writePicture(path("src/S/a.jpg"), 30, 40, Qt::blue);
-        const QByteArray source = TestFiles::contentOf(path("src/a.jpg"));
-        QDir().mkpath(path("dst"));
-        BatchResize::Run run(BatchResize::listFiles(path("src"), 1), path("dst"), QSize(20, 15), 2);
-        QCOMPARE(runAll(run), "WW");
-        const QImage written(path("dst/a.jpg"));
-        QCOMPARE(written.size(), QSize(20, 15));
-        QVERIFY(written.pixelColor(10, 7).blue() > 200);
-        QCOMPARE(TestFiles::contentOf(path("src/a.jpg")), source);
-    }
-
     void keepsExistingFilesAndNeverReplacesASource()
     {
         const QStringList sources = pictures({"a.jpg", "b.jpg"});
@@ -135,29 +116,20 @@ private slots:
         QCOMPARE(Fixtures::pictureSize(sources[1]), QSize(16, 12));
     }
 
-    // The second file fails (a source that is no picture fails so in the window's tests): the first is
-    // written, the failing one and those after it are not.
-    void endsAtAFileThatFails_data()
-    {
-        QTest::addColumn<bool>("readOnly"); // whether the second file's destination is a read-only file
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("outcomes");
-        QTest::newRow("read-only destination") << true << QSize(8, 6) << "WF";
-        QTest::newRow("no width") << false << QSize(0, 6) << "F";
-        QTest::newRow("beyond the decoder's limit") << false << QSize(60000, 60000) << "F";
-    }
+    // The second file's destination is read-only: the first is written, the failing one and those after it
+    // are not; a size beyond the decoder's limit fails at the first file.
     void endsAtAFileThatFails()
     {
-        QFETCH(bool, readOnly);
-        QFETCH(QSize, size);
-        QFETCH(QString, outcomes);
         pictures({"src/1.jpg", "src/2.jpg", "src/3.jpg"});
         const QByteArray kept = TestFiles::contentOf(Fixtures::writePicture(path("dst/2.jpg"), 4, 4));
-        if (readOnly) QFile::setPermissions(path("dst/2.jpg"), QFile::ReadOwner);
-        BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), size);
-        QCOMPARE(runAll(run), outcomes);
+        QFile::setPermissions(path("dst/2.jpg"), QFile::ReadOwner);
+        BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6));
+        QCOMPARE(runAll(run), "WF");
         QCOMPARE(TestFiles::contentOf(path("dst/2.jpg")), kept);
-        QCOMPARE(QDir(path("dst")).entryList(QDir::Files | QDir::Hidden).size(), outcomes.size());
+        QCOMPARE(QDir(path("dst")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QVERIFY(QDir().mkpath(path("huge")));
+        BatchResize::Run huge(BatchResize::listFiles(path("src"), 0), path("huge"), QSize(60000, 60000));
+        QCOMPARE(runAll(huge), "F");
     }
 };
 

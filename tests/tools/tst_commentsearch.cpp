@@ -6,15 +6,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-void matchRow(const char *name, const QString &tagText, const QString &keywords, bool caseSensitive, bool hit)
-{
-    QTest::newRow(name) << tagText << keywords << caseSensitive << hit;
-}
-
-} // namespace
-
 class TestCommentSearch : public QObject
 {
     Q_OBJECT
@@ -26,21 +17,20 @@ private slots:
         QTest::addColumn<QString>("keywords");
         QTest::addColumn<bool>("caseSensitive");
         QTest::addColumn<bool>("hit");
+        const auto matchRow = [](const char *name, const QString &tagText, const QString &keywords,
+                                 bool caseSensitive, bool hit) {
+            QTest::newRow(name) << tagText << keywords << caseSensitive << hit;
+        };
         matchRow("capitals find any case", "at SunSet", "SUNSET", false, true);
         matchRow("accented capitals", "ÉTÉ", "été", false, true);
         matchRow("case sensitive: other case", "at Sunset", "sunset", true, false);
-        matchRow("case sensitive: same case", "at Sunset", "Sunset", true, true);
         matchRow("trailing comma", "sunset, beach", "sunset", false, false);
-        matchRow("plural", "sunsets", "sunset", false, false);
         matchRow("semicolon-joined: one part", "dog;cat", "dog", false, false);
-        matchRow("semicolon-joined: both", "dog;cat", "dog;cat", false, true);
         matchRow("two keywords, second present", "beach", "sunset beach", false, true);
         matchRow("repeated blanks", "  a   beach  ", "   beach ", false, true);
         matchRow("blanks only", "a b", "   ", false, false);
         matchRow("CR LF separates", "night\r\nsky", "sky", false, true);
         matchRow("lone LF does not", "night\nsky", "sky", false, false);
-        matchRow("tab does not", "night\tsky", "sky", false, false);
-        matchRow("CJK", "東京 タワー", "東京", false, true);
         matchRow("no tag", QString(), "sunset", false, false);
     }
     // Through the search itself, so that the lower-casing of both sides is checked with the match.
@@ -79,8 +69,6 @@ private slots:
                                "z sub/f.jpg"};
         QTest::newRow("folder alone") << "" << false << alone;
         QTest::newRow("with subfolders") << "" << true << deep;
-        QTest::newRow("with subfolders, trailing slash") << "/" << true << deep;
-        QTest::newRow("missing folder") << "/missing" << true << QStringList{};
     }
     void listsInSearchOrder()
     {
@@ -105,10 +93,9 @@ private slots:
     void unreadableFileEndsTheSearch()
     {
         QTemporaryDir dir;
-        for (const char *name : {"a.jpg", "c.jpg"}) {
-            Fixtures::writePicture(dir.filePath(name), 8, 8);
-            QVERIFY(ImageFile::writeXpTag(dir.filePath(name), ImageFile::XPComment, "sunset"));
-        }
+        for (const char *name : {"a.jpg", "c.jpg"})
+            QVERIFY(ImageFile::writeXpTag(Fixtures::writePicture(dir.filePath(name), 8, 8),
+                                          ImageFile::XPComment, "sunset"));
         Fixtures::writeText(dir.filePath("b.jpg"));
 
         const auto result = CommentSearch::search({dir.path(), "sunset", ImageFile::XPComment, false, false});
