@@ -1,5 +1,4 @@
-// Tests of glossmark-bench: each command's rows for a generated tree, checked against tags Exiv2 wrote and
-// reads back.
+// Tests of glossmark-bench: each command's rows for generated files, their tags written by Exiv2.
 #include "common/testfiles.h"
 
 #include <QImage>
@@ -67,8 +66,7 @@ class TestBench : public QObject
     QString tree;
 
 private slots:
-    // Files of a folder come before its subfolders; hidden entries and names outside the eight JPEG spellings
-    // are never listed.
+    // Files before subfolders; hidden entries and names outside the eight JPEG spellings are never listed.
     void initTestCase()
     {
         Exiv2::LogMsg::setHandler([](int, const char *) {});

@@ -47,10 +47,8 @@ private slots:
     {
         QTest::addColumn<QString>("folder"); // "@" stands for the test's folder
         QTest::addColumn<QString>("said");
-        QTest::newRow("a file") << "@/a.txt"
-                                << "Invalid path. Please try again. | Error";
-        QTest::newRow("no JPEG file") << "@"
-                                      << "No JPEG files found. | Glossmark 1.0";
+        QTest::newRow("a file") << QString("@/a.txt") << "Invalid path. Please try again. | Error";
+        QTest::newRow("no JPEG file") << QString("@") << "No JPEG files found. | Glossmark 1.0";
     }
     void saysWhatIsMissing()
     {

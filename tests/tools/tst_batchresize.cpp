@@ -7,10 +7,8 @@
 #include "tools/batchresize.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTest>
 
-using BatchResize::FileOutcome;
 using namespace MainWindowFixture;
 
 namespace {
@@ -19,10 +17,8 @@ namespace {
 QString runAll(BatchResize::Run &run, bool keepExisting = false)
 {
     QString outcomes;
-    while (!run.atEnd()) {
-        const FileOutcome outcome = run.writeNext(keepExisting);
-        outcomes += outcome == FileOutcome::Written ? u'W' : outcome == FileOutcome::Skipped ? u'S' : u'F';
-    }
+    while (!run.atEnd())
+        outcomes += "WSF"[int(run.writeNext(keepExisting))];
     return outcomes;
 }
 
@@ -46,8 +42,8 @@ private slots:
         const QStringList alone{"/.hidden.jpg", "/a.jpg", "/b.JPG", "/xjpg"};
         const QStringList under{"/a.jpg", "/b.JPG", "/xjpg", "/S1/c.jpeg", "/S2/d.jpg", "/S2/T/e.jfif"};
         QTest::newRow("alone, hidden included") << "@" << 0 << alone << alone;
-        const QStringList doubled{"//.hidden.jpg", "//a.jpg", "//b.JPG", "//xjpg"};
-        QTest::newRow("trailing slash") << "@/" << 0 << alone << doubled;
+        QTest::newRow("trailing slash")
+            << "@/" << 0 << alone << QStringList{"//.hidden.jpg", "//a.jpg", "//b.JPG", "//xjpg"};
         QTest::newRow("subfolders after the folder's own") << "@" << 1 << under << under;
         QTest::newRow("grey box") << "@" << 2 << QStringList() << QStringList();
     }
@@ -60,32 +56,25 @@ private slots:
         pictures({"a.jpg", "b.JPG", "xjpg", "c.Jpg", ".hidden.jpg", "S1/c.jpeg", "S2/d.jpg", "S2/T/e.jfif",
                   ".H/f.jpg"});
         Fixtures::writeText(path("notes.txt"));
-        const QString folder = path("");
-        typed.replace("@", folder);
-        const auto relative = [&folder](QStringList files) {
-            for (QString &file : files)
-                file = file.mid(folder.size());
-            return files;
-        };
-        QCOMPARE(relative(BatchEdit::listFiles(typed, subfolders)), edit);
-        QCOMPARE(relative(BatchResize::listFiles(typed, subfolders)), resize);
+        typed.replace("@", path(""));
+        QCOMPARE(BatchEdit::listFiles(typed, subfolders).replaceInStrings(path(""), ""), edit);
+        QCOMPARE(BatchResize::listFiles(typed, subfolders).replaceInStrings(path(""), ""), resize);
     }
 
     void refusesTheFirstMissingInput_data()
     {
-        QTest::addColumn<QStringList>(
-            "inputs"); // source, destination ("@" is the test's folder), width, height
+        // source, destination ("@" is the test's folder), width, height
+        QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
-        const auto row = [](const char *name, const QStringList &inputs, const char *message) {
-            QTest::newRow(name) << inputs << QString(message);
-        };
-        row("everything empty", {"", "", "", ""}, " Please select input folder.");
-        row("no destination", {"src", "", "", ""}, " Please select output folder.");
-        row("no width", {"src", "@", "", "5"}, " Invalid Picture Width. Please try again.");
-        row("zero height", {"src", "@", "5", "0"}, " Invalid Picture Height. Please try again.");
-        row("missing destination", {"src", "@/none", "5", "5"},
-            "Destination directory does not exist. Please try again.");
-        row("00 passes, the source is not tested", {"none", "@", "00", "5"}, "");
+        QTest::newRow("everything empty") << QStringList{"", "", "", ""} << " Please select input folder.";
+        QTest::newRow("no destination") << QStringList{"src", "", "", ""} << " Please select output folder.";
+        QTest::newRow("no width") << QStringList{"src", "@", "", "5"}
+                                  << " Invalid Picture Width. Please try again.";
+        QTest::newRow("zero height") << QStringList{"src", "@", "5", "0"}
+                                     << " Invalid Picture Height. Please try again.";
+        QTest::newRow("missing destination") << QStringList{"src", "@/none", "5", "5"}
+                                             << "Destination directory does not exist. Please try again.";
+        QTest::newRow("00 passes, the source is not tested") << QStringList{"none", "@", "00", "5"} << "";
     }
     void refusesTheFirstMissingInput()
     {

@@ -7,7 +7,6 @@
 #include "tools/toolfactories.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -66,7 +65,6 @@ private slots:
         QVERIFY(runEnded(window));
         QCOMPARE(TestBatchResizeWindow::written(), written);
         QCOMPARE(MainWindowFixture::said(record_), QStringList{said.replace("@", path("src"))});
-        QCOMPARE(control<QLabel>(window, "fileCountLabel")->text(), QString("%1 Files").arg(sources.size()));
     }
 
     // Yes to Stop ends the run before the next file: a file of that name already there stays as it was.

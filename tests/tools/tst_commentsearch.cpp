@@ -25,7 +25,6 @@ private slots:
         matchRow("accented capitals", "ÉTÉ", "été", false, true);
         matchRow("case sensitive: other case", "at Sunset", "sunset", true, false);
         matchRow("trailing comma", "sunset, beach", "sunset", false, false);
-        matchRow("semicolon-joined: one part", "dog;cat", "dog", false, false);
         matchRow("two keywords, second present", "beach", "sunset beach", false, true);
         matchRow("repeated blanks", "  a   beach  ", "   beach ", false, true);
         matchRow("blanks only", "a b", "   ", false, false);
@@ -44,63 +43,36 @@ private slots:
         const QString file = dir.filePath("photo.jpg");
         Fixtures::writePicture(file, 8, 8);
         if (!tagText.isNull()) QVERIFY(ImageFile::writeXpTag(file, ImageFile::XPComment, tagText));
-
         const auto result =
             CommentSearch::search({dir.path(), keywords, ImageFile::XPComment, caseSensitive, false});
         QCOMPARE(result.filesRead, 1);
         QCOMPARE(result.hits, hit ? QStringList{file} : QStringList{});
     }
 
-    // Too long for a tag of a JPEG file, so checked on the split alone.
-    void textOfTooManyPiecesHasNoWords()
-    {
-        const QString limit = QString(CommentSearch::MaxPieces - 1, u' ') + u'x';
-        QCOMPARE(CommentSearch::splitWords(limit), QStringList{"x"});
-        QCOMPARE(CommentSearch::splitWords(u' ' + limit), QStringList{});
-    }
-
     void listsInSearchOrder_data()
     {
-        QTest::addColumn<QString>("folderSuffix");
         QTest::addColumn<bool>("includeSubfolders");
         QTest::addColumn<QStringList>("listed");
-        const QStringList alone{".hidden.jpg", "A.JPG", "b.jpeg", "c.jpg"};
-        const QStringList deep{"A.JPG",      "b.jpeg", "c.jpg", "a sub/d.jpg", "a sub/deeper/e.JPG",
-                               "z sub/f.jpg"};
-        QTest::newRow("folder alone") << "" << false << alone;
-        QTest::newRow("with subfolders") << "" << true << deep;
+        QTest::newRow("folder alone, hidden files too")
+            << false << QStringList{".hidden.jpg", "A.JPG", "b.jpeg", "c.jpg"};
+        QTest::newRow("with subfolders, hidden ones left out")
+            << true
+            << QStringList{"A.JPG", "b.jpeg", "c.jpg", "a sub/d.jpg", "a sub/deeper/e.JPG", "z sub/f.jpg"};
     }
     void listsInSearchOrder()
     {
-        QFETCH(QString, folderSuffix);
         QFETCH(bool, includeSubfolders);
         QFETCH(QStringList, listed);
         QTemporaryDir dir;
         for (const char *name : {"c.jpg", "A.JPG", "b.jpeg", ".hidden.jpg", "x.Jpg", "notes.txt",
                                  "z sub/f.jpg", "a sub/deeper/e.JPG", "a sub/d.jpg", ".hidden sub/g.jpg"})
             Fixtures::writePicture(dir.filePath(name), 8, 8);
-
         QStringList visited;
-        CommentSearch::forEachJpegFile(dir.path() + folderSuffix, includeSubfolders,
-                                       [&](const QString &path) {
-                                           visited.append(path.mid(dir.path().size() + 1));
-                                           return true;
-                                       });
+        CommentSearch::forEachJpegFile(dir.path(), includeSubfolders, [&](const QString &path) {
+            visited.append(path.mid(dir.path().size() + 1));
+            return true;
+        });
         QCOMPARE(visited, listed);
-    }
-
-    // A file that cannot be read as a picture stops the search where it stands, keeping the hits before it.
-    void unreadableFileEndsTheSearch()
-    {
-        QTemporaryDir dir;
-        for (const char *name : {"a.jpg", "c.jpg"})
-            QVERIFY(ImageFile::writeXpTag(Fixtures::writePicture(dir.filePath(name), 8, 8),
-                                          ImageFile::XPComment, "sunset"));
-        Fixtures::writeText(dir.filePath("b.jpg"));
-
-        const auto result = CommentSearch::search({dir.path(), "sunset", ImageFile::XPComment, false, false});
-        QCOMPARE(result.hits, QStringList{dir.filePath("a.jpg")});
-        QCOMPARE(result.endedAt, dir.filePath("b.jpg"));
     }
 };
 

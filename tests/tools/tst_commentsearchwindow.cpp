@@ -13,25 +13,15 @@
 
 using namespace MainWindowFixture;
 
-namespace {
-
-CommentSearchWindow *openSearch()
-{
-    return qobject_cast<CommentSearchWindow *>(fromMenu(open(), "searchAction", "CommentSearchWindow"));
-}
-
-void row(const char *name, const QString &folder, const QString &keywords, const QString &message,
-         const QString &keywordsAfter, int hitsAfter)
-{
-    QTest::newRow(name) << folder << keywords << message << keywordsAfter << hitsAfter;
-}
-
-} // namespace
-
 class TestCommentSearchWindow : public QObject
 {
     Q_OBJECT
     Record record_;
+
+    static CommentSearchWindow *openSearch()
+    {
+        return qobject_cast<CommentSearchWindow *>(fromMenu(open(), "searchAction", "CommentSearchWindow"));
+    }
 
 private slots:
     void initTestCase() { ToolFactories::registerToolLibrary(); }
@@ -40,22 +30,21 @@ private slots:
 
     void searchThatFindsNothingSaysWhy_data()
     {
-        QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("keywords");
+        QTest::addColumn<QStringList>("typed"); // the folder and the keywords
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("keywordsAfter");
         QTest::addColumn<int>("hitsAfter");
-        const QString none = "No search results found. | Glossmark 1.0";
+        const QString noKeywords = " Please enter Search Keywords. | Keywords";
         const QString invalid = " Invalid Path. Please try again. | Error";
-        row("no keywords", "photos", "", " Please enter Search Keywords. | Keywords", "", 1);
-        row("no such folder", "missing", "Sunset", invalid, "Sunset", 0);
-        row("no word matches", "photos", "Harbour", none, "harbour", 0);
+        const QString none = "No search results found. | Glossmark 1.0";
+        QTest::newRow("no keywords") << QStringList{"photos", ""} << noKeywords << "" << 1;
+        QTest::newRow("no such folder") << QStringList{"missing", "Sunset"} << invalid << "Sunset" << 0;
+        QTest::newRow("no word matches") << QStringList{"photos", "Harbour"} << none << "harbour" << 0;
     }
     // Each search follows one that found a hit; only missing keywords keep that hit.
     void searchThatFindsNothingSaysWhy()
     {
-        QFETCH(QString, folder);
-        QFETCH(QString, keywords);
+        QFETCH(QStringList, typed);
         QFETCH(QString, message);
         QFETCH(QString, keywordsAfter);
         QFETCH(int, hitsAfter);
@@ -70,8 +59,8 @@ private slots:
         QCOMPARE(window->hits(), QStringList{photo});
         record_.messages.clear();
 
-        folderBox->setText(path(folder));
-        keywordsBox->setText(keywords);
+        folderBox->setText(path(typed[0]));
+        keywordsBox->setText(typed[1]);
         QTest::mouseClick(control<SchemeButton>(window, "searchButton"), Qt::LeftButton);
         QCOMPARE(said(record_), QStringList{message});
         QCOMPARE(record_.messages.first().style, MsgBox::Information);

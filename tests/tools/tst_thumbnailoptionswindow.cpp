@@ -22,15 +22,14 @@ private slots:
         QTemporaryDir dir;
         SharedState::tagCommentText = "Beach\r\nat noon";
         SharedState::tagFilePath = Fixtures::writePicture(dir.filePath("a.jpg"), 400, 300);
-        QPointer<QWidget> window = Forms::form("ThumbnailOptionsWindow");
-        auto *options = qobject_cast<ThumbnailOptionsWindow *>(window);
+        QPointer options = qobject_cast<ThumbnailOptionsWindow *>(Forms::form("ThumbnailOptionsWindow"));
         QVERIFY(options);
         options->show();
         SharedState::tagCommentText = "read later";
         QCOMPARE(options->commentText()->text(), "Beach\r\nat noon");
         QVERIFY(options->pictureBox()->picture().has_value());
         emit MainWindowFixture::control<StyledButton>(options, "okButton")->Click();
-        QTRY_VERIFY(window.isNull());
+        QTRY_VERIFY(options.isNull());
     }
 };
 

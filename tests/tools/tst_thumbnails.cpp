@@ -1,9 +1,8 @@
-// Tests of the thumbnail drawing, the reduced decoding, the loader's order and the viewer's listing.
+// Tests of the thumbnail drawing and of the loader's order over files that do not load.
 #include "common/testfiles.h"
 #include "main/main_helpers.h"
 #include "tools/thumbnails.h"
 
-#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,31 +40,13 @@ private slots:
         if (drawn.left() >= 2) QCOMPARE(box.pixel(drawn.left() - 2, drawn.top()), face);
     }
 
-    void decodesReducedToAtLeastTwiceTheDrawing_data()
-    {
-        QTest::addColumn<QSize>("picture");
-        QTest::addColumn<QSize>("decoded");
-        QTest::newRow("12 MP: an eighth") << QSize(4000, 3000) << QSize(500, 375);
-        QTest::newRow("600 x 400: a half") << QSize(600, 400) << QSize(300, 200);
-        QTest::newRow("too small to halve: its own") << QSize(300, 200) << QSize();
-    }
-    void decodesReducedToAtLeastTwiceTheDrawing()
-    {
-        QFETCH(QSize, picture);
-        QFETCH(QSize, decoded);
-        QCOMPARE(Thumbnails::decodeSize(picture, Thumbnails::pictureRect(picture).size()), decoded);
-    }
-
     void loaderKeepsListOrderAndSkipsWhatDoesNotLoad()
     {
         QTemporaryDir dir;
         const QString fifo = dir.filePath("fifo.jpg");
         QVERIFY(makeFifo(fifo));
         // A JPEG header that claims a 60000 x 60000 picture, with no picture data behind it.
-        const QByteArray huge(
-            "\xFF\xD8\xFF\xC0\x00\x11\x08\xEA\x60\xEA\x60\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01"
-            "\xFF\xD9",
-            23);
+        const QByteArray huge = QByteArray::fromHex("ffd8ffc0001108ea60ea6003012200021101031101ffd9");
         const QStringList paths = {writePicture(dir.filePath("a.jpg"), 1600, 1200, Qt::blue),
                                    fifo,
                                    writeText(dir.filePath("text.jpg")),

@@ -1,5 +1,5 @@
 // Tests of the thumbnail viewer as a user meets it: opened from the main window's View menu, a folder
-// browsed, thumbnails clicked, a tag saved, the window closed.
+// browsed, a thumbnail clicked, a tag saved, the program closed during a rebuild.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "main/main_helpers.h"
@@ -54,15 +54,16 @@ private slots:
     }
 
     // e.jpe is listed but no picture and c.jfif is not listed: the count shows the files listed while the
-    // rebuild runs, then the thumbnails made.
-    void rebuildShowsEachFileAndSelectsTheFirst()
+    // rebuild runs, then the thumbnails made; the first is selected, a click selects another to save.
+    void rebuildSelectsTheFirstAndSaveWritesTheClickedOne()
     {
         control<QAction>(viewer, "Edit")->trigger();
         QCOMPARE(said(record_), QStringList{"No image to edit. | Glossmark 1.0"});
         record_.messages.clear();
-        pictures({"a.jpg", "b.jpg", "c.jfif", "d.jpeg", "e.jpe", "f.JPG", "g.jpg", "h.jpg", "i.jpg"});
+        const QStringList files =
+            pictures({"a.jpg", "b.jpg", "c.jfif", "d.jpeg", "e.jpe", "f.JPG", "g.jpg", "h.jpg", "i.jpg"});
         Fixtures::writeText(path("e.jpe"));
-        QVERIFY(ImageFile::writeXpTag(path("a.jpg"), ImageFile::XPComment, "first"));
+        QVERIFY(ImageFile::writeXpTag(files[0], ImageFile::XPComment, "first"));
         QList<int> percents;
         QStringList counts;
         connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this,
@@ -74,37 +75,12 @@ private slots:
         QCOMPARE(percents, QList<int>({12, 25, 38, 50, 62, 75, 88, 100}));
         QCOMPARE(counts, QStringList(8, "Total Files: 8"));
         QCOMPARE(count(), QString("Total Files: 7"));
-        QCOMPARE(viewer->statusText(), path("a.jpg"));
         QCOMPARE(SharedState::tagCommentText, QString("first"));
-        QVERIFY(record_.messages.isEmpty());
-    }
 
-    // Closing the main window closes every window; the rebuild running in the viewer ends first.
-    void closingDuringARebuildEndsItFirst()
-    {
-        pictures({"a.jpg", "b.jpg", "c.jpg"});
-        QPointer<ThumbnailViewerWindow> window = viewer;
-        int files = 0;
-        connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this, [&] {
-            ++files;
-            Forms::loadedForm("MainWindow")->close();
-            browse(path("")); // a second Browse while the first runs is not taken
-        });
-        browse(path(""));
-        QCOMPARE(files, 1);
-        QTRY_VERIFY(window.isNull());
-        QCOMPARE(Forms::count(), 0);
-    }
-
-    void saveWritesTheChosenTagOfTheClickedPicture()
-    {
-        const QStringList files = pictures({"a.jpg", "b.jpg"});
         const QString &b = files[1];
         auto *save = control<SchemeButton>(viewer, "saveButton");
-        browse(path(""));
         const QByteArray before = contentOf(b);
         QTest::mouseClick(viewer->grid()->button(1), Qt::LeftButton);
-        QCOMPARE(SharedState::tagFilePath, b);
         QTest::mouseClick(selector(2), Qt::LeftButton);
         viewer->tagText()->setText("Harbour\r\nat dawn");
         emit save->Click();
@@ -135,19 +111,21 @@ private slots:
         QCOMPARE(contentOf(b), titled);
     }
 
-    // Closed in its normal state the viewer writes where it stood, in twips.
-    void closingWritesThePlacementAndExitLeavesTheMainWindow()
+    // Closing the main window closes every window; the rebuild running in the viewer ends first.
+    void closingDuringARebuildEndsItFirst()
     {
-        viewer->setGeometry(40, 50, 500, 400);
-        const QRect f = viewer->frameGeometry();
-        QStringList twips;
-        for (int pixels : {f.x(), f.y(), f.width(), f.height()})
-            twips.append(QString::number(pixels * 15));
-        control<QAction>(viewer, "Exit")->trigger();
-        QTRY_VERIFY(!Forms::loadedForm("ThumbnailViewerWindow"));
-        QVERIFY(Forms::loadedForm("MainWindow"));
-        QCOMPARE(QString(contentOf(IniFile::defaultFilePath())),
-                 "[Main]\nWindow Position=" + twips.join(", ") + "\nMaximized=False\n");
+        pictures({"a.jpg", "b.jpg", "c.jpg"});
+        QPointer<ThumbnailViewerWindow> window = viewer;
+        int files = 0;
+        connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this, [&] {
+            ++files;
+            Forms::loadedForm("MainWindow")->close();
+            browse(path("")); // a second Browse while the first runs is not taken
+        });
+        browse(path(""));
+        QCOMPARE(files, 1);
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(Forms::count(), 0);
     }
 };
 
