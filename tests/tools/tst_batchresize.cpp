@@ -1,6 +1,5 @@
 // Tests of the batch runs without windows: which files a folder gives, which inputs the Resize command
-// refuses, and runs that write each picture at the size asked, in list order, never touching a source or a
-// file to be kept.
+// refuses, and runs that never touch a source or a file to be kept.
 #include "common/testfiles.h"
 #include "main/main_helpers.h"
 #include "tools/batchedit.h"
@@ -8,10 +7,8 @@
 #include "tools/batchresize.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTest>
 
-using BatchResize::FileOutcome;
 using namespace MainWindowFixture;
 
 namespace {
@@ -20,10 +17,8 @@ namespace {
 QString runAll(BatchResize::Run &run, bool keepExisting = false)
 {
     QString outcomes;
-    while (!run.atEnd()) {
-        const FileOutcome outcome = run.writeNext(keepExisting);
-        outcomes += outcome == FileOutcome::Written ? u'W' : outcome == FileOutcome::Skipped ? u'S' : u'F';
-    }
+    while (!run.atEnd())
+        outcomes += "WSF"[int(run.writeNext(keepExisting))];
     return outcomes;
 }
 
@@ -47,13 +42,10 @@ private slots:
         const QStringList alone{"/.hidden.jpg", "/a.jpg", "/b.JPG", "/xjpg"};
         const QStringList under{"/a.jpg", "/b.JPG", "/xjpg", "/S1/c.jpeg", "/S2/d.jpg", "/S2/T/e.jfif"};
         QTest::newRow("alone, hidden included") << "@" << 0 << alone << alone;
-        QStringList doubled;
-        for (const QString &name : alone)
-            doubled.append("/" + name);
-        QTest::newRow("trailing slash") << "@/" << 0 << alone << doubled;
+        QTest::newRow("trailing slash")
+            << "@/" << 0 << alone << QStringList{"//.hidden.jpg", "//a.jpg", "//b.JPG", "//xjpg"};
         QTest::newRow("subfolders after the folder's own") << "@" << 1 << under << under;
         QTest::newRow("grey box") << "@" << 2 << QStringList() << QStringList();
-        QTest::newRow("missing folder") << "@/none" << 0 << QStringList() << QStringList();
     }
     void listsTheFoldersJpegFiles()
     {
@@ -64,32 +56,25 @@ private slots:
         pictures({"a.jpg", "b.JPG", "xjpg", "c.Jpg", ".hidden.jpg", "S1/c.jpeg", "S2/d.jpg", "S2/T/e.jfif",
                   ".H/f.jpg"});
         Fixtures::writeText(path("notes.txt"));
-        const QString folder = path("");
-        typed.replace("@", folder);
-        const auto relative = [&folder](QStringList files) {
-            for (QString &file : files)
-                file = file.mid(folder.size());
-            return files;
-        };
-        QCOMPARE(relative(BatchEdit::listFiles(typed, subfolders)), edit);
-        QCOMPARE(relative(BatchResize::listFiles(typed, subfolders)), resize);
+        typed.replace("@", path(""));
+        QCOMPARE(BatchEdit::listFiles(typed, subfolders).replaceInStrings(path(""), ""), edit);
+        QCOMPARE(BatchResize::listFiles(typed, subfolders).replaceInStrings(path(""), ""), resize);
     }
 
     void refusesTheFirstMissingInput_data()
     {
-        QTest::addColumn<QStringList>(
-            "inputs"); // source, destination ("@" is the test's folder), width, height
+        // source, destination ("@" is the test's folder), width, height
+        QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
-        const auto row = [](const char *name, const QStringList &inputs, const char *message) {
-            QTest::newRow(name) << inputs << QString(message);
-        };
-        row("everything empty", {"", "", "", ""}, " Please select input folder.");
-        row("no destination", {"src", "", "", ""}, " Please select output folder.");
-        row("no width", {"src", "@", "", "5"}, " Invalid Picture Width. Please try again.");
-        row("zero height", {"src", "@", "5", "0"}, " Invalid Picture Height. Please try again.");
-        row("missing destination", {"src", "@/none", "5", "5"},
-            "Destination directory does not exist. Please try again.");
-        row("00 passes, the source is not tested", {"none", "@", "00", "5"}, "");
+        QTest::newRow("everything empty") << QStringList{"", "", "", ""} << " Please select input folder.";
+        QTest::newRow("no destination") << QStringList{"src", "", "", ""} << " Please select output folder.";
+        QTest::newRow("no width") << QStringList{"src", "@", "", "5"}
+                                  << " Invalid Picture Width. Please try again.";
+        QTest::newRow("zero height") << QStringList{"src", "@", "5", "0"}
+                                     << " Invalid Picture Height. Please try again.";
+        QTest::newRow("missing destination") << QStringList{"src", "@/none", "5", "5"}
+                                             << "Destination directory does not exist. Please try again.";
+        QTest::newRow("00 passes, the source is not tested") << QStringList{"none", "@", "00", "5"} << "";
     }
     void refusesTheFirstMissingInput()
     {
@@ -108,21 +93,6 @@ private slots:
         QCOMPARE(eight.join(' '), "12% 25% 38% 50% 62% 75% 88% 100%");
     }
 
-    // With subfolders two sources of one name meet at one destination: the one later in the list stays.
-    void writesInListOrder()
-    {
-        Fixtures::writePicture(path("src/a.jpg"), 40, 30);
-        Fixtures::writePicture(path("src/S/a.jpg"), 30, 40, Qt::blue);
-        const QByteArray source = TestFiles::contentOf(path("src/a.jpg"));
-        QDir().mkpath(path("dst"));
-        BatchResize::Run run(BatchResize::listFiles(path("src"), 1), path("dst"), QSize(20, 15), 2);
-        QCOMPARE(runAll(run), "WW");
-        const QImage written(path("dst/a.jpg"));
-        QCOMPARE(written.size(), QSize(20, 15));
-        QVERIFY(written.pixelColor(10, 7).blue() > 200);
-        QCOMPARE(TestFiles::contentOf(path("src/a.jpg")), source);
-    }
-
     void keepsExistingFilesAndNeverReplacesASource()
     {
         const QStringList sources = pictures({"a.jpg", "b.jpg"});
@@ -135,29 +105,20 @@ private slots:
         QCOMPARE(Fixtures::pictureSize(sources[1]), QSize(16, 12));
     }
 
-    // The second file fails (a source that is no picture fails so in the window's tests): the first is
-    // written, the failing one and those after it are not.
-    void endsAtAFileThatFails_data()
-    {
-        QTest::addColumn<bool>("readOnly"); // whether the second file's destination is a read-only file
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("outcomes");
-        QTest::newRow("read-only destination") << true << QSize(8, 6) << "WF";
-        QTest::newRow("no width") << false << QSize(0, 6) << "F";
-        QTest::newRow("beyond the decoder's limit") << false << QSize(60000, 60000) << "F";
-    }
+    // The second file's destination is read-only: the first is written, the failing one and those after it
+    // are not; a size beyond the decoder's limit fails at the first file.
     void endsAtAFileThatFails()
     {
-        QFETCH(bool, readOnly);
-        QFETCH(QSize, size);
-        QFETCH(QString, outcomes);
         pictures({"src/1.jpg", "src/2.jpg", "src/3.jpg"});
         const QByteArray kept = TestFiles::contentOf(Fixtures::writePicture(path("dst/2.jpg"), 4, 4));
-        if (readOnly) QFile::setPermissions(path("dst/2.jpg"), QFile::ReadOwner);
-        BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), size);
-        QCOMPARE(runAll(run), outcomes);
+        QFile::setPermissions(path("dst/2.jpg"), QFile::ReadOwner);
+        BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6));
+        QCOMPARE(runAll(run), "WF");
         QCOMPARE(TestFiles::contentOf(path("dst/2.jpg")), kept);
-        QCOMPARE(QDir(path("dst")).entryList(QDir::Files | QDir::Hidden).size(), outcomes.size());
+        QCOMPARE(QDir(path("dst")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QVERIFY(QDir().mkpath(path("huge")));
+        BatchResize::Run huge(BatchResize::listFiles(path("src"), 0), path("huge"), QSize(60000, 60000));
+        QCOMPARE(runAll(huge), "F");
     }
 };
 

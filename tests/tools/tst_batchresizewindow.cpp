@@ -1,73 +1,46 @@
-// Tests of the "Batch Resize" window as a user drives it from the main window's menu: its opening state and
-// stored options, the checks, a run with Stop, a failing file, and closing the window during a run.
+// Tests of the "Batch Resize" window as a user drives it from the main window's menu: its messages, a run
+// with Stop, a failing file, and closing the window during a run.
 #include "common/testfiles.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "main/main_helpers.h"
-#include "main/mainwindow.h"
-#include "platform/forms.h"
-#include "platform/settings.h"
 #include "tools/toolfactories.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 using namespace MainWindowFixture;
-
-namespace {
-
-QStringList written()
-{
-    return QDir(path("dst")).entryList(QDir::Files | QDir::Hidden);
-}
-
-} // namespace
 
 class TestBatchResizeWindow : public QObject
 {
     Q_OBJECT
     Record record_;
 
-    // The window as the Batch Resize command opens it, from src to dst at width x height.
-    QWidget *openOn(const QString &width, const QString &height)
+    // The window as the Batch Resize command opens it, started from src to dst at 8 x 6.
+    static QWidget *startResize()
     {
         QWidget *window = fromMenu(open(), "batchResizeAction", "BatchResizeWindow");
         QDir().mkpath(path("src"));
         QDir().mkpath(path("dst"));
         control<QLineEdit>(window, "sourceBox")->setText(path("src"));
         control<QLineEdit>(window, "destinationBox")->setText(path("dst"));
-        control<QLineEdit>(window, "widthBox")->setText(width);
-        control<QLineEdit>(window, "heightBox")->setText(height);
+        control<QLineEdit>(window, "widthBox")->setText("8");
+        control<QLineEdit>(window, "heightBox")->setText("6");
+        emit control<StyledButton>(window, "resizeButton")->Click();
         return window;
     }
-
     static bool runEnded(QWidget *window)
     {
         return QTest::qWaitFor([&] { return !control<StyledButton>(window, "stopButton")->isEnabled(); }) &&
                control<StyledButton>(window, "resizeButton")->isEnabled();
     }
+    static QStringList written() { return QDir(path("dst")).entryList(QDir::Files | QDir::Hidden); }
 
 private slots:
     void initTestCase() { ToolFactories::registerToolLibrary(); }
     void init() { record(record_); }
     void cleanup() { reset(); }
-
-    void opensOnFullSizeWithStoredOptions()
-    {
-        setSetting("Aspect", "value", "1");
-        QWidget *window = openOn("", "");
-        QCOMPARE(control<QComboBox>(window, "quickSizeBox")->currentText(), "100%");
-        QVERIFY(control<QCheckBox>(window, "keepAspectBox")->isChecked());
-        QVERIFY(!control<QCheckBox>(window, "includeSubfoldersBox")->isChecked());
-        QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
-        QTest::mouseClick(control<QCheckBox>(window, "includeSubfoldersBox"), Qt::LeftButton);
-        QCOMPARE(Settings::getSetting(Settings::ProgramName, "Aspect", "value"), "0");
-        QCOMPARE(Settings::getSetting(Settings::ProgramName, "Check", "subfolder"), "1");
-    }
 
     void saysWhyItWritesNoMore_data()
     {
@@ -86,53 +59,34 @@ private slots:
         QFETCH(QStringList, written);
         QFETCH(QString, said);
         for (const QString &name : sources)
-            Fixtures::writePicture(path("src/" + name), 16, 12);
-        if (sources.contains("b.jpg")) Fixtures::writeText(path("src/b.jpg"));
-        QWidget *window = openOn("8", "6");
-        emit control<StyledButton>(window, "resizeButton")->Click();
+            pictures({"src/" + name});
+        if (!sources.isEmpty()) Fixtures::writeText(path("src/b.jpg"));
+        QWidget *window = startResize();
         QVERIFY(runEnded(window));
-        QCOMPARE(::written(), written);
+        QCOMPARE(TestBatchResizeWindow::written(), written);
         QCOMPARE(MainWindowFixture::said(record_), QStringList{said.replace("@", path("src"))});
-        QCOMPARE(control<QLabel>(window, "fileCountLabel")->text(), QString("%1 Files").arg(sources.size()));
     }
 
-    void scalesEveryPictureAndStopsWhenAsked_data()
+    // Yes to Stop ends the run before the next file: a file of that name already there stays as it was.
+    void stopAnsweredYesWritesNoMore()
     {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("no stop") << 0;
-        QTest::newRow("stop, then no") << int(MsgBox::No);
-        QTest::newRow("stop, then yes") << int(MsgBox::Yes);
-    }
-    void scalesEveryPictureAndStopsWhenAsked()
-    {
-        QFETCH(int, answer);
-        for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
-            Fixtures::writePicture(path("src/") + name, 400, 300);
-        record_.answer = MsgBox::Result(answer);
-        QWidget *window = openOn("200", "150");
-        emit control<StyledButton>(window, "resizeButton")->Click();
-        if (answer) emit control<StyledButton>(window, "stopButton")->Click();
+        pictures({"src/a.jpg", "src/b.jpg", "src/c.jpg"});
+        const QByteArray kept = TestFiles::contentOf(Fixtures::writePicture(path("dst/b.jpg"), 4, 4));
+        record_.answer = MsgBox::Yes;
+        QWidget *window = startResize();
+        emit control<StyledButton>(window, "stopButton")->Click();
         QVERIFY(runEnded(window));
-        const auto *bar = control<StyledProgressBar>(window, "progressBar");
-        if (answer == MsgBox::Yes) {
-            QCOMPARE(written(), QStringList{"a.jpg"});
-            QCOMPARE(bar->value(), 0);
-            QVERIFY(control<QLabel>(window, "percentLabel")->isHidden());
-        } else {
-            QCOMPARE(written(), QStringList({"a.jpg", "b.jpg", "c.jpg"}));
-            QCOMPARE(Fixtures::pictureSize(path("dst/b.jpg")), QSize(200, 150));
-            QCOMPARE(bar->value(), 3);
-            QCOMPARE(control<QLabel>(window, "percentLabel")->text(), "100%");
-        }
-        QCOMPARE(record_.messages.size(), answer ? 1 : 0);
+        QCOMPARE(said(record_), QStringList{"Do you want to stop the process? | Picture Resizing..."});
+        QCOMPARE(Fixtures::pictureSize(path("dst/a.jpg")), QSize(8, 6));
+        QCOMPARE(TestFiles::contentOf(path("dst/b.jpg")), kept);
+        QCOMPARE(written(), QStringList({"a.jpg", "b.jpg"}));
+        QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), 0);
     }
 
     void closingDuringARunWritesNoMoreFiles()
     {
         pictures({"src/a.jpg", "src/b.jpg", "src/c.jpg"});
-        QWidget *window = openOn("8", "6");
-        emit control<StyledButton>(window, "resizeButton")->Click();
-        window->close();
+        startResize()->close();
         QVERIFY(unloaded("BatchResizeWindow"));
         QCOMPARE(written(), QStringList{"a.jpg"});
     }

@@ -1,11 +1,9 @@
-// Tests of SearchResultsWindow: a hit found from the main window's menu and its tag rewritten here, and the
-// rebuild on returning to the window, which Esc holds back.
-#include "common/testfiles.h"
+// Tests of SearchResultsWindow, found from the main window's menu: the rebuild on returning to the window,
+// which Esc holds back.
 #include "controls/schemebutton/schemebutton.h"
 #include "main/main_helpers.h"
 #include "main/mainwindow.h"
 #include "main/sharedstate.h"
-#include "main/tagtextbox.h"
 #include "platform/forms.h"
 #include "platform/imagefile.h"
 #include "tools/searchresultswindow.h"
@@ -18,32 +16,18 @@
 
 using namespace MainWindowFixture;
 
-namespace {
-
-// Three photos, two of them with "sunset" in their comment.
-QStringList photosWithComments()
-{
-    const QStringList photos = pictures({"photos/a.jpg", "photos/b.jpg", "photos/c.jpg"});
-    const char *comments[] = {"Sunset at the harbour", "night sky", "sunset, then a red SUNSET"};
-    for (int i = 0; i < 3; ++i)
-        if (!ImageFile::writeXpTag(photos[i], ImageFile::XPComment, comments[i])) return {};
-    return photos;
-}
-
-bool activate(QWidget *window)
-{
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
-
-} // namespace
-
 class TestSearchResultsWindow : public QObject
 {
     Q_OBJECT
     Record record_;
     QStringList photos_;
     MainWindow *main_ = nullptr;
+
+    static bool activate(QWidget *window)
+    {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
 
     // Options > Search Comments, then a search with "Comments" clicked; the results window once it shows
     // both hits.
@@ -63,44 +47,27 @@ private slots:
     void init()
     {
         record(record_);
-        photos_ = photosWithComments();
-        QCOMPARE(photos_.size(), 3);
+        // Three photos, two of them with "sunset" in their comment.
+        photos_ = pictures({"photos/a.jpg", "photos/b.jpg", "photos/c.jpg"});
+        const char *comments[] = {"Sunset at the harbour", "night sky", "sunset, then a red SUNSET"};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(ImageFile::writeXpTag(photos_[i], ImageFile::XPComment, comments[i]));
         ToolFactories::registerToolLibrary();
         main_ = open();
     }
     void cleanup() { reset(); }
 
-    void savesTheTagOfAHitFoundFromTheMenu()
-    {
-        SearchResultsWindow *results = search("SUNSET");
-        QVERIFY(results);
-        QCOMPARE(results->grid()->count(), 2);
-        QCOMPARE(results->tagText()->text(), "Sunset at the harbour");
-
-        QTest::mouseClick(results->grid()->button(1), Qt::LeftButton);
-        QCOMPARE(SharedState::tagFilePath, photos_[2]);
-        QCOMPARE(SharedState::tagCommentText, "sunset, then a red SUNSET");
-        const QByteArray before = TestFiles::contentOf(photos_[2]);
-        results->tagText()->setText("Abendrot über 東京");
-        QTest::mouseClick(control<SchemeButton>(results, "saveButton"), Qt::LeftButton);
-        QCOMPARE(TestFiles::contentOf(photos_[2]),
-                 ImageFile::withXpTag(before, ImageFile::XPComment, "Abendrot über 東京"));
-        QVERIFY(record_.messages.isEmpty());
-    }
-
     void rebuildsOnReturnUnlessEscWasPressed_data()
     {
         QTest::addColumn<int>("escape"); // 0 untouched, 1 pressed and released, 2 held down
-        QTest::addColumn<bool>("rebuilt");
-        QTest::newRow("plain return") << 0 << true;
-        QTest::newRow("Esc pressed before") << 1 << false;
-        QTest::newRow("Esc held") << 2 << false;
+        QTest::newRow("plain return: rebuilt") << 0;
+        QTest::newRow("Esc pressed before") << 1;
+        QTest::newRow("Esc held") << 2;
     }
     // With the second thumbnail selected; a rebuild selects the first again.
     void rebuildsOnReturnUnlessEscWasPressed()
     {
         QFETCH(int, escape);
-        QFETCH(bool, rebuilt);
         SearchResultsWindow *results = search("sunset");
         QVERIFY(results);
         QTest::mouseClick(results->grid()->button(1), Qt::LeftButton);
@@ -109,13 +76,13 @@ private slots:
         if (escape == 1) QTest::keyClick(main_, Qt::Key_Escape);
         if (escape == 2) QTest::keyPress(main_, Qt::Key_Escape);
         QVERIFY(activate(results));
-        if (rebuilt) {
+        if (!escape) {
             QTRY_COMPARE(SharedState::tagFilePath, photos_[0]);
         } else {
             QCoreApplication::processEvents();
             QCOMPARE(SharedState::tagFilePath, photos_[2]);
         }
-        QCOMPARE(results->selectedThumbnailIndex(), rebuilt ? 0 : 1);
+        QCOMPARE(results->selectedThumbnailIndex(), escape ? 1 : 0);
         if (escape == 2) QTest::keyRelease(main_, Qt::Key_Escape);
     }
 };

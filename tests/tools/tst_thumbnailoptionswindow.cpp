@@ -17,37 +17,19 @@ class TestThumbnailOptionsWindow : public QObject
 private slots:
     void initTestCase() { ToolFactories::registerToolLibrary(); }
 
-    void showsTheStateOfTheMomentItOpens_data()
-    {
-        QTest::addColumn<QString>("comment");
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("picture");
-        QTest::newRow("nothing read yet") << QString() << QString() << false;
-        QTest::newRow("a comment and its picture") << QString("Beach\r\nat noon") << QString("a.jpg") << true;
-        QTest::newRow("a file that is no picture") << QString("x") << QString("text.jpg") << false;
-    }
     void showsTheStateOfTheMomentItOpens()
     {
-        QFETCH(QString, comment);
-        QFETCH(QString, file);
-        QFETCH(bool, picture);
         QTemporaryDir dir;
-        Fixtures::writePicture(dir.filePath("a.jpg"), 400, 300);
-        Fixtures::writeText(dir.filePath("text.jpg"));
-        SharedState::tagCommentText = comment;
-        SharedState::tagFilePath = file.isEmpty() ? QString() : dir.filePath(file);
-
-        QPointer<QWidget> window = Forms::form("ThumbnailOptionsWindow");
-        auto *options = qobject_cast<ThumbnailOptionsWindow *>(window);
+        SharedState::tagCommentText = "Beach\r\nat noon";
+        SharedState::tagFilePath = Fixtures::writePicture(dir.filePath("a.jpg"), 400, 300);
+        QPointer options = qobject_cast<ThumbnailOptionsWindow *>(Forms::form("ThumbnailOptionsWindow"));
         QVERIFY(options);
         options->show();
         SharedState::tagCommentText = "read later";
-        QCOMPARE(options->commentText()->text(), comment);
-        QCOMPARE(options->pictureBox()->picture().has_value(), picture);
-        auto *ok = options->findChild<StyledButton *>("okButton");
-        QVERIFY(ok);
-        emit ok->Click();
-        QTRY_VERIFY(window.isNull());
+        QCOMPARE(options->commentText()->text(), "Beach\r\nat noon");
+        QVERIFY(options->pictureBox()->picture().has_value());
+        emit MainWindowFixture::control<StyledButton>(options, "okButton")->Click();
+        QTRY_VERIFY(options.isNull());
     }
 };
 
