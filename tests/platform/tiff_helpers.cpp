@@ -98,25 +98,19 @@ QByteArray build(const Spec &spec)
     return w.data;
 }
 
-QByteArray encodedJpeg(const QImage &image, bool progressive)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
-
 QByteArray plainJpeg(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb(x * 16, y * 20, (x + y) * 8));
-    return encodedJpeg(image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.write(image);
+    return bytes;
 }
 
 QByteArray segment(uchar marker, const QByteArray &payload)
@@ -129,15 +123,6 @@ QByteArray segment(uchar marker, const QByteArray &payload)
 QByteArray exifSegment(const QByteArray &tiff)
 {
     return segment(0xE1, QByteArray("Exif\0\0", 6) + tiff);
-}
-
-QByteArray xmpSegment()
-{
-    return segment(0xE1,
-                   QByteArrayLiteral("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
-                                     "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
-                                     "<rdf:Description xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
-                                     "dc:format=\"image/jpeg\"/></rdf:RDF></x:xmpmeta>"));
 }
 
 namespace {
@@ -155,26 +140,18 @@ QByteArray withSegments(const QByteArray &jpeg, const QList<QByteArray> &segment
     return jpeg.left(at) + segments.join() + jpeg.mid(at);
 }
 
-QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, QSize size, Type pixelType)
+QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags)
 {
     const Spec spec{littleEndian,
                     QList<Field>{{270, Ascii, QByteArray("A test picture", 15)},
                                  {274, Short, {}, {1}},
                                  {282, Rational, {}, {72, 1}}} +
                         xpTags,
-                    {{33434, Rational, {}, {1, 125}},
-                     {37510, Undefined, QByteArray("ASCII\0\0\0hello", 13)},
-                     {0xA002, pixelType, {}, {quint32(size.width())}},
-                     {0xA003, pixelType, {}, {quint32(size.height())}}},
+                    {{33434, Rational, {}, {1, 125}}, {0xA002, Long, {}, {16}}, {0xA003, Long, {}, {12}}},
                     QByteArray("GLOSSNT\0inner maker data", 24),
                     {{259, Short, {}, {6}}},
                     plainJpeg(8, 6)};
-    const QByteArray photoshop("Photoshop 3.0\0"
-                               "8BIM\x04\x04\0\0\0\0\0\0",
-                               26);
-    return withSegments(
-        plainJpeg(size.width(), size.height()),
-        {exifSegment(build(spec)), xmpSegment(), segment(0xED, photoshop), segment(0xFE, "a comment")});
+    return withSegments(plainJpeg(), {exifSegment(build(spec)), segment(0xFE, "a comment")});
 }
 
 QList<Segment> headerSegments(const QByteArray &jpeg)

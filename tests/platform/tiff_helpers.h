@@ -2,9 +2,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <QList>
-#include <QSize>
 #include <QString>
 
 namespace TestTiff {
@@ -34,17 +32,14 @@ struct Spec
 };
 QByteArray build(const Spec &spec);
 
-QByteArray encodedJpeg(const QImage &image, bool progressive = false); // at quality 90
-QByteArray plainJpeg(int width = 16, int height = 12);                 // JFIF from QImage, without EXIF
+QByteArray plainJpeg(int width = 16, int height = 12); // JFIF from QImage at quality 90, without EXIF
 QByteArray segment(uchar marker, const QByteArray &payload);
 QByteArray exifSegment(const QByteArray &tiff);
-QByteArray xmpSegment(); // an XMP packet as editors write it
 // The JPEG with the segments inserted after SOI and APP0.
 QByteArray withSegments(const QByteArray &jpeg, const QList<QByteArray> &segments);
-// A camera-like JPEG: IFD0 with ordinary tags and the given XP tags, an Exif IFD with the pixel size (as
-// SHORT or LONG) and a maker note, IFD1 with a thumbnail, then XMP, a Photoshop block and a comment.
-QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, QSize size = {16, 12},
-                      Type pixelType = Long);
+// A camera-like JPEG: IFD0 with ordinary tags and the given XP tags, an Exif IFD with the pixel size and a
+// maker note, IFD1 with a thumbnail, then a comment.
+QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags);
 
 // The header segments up to the first scan, by a walk of our own; where the first EXIF segment lies (marker
 // to end) and where the picture data begin.

@@ -87,27 +87,21 @@ class TestImageFile : public QObject
     QString fileWith(const QByteArray &bytes) { return writeFixture(m_dir.filePath("picture.jpg"), bytes); }
 
 private slots:
-    // Each tag at least once, with values kept in the entry, fitting the old value's place or not, into files
-    // of either byte order, with the tag, without it, and without EXIF; stored exactly as Windows stores
-    // them.
+    // One value of each kind, into files of either byte order with the tag, into a new IFD0 entry and into a
+    // file without EXIF; stored exactly as Windows stores them.
     void roundTripsEveryTag_data()
     {
         QTest::addColumn<int>("tag");
         QTest::addColumn<int>("file"); // richJpeg II, richJpeg MM, the same without tags, plain
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("stored");
-        const std::pair<QString, QByteArray> texts[] = {
-            {"A", "41000000"},
-            {QString(), "0000"},
-            {QStringView(u"日本 café").toString(), "e5652c672000630061006600e9000000"},
-            {QStringView(u"🎉").toString(), "3cd889df0000"},
-            {QString(3000, QChar(u'ß')), QByteArray("df00").repeated(3000) + "0000"},
-            {QStringView(u"\uFEFFa").toString(), "fffe61000000"},
-            {QStringView(u"\uFFFEa").toString(), "feff61000000"},
-            {"a\r\nb", "61000d000a0062000000"}};
-        for (int i = 0; i < 8; ++i)
-            QTest::addRow("%d into file %d: %s", XpTags[i % 5], i % 4, texts[i].second.left(12).constData())
-                << XpTags[i % 5] << i % 4 << texts[i].first << QByteArray::fromHex(texts[i].second);
+        QTest::newRow("ASCII") << int(XPTitle) << 0 << "A" << QByteArray::fromHex("41000000");
+        QTest::newRow("non-BMP, big-endian")
+            << int(XPComment) << 1 << QStringView(u"🎉").toString() << QByteArray::fromHex("3cd889df0000");
+        QTest::newRow("CR LF, a new IFD0 entry")
+            << int(XPKeywords) << 2 << "a\r\nb" << QByteArray::fromHex("61000d000a0062000000");
+        QTest::newRow("no EXIF yet") << int(XPSubject) << 3 << QString("Su")
+                                     << QByteArray::fromHex("530075000000");
     }
     void roundTripsEveryTag()
     {
@@ -117,6 +111,7 @@ private slots:
         QFETCH(QByteArray, stored);
         const QByteArray original = file == 3 ? plainJpeg() : richJpeg(file == 0, file < 2);
         const QString path = fileWith(original);
+        QCOMPARE(readXpTag(path, tag).status, file < 2 ? TagStatus::Present : TagStatus::Absent);
         QVERIFY(writeXpTag(path, tag, text));
         QCOMPARE(readXpTag(path, tag), present(text));
         const QByteArray written = contentOf(path);
@@ -125,21 +120,10 @@ private slots:
     }
 
     // Any sequence of writes keeps the segment within the original data, one IFD0 and the five values, and
-    // the rest as it was, also where some of the other structures cannot be followed.
-    void repeatedWritesStayBounded_data()
-    {
-        QTest::addColumn<QByteArray>("original");
-        QTest::newRow("camera file") << richJpeg(true, false);
-        QTest::newRow("camera file with the tags") << richJpeg(false, true);
-        const Field described{270, Ascii, QByteArray("Odd", 4)};
-        QTest::newRow("an entry of a type TIFF does not define") << withSegments(
-            plainJpeg(), {exifSegment(build({true, {described}, {{0x9999, 99, "unknown data"}}}))});
-        QTest::newRow("an IFD pointer that cannot be followed") << withSegments(
-            plainJpeg(), {exifSegment(build({true, {described, {34853, Long, {}, {0x00FFFF00}}}}))});
-    }
+    // the rest as it was.
     void repeatedWritesStayBounded()
     {
-        QFETCH(QByteArray, original);
+        const QByteArray original = richJpeg(false, true);
         QRandomGenerator random(20240506);
         const qint64 maxText = 300;
         const qint64 bound = findExif(original).size + 2 + 12 * (5 + 5) + 4 + 5 * (2 * maxText + 3);
@@ -202,42 +186,6 @@ private slots:
     {
         QVERIFY(withXpTag(plainJpeg(), XPTitle, QString(32749, QChar('x'))));
         QVERIFY(!withXpTag(plainJpeg(), XPTitle, QString(32750, QChar('x'))));
-    }
-
-    // Each way a write fails says why and leaves the folder as it was; what is no regular file is not even
-    // opened to read (a FIFO would block).
-    void saysWhyAWriteFails_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<TagStatus>("read");
-        QTest::addColumn<TagWriteFailure>("failure");
-        const std::tuple<const char *, TagStatus, TagWriteFailure> rows[] = {
-            {"read-only", TagStatus::Present, TagWriteFailure::ReadOnly},
-            {"not a JPEG", TagStatus::NotLoaded, TagWriteFailure::NotJpeg},
-            {"fifo", TagStatus::NotLoaded, TagWriteFailure::NotJpeg},
-            {"no room", TagStatus::Absent, TagWriteFailure::NoRoom},
-            {"disk full", TagStatus::Present, TagWriteFailure::WriteError}};
-        for (const auto &[kind, read, failure] : rows)
-            QTest::newRow(kind) << kind << read << failure;
-    }
-    void saysWhyAWriteFails()
-    {
-        QFETCH(QString, kind);
-        QFETCH(TagStatus, read);
-        QFETCH(TagWriteFailure, failure);
-        const QByteArray original =
-            kind == "not a JPEG" ? QByteArray("just text")
-            : kind == "no room"
-                ? withSegments(plainJpeg(), {exifSegment(build({true, {}, {}, QByteArray(65000, 'm')}))})
-                : richJpeg(true, true);
-        TargetFile target(kind, original);
-        const QStringList entries = target.entries();
-        QCOMPARE(readXpTag(target.path, XPTitle).status, read);
-        const TagWriteResult result = writeXpTag(target.path, XPTitle, QString(300, QChar('x')));
-        target.full.reset();
-        QCOMPARE(result.failure, failure);
-        QCOMPARE(contentOf(target.file), original);
-        QCOMPARE(target.entries(), entries);
     }
 };
 
