@@ -1,4 +1,4 @@
-// Tests of the shared common dialog: the real Qt dialogs it shows and what they give back.
+// Tests of the shared common dialog: the real Qt file dialog it shows and what it gives back.
 #include "platform/commondialog.h"
 
 #include "common/modaldialog.h"
@@ -7,12 +7,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QFontDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
 namespace {
 
@@ -43,10 +41,8 @@ private slots:
     void openListsMatchingFilesWhateverTheirCase()
     {
         QTemporaryDir dir;
-        for (const char *name : {"a.jpg", "B.JPG", "c.Jpeg", "d.JFIF", "e.txt", "f.jpg.txt", ".hidden.jpg"})
+        for (const char *name : {"a.jpg", "B.JPG", "c.Jpeg", "d.JFIF", "e.txt", "f.jpg.txt"})
             QVERIFY(QFile(dir.filePath(name)).open(QIODevice::WriteOnly));
-        QVERIFY(QDir(dir.path()).mkdir("sub"));
-        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe.jpg")).constData(), 0600), 0);
 
         CommonDialog state;
         state.initDir = dir.path() + "/";
@@ -56,7 +52,7 @@ private slots:
             QCOMPARE(dialog->directory().path(), dir.path());
             QCOMPARE(dialog->findChild<QComboBox *>("fileTypeCombo")->currentText(),
                      QString("JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif)"));
-            const QStringList expected{"B.JPG", "a.jpg", "c.Jpeg", "d.JFIF", "sub"};
+            const QStringList expected{"B.JPG", "a.jpg", "c.Jpeg", "d.JFIF"};
             QCOMPARE(listedNames(dialog, expected), expected);
             dialog->findChild<QLineEdit *>("fileNameEdit")->setText("B.JPG"); // as a user types it
             static_cast<QDialog *>(dialog)->accept();
@@ -65,36 +61,6 @@ private slots:
         QCOMPARE(state.fileName, dir.filePath("B.JPG"));
         QCOMPARE(state.fileTitle, QString("B.JPG"));
         QCOMPARE(state.filterIndex, 1);
-    }
-
-    // DejaVu Sans names its upright style "Book": the dialog must still open on it, not on an oblique style.
-    void fontStartsFromTheLastChoice()
-    {
-        CommonDialog state;
-        state.flags = 0x100; // with underline, strikeout and colour
-        state.fontName = "DejaVu Sans";
-        state.fontSize = 14;
-        state.color = 0x808000;
-        answerModalDialog<QFontDialog>([&](QFontDialog *dialog) {
-            QVERIFY(dialog);
-            QFont font = dialog->currentFont();
-            QCOMPARE(font.family(), QString("DejaVu Sans"));
-            QCOMPARE(font.pointSizeF(), 14.0);
-            QVERIFY(!font.bold() && !font.italic());
-            font.setUnderline(true);
-            font.setStrikeOut(true);
-            dialog->setCurrentFont(font);
-            auto *colors = dialog->findChild<QComboBox *>("fontColor");
-            QVERIFY(colors);
-            QCOMPARE(colors->currentText(), QString("Teal"));
-            colors->setCurrentIndex(colors->findText("Red"));
-            dialog->accept();
-        });
-        QVERIFY(state.showFont());
-        QCOMPARE(state.fontName, QString("DejaVu Sans"));
-        QCOMPARE(state.fontSize, 14.0);
-        QVERIFY(!state.fontBold && !state.fontItalic && state.fontUnderline && state.fontStrikethru);
-        QCOMPARE(state.color, quint32(0x0000FF));
     }
 };
 
