@@ -1,4 +1,4 @@
-// Test fixtures: a small TIFF builder for EXIF data and JPEG files assembled from QImage and extra segments.
+// Test fixtures: JPEG files from QImage with EXIF data of a small TIFF builder, and a walk of their segments.
 #include "tiff_helpers.h"
 
 #include <QBuffer>
@@ -10,17 +10,12 @@
 
 namespace TestTiff {
 
-QByteArray utf16le(const QString &text)
+Field xpField(quint16 tag, const QString &text)
 {
     QByteArray bytes;
     for (const QChar ch : text)
         bytes.append(char(ch.unicode() & 0xFF)).append(char(ch.unicode() >> 8));
-    return bytes + QByteArray(2, '\0');
-}
-
-Field xpField(quint16 tag, const QString &text)
-{
-    return {tag, Byte, utf16le(text)};
+    return {tag, Byte, bytes + QByteArray(2, '\0')};
 }
 
 namespace {
@@ -70,33 +65,19 @@ struct Writer
     }
 };
 
-} // namespace
-
-QByteArray build(const Spec &spec)
+QByteArray segment(uchar marker, const QByteArray &payload)
 {
-    Writer w{spec.littleEndian, QByteArray(spec.littleEndian ? "II*\0" : "MM\0*", 4) + QByteArray(4, '\0')};
-    w.put(4, 8, 4);
-    QList<Field> ifd0 = spec.ifd0;
-    const bool hasExif = !spec.exif.isEmpty() || !spec.makerNote.isEmpty();
-    if (hasExif) ifd0.append({34665, Long, {}, {0}});
-    const auto ifd0Entries = w.writeIfd(ifd0);
-    const qint64 ifd0Next = 8 + 2 + 12 * ifd0.size();
-    if (hasExif) {
-        QList<Field> exif = spec.exif;
-        if (!spec.makerNote.isEmpty()) exif.append({37500, Undefined, spec.makerNote});
-        w.put(ifd0Entries[34665] + 8, quint32(w.data.size() + w.data.size() % 2), 4);
-        w.writeIfd(exif);
-    }
-    if (!spec.ifd1.isEmpty() || !spec.thumbnail.isEmpty()) {
-        QList<Field> ifd1 = spec.ifd1;
-        ifd1.append({513, Long, {}, {0}});
-        ifd1.append({514, Long, {}, {quint32(spec.thumbnail.size())}});
-        w.put(ifd0Next, quint32(w.data.size() + w.data.size() % 2), 4);
-        const auto entries = w.writeIfd(ifd1);
-        w.put(entries[513] + 8, quint32(w.append(spec.thumbnail)), 4);
-    }
-    return w.data;
+    const qint64 length = payload.size() + 2;
+    return QByteArray("\xFF", 1).append(char(marker)).append(char(length >> 8)).append(char(length)) +
+           payload;
 }
+
+qint64 segmentEnd(const QByteArray &jpeg, qint64 pos)
+{
+    return pos + 2 + (qint64(uchar(jpeg[pos + 2])) << 8 | uchar(jpeg[pos + 3]));
+}
+
+} // namespace
 
 QByteArray plainJpeg(int width, int height)
 {
@@ -113,55 +94,39 @@ QByteArray plainJpeg(int width, int height)
     return bytes;
 }
 
-QByteArray segment(uchar marker, const QByteArray &payload)
-{
-    const qint64 length = payload.size() + 2;
-    return QByteArray("\xFF", 1).append(char(marker)).append(char(length >> 8)).append(char(length)) +
-           payload;
-}
-
-QByteArray exifSegment(const QByteArray &tiff)
-{
-    return segment(0xE1, QByteArray("Exif\0\0", 6) + tiff);
-}
-
-namespace {
-qint64 segmentEnd(const QByteArray &jpeg, qint64 pos)
-{
-    return pos + 2 + (qint64(uchar(jpeg[pos + 2])) << 8 | uchar(jpeg[pos + 3]));
-}
-} // namespace
-
-QByteArray withSegments(const QByteArray &jpeg, const QList<QByteArray> &segments)
-{
-    qint64 at = 2;
-    while (uchar(jpeg[at + 1]) == 0xE0)
-        at = segmentEnd(jpeg, at);
-    return jpeg.left(at) + segments.join() + jpeg.mid(at);
-}
-
 QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags)
 {
-    const Spec spec{littleEndian,
-                    QList<Field>{{270, Ascii, QByteArray("A test picture", 15)},
-                                 {274, Short, {}, {1}},
-                                 {282, Rational, {}, {72, 1}}} +
-                        xpTags,
-                    {{33434, Rational, {}, {1, 125}}, {0xA002, Long, {}, {16}}, {0xA003, Long, {}, {12}}},
-                    QByteArray("GLOSSNT\0inner maker data", 24),
-                    {{259, Short, {}, {6}}},
-                    plainJpeg(8, 6)};
-    return withSegments(plainJpeg(), {exifSegment(build(spec)), segment(0xFE, "a comment")});
+    Writer w{littleEndian, QByteArray(littleEndian ? "II*\0" : "MM\0*", 4) + QByteArray(4, '\0')};
+    w.put(4, 8, 4);
+    const QList<Field> ifd0 = QList<Field>{{270, Ascii, QByteArray("A test picture", 15)},
+                                           {274, Short, {}, {1}},
+                                           {282, Rational, {}, {72, 1}},
+                                           {34665, Long, {}, {0}}} +
+                              xpTags;
+    const qint64 exifPointer = w.writeIfd(ifd0)[34665] + 8;
+    w.put(exifPointer, quint32(w.data.size() + w.data.size() % 2), 4);
+    w.writeIfd({{33434, Rational, {}, {1, 125}},
+                {0xA002, Long, {}, {16}},
+                {0xA003, Long, {}, {12}},
+                {37500, Undefined, QByteArray("GLOSSNT\0inner maker data", 24)}});
+    const QByteArray thumbnail = plainJpeg(8, 6);
+    w.put(8 + 2 + 12 * ifd0.size(), quint32(w.data.size() + w.data.size() % 2), 4);
+    const auto ifd1 = w.writeIfd(
+        {{259, Short, {}, {6}}, {513, Long, {}, {0}}, {514, Long, {}, {quint32(thumbnail.size())}}});
+    w.put(ifd1[513] + 8, quint32(w.append(thumbnail)), 4);
+
+    const QByteArray jpeg = plainJpeg();
+    qint64 at = 2; // behind SOI and APP0
+    while (uchar(jpeg[at + 1]) == 0xE0)
+        at = segmentEnd(jpeg, at);
+    return jpeg.left(at) + segment(0xE1, QByteArray("Exif\0\0", 6) + w.data) + segment(0xFE, "a comment") +
+           jpeg.mid(at);
 }
 
 QList<Segment> headerSegments(const QByteArray &jpeg)
 {
     QList<Segment> segments;
     for (qint64 pos = 2; pos + 4 <= jpeg.size() && uchar(jpeg[pos + 1]) != 0xDA;) {
-        if (uchar(jpeg[pos + 1]) == 0xFF) { // a fill byte
-            ++pos;
-            continue;
-        }
         const qint64 end = segmentEnd(jpeg, pos);
         segments.append({uchar(jpeg[pos + 1]), pos, end, jpeg.mid(pos + 4, end - pos - 4)});
         pos = end;
@@ -169,11 +134,10 @@ QList<Segment> headerSegments(const QByteArray &jpeg)
     return segments;
 }
 
-SegmentPos findExif(const QByteArray &jpeg)
+Segment findExif(const QByteArray &jpeg)
 {
     for (const Segment &s : headerSegments(jpeg))
-        if (s.code == 0xE1 && s.payload.startsWith(QByteArray("Exif\0\0", 6)))
-            return {s.start, s.end - s.start};
+        if (s.code == 0xE1 && s.payload.startsWith(QByteArray("Exif\0\0", 6))) return s;
     return {};
 }
 

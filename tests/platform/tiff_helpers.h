@@ -1,4 +1,4 @@
-// Test fixtures: a small TIFF builder for EXIF data and JPEG files assembled from QImage and extra segments.
+// Test fixtures: JPEG files from QImage with EXIF data of a small TIFF builder, and a walk of their segments.
 #pragma once
 
 #include <QByteArray>
@@ -20,23 +20,7 @@ struct Field
 // An XP tag as Windows stores it.
 Field xpField(quint16 tag, const QString &text);
 
-// IFD0, then the Exif IFD with the maker note, then IFD1 with the thumbnail; empty parts are left out.
-struct Spec
-{
-    bool littleEndian = true;
-    QList<Field> ifd0;
-    QList<Field> exif;
-    QByteArray makerNote;
-    QList<Field> ifd1;
-    QByteArray thumbnail;
-};
-QByteArray build(const Spec &spec);
-
 QByteArray plainJpeg(int width = 16, int height = 12); // JFIF from QImage at quality 90, without EXIF
-QByteArray segment(uchar marker, const QByteArray &payload);
-QByteArray exifSegment(const QByteArray &tiff);
-// The JPEG with the segments inserted after SOI and APP0.
-QByteArray withSegments(const QByteArray &jpeg, const QList<QByteArray> &segments);
 // A camera-like JPEG: IFD0 with ordinary tags and the given XP tags, an Exif IFD with the pixel size and a
 // maker note, IFD1 with a thumbnail, then a comment.
 QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags);
@@ -46,20 +30,13 @@ QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags);
 struct Segment
 {
     int code = 0;
-    qint64 start = 0, end = 0;
+    qint64 start = -1, end = -1;
     QByteArray payload;
-};
-QList<Segment> headerSegments(const QByteArray &jpeg);
-struct SegmentPos
-{
-    qint64 start = -1;
-    qint64 size = 0;
+    qint64 size() const { return end - start; }
     qint64 tiffStart() const { return start + 10; }
 };
-SegmentPos findExif(const QByteArray &jpeg);
+QList<Segment> headerSegments(const QByteArray &jpeg);
+Segment findExif(const QByteArray &jpeg);
 qint64 findScan(const QByteArray &jpeg);
-
-// UTF-16LE code units and a NUL, from QString's own storage.
-QByteArray utf16le(const QString &text);
 
 } // namespace TestTiff

@@ -16,22 +16,6 @@ namespace {
 
 const QString JpegFilter = "JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif)|*.jpg;*.jpe;*.jpeg;*.jfif";
 
-// The names the file dialog lists, once its background listing has settled on the expected ones.
-QStringList listedNames(QFileDialog *dialog, const QStringList &expected)
-{
-    auto *view = dialog->findChild<QListView *>("listView");
-    auto *model = qobject_cast<QFileSystemModel *>(view->model());
-    QStringList names;
-    (void)QTest::qWaitFor([&] {
-        names.clear();
-        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
-            names.append(model->fileName(model->index(row, 0, view->rootIndex())));
-        names.sort();
-        return names == expected;
-    });
-    return names;
-}
-
 } // namespace
 
 class TestCommonDialog : public QObject
@@ -53,7 +37,14 @@ private slots:
             QCOMPARE(dialog->findChild<QComboBox *>("fileTypeCombo")->currentText(),
                      QString("JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif)"));
             const QStringList expected{"B.JPG", "a.jpg", "c.Jpeg", "d.JFIF"};
-            QCOMPARE(listedNames(dialog, expected), expected);
+            auto *view = dialog->findChild<QListView *>("listView");
+            auto *model = qobject_cast<QFileSystemModel *>(view->model());
+            QTRY_COMPARE(model->rowCount(view->rootIndex()), expected.size()); // listed in the background
+            QStringList names;
+            for (int row = 0; row < expected.size(); ++row)
+                names.append(model->fileName(model->index(row, 0, view->rootIndex())));
+            names.sort();
+            QCOMPARE(names, expected);
             dialog->findChild<QLineEdit *>("fileNameEdit")->setText("B.JPG"); // as a user types it
             static_cast<QDialog *>(dialog)->accept();
         });

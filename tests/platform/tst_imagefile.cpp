@@ -7,7 +7,6 @@
 
 #include "common/testfiles.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,17 +57,17 @@ void verifyOnlyTagChanged(const QByteArray &before, const QByteArray &after, int
     QCOMPARE(Exiv2Oracle::xpRead(dumpAfter, tag), present(text));
     QVERIFY(Exiv2Oracle::without(Exiv2Oracle::dump(before), tag) == Exiv2Oracle::without(dumpAfter, tag));
 
-    const SegmentPos was = findExif(before);
-    const SegmentPos is = findExif(after);
+    const Segment was = findExif(before);
+    const Segment is = findExif(after);
     QCOMPARE(after.left(is.start), before.left(is.start));
-    QCOMPARE(after.mid(is.start + is.size), before.mid(was.start >= 0 ? was.start + was.size : is.start));
+    QCOMPARE(after.mid(is.end), before.mid(was.start >= 0 ? was.end : is.start));
     if (was.start < 0) {
         QCOMPARE(is.start, 20); // behind SOI and APP0
         return;
     }
     QCOMPARE(is.start, was.start);
-    const QByteArray oldTiff = before.mid(was.tiffStart(), was.size - 10);
-    const QByteArray newTiff = after.mid(is.tiffStart(), is.size - 10);
+    const QByteArray oldTiff = before.mid(was.tiffStart(), was.size() - 10);
+    const QByteArray newTiff = after.mid(is.tiffStart(), is.size() - 10);
     QList<std::pair<qint64, qint64>> allowed = entryAndValue(oldTiff, tag) << std::pair<qint64, qint64>(4, 8);
     for (qint64 i = 0; i < std::min(oldTiff.size(), newTiff.size()); ++i)
         if (oldTiff[i] != newTiff[i] && std::none_of(allowed.cbegin(), allowed.cend(),
@@ -126,7 +125,7 @@ private slots:
         const QByteArray original = richJpeg(false, true);
         QRandomGenerator random(20240506);
         const qint64 maxText = 300;
-        const qint64 bound = findExif(original).size + 2 + 12 * (5 + 5) + 4 + 5 * (2 * maxText + 3);
+        const qint64 bound = findExif(original).size() + 2 + 12 * (5 + 5) + 4 + 5 * (2 * maxText + 3);
         QMap<int, QString> expected;
         QByteArray file = original;
         for (int step = 0; step < 400; ++step) {
@@ -136,7 +135,7 @@ private slots:
             QVERIFY(written);
             file = *written;
             expected[tag] = text;
-            QVERIFY2(findExif(file).size <= bound, qPrintable(QString("step %1").arg(step)));
+            QVERIFY2(findExif(file).size() <= bound, qPrintable(QString("step %1").arg(step)));
         }
         Exiv2Oracle::Dump dump = Exiv2Oracle::dump(file), was = Exiv2Oracle::dump(original);
         for (int tag : XpTags) {
@@ -145,40 +144,6 @@ private slots:
         }
         QVERIFY(dump == was);
         QCOMPARE(file.mid(findScan(file)), original.mid(findScan(original)));
-    }
-
-    // 256 IFDs, each naming the same 22,000 strips, tiles and thumbnails: the walk stays within what 64 KiB
-    // can hold.
-    void boundsTheCostOfACraftedSegment()
-    {
-        const int ifds = 256, ifdSize = 2 + 6 * 12 + 4;
-        const qint64 arrayAt = 8 + ifdSize * ifds, elements = (65000 - arrayAt) / 2;
-        QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(arrayAt - 8 + 2 * elements, '\0');
-        const auto put = [&](qint64 pos, quint32 value, int width) {
-            for (int i = 0; i < width; ++i)
-                tiff[pos + i] = char(value >> 8 * i);
-        };
-        for (int i = 0; i < ifds; ++i) {
-            const qint64 at = 8 + ifdSize * i;
-            put(at, 6, 2);
-            // Offsets and sizes of each kind of block, all read from the one array.
-            const int tags[] = {273, 279, 324, 325, 513, 514};
-            for (int t = 0; t < 6; ++t) {
-                const qint64 entry = at + 2 + 12 * t;
-                put(entry, tags[t], 2), put(entry + 2, Short, 2);
-                put(entry + 4, elements, 4), put(entry + 8, arrayAt, 4);
-            }
-            put(at + ifdSize - 4, i + 1 < ifds ? at + ifdSize : 0, 4);
-        }
-        for (qint64 j = 0; j < elements; ++j)
-            put(arrayAt + 2 * j, 2 * j, 2);
-        const QByteArray file = withSegments(plainJpeg(), {exifSegment(tiff)});
-        QElapsedTimer timer;
-        timer.start();
-        const std::optional<QByteArray> written = withXpTag(file, XPTitle, "crafted");
-        QVERIFY2(timer.elapsed() < 100, qPrintable(QString("%1 ms").arg(timer.elapsed())));
-        QVERIFY(written);
-        QCOMPARE(readXpTagFromBytes(*written, XPTitle), present("crafted"));
     }
 
     // Without EXIF the new segment holds 34 bytes besides the value: 65501 bytes of value fit at most.

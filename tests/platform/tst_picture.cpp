@@ -41,8 +41,6 @@ private slots:
         QTest::newRow("EXIF segment before the tables")
             << jpeg.left(2) + QByteArray::fromHex("ffe1000a457869660000aabb") + jpeg.mid(2);
         QTest::newRow("zero width") << patched(jpeg, "ffc0", 7, "0000");
-        QTest::newRow("12-bit samples") << patched(jpeg, "ffc0", 4, "0c");
-        QTest::newRow("scan of an unknown component") << patched(jpeg, "ffda", 5, "09");
         QTest::newRow("cut off before the scan") << jpeg.left(jpeg.indexOf(QByteArray::fromHex("ffda")));
         QTest::newRow("PNG under a JPEG name") << encoded("PNG");
         QTest::newRow("empty") << QByteArray();

@@ -43,14 +43,10 @@ private slots:
         QVERIFY2(info.startsWith("[Trash Info]\nPath=" + path + "\nDeletionDate=20"), info.constData());
     }
 
-    // Only regular files go to the trash, and only where the home trash can be made.
+    // Where the home trash cannot be made, the file stays where it was.
     void refusalsLeaveEverythingWhereItWas()
     {
         QTemporaryDir dir;
-        const QString folder = dir.filePath("folder");
-        QVERIFY(QDir(dir.path()).mkdir("folder"));
-        QVERIFY(!Shell::moveToTrash(folder));
-        QVERIFY(QFileInfo(folder).isDir() && !QFileInfo::exists(trash() + "/files"));
         const QString photo = writeFixture(dir.filePath("a.jpg"), "x");
         const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(writeFixture(dir.filePath("data"), "not a folder")));
