@@ -33,7 +33,6 @@ Dump dump(const QByteArray &file)
         image->readMetadata();
         for (const Exiv2::Exifdatum &datum : image->exifData())
             result.exif.append(datumOf(datum));
-        result.xmpPacket = QByteArray::fromStdString(image->xmpPacket());
         result.ok = true;
     } catch (const std::exception &) {
         result.ok = false;

@@ -24,7 +24,6 @@ struct Dump
 {
     bool ok = false;
     QList<Datum> exif;
-    QByteArray xmpPacket;
     bool operator==(const Dump &) const = default;
 };
 

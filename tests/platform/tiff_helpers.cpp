@@ -1,4 +1,4 @@
-// Test fixtures: a small TIFF builder for EXIF data and JPEG files assembled from QImage and extra segments.
+// Test fixtures: JPEG files from QImage with EXIF data of a small TIFF builder, and a walk of their segments.
 #include "tiff_helpers.h"
 
 #include <QBuffer>
@@ -10,17 +10,12 @@
 
 namespace TestTiff {
 
-QByteArray utf16le(const QString &text)
+Field xpField(quint16 tag, const QString &text)
 {
     QByteArray bytes;
     for (const QChar ch : text)
         bytes.append(char(ch.unicode() & 0xFF)).append(char(ch.unicode() >> 8));
-    return bytes + QByteArray(2, '\0');
-}
-
-Field xpField(quint16 tag, const QString &text)
-{
-    return {tag, Byte, utf16le(text)};
+    return {tag, Byte, bytes + QByteArray(2, '\0')};
 }
 
 namespace {
@@ -70,55 +65,6 @@ struct Writer
     }
 };
 
-} // namespace
-
-QByteArray build(const Spec &spec)
-{
-    Writer w{spec.littleEndian, QByteArray(spec.littleEndian ? "II*\0" : "MM\0*", 4) + QByteArray(4, '\0')};
-    w.put(4, 8, 4);
-    QList<Field> ifd0 = spec.ifd0;
-    const bool hasExif = !spec.exif.isEmpty() || !spec.makerNote.isEmpty();
-    if (hasExif) ifd0.append({34665, Long, {}, {0}});
-    const auto ifd0Entries = w.writeIfd(ifd0);
-    const qint64 ifd0Next = 8 + 2 + 12 * ifd0.size();
-    if (hasExif) {
-        QList<Field> exif = spec.exif;
-        if (!spec.makerNote.isEmpty()) exif.append({37500, Undefined, spec.makerNote});
-        w.put(ifd0Entries[34665] + 8, quint32(w.data.size() + w.data.size() % 2), 4);
-        w.writeIfd(exif);
-    }
-    if (!spec.ifd1.isEmpty() || !spec.thumbnail.isEmpty()) {
-        QList<Field> ifd1 = spec.ifd1;
-        ifd1.append({513, Long, {}, {0}});
-        ifd1.append({514, Long, {}, {quint32(spec.thumbnail.size())}});
-        w.put(ifd0Next, quint32(w.data.size() + w.data.size() % 2), 4);
-        const auto entries = w.writeIfd(ifd1);
-        w.put(entries[513] + 8, quint32(w.append(spec.thumbnail)), 4);
-    }
-    return w.data;
-}
-
-QByteArray encodedJpeg(const QImage &image, bool progressive)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
-
-QByteArray plainJpeg(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x * 16, y * 20, (x + y) * 8));
-    return encodedJpeg(image);
-}
-
 QByteArray segment(uchar marker, const QByteArray &payload)
 {
     const qint64 length = payload.size() + 2;
@@ -126,65 +72,61 @@ QByteArray segment(uchar marker, const QByteArray &payload)
            payload;
 }
 
-QByteArray exifSegment(const QByteArray &tiff)
-{
-    return segment(0xE1, QByteArray("Exif\0\0", 6) + tiff);
-}
-
-QByteArray xmpSegment()
-{
-    return segment(0xE1,
-                   QByteArrayLiteral("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
-                                     "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
-                                     "<rdf:Description xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
-                                     "dc:format=\"image/jpeg\"/></rdf:RDF></x:xmpmeta>"));
-}
-
-namespace {
 qint64 segmentEnd(const QByteArray &jpeg, qint64 pos)
 {
     return pos + 2 + (qint64(uchar(jpeg[pos + 2])) << 8 | uchar(jpeg[pos + 3]));
 }
+
 } // namespace
 
-QByteArray withSegments(const QByteArray &jpeg, const QList<QByteArray> &segments)
+QByteArray plainJpeg(int width, int height)
 {
-    qint64 at = 2;
-    while (uchar(jpeg[at + 1]) == 0xE0)
-        at = segmentEnd(jpeg, at);
-    return jpeg.left(at) + segments.join() + jpeg.mid(at);
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 16, y * 20, (x + y) * 8));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.write(image);
+    return bytes;
 }
 
-QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, QSize size, Type pixelType)
+QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags)
 {
-    const Spec spec{littleEndian,
-                    QList<Field>{{270, Ascii, QByteArray("A test picture", 15)},
-                                 {274, Short, {}, {1}},
-                                 {282, Rational, {}, {72, 1}}} +
-                        xpTags,
-                    {{33434, Rational, {}, {1, 125}},
-                     {37510, Undefined, QByteArray("ASCII\0\0\0hello", 13)},
-                     {0xA002, pixelType, {}, {quint32(size.width())}},
-                     {0xA003, pixelType, {}, {quint32(size.height())}}},
-                    QByteArray("GLOSSNT\0inner maker data", 24),
-                    {{259, Short, {}, {6}}},
-                    plainJpeg(8, 6)};
-    const QByteArray photoshop("Photoshop 3.0\0"
-                               "8BIM\x04\x04\0\0\0\0\0\0",
-                               26);
-    return withSegments(
-        plainJpeg(size.width(), size.height()),
-        {exifSegment(build(spec)), xmpSegment(), segment(0xED, photoshop), segment(0xFE, "a comment")});
+    Writer w{littleEndian, QByteArray(littleEndian ? "II*\0" : "MM\0*", 4) + QByteArray(4, '\0')};
+    w.put(4, 8, 4);
+    const QList<Field> ifd0 = QList<Field>{{270, Ascii, QByteArray("A test picture", 15)},
+                                           {274, Short, {}, {1}},
+                                           {282, Rational, {}, {72, 1}},
+                                           {34665, Long, {}, {0}}} +
+                              xpTags;
+    const qint64 exifPointer = w.writeIfd(ifd0)[34665] + 8;
+    w.put(exifPointer, quint32(w.data.size() + w.data.size() % 2), 4);
+    w.writeIfd({{33434, Rational, {}, {1, 125}},
+                {0xA002, Long, {}, {16}},
+                {0xA003, Long, {}, {12}},
+                {37500, Undefined, QByteArray("GLOSSNT\0inner maker data", 24)}});
+    const QByteArray thumbnail = plainJpeg(8, 6);
+    w.put(8 + 2 + 12 * ifd0.size(), quint32(w.data.size() + w.data.size() % 2), 4);
+    const auto ifd1 = w.writeIfd(
+        {{259, Short, {}, {6}}, {513, Long, {}, {0}}, {514, Long, {}, {quint32(thumbnail.size())}}});
+    w.put(ifd1[513] + 8, quint32(w.append(thumbnail)), 4);
+
+    const QByteArray jpeg = plainJpeg();
+    qint64 at = 2; // behind SOI and APP0
+    while (uchar(jpeg[at + 1]) == 0xE0)
+        at = segmentEnd(jpeg, at);
+    return jpeg.left(at) + segment(0xE1, QByteArray("Exif\0\0", 6) + w.data) + segment(0xFE, "a comment") +
+           jpeg.mid(at);
 }
 
 QList<Segment> headerSegments(const QByteArray &jpeg)
 {
     QList<Segment> segments;
     for (qint64 pos = 2; pos + 4 <= jpeg.size() && uchar(jpeg[pos + 1]) != 0xDA;) {
-        if (uchar(jpeg[pos + 1]) == 0xFF) { // a fill byte
-            ++pos;
-            continue;
-        }
         const qint64 end = segmentEnd(jpeg, pos);
         segments.append({uchar(jpeg[pos + 1]), pos, end, jpeg.mid(pos + 4, end - pos - 4)});
         pos = end;
@@ -192,11 +134,10 @@ QList<Segment> headerSegments(const QByteArray &jpeg)
     return segments;
 }
 
-SegmentPos findExif(const QByteArray &jpeg)
+Segment findExif(const QByteArray &jpeg)
 {
     for (const Segment &s : headerSegments(jpeg))
-        if (s.code == 0xE1 && s.payload.startsWith(QByteArray("Exif\0\0", 6)))
-            return {s.start, s.end - s.start};
+        if (s.code == 0xE1 && s.payload.startsWith(QByteArray("Exif\0\0", 6))) return s;
     return {};
 }
 

@@ -1,10 +1,8 @@
-// Test fixtures: a small TIFF builder for EXIF data and JPEG files assembled from QImage and extra segments.
+// Test fixtures: JPEG files from QImage with EXIF data of a small TIFF builder, and a walk of their segments.
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <QList>
-#include <QSize>
 #include <QString>
 
 namespace TestTiff {
@@ -22,49 +20,23 @@ struct Field
 // An XP tag as Windows stores it.
 Field xpField(quint16 tag, const QString &text);
 
-// IFD0, then the Exif IFD with the maker note, then IFD1 with the thumbnail; empty parts are left out.
-struct Spec
-{
-    bool littleEndian = true;
-    QList<Field> ifd0;
-    QList<Field> exif;
-    QByteArray makerNote;
-    QList<Field> ifd1;
-    QByteArray thumbnail;
-};
-QByteArray build(const Spec &spec);
-
-QByteArray encodedJpeg(const QImage &image, bool progressive = false); // at quality 90
-QByteArray plainJpeg(int width = 16, int height = 12);                 // JFIF from QImage, without EXIF
-QByteArray segment(uchar marker, const QByteArray &payload);
-QByteArray exifSegment(const QByteArray &tiff);
-QByteArray xmpSegment(); // an XMP packet as editors write it
-// The JPEG with the segments inserted after SOI and APP0.
-QByteArray withSegments(const QByteArray &jpeg, const QList<QByteArray> &segments);
-// A camera-like JPEG: IFD0 with ordinary tags and the given XP tags, an Exif IFD with the pixel size (as
-// SHORT or LONG) and a maker note, IFD1 with a thumbnail, then XMP, a Photoshop block and a comment.
-QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, QSize size = {16, 12},
-                      Type pixelType = Long);
+QByteArray plainJpeg(int width = 16, int height = 12); // JFIF from QImage at quality 90, without EXIF
+// A camera-like JPEG: IFD0 with ordinary tags and the given XP tags, an Exif IFD with the pixel size and a
+// maker note, IFD1 with a thumbnail, then a comment.
+QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags);
 
 // The header segments up to the first scan, by a walk of our own; where the first EXIF segment lies (marker
 // to end) and where the picture data begin.
 struct Segment
 {
     int code = 0;
-    qint64 start = 0, end = 0;
+    qint64 start = -1, end = -1;
     QByteArray payload;
-};
-QList<Segment> headerSegments(const QByteArray &jpeg);
-struct SegmentPos
-{
-    qint64 start = -1;
-    qint64 size = 0;
+    qint64 size() const { return end - start; }
     qint64 tiffStart() const { return start + 10; }
 };
-SegmentPos findExif(const QByteArray &jpeg);
+QList<Segment> headerSegments(const QByteArray &jpeg);
+Segment findExif(const QByteArray &jpeg);
 qint64 findScan(const QByteArray &jpeg);
-
-// UTF-16LE code units and a NUL, from QString's own storage.
-QByteArray utf16le(const QString &text);
 
 } // namespace TestTiff

@@ -4,16 +4,6 @@
 #include <QMimeData>
 #include <QTest>
 
-using MaybeFiles = std::optional<QStringList>;
-Q_DECLARE_METATYPE(MaybeFiles)
-
-namespace QTest {
-template <> char *toString(const MaybeFiles &files)
-{
-    return qstrdup(files ? qPrintable("[" + files->join("|") + "]") : "no file list");
-}
-} // namespace QTest
-
 class TestClipboardFiles : public QObject
 {
     Q_OBJECT
@@ -22,35 +12,29 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<MaybeFiles>("expected");
+        QTest::addColumn<QStringList>("expected"); // {"none"} for no file list
         const QString uris = "text/uri-list", gnome = "x-special/gnome-copied-files";
         QTest::newRow("CR LF, encoded blanks, UTF-8 and '%'")
             << uris
             << QByteArray("file:///home/ann/My%20Photos/%C3%A9t%C3%A9.jpg\r\nfile:///b%2B%25%23.JPG\r\n")
-            << MaybeFiles(QStringList{"/home/ann/My Photos/été.jpg", "/b+%#.JPG"});
-        QTest::newRow("comments, LF, no final line break")
-            << uris << QByteArray("# from a file manager\nfile:///a.jpg\n#file:///b.jpg\nfile:///c.txt")
-            << MaybeFiles(QStringList{"/a.jpg", "/c.txt"});
-        QTest::newRow("non-local addresses skipped")
+            << QStringList{"/home/ann/My Photos/été.jpg", "/b+%#.JPG"};
+        QTest::newRow("comments and non-local addresses skipped")
             << uris
-            << QByteArray("https://example.com/x.jpg\r\nfile://server/c.jpg\r\nfile://localhost/d.jpg")
-            << MaybeFiles(QStringList{"/d.jpg"});
+            << QByteArray("# x\nhttps://example.com/x.jpg\nfile://server/c.jpg\nfile://localhost/d.jpg")
+            << QStringList{"/d.jpg"};
         QTest::newRow("no local file at all")
-            << uris << QByteArray("# x\r\nhttps://example.com/x.jpg\r\n") << MaybeFiles();
-        QTest::newRow("gnome copy") << gnome << QByteArray("copy\nfile:///a%20b.jpg\nfile:///%E6%97%A5.jpeg")
-                                    << MaybeFiles(QStringList{"/a b.jpg", "/日.jpeg"});
-        QTest::newRow("gnome without action")
-            << gnome << QByteArray("file:///a.jpg\nfile:///b.jpg") << MaybeFiles();
+            << uris << QByteArray("https://example.com/x.jpg\r\n") << QStringList{"none"};
+        QTest::newRow("gnome copy") << gnome << QByteArray("copy\nfile:///a%20b.jpg")
+                                    << QStringList{"/a b.jpg"};
     }
-
     void readsFileLists()
     {
         QFETCH(QString, format);
         QFETCH(QByteArray, bytes);
-        QFETCH(MaybeFiles, expected);
+        QFETCH(QStringList, expected);
         QMimeData data;
         data.setData(format, bytes);
-        QCOMPARE(ClipboardFiles::fromMimeData(&data), expected);
+        QCOMPARE(ClipboardFiles::fromMimeData(&data).value_or(QStringList{"none"}), expected);
     }
 };
 

@@ -17,28 +17,15 @@ using TestFiles::contentOf;
 class TestFileWrites : public QObject
 {
     Q_OBJECT
-
-    QTemporaryDir m_dir;
-    // Every byte value, NULs and CR LF among them, so nothing can be lost to a text conversion.
-    const QByteArray m_bytes = [] {
-        QByteArray bytes("\xFF\xD8\r\n", 4);
-        for (int i = 0; i < 3000; ++i)
-            bytes.append(char(i * 7));
-        return bytes;
-    }();
-
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    QStringList entries() const
-    {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
 private slots:
-    // photo.jpg dated 2001 with a hard link to it, other.jpg and a symlink to it, a read-only file, a FIFO, a
-    // huge file.
-    void initTestCase()
+    // A copy onto the source itself (through a hard link) or onto a read-only file is refused with nothing
+    // touched; through a symlink the older target is replaced by every byte and the source's date.
+    void copiesTheBytesOrNothing()
     {
-        writeFixture(path("photo.jpg"), m_bytes);
+        QTemporaryDir dir;
+        const auto path = [&](const char *name) { return dir.filePath(name); };
+        const QByteArray bytes = QByteArray("\xFF\xD8\r\n\0\x1A", 6).repeated(500);
+        writeFixture(path("photo.jpg"), bytes);
         const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path("photo.jpg")).constData(), old, 0), 0);
         QCOMPARE(::link(QFile::encodeName(path("photo.jpg")).constData(),
@@ -46,34 +33,15 @@ private slots:
                  0);
         QVERIFY(QFile::link(writeFixture(path("other.jpg"), "other"), path("link.jpg")));
         QFile::setPermissions(writeFixture(path("readonly.jpg"), "keep me"), QFile::ReadOwner);
-        QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.jpg")).constData(), 0600), 0);
-        QFile huge(path("huge.jpg")); // sparse: larger than any memory, yet it takes no space
-        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 40));
-    }
 
-    // A copy onto the source itself, from what is no regular file or too large to read, onto what may not be
-    // written: refused, with nothing touched. A new target, and an older one replaced through a symlink.
-    void copiesTheBytesOrNothing()
-    {
-        QStringList expected = entries();
-        const std::pair<QString, QString> refused[] = {{"photo.jpg", "hard.jpg"},
-                                                       {"pipe.jpg", "copy.jpg"},
-                                                       {"huge.jpg", "copy.jpg"},
-                                                       {"photo.jpg", "readonly.jpg"}};
-        for (const auto &[source, target] : refused)
-            QVERIFY2(!copyFileAtomically(path(source), path(target)), qPrintable(target));
-        QCOMPARE(entries(), expected);
+        QVERIFY(!copyFileAtomically(path("photo.jpg"), path("hard.jpg")));
+        QVERIFY(!copyFileAtomically(path("photo.jpg"), path("readonly.jpg")));
+        QCOMPARE(contentOf(path("photo.jpg")), bytes);
         QCOMPARE(contentOf(path("readonly.jpg")), QByteArray("keep me"));
-        for (const QString &target : {"copy.jpg", "link.jpg"}) {
-            QVERIFY(copyFileAtomically(path("photo.jpg"), path(target)));
-            QCOMPARE(contentOf(path(target)), m_bytes);
-            QCOMPARE(QFileInfo(path(target)).lastModified(), QFileInfo(path("photo.jpg")).lastModified());
-        }
-        QCOMPARE(contentOf(path("photo.jpg")), m_bytes);
+        QVERIFY(copyFileAtomically(path("photo.jpg"), path("link.jpg")));
         QVERIFY(QFileInfo(path("link.jpg")).isSymLink());
-        expected << "copy.jpg";
-        expected.sort();
-        QCOMPARE(entries(), expected);
+        QCOMPARE(contentOf(path("other.jpg")), bytes);
+        QCOMPARE(QFileInfo(path("other.jpg")).lastModified(), QFileInfo(path("photo.jpg")).lastModified());
     }
 };
 

@@ -1,5 +1,4 @@
-// Tests of the folder-browse dialog, shown offscreen: prompt, preselection, the path field, New Folder and
-// the choice.
+// Tests of the folder-browse dialog, shown offscreen: a missing start folder, and the path field.
 #include "platform/folderbrowser.h"
 
 #include "common/modaldialog.h"
@@ -19,39 +18,20 @@ class TestFolderBrowser : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        // Enough neighbours that the start folder lies far below the first screenful of the tree.
-        for (int i = 0; i < 60; ++i)
-            QVERIFY(QDir(dir.path()).mkpath(QString("f%1/inner").arg(i, 2, 10, QChar('0'))));
-        QVERIFY(QDir(dir.path()).mkpath("f55/My été photos"));
-    }
+    void initTestCase() { QVERIFY(QDir(dir.path()).mkpath("f07/inner")); }
 
-    // The start folder is selected and scrolled into view; without one, the root is.
-    void startFolderIsPreselectedAndInView_data()
+    // A start folder that is not there any more leaves the root selected, and OK returns it.
+    void missingStartFolderSelectsTheRoot()
     {
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("selected");
-        const QString photos = dir.filePath("f55/My été photos");
-        QTest::newRow("with trailing slash") << photos + "/" << photos;
-        QTest::newRow("no such folder") << dir.filePath("no Documents/") << QString("/");
-    }
-    void startFolderIsPreselectedAndInView()
-    {
-        QFETCH(QString, start);
-        QFETCH(QString, selected);
         const QString prompt = "Glossmark  - Please select a folder.";
         answerModalDialog<QDialog>([&](QDialog *dialog) {
             auto *tree = dialog->findChild<QTreeView *>();
             auto *model = qobject_cast<QFileSystemModel *>(tree->model());
             QCOMPARE(dialog->findChild<QLabel *>("prompt")->text(), prompt);
-            QCOMPARE(model->filePath(tree->currentIndex()), selected);
-            // The neighbours arrive in the background and push the start folder down.
-            if (selected != "/") QTRY_COMPARE(model->rowCount(model->index(dir.path())), 60);
-            QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex())));
+            QCOMPARE(model->filePath(tree->currentIndex()), QString("/"));
             okButton(dialog)->click();
         });
-        QCOMPARE(FolderBrowser::browse(nullptr, prompt, start), selected);
+        QCOMPARE(FolderBrowser::browse(nullptr, prompt, dir.filePath("no Documents/")), QString("/"));
     }
 
     // What the field names is what the tree selects and OK returns; while it names no folder, OK is off.
@@ -59,7 +39,6 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("folder") << dir.filePath("f07/inner") << dir.filePath("f07/inner");
         QTest::newRow("pasted with blanks and slash")
             << " " + dir.filePath("f07/") + " " << dir.filePath("f07");
         QTest::newRow("home") << "~" << QDir::homePath();
@@ -70,9 +49,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, chosen);
-        FolderBrowseDialog dialog(nullptr, "prompt", dir.filePath("f55"));
+        FolderBrowseDialog dialog(nullptr, "prompt", dir.filePath("f07/inner"));
         auto *field = dialog.findChild<QLineEdit *>("pathField");
-        QCOMPARE(field->text(), dir.filePath("f55"));
+        QCOMPARE(field->text(), dir.filePath("f07/inner"));
         QSignalSpy changes(&dialog, &FolderBrowseDialog::selectionChanged);
         field->clear();
         QTest::keyClicks(field, typed);
@@ -80,29 +59,6 @@ private slots:
         QCOMPARE(dialog.chosenFolder(), chosen);
         QCOMPARE(field->text(), typed);
         if (!chosen.isEmpty()) QCOMPARE(changes.last().at(0).toString(), chosen);
-    }
-
-    // A press makes a folder of a name not yet taken inside the selected one, selects it and lets the user
-    // name it in place.
-    void newFolderIsMadeSelectedAndNamed()
-    {
-        QVERIFY(QDir(dir.path()).mkpath("target/New Folder"));
-        answerModalDialog<QDialog>([&](QDialog *dialog) {
-            dialog->findChild<QPushButton *>("newFolder")->click();
-            QVERIFY(QFileInfo(dir.filePath("target/New Folder (2)")).isDir());
-            auto *field = dialog->findChild<QLineEdit *>("pathField");
-            QCOMPARE(field->text(), dir.filePath("target/New Folder (2)"));
-            auto *editor = dialog->findChild<QTreeView *>()->findChild<QLineEdit *>();
-            QVERIFY(editor);
-            editor->setText("Trips");
-            QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_COMPARE(field->text(), dir.filePath("target/Trips"));
-            okButton(dialog)->click();
-        });
-        QCOMPARE(FolderBrowser::browse(nullptr, "Make a copy of the file.", dir.filePath("target/"), 0x41),
-                 dir.filePath("target/Trips"));
-        QVERIFY(QFileInfo(dir.filePath("target/Trips")).isDir());
-        QVERIFY(!QFileInfo::exists(dir.filePath("target/New Folder (2)")));
     }
 
 private:

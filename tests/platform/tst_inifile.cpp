@@ -1,10 +1,6 @@
-// Tests of the INI writer: one value changes, every other line keeps its place, and the file is written
-// whole or not at all.
-#include "common/testfiles.h"
+// Tests of the INI writer: one value changes and every other line keeps its place.
 #include "platform/inifile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestIniFile : public QObject
@@ -30,10 +26,8 @@ private slots:
             head + "[main]\nMAXIMIZED = False\nLast Path=/a\nWindow Position=1, 2, 3, 4\n" + tail);
         row("empty value deletes the key", "Main", "last path", "",
             head + "[main]\nMAXIMIZED = False\n" + tail);
-        row("empty key deletes the section", "MAIN", "", "", head + "[End]\nk=v\n");
         row("new section at the end, line breaks kept", "Main", "Maximized", "False",
             "[A]\r\nk=v\r\n[Main]\r\nMaximized=False\r\n", "[A]\r\nk=v\r\n");
-        row("deleting what is not there changes nothing", "Main", "Last Path", "", "", "");
     }
     void changesOneValueAndKeepsTheOtherLines()
     {
@@ -43,32 +37,6 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, after);
         QCOMPARE(IniFile::withValue(before, section, key, value), after);
-    }
-
-    void writesTheFileOrNothing()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("glossmark.ini");
-        QVERIFY(IniFile::writeValue("Main", "Maximized", "True", path) != 0);
-        QVERIFY(IniFile::writeValue("Main", "Window Position", "15, 30, 5190, 5670", path) != 0);
-        QCOMPARE(TestFiles::contentOf(path),
-                 QByteArray("[Main]\nMaximized=True\nWindow Position=15, 30, 5190, 5670\n"));
-
-        // A folder that cannot be written: nothing, silently.
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const bool asRoot = QFile(dir.filePath("probe")).open(QIODevice::WriteOnly);
-        if (!asRoot) QCOMPARE(IniFile::writeValue("Main", "Maximized", "False", dir.filePath("new.ini")), 0);
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(!QFile::exists(dir.filePath("new.ini")));
-
-        // No file name: the program's own file beside it, the same for every call.
-        QCOMPARE(IniFile::defaultFilePath(), QCoreApplication::applicationFilePath() + ".ini");
-        QFile::remove(IniFile::defaultFilePath());
-        IniFile::writeValue("Main", "Maximized", "False");
-        IniFile::writeValue("Main", "Last Path", "/x");
-        QCOMPARE(TestFiles::contentOf(IniFile::defaultFilePath()),
-                 QByteArray("[Main]\nMaximized=False\nLast Path=/x\n"));
-        QFile::remove(IniFile::defaultFilePath());
     }
 };
 

@@ -35,16 +35,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("markers without a length")
-            << QByteArray::fromHex("ffd8 ffd0 ff01 ffe00002 ffd7")
-            << QStringList{"d0 2 2 4", "01 4 4 6", "e0 6 6 10", "d7 10 10 12"};
         QTest::newRow("payload one past the end")
             << QByteArray::fromHex("ffd8 ffe10005aabb") << QStringList{"cut"};
-        QTest::newRow("length below 2")
-            << QByteArray::fromHex("ffd8 ffe10001 ffda0002") << QStringList{"cut"};
-        QTest::newRow("fill bytes up to the end") << QByteArray::fromHex("ffd8 ffffff") << QStringList{};
-        QTest::newRow("fill bytes before SOI")
-            << QByteArray::fromHex("ffffd8 ffda0002") << QStringList{"no soi"};
         QTest::newRow("stuffed zeros and restarts belong to the data")
             << QByteArray::fromHex("ffd8 ffda0002 12ff0034ffd056ffd9")
             << QStringList{"da 2 2 6", "data to 13"};

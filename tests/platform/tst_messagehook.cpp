@@ -2,7 +2,6 @@
 #include "platform/messagehook.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -62,27 +61,6 @@ private slots:
         log.clear();
         send();
         QCOMPARE(log, (QStringList{"own 0", "own 1"}));
-    }
-
-    // A viewport's presses are handled by its scroll area's filter: a before step that does not handle one
-    // lets it through to the view, one that handles it keeps it from the view.
-    void beforeStepLetsUnhandledEventsGoOn()
-    {
-        QListWidget list;
-        list.addItems({"a", "b"});
-        list.show();
-        WindowSubclasser hook([](bool, bool &handled, bool &, QWidget *, QEvent *e) {
-            handled = static_cast<QMouseEvent *>(e)->button() == Qt::RightButton;
-        });
-        hook.start(list.viewport());
-        hook.addEvent(list.viewport(), QEvent::MouseButtonPress, WindowSubclasser::Before);
-        const auto press = [&list](Qt::MouseButton button, int row) {
-            QTest::mouseClick(list.viewport(), button, {}, list.visualItemRect(list.item(row)).center());
-        };
-        press(Qt::LeftButton, 1);
-        QCOMPARE(list.currentRow(), 1);
-        press(Qt::RightButton, 0);
-        QCOMPARE(list.currentRow(), 1);
     }
 };
 

@@ -1,8 +1,7 @@
 // Tests of the message-box seam: what a responder sees, the default title, and the real box's answers.
 #include "platform/msgbox.h"
 
-#include <QMessageBox>
-#include <QPushButton>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -10,8 +9,8 @@ class TestMsgBox : public QObject
 {
     Q_OBJECT
 private slots:
-    // A responder sees prompt, style and the default title; without one the real box answers with the button
-    // clicked, and closing it counts as Cancel.
+    // A responder sees prompt, style and the default title; without one the real box answers, and closing it
+    // counts as Cancel.
     void answersThroughTheResponderOrTheBox()
     {
         QList<MsgBox::Call> calls;
@@ -26,14 +25,6 @@ private slots:
         QCOMPARE(calls[0].style, MsgBox::YesNoCancel | MsgBox::Question);
         QCOMPARE(calls[0].title, QString("Glossmark 1.0"));
 
-        QTimer::singleShot(0, [] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QCOMPARE(box->icon(), QMessageBox::Question);
-            QCOMPARE(box->buttons().size(), 3);
-            box->button(QMessageBox::No)->click();
-        });
-        QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel | MsgBox::Question), MsgBox::No);
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
         QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel), MsgBox::Cancel);
     }

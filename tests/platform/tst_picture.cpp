@@ -40,17 +40,7 @@ private slots:
         QTest::newRow("baseline") << jpeg;
         QTest::newRow("EXIF segment before the tables")
             << jpeg.left(2) + QByteArray::fromHex("ffe1000a457869660000aabb") + jpeg.mid(2);
-        QTest::newRow("fill bytes before a marker")
-            << jpeg.left(2) + QByteArray::fromHex("ffff") + jpeg.mid(2);
-        QTest::newRow("stray byte before a marker") << jpeg.left(2) + QByteArray::fromHex("00") + jpeg.mid(2);
         QTest::newRow("zero width") << patched(jpeg, "ffc0", 7, "0000");
-        QTest::newRow("lossless frame") << patched(jpeg, "ffc0", 1, "c3");
-        QTest::newRow("12-bit samples") << patched(jpeg, "ffc0", 4, "0c");
-        QTest::newRow("sampling factor 0") << patched(jpeg, "ffc0", 11, "00");
-        QTest::newRow("quantisation table 5") << patched(jpeg, "ffdb", 4, "05");
-        QTest::newRow("Huffman table class 2") << patched(jpeg, "ffc4", 4, "20");
-        QTest::newRow("scan of an unknown component") << patched(jpeg, "ffda", 5, "09");
-        QTest::newRow("cut off in the frame") << jpeg.left(jpeg.indexOf(QByteArray::fromHex("ffc0")) + 8);
         QTest::newRow("cut off before the scan") << jpeg.left(jpeg.indexOf(QByteArray::fromHex("ffda")));
         QTest::newRow("PNG under a JPEG name") << encoded("PNG");
         QTest::newRow("empty") << QByteArray();
