@@ -7,9 +7,11 @@
 
 #include "common/testfiles.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 
 using namespace ImageFile;
 using namespace TestTiff;
@@ -51,6 +53,35 @@ QList<std::pair<qint64, qint64>> entryAndValue(const QByteArray &tiff, int tag)
 // after is before with text written into tag: the other tags and all Exiv2 reads are as they were, and so is
 // every byte outside the segment and, in the old TIFF data, outside the header's IFD0 offset, the tag's entry
 // and its old value.
+void put(QByteArray &bytes, qint64 pos, quint32 value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[pos + i] = char(value >> 8 * i);
+}
+
+// A JPEG whose EXIF segment holds this little-endian TIFF data.
+QByteArray withExif(const QByteArray &tiff)
+{
+    const QByteArray plain = plainJpeg();
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray app1("\xFF\xE1\0\0", 4);
+    app1[2] = char((payload.size() + 2) >> 8), app1[3] = char(payload.size() + 2);
+    return plain.left(2) + app1 + payload + plain.mid(2);
+}
+
+// A JPEG with an IFD0 of these entries (tag, type, count, value or offset), then data.
+QByteArray withTiff(const QList<std::array<quint32, 4>> &entries, const QByteArray &data = {})
+{
+    QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(2 + 12 * entries.size() + 4, '\0');
+    put(tiff, 8, quint32(entries.size()), 2);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const qint64 at = 10 + 12 * i;
+        put(tiff, at, entries[i][0], 2), put(tiff, at + 2, entries[i][1], 2);
+        put(tiff, at + 4, entries[i][2], 4), put(tiff, at + 8, entries[i][3], 4);
+    }
+    return withExif(tiff + data);
+}
+
 void verifyOnlyTagChanged(const QByteArray &before, const QByteArray &after, int tag, const QString &text)
 {
     const Exiv2Oracle::Dump dumpAfter = Exiv2Oracle::dump(after);
@@ -119,10 +150,20 @@ private slots:
     }
 
     // Any sequence of writes keeps the segment within the original data, one IFD0 and the five values, and
-    // the rest as it was.
+    // the rest as it was, also where some of the other structures cannot be followed.
+    void repeatedWritesStayBounded_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::newRow("camera file with the tags") << richJpeg(false, true);
+        const quint32 dataAt = 8 + 2 + 2 * 12 + 4;
+        QTest::newRow("an entry of a type TIFF does not define")
+            << withTiff({{270, Ascii, 4, 0x0064644F}, {0x9999, 99, 12, dataAt}}, "unknown data");
+        QTest::newRow("an IFD pointer that cannot be followed")
+            << withTiff({{270, Ascii, 4, 0x0064644F}, {34853, Long, 1, 0x00FFFF00}});
+    }
     void repeatedWritesStayBounded()
     {
-        const QByteArray original = richJpeg(false, true);
+        QFETCH(QByteArray, original);
         QRandomGenerator random(20240506);
         const qint64 maxText = 300;
         const qint64 bound = findExif(original).size() + 2 + 12 * (5 + 5) + 4 + 5 * (2 * maxText + 3);
@@ -144,6 +185,35 @@ private slots:
         }
         QVERIFY(dump == was);
         QCOMPARE(file.mid(findScan(file)), original.mid(findScan(original)));
+    }
+
+    // 256 IFDs, each naming the same 22,000 strips, tiles and thumbnails: the walk stays within what 64 KiB
+    // can hold.
+    void boundsTheCostOfACraftedSegment()
+    {
+        const int ifds = 256, ifdSize = 2 + 6 * 12 + 4;
+        const qint64 arrayAt = 8 + ifdSize * ifds, elements = (65000 - arrayAt) / 2;
+        QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(arrayAt - 8 + 2 * elements, '\0');
+        for (int i = 0; i < ifds; ++i) {
+            const qint64 at = 8 + ifdSize * i;
+            put(tiff, at, 6, 2);
+            // Offsets and sizes of each kind of block, all read from the one array.
+            const int tags[] = {273, 279, 324, 325, 513, 514};
+            for (int t = 0; t < 6; ++t) {
+                const qint64 entry = at + 2 + 12 * t;
+                put(tiff, entry, tags[t], 2), put(tiff, entry + 2, Short, 2);
+                put(tiff, entry + 4, elements, 4), put(tiff, entry + 8, arrayAt, 4);
+            }
+            put(tiff, at + ifdSize - 4, i + 1 < ifds ? at + ifdSize : 0, 4);
+        }
+        for (qint64 j = 0; j < elements; ++j)
+            put(tiff, arrayAt + 2 * j, 2 * j, 2);
+        QElapsedTimer timer;
+        timer.start();
+        const std::optional<QByteArray> written = withXpTag(withExif(tiff), XPTitle, "crafted");
+        QVERIFY2(timer.elapsed() < 100, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+        QVERIFY(written);
+        QCOMPARE(readXpTagFromBytes(*written, XPTitle), present("crafted"));
     }
 
     // Without EXIF the new segment holds 34 bytes besides the value: 65501 bytes of value fit at most.
