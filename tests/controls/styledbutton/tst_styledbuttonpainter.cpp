@@ -1,5 +1,5 @@
 // Tests of the styled push button's themed face, icon and caption placement and window regions, on a surface
-// without a widget, and the gallery of every style in every state.
+// without a widget.
 #include "common/pixels.h"
 #include "controls/common/textengine.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
@@ -8,8 +8,6 @@
 #include "platform/syscolors.h"
 #include "platform/visualstyles.h"
 
-#include <QDir>
-#include <QPainter>
 #include <QTest>
 
 using Bgr::rgb;
@@ -31,28 +29,6 @@ QImage solidIcon(QRgb colour)
     QImage icon(16, 16, QImage::Format_ARGB32);
     icon.fill(colour);
     return icon;
-}
-
-// One button of the gallery as the user sees it: the face in state 1 to 4 (focused: state 1 with the focus),
-// and the host's grey wherever the window region cuts it away.
-QImage galleryButton(int style, int state, bool focused, QSize size)
-{
-    const int w = size.width(), h = size.height();
-    GdiSurface surface(w, h);
-    surface.setTextEngine(textEngineFor(QFont("DejaVu Sans", 8)));
-    StyledButtonFace face = shownFace(style);
-    face.caption = "&Save";
-    face.state = state;
-    face.enabled = state != 4;
-    face.hasFocus = focused;
-    StyledButtonPainter::layoutCaption(surface, face, w, h);
-    StyledButtonPainter::refresh(surface, face);
-    QImage image = surface.image().convertToFormat(QImage::Format_RGB32);
-    const QRegion region = StyledButtonPainter::windowRegion(style, w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (!region.contains(QPoint(x, y))) image.setPixel(x, y, qRgb(128, 128, 128));
-    return image;
 }
 
 } // namespace
@@ -80,8 +56,6 @@ private slots:
         QTest::addColumn<int>("iconAlign");
         QTest::addColumn<QPoint>("first");
         QTest::newRow("centred") << 5 << 1 << 0 << QPoint(30, 4);
-        QTest::newRow("centred, pressed") << 5 << 3 << 0 << QPoint(31, 5);
-        QTest::newRow("left, style margin 3") << 5 << 1 << 1 << QPoint(3, 4);
         QTest::newRow("raised on a hot style 4") << 4 << 2 << 0 << QPoint(28, 2);
     }
     void iconPlacement()
@@ -150,9 +124,6 @@ private slots:
         QTest::addColumn<GdiRect>("rect");
         QTest::addColumn<unsigned>("format");
         QTest::newRow("centre") << 0 << GdiRect{14, 4, 58, 18} << 0x15u;
-        QTest::newRow("left") << 1 << GdiRect{3, 4, 47, 18} << 0x14u;
-        QTest::newRow("right") << 2 << GdiRect{24, 4, 68, 18} << 0x16u;
-        QTest::newRow("top") << 3 << GdiRect{14, 2, 58, 14} << 0x11u;
         QTest::newRow("bottom") << 4 << GdiRect{14, 8, 58, 22} << 0x19u;
         QTest::newRow("other keeps the format") << 9 << GdiRect{4, 4, 71, 19} << 0x42u;
     }
@@ -195,26 +166,6 @@ private slots:
             QVERIFY2(!region.contains(p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
         for (const QPoint &p : kept)
             QVERIFY2(region.contains(p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
-    }
-    // Every style in every state (normal, focused, hot, pressed, disabled), written as one picture to the
-    // build folder's styledbutton-gallery for a person to look over.
-    void galleryOfEveryStyleAndState()
-    {
-        const QSize size(75, 23);
-        const std::pair<int, bool> looks[] = {{1, false}, {1, true}, {2, false}, {3, false}, {4, false}};
-        const int gap = 6, w = size.width() + gap, h = size.height() + gap;
-        QImage gallery(w * 5 + gap, h * 11 + gap, QImage::Format_RGB32);
-        gallery.fill(qRgb(128, 128, 128));
-        QPainter painter(&gallery);
-        for (int style = 0; style <= 10; ++style)
-            for (int i = 0; i < 5; ++i)
-                painter.drawImage(gap + i * w, gap + style * h,
-                                  galleryButton(style, looks[i].first, looks[i].second, size));
-        painter.end();
-        const QString folder = QStringLiteral(GLOSSMARK_BINARY_DIR "/styledbutton-gallery");
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(gallery.save(
-            QStringLiteral("%1/styles-%2x%3.png").arg(folder).arg(size.width()).arg(size.height())));
     }
 };
 

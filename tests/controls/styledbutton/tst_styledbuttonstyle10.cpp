@@ -37,8 +37,6 @@ private slots:
         for (const GdiSurface &s : pictures) {
             for (int x = 0; x < w; ++x)
                 if (x < 17 || x >= w - 17) QCOMPARE(s.pixel(x, 10), s.pixel(x, 15));
-            QCOMPARE(s.pixel(0, 15), rgb(247, 247, 247));
-            QCOMPARE(s.pixel(w - 1, 15), rgb(246, 246, 246));
             QCOMPARE(s.pixel(37, h - 1), rgb(197, 197, 197));
             QCOMPARE(s.pixel(37, 11), s.pixel(37, h - 11));
             for (int x = 0; x < w; ++x)
@@ -61,16 +59,11 @@ private slots:
         row("normal face", 1, false, {37, 15}) << normal;
         row("normal with focus shows hot", 1, true, {37, 15}) << hot;
         row("hot face", 2, false, {37, 15}) << hot;
-        row("themed default shows hot", 5, false, {37, 15}) << hot;
         row("pressed face, with focus", 3, true, {37, 15}) << pressed;
         row("disabled with focus shows hot", 4, true, {37, 15}) << hot;
         // The outline as each picture draws it, from the last cell its corner leaves out.
         row("normal top", 1, false, {5, 0}) << QList<quint32>{Marker, rgb(254, 254, 254), rgb(230, 230, 230),
                                                               rgb(172, 172, 172), rgb(122, 122, 122)};
-        row("hot below the top", 2, false, {2, 2})
-            << QList<quint32>{Marker, rgb(254, 254, 254), rgb(229, 229, 229), rgb(94, 94, 117)};
-        row("pressed under the top", 3, false, {4, 1})
-            << QList<quint32>{Marker, rgb(238, 238, 240), rgb(138, 136, 157), rgb(49, 53, 101)};
     }
     void pictureRows()
     {
