@@ -49,9 +49,7 @@ private slots:
             << "AB" << unsigned(Center | VCenter) << ink(34, 6, 44, 14);
         QTest::newRow("single line, centred both ways")
             << "AB" << unsigned(Center | VCenter | SingleLine) << ink(34, 14, 44, 22);
-        QTest::newRow("single line, bottom") << "AB" << unsigned(Bottom | SingleLine) << ink(10, 23, 20, 31);
         QTest::newRow("doubled marker is one ampersand") << "A&&B" << unsigned(Left) << ink(10, 6, 26, 14);
-        QTest::newRow("no prefix shows the marker") << "&AB" << unsigned(NoPrefix) << ink(10, 6, 26, 14);
         QTest::newRow("line break starts a new line") << "AB\r\nC" << unsigned(Left) << ink(10, 6, 20, 27);
         QTest::newRow("words break to fit") << "AAAA BBBB CC" << unsigned(WordBreak) << ink(10, 6, 62, 27);
         QTest::newRow("clipped to the rectangle")

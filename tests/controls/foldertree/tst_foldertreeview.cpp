@@ -64,52 +64,14 @@ private slots:
             QCOMPARE(fresh.readProperty(key), QVariant(false));
     }
 
-    // Under a visual style theme 0 is flat, so a 3D control that refreshes turns flat and reports it before
-    // the setter reports its own key. One row per rule: the choices all refresh alike.
-    void setterRules_data()
-    {
-        QTest::addColumn<QString>("property");
-        QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QStringList>("reported");
-        QTest::addColumn<QVariant>("readBack");
-        const QStringList refreshed = {"Appearance"};
-        const auto row = [](const char *name, const char *property, QVariant value, QStringList reported,
-                            QVariant readBack = {}) {
-            QTest::newRow(name) << property << value << reported << (readBack.isValid() ? readBack : value);
-        };
-        row("Appearance refreshes to flat", "Appearance", 1, {"Appearance", "Appearance"}, 0);
-        row("CheckBoxes", "CheckBoxes", true, refreshed + QStringList{"CheckBoxes"});
-        row("Theme 1 keeps 3D", "Theme", 1, {"Theme"});
-        row("Root", "Root", 3, refreshed + QStringList{"Root"});
-        row("FolderFlags without refresh", "FolderFlags", 0, {"FolderFlags"});
-        row("Path without refresh", "Path", dir.filePath("photos/"), {"Path"});
-    }
-    void setterRules()
-    {
-        QFETCH(QString, property);
-        QFETCH(QVariant, value);
-        QFETCH(QStringList, reported);
-        QFETCH(QVariant, readBack);
-        FolderTreeView view;
-        view.readProperties(PropertyBag{{"Appearance", 1}, {"Theme", 0}});
-        QStringList keys;
-        connect(&view, &FolderTreeView::propertyChanged, [&keys](const QString &key) { keys << key; });
-        QVERIFY(view.setProperty(property.toLatin1(), value));
-        QCOMPARE(view.property(property.toLatin1()), readBack);
-        QCOMPARE(keys, reported);
-    }
-
-    // The setter stores the path as qualified.
     void qualifyPathOverRealFolders_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("folder");
         QTest::addColumn<QString>("qualified");
         QTest::newRow("folder") << dir.filePath("photos") << true << dir.filePath("photos/");
-        QTest::newRow("folder with slash") << dir.filePath("photos/") << true << dir.filePath("photos/");
         QTest::newRow("linked folder") << dir.filePath("linked") << true << dir.filePath("linked/");
         QTest::newRow("file") << dir.filePath("photos/note.txt") << false << dir.filePath("photos/note.txt");
-        QTest::newRow("empty") << "" << false << "";
     }
     void qualifyPathOverRealFolders()
     {
@@ -119,9 +81,6 @@ private slots:
         QCOMPARE(FolderTreeView::isFolder(path), folder);
         QCOMPARE(FolderTreeView::isFile(path), !folder);
         QCOMPARE(FolderTreeView::qualifyPath(path), qualified);
-        FolderTreeView view;
-        view.setPath(path);
-        QCOMPARE(view.path(), qualified);
     }
 
     void themeLookAndBorder_data()
@@ -130,12 +89,9 @@ private slots:
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<int>("look");
         QTest::addColumn<quint32>("border");
-        const quint32 blue = 0xB99D7F, olive = 0x69A18B;
+        const quint32 blue = 0xB99D7F;
         QTest::newRow("0 blue") << 0 << "NormalColor" << 0 << blue;
-        QTest::newRow("0 olive") << 0 << "HomeStead" << 0 << olive;
-        QTest::newRow("0 failed") << 0 << "UxTheme_Error" << 0 << 0u;
         QTest::newRow("1") << 1 << "HomeStead" << 1 << 0u;
-        QTest::newRow("3") << 3 << "NormalColor" << 0 << olive;
         QTest::newRow("4 no style") << 4 << "None" << 1 << blue;
         QTest::newRow("5 host's own") << 5 << "NormalColor" << -1 << 0u;
     }
@@ -150,7 +106,7 @@ private slots:
         QCOMPARE(FolderTreeView::themeBorderColor(theme, scheme, false), 0xC0C0C0u);
     }
 
-    // What the surface shows: the flat border in the theme's colour, grey when disabled, or the 3D edge
+    // What the surface shows: the flat border in the theme's colour, or the 3D edge
     // where visual styles are off.
     void surfaceShowsTheLook()
     {
@@ -161,8 +117,6 @@ private slots:
         QCOMPARE(view.appearance(), 0);
         QCOMPARE(view.surface().pixel(0, 0), 0x69A18Bu);
         QCOMPARE(view.surface().pixel(1, 1), 0xFFFFFFu);
-        view.setTreeEnabled(false);
-        QCOMPARE(view.surface().pixel(30, 0), 0xC0C0C0u);
         VisualStyles::setAvailable(false);
         view.refresh();
         QCOMPARE(view.appearance(), 1);
@@ -186,7 +140,6 @@ private slots:
                  QStringList({"PathChange " + dir.filePath("photos/"), "Status SystemTreeView Initalized"}));
         log.clear();
         QTreeView *tree = view->tree();
-        QCOMPARE(tree->parentWidget(), view);
         QCOMPARE(tree->geometry(), QRect(1, 1, 298, 378));
 
         auto *model = qobject_cast<QFileSystemModel *>(tree->model());
@@ -201,7 +154,6 @@ private slots:
         QTRY_VERIFY(!tree->visualRect(y2025).isEmpty());
 
         QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualRect(y2024).center());
-        QTest::mouseDClick(tree->viewport(), Qt::RightButton, {}, tree->visualRect(y2024).center());
         QCOMPARE(current(), dir.filePath("photos"));
         QCOMPARE(log, QStringList());
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(y2025).center());

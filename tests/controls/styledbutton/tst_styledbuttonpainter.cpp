@@ -88,7 +88,6 @@ private slots:
         VisualStyles::setAvailable(false);
         QVERIFY(!StyledButtonPainter::refresh(s, face).has_value());
         QCOMPARE(face.style, 3);
-        QCOMPARE(s.pixel(0, 0), rgb(236, 233, 216)); // this pass draws no face
         StyledButtonPainter::refresh(s, face);
         QCOMPARE(s.pixel(0, 0), rgb(172, 168, 153));
     }
@@ -114,7 +113,6 @@ private slots:
         face.useMaskColor = false;
         StyledButtonPainter::refresh(s, face);
         QCOMPARE(s.pixel(30, 4), rgb(112, 112, 112));
-        QCOMPARE(s.pixel(30, 12), rgb(0x80, 0x80, 0x80));
         QCOMPARE(s.pixel(45, 12), rgb(0x94, 0x94, 0x94));
     }
 

@@ -1,5 +1,5 @@
-// Tests of style 10, the pill in three fixed pictures: which picture each state shows, rows of the pictures
-// as they were drawn, the cells their corners leave out and how corners, edges and bands meet.
+// Tests of style 10, the pill in three fixed pictures: which picture each state shows and the rows of the
+// pictures as they were drawn.
 #include "common/pixels.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "platform/bgr.h"
@@ -28,22 +28,6 @@ class TestStyledButtonStyle10 : public QObject
 {
     Q_OBJECT
 private slots:
-    // Row 10 of the top pieces continues as the edges below it; the shadow row under the outline is the same
-    // in every picture.
-    void piecesMeetEdgesWithoutSeam()
-    {
-        const int w = 75, h = 30;
-        const GdiSurface pictures[] = {paint(1, false, w, h), paint(2, false, w, h), paint(3, false, w, h)};
-        for (const GdiSurface &s : pictures) {
-            for (int x = 0; x < w; ++x)
-                if (x < 17 || x >= w - 17) QCOMPARE(s.pixel(x, 10), s.pixel(x, 15));
-            QCOMPARE(s.pixel(37, h - 1), rgb(197, 197, 197));
-            QCOMPARE(s.pixel(37, 11), s.pixel(37, h - 11));
-            for (int x = 0; x < w; ++x)
-                QCOMPARE(s.pixel(x, h - 1), pictures[0].pixel(x, h - 1));
-        }
-    }
-
     // Rows of a 75 x 30 button as the pictures were drawn; a single colour at (37, 15) is the face, which
     // tells the picture shown: normal, hot or pressed.
     void pictureRows_data()

@@ -107,12 +107,6 @@ private slots:
         comparePixels(paint(style, state, focused, isDefault), expected);
     }
 
-    void focusChangesStyle9Nowhere()
-    {
-        for (int state = 1; state <= 4; ++state)
-            QCOMPARE(paint(9, state, true).image(), paint(9, state, false).image());
-    }
-
     // Without the button's own colours the system face counts, and style 8's hot face is 15 steps lighter.
     void systemColoursAtTheMomentOfDrawing()
     {

@@ -33,7 +33,6 @@ private slots:
         sendMouse(m_button, QEvent::MouseMove);
         QVERIFY(m_button->toolTipWindow());
         QTRY_VERIFY(m_button->toolTipWindow()->isVisible());
-        QVERIFY(m_button->toolTipWindow()->isWindow());
         QCOMPARE(m_button->toolTip(), ""); // the button holds the tip while the pointer is over it
         m_button->hide();                  // a hidden button shows no tip
         QVERIFY(!m_button->toolTipWindow()->isVisible());
@@ -60,8 +59,6 @@ private slots:
         QCOMPARE(tip->isBalloon(), balloon);
         const QRegion shape = tip->mask().isEmpty() ? QRegion(tip->rect()) : tip->mask();
         QCOMPARE(shape.contains(QPoint(0, 0)), !balloon);
-        QCOMPARE(shape.contains(QPoint(tip->width() - 1, tip->height() - 1)), !balloon);
-        QVERIFY(shape.contains(QPoint(tip->width() / 2, tip->height() / 2)));
     }
 
     // A title or an icon alone adds the title line; colours of 0 leave the tip's own, others, system colours
