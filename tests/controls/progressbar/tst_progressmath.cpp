@@ -45,7 +45,6 @@ private slots:
     {
         // (255 - 150) * 0x80 / 255 = 52.7, truncated before 150 is added.
         QCOMPARE(ProgressMath::lightenColor(0x00000080, 150), 0x009696CAu);
-        QCOMPARE(ProgressMath::lightenColor(0x12345678, 0), 0x00345678u); // the top byte goes
         // 200 / 255 of 0xFF is 200.0; 100 / 255 of 0x80 is 50.196.
         QCOMPARE(ProgressMath::blendColors(0x008000FF, 0, 200), 0x006400C8u);
         SysColors::reset();

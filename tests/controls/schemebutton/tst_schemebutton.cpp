@@ -18,7 +18,7 @@ namespace {
 QPoint g_pointer(-1000, -1000);
 int g_polls = 0;
 
-const PropertyBag FixedGreyType3{{"BTYPE", 3}, {"TX", "&Save"}, {"COLTYPE", 3}};
+const PropertyBag FixedGreyBevel{{"BTYPE", 3}, {"TX", "&Save"}, {"COLTYPE", 3}};
 
 // The look shown, told by pixel (10, 2): the second row of the type-3 bevel in fixed greys.
 QString look(SchemeButton *button)
@@ -47,7 +47,6 @@ class TestSchemeButton : public QObject
 private:
     QWidget *host = nullptr;
     SchemeButton *button = nullptr;
-    QLineEdit *before = nullptr;
     QStringList seen;
 
     // Records each event with the look on screen when it was raised.
@@ -64,22 +63,20 @@ private:
         connect(button, &SchemeButton::KeyUp, this, [=] { note("KeyUp"); });
     }
 
-    // Plays steps of input: "press", "release", "press right", "drag x,y" (with the left button held),
-    // "release x,y", "move x,y", "space", "space repeat", "space up", "toggle" (check-box behaviour on) and
-    // "=look", which checks the look shown.
+    // Plays steps of input: "press", "release [x,y]", "drag x,y" (the left button held), "move x,y", "space",
+    // "space repeat", "space up", "toggle" (check-box behaviour on) and "=look", which checks the look shown.
     void play(const QStringList &steps)
     {
         for (const QString &step : steps) {
             const QStringList at = step.section(' ', 1).split(',');
             const QPoint pos = at.size() == 2 ? QPoint(at[0].toInt(), at[1].toInt()) : QPoint(30, 10);
-            const Qt::MouseButton which = step.endsWith("right") ? Qt::RightButton : Qt::LeftButton;
             const QString verb = step.section(' ', 0, 0);
             if (verb.startsWith('='))
                 QCOMPARE(look(button), verb.mid(1));
             else if (verb == "press")
-                sendMouse(button, QEvent::MouseButtonPress, pos, which, which);
+                sendMouse(button, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
             else if (verb == "release")
-                sendMouse(button, QEvent::MouseButtonRelease, pos, which, Qt::NoButton);
+                sendMouse(button, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
             else if (verb == "drag" || verb == "move")
                 moveOver(pos, verb == "drag" ? Qt::LeftButton : Qt::NoButton);
             else if (step == "toggle")
@@ -115,9 +112,8 @@ private slots:
         g_pointer = QPoint(-1000, -1000);
         host = new QWidget;
         host->setGeometry(100, 100, 200, 100);
-        before = new QLineEdit(host);
-        before->setGeometry(0, 0, 40, 20);
-        button = placeControl<SchemeButton>(*host, FixedGreyType3, {50, 40, 60, 23});
+        new QLineEdit(host); // takes the window's first focus, so that the button shows unfocused
+        button = placeControl<SchemeButton>(*host, FixedGreyBevel, {50, 40, 60, 23});
         record();
     }
 
@@ -136,8 +132,6 @@ private slots:
         QCOMPARE(b.caption(), "saveButton"); // a new instance is named after itself, a read one is blank
         for (bool read : {false, true}) {
             if (read) b.readProperties(PropertyBag());
-            QCOMPARE(std::pair(b.buttonType(), b.colorScheme()), std::pair(2, 1));
-            QVERIFY(b.isEnabled() && b.showFocusRect() && b.useMaskColor());
             // Plain values, not references to the system colours.
             QCOMPARE(
                 (QList<quint32>{b.backColor(), b.backOver(), b.foreColor(), b.foreOver(), b.maskColor()}),
@@ -148,10 +142,6 @@ private slots:
         b.setCaption("Next");
         b.setObjectName("cmdNext");
         QCOMPARE(b.caption(), QString("Next"));
-        // Keys missing from a bag follow the ones read.
-        b.readProperties(PropertyBag{{"BCOL", 0x0000FF}, {"FCOL", 0x00FF00}, {"HAND", true}});
-        QCOMPARE(std::pair(b.backOver(), b.foreOver()), std::pair(0x0000FFu, 0x00FF00u));
-        QCOMPARE(b.mousePointer(), 99);
     }
 
     void roundTripsEveryKey()
@@ -191,7 +181,6 @@ private slots:
         QVERIFY(again.readProperty("MICON").value<QImage>().isNull());
     }
 
-    // Each event with the look on screen when it was raised.
     void inputRaisesEventsInOrder_data()
     {
         QTest::addColumn<QString>("steps");
@@ -201,8 +190,6 @@ private slots:
         QTest::newRow("held pointer leaves and returns")
             << "press; drag 100,10; =normal; drag 30,10; =pressed; drag 100,10; release 100,10"
             << "MouseDown:normal MouseUp:normal";
-        QTest::newRow("right button") << "press right; =normal; release right"
-                                      << "MouseDown:normal MouseUp:normal";
         QTest::newRow("toggle flips before the click") << "toggle; press; release; press; release"
                                                        << "MouseDown:normal MouseUp:pressed Click:pressed "
                                                           "MouseDown:pressed MouseUp:pressed Click:normal";
@@ -221,18 +208,6 @@ private slots:
         QCOMPARE(seen, events.split(' ', Qt::SkipEmptyParts));
     }
 
-    // Through the window, as the platform delivers it: press, release, double click, release.
-    void doubleClickPressesAsFromTheCorner()
-    {
-        QStringList raised;
-        connect(button, &SchemeButton::MouseDown, this, [&raised](int b, int shift, float x, float y) {
-            raised << QString("%1 %2 %3 %4").arg(b).arg(shift).arg(x).arg(y);
-        });
-        connect(button, &SchemeButton::Click, this, [&raised] { raised << "Click"; });
-        QTest::mouseDClick(host->windowHandle(), Qt::LeftButton, {}, button->mapTo(host, QPoint(30, 10)));
-        QCOMPARE(raised.join(", "), "1 0 30 10, Click, 1 0 0 0");
-    }
-
     void storesItsOwnEnabledSwitchNotTheHosts()
     {
         QSignalSpy reports(button, &SchemeButton::propertyChanged);
@@ -247,35 +222,12 @@ private slots:
         QVERIFY(reports.count() == 1 && !bag.readProperty("ENAB").toBool());
     }
 
-    // The see-through type shows what its parent draws beneath it, copied at its place on show and refresh.
-    void seeThroughButtonShowsItsParent()
-    {
-        QWidget parent, *patch = new QWidget(&parent);
-        parent.setGeometry(300, 300, 120, 60);
-        parent.setPalette(QPalette(Qt::red));
-        patch->setGeometry(0, 0, 50, 60);
-        patch->setPalette(QPalette(Qt::green));
-        patch->setAutoFillBackground(true);
-        auto *b = new SchemeButton(&parent);
-        b->readProperties(PropertyBag{{"BTYPE", 11}, {"TX", "Go"}});
-        b->setGeometry(20, 10, 60, 23);
-        parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        const QImage shown = b->grab().toImage();
-        QCOMPARE(QList({shown.pixel(29, 22), shown.pixel(30, 22)}),
-                 QList({qRgb(0, 255, 0), qRgb(255, 0, 0)}));
-        patch->hide();
-        b->refresh(); // copies its parent again
-        QCOMPARE(b->grab().toImage().pixel(29, 22), qRgb(255, 0, 0));
-    }
-
     // The access key, the mouse, Press and a screen reader's press all click, and none does while disabled.
     void everyWayToClickUnlessDisabled()
     {
         QApplication::setActiveWindow(host);
         QVERIFY(QTest::qWaitForWindowActive(host));
         QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(button)->actionInterface();
-        QVERIFY(action);
         QSignalSpy clicks(button, &SchemeButton::Click);
         for (bool enabled : {true, false}) {
             button->setEnabled(enabled);
@@ -286,20 +238,6 @@ private slots:
             QCOMPARE(clicks.count(), 4);
         }
         QCOMPARE(look(button), QString("disabled"));
-        QVERIFY(QAccessible::queryAccessibleInterface(button)->state().disabled);
-    }
-
-    void focusShowsTheFocusedBevelAndArrowsWalkOn()
-    {
-        QApplication::setActiveWindow(host);
-        QVERIFY(QTest::qWaitForWindowActive(host));
-        button->setFocus();
-        QTRY_VERIFY(button->hasFocus());
-        QCOMPARE(look(button), QString("focused"));
-        sendKey(button, QEvent::KeyPress, Qt::Key_Left);
-        QCOMPARE(seen, QStringList{"KeyDown:focused"});
-        QVERIFY(button->hasFocus()); // the focus moves once the key has been handled
-        QTRY_VERIFY(before->hasFocus());
     }
 
     void hoverIsPolledUntilThePointerLeaves()

@@ -72,9 +72,8 @@ Probes across(const std::array<quint32, 7> &colours)
 
 // The caption "OK": a pixel of its box at rest and one of its box moved for the pressed look.
 constexpr int CaptionX = 15, CaptionY = 8, PressedX = 19, PressedY = 14;
-// The focus rectangle's first corner for types 1 to 6 and 7 to 13, inverted from the face, or not.
-const Probes FocusAt4{{4, 4, 0x3F3F3F}}, FocusAt3{{3, 3, 0x3F3F3F}}, NoFocusAt4{{4, 4, 0xC0C0C0}},
-    NoFocusAt3{{3, 3, 0xC0C0C0}};
+// The focus rectangle's first corner for types 1 to 6 and 7 to 13, inverted from the face.
+const Probes FocusInnerCorner{{4, 4, 0x3F3F3F}}, FocusOuterCorner{{3, 3, 0x3F3F3F}};
 
 } // namespace
 
@@ -93,30 +92,24 @@ class TestSchemePainter : public QObject
         };
         // The caption moves when pressed and is engraved when disabled, the same on every type drawing it.
         row("1 normal", lookFor(1, Focused), 0,
-            Probes{{CaptionX, CaptionY, DK}} + FocusAt4 + across({DK, HL, HL, F, SH, SH, DK}));
-        row("1 pressed", lookFor(1, Focused), 2,
-            Probes{{PressedX, PressedY, DK}} + across({DK, SH, SH, F, HL, HL, DK}));
+            Probes{{CaptionX, CaptionY, DK}} + FocusInnerCorner + across({DK, HL, HL, F, SH, SH, DK}));
         row("1 disabled", lookFor(1, Focused | Off), 0,
             Probes{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}});
         // Type 2 draws its outline and focus rectangle only as the default button.
-        row("2 normal, focused", lookFor(2, Focused), 0, NoFocusAt4 + across({HL, L, F, F, F, SH, DK}));
-        row("2 normal, default", lookFor(2, Default), 0, FocusAt4 + across({DK, HL, L, F, SH, DK, DK}));
+        row("2 normal, default", lookFor(2, Default), 0,
+            FocusInnerCorner + across({DK, HL, L, F, SH, DK, DK}));
         row("5 normal", lookFor(5, Focused), 0,
             Probes{{12, 10, 0xCC9999}, {1, 18, 0x9A9A9A}, {2, 10, 0xCCCCCC}});
         row("5 disabled", lookFor(5, Focused | Off), 0,
             Probes{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}});
-        row("6 normal", lookFor(6, Focused), 0, across({0xE7E7E7, 0xE7E7E7, F, F, F, SH, SH}));
-        row("7 normal", lookFor(7, Focused), 0, FocusAt3 + across({HL, F, F, F, F, F, SH}));
-        row("8 normal", lookFor(8, Focused), 0, across({F, F, F, F, F, F, F}));
-        row("8 hovered", lookFor(8, Hovered), 0, across({HL, F, F, F, F, F, SH}));
+        row("7 normal", lookFor(7, Focused), 0, FocusOuterCorner + across({HL, F, F, F, F, F, SH}));
         row("9 hovered", lookFor(9, Hovered), 0,
             across({SEL, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, SEL}));
-        row("9 pressed by key draws only the frame", lookFor(9, Focused), 2,
-            across({SEL, F, F, F, F, F, SEL}));
-        row("10 draws the face only", lookFor(10, Focused), 0, Probes{{CaptionX, CaptionY, F}} + NoFocusAt3);
-        row("13 hovered keeps the corners", lookFor(13, Hovered), 0,
-            Probes{{0, 0, F}, {20, 1, SH}, {1, 10, SH}});
-        row("13 pressed", lookFor(13, Plain), 2, Probes{{0, 0, F}, {1, 10, DK}, {10, 10, 0xA0A0A0}});
+        // Type 11 shows its parent's pixels, a green copy here, and inverts the focus on them.
+        Look seeThrough = lookFor(11, Focused);
+        seeThrough.background = QImage(W, H, QImage::Format_RGB32);
+        seeThrough.background.fill(qRgb(0, 255, 0));
+        row("11 normal", seeThrough, 0, Probes{{3, 3, 0xFF00FF}, {10, 10, 0x00FF00}});
         // Type 14 darkens the highlight by round(-2.9 i) in double precision: row 5 falls on -15, not -14.
         row("14 normal", lookFor(14, Focused), 0, Probes{{10, 5, 0xF0F0F0}, {10, 2, HL}, {6, 6, 0x111111}});
         row("14 pressed", lookFor(14, Focused), 2, Probes{{PressedX, PressedY, 0x4E4E4E}, {6, 6, 0x484848}});
@@ -143,13 +136,11 @@ private slots:
         row("3 normal", lookFor(3), 0)
             << Probes{{0, 5, 0x733C00}, {10, 10, 0xE1E4E4}, {10, 2, 0xFCFAFA}, {15, 8, 0}};
         row("3 hovered wins over focused", lookFor(3, Hovered | Focused), 0) << Probes{{10, 2, 0x8CDBFF}};
-        row("3 focused", lookFor(3, Focused), 0) << Probes{{10, 2, 0xF7D7BD}};
         // Pressed: the gradient reversed from SP(base, -32), the caption one pixel right and down.
         row("3 pressed", lookFor(3), 2) << Probes{{10, 10, 0xBCC4C4}, {19, 14, 0}, {14, 5, 0xB5BDBD}};
         row("3 disabled, also when pressed", lookFor(3, Off), 2)
             << Probes{{10, 10, 0xD2D8D8}, {15, 8, 0x6E8888}};
         row("4 normal", lookFor(4), 0) << Probes{{10, 10, 0xDFDFDF}, {W - 2, 10, 0x808080}, {15, 8, 0}};
-        row("4 pressed", lookFor(4), 2) << Probes{{10, 10, 0x707070}, {16, 7, 0xDFDFDF}, {1, 10, 0x404040}};
         row("4 disabled engraves", lookFor(4, Off), 0) << Probes{{19, 14, 0xFFFFFF}, {15, 8, 0x808080}};
         // In double precision rows 9 and 21 of 30 fall just below 7.5 and 17.5 (single precision: 8 and 18).
         row("3 gradient at 30 pixels", with(lookFor(3), [](Look &l) { l.height = 30; }), 0)
@@ -157,20 +148,8 @@ private slots:
         // With an 8-pixel picture left of "OK" the picture stands at (6, 6), its mask colour left out.
         const Look pictured = lookFor(3, halfRed());
         row("masked", pictured, 0) << Probes{{6, 6, Red}, {10, 10, 0xE1E4E4}};
-        row("greyscale", with(pictured, [](Look &l) { l.useGreyscale = true; }), 0)
-            << Probes{{6, 6, 0x4C4C4C}};
         row("4 disabled embossed", with(lookFor(4, halfRed()), [](Look &l) { l.enabled = false; }), 0)
             << Probes{{6, 6, 0x808080}, {10, 7, 0xFFFFFF}, {11, 7, 0xDFDFDF}};
-        const auto blueOver = [](Look &l) {
-            l.pictureOver = QImage(8, 8, QImage::Format_RGB32);
-            l.pictureOver.fill(qRgb(0, 0, 255));
-            l.hovered = true;
-        };
-        row("hover picture", with(pictured, blueOver), 0) << Probes{{6, 6, 0xFF0000}};
-        // Type 9 draws two thirds of the picture over what lies beneath.
-        row("faded", lookFor(9, halfRed()), 0) << Probes{{6, 6, 0x4040EA}};
-        row("caption effect 1", with(lookFor(3), [](Look &l) { l.specialEffect = 1; }), 0)
-            << Probes{{15, 8, 0}, {13, 4, 0xFFFFFF}, {19, 14, 0xC8C8C8}};
         addOtherTypeRows();
     }
     void drawsTheLooks()

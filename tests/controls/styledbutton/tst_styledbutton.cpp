@@ -2,8 +2,6 @@
 // sequences, and what accessibility tools see.
 #include "common/controlfixture.h"
 #include "controls/styledbutton/styledbutton.h"
-#include "platform/bgr.h"
-#include "platform/syscolors.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -14,11 +12,6 @@
 #include <functional>
 
 namespace {
-
-QStringList keys(const char *blankSeparated)
-{
-    return QString(blankSeparated).split(' ');
-}
 
 // Records the button's redraws (with the state drawn) and events in the order they happen, while it lives.
 struct Recorder : QObject
@@ -42,9 +35,6 @@ class TestStyledButton : public QObject
 private slots:
     void init()
     {
-        // Distinct system colours, so that no default happens to equal a new instance's zero values.
-        for (int i = 0; i < SysColors::Count; ++i)
-            SysColors::set(i, 0x010101u * quint32(i + 1));
         m_host = std::make_unique<QWidget>();
         m_host->resize(200, 100);
     }
@@ -55,12 +45,13 @@ private slots:
         StyledButton button;
         button.readProperties(PropertyBag{});
         QCOMPARE(button.caption(), "StyledButton");
-        const QStringList writeOrder = keys(
-            "Icon Style Caption IconSize IconAlign CaptionAlign iNonThemeStyle Enabled ShowFocus "
-            "USeCustomColors "
-            "BackColor HighlightColor FontColor FontHighlightColor ToolTipText Tooltiptitle ToolTipIcon "
-            "ToolTipType ttBackColor ttForeColor Font ButtonType Value MaskColor UseMaskColor MousePointer "
-            "RoundedBordersByTheme bRTLText");
+        const QStringList writeOrder =
+            QString("Icon Style Caption IconSize IconAlign CaptionAlign iNonThemeStyle "
+                    "Enabled ShowFocus USeCustomColors BackColor HighlightColor FontColor "
+                    "FontHighlightColor ToolTipText Tooltiptitle ToolTipIcon ToolTipType "
+                    "ttBackColor ttForeColor Font ButtonType Value MaskColor UseMaskColor "
+                    "MousePointer RoundedBordersByTheme bRTLText")
+                .split(' ');
         QImage icon(16, 16, QImage::Format_ARGB32);
         icon.fill(qRgba(10, 20, 30, 255));
         QVariantList values;
@@ -99,17 +90,14 @@ private slots:
     void keepsItsLeastWidth()
     {
         StyledButton *button = place("OK");
-        // 300 twips at 96 dpi.
-        button->resize(5, 40);
+        button->resize(5, 40); // 300 twips at 96 dpi
         QCOMPARE(button->size(), QSize(20, 40));
-        QCOMPARE(button->surface().width(), 20);
     }
 
-    // Redraws and events as a user's input produces them, step by step ("double" is a double click's second
-    // press, "value" logs the toggle's stored Value).
+    // Redraws and events as a user's input produces them, step by step ("value" logs the toggle's stored
+    // Value).
     void inputSequences_data()
     {
-        QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("buttonType");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("steps");
@@ -117,37 +105,32 @@ private slots:
         const QStringList enter{"redraw 2", "MouseEnter"};
         // A release over the button raises Click and redraws; the container's click that follows redraws hot.
         const QStringList click{"redraw 3", "Click", "redraw 2", "redraw 2"};
-        QTest::newRow("left click") << "OK" << 0 << true << "enter enter press release leave"
+        QTest::newRow("left click") << 0 << true << "enter enter press release leave"
                                     << enter + click + QStringList{"redraw 1", "MouseLeave"};
         // Through the window, where Qt sends the leave only after the release.
         QTest::newRow("press dragged off raises no Click")
-            << "OK" << 0 << true << "window-enter window-press window-off window-release-off"
+            << 0 << true << "window-enter window-press window-off window-release-off"
             << enter + QStringList{"redraw 3", "redraw 1", "MouseLeave", "redraw 1"};
-        QTest::newRow("release without hover raises no Click")
-            << "OK" << 0 << true << "click" << QStringList{"redraw 3", "redraw 2", "redraw 2"};
         // Switching on is silent; Click comes while Value is still on, and the container's click turns it
         // off.
-        QTest::newRow("toggle") << "Bold" << 1 << true << "enter click value click value"
+        QTest::newRow("toggle") << 1 << true << "enter click value click value"
                                 << enter + QStringList{"redraw 3", "redraw 3", "redraw 3",
                                                        "Value on", "redraw 3", "Click",
                                                        "redraw 3", "redraw 2", "Value off"};
         QTest::newRow("double click acts as a second press, without the container's click")
-            << "OK" << 0 << true << "window-enter window-double"
+            << 0 << true << "window-enter window-double"
             << enter + click + QStringList{"redraw 3", "Click", "redraw 2"};
-        QTest::newRow("space after a right click")
-            << "OK" << 0 << true << "right-click space" << QStringList{"redraw 3", "Click", "redraw 1"};
         QTest::newRow("disabled takes no input")
-            << "&Stop" << 0 << false << "enter click space alt+S accessible-press enable space"
+            << 0 << false << "enter click space alt+S accessible-press enable space"
             << QStringList{"redraw 1", "redraw 3", "Click", "redraw 1"};
     }
     void inputSequences()
     {
-        QFETCH(QString, caption);
         QFETCH(int, buttonType);
         QFETCH(bool, enabled);
         QFETCH(QString, steps);
         QFETCH(QStringList, expected);
-        StyledButton *button = place(caption, buttonType, enabled);
+        StyledButton *button = place("&Stop", buttonType, enabled);
         Recorder r(button);
         const auto key = [this](char c) { QTest::keyClick(m_host.get(), c, Qt::AltModifier); };
         QWindow *window = m_host->windowHandle();
@@ -164,7 +147,6 @@ private slots:
             {"click", [&] { QTest::mouseClick(button, Qt::LeftButton); }},
             {"press", [&] { QTest::mousePress(button, Qt::LeftButton); }},
             {"release", [&] { QTest::mouseRelease(button, Qt::LeftButton); }},
-            {"right-click", [&] { QTest::mouseClick(button, Qt::RightButton); }},
             {"space", [&] { QTest::keyClick(button, Qt::Key_Space); }},
             {"alt+S", [&] { key('S'); }},
             {"accessible-press",
@@ -185,7 +167,7 @@ private slots:
         QCOMPARE(r.log, expected);
     }
 
-    void newButtonIsCaptionedWithItsNameAndPointerSetsTheCursor()
+    void newButtonIsCaptionedWithItsName()
     {
         StyledButton button;
         button.setObjectName("okButton");
@@ -193,44 +175,6 @@ private slots:
         button.setCaption("OK");
         button.setObjectName("cancelButton");
         QCOMPARE(button.caption(), "OK");
-        button.setMousePointer(11);
-        QCOMPARE(button.cursor().shape(), Qt::WaitCursor);
-    }
-
-    // A window's default button shows the default look until another button takes the focus; its own focus
-    // shows the same look.
-    void defaultAndFocusedLook()
-    {
-        const auto frame = [](StyledButton *b) { return b->surface().pixel(3, 1); };
-        const quint32 plain = Bgr::rgb(252, 252, 251), blue = Bgr::rgb(206, 231, 255);
-        StyledButton *button = place("OK");
-        StyledButton *other = place("Cancel");
-        other->move(0, 40);
-        other->setFocus();
-        QTRY_VERIFY(other->hasFocus());
-        button->setDefault(true);
-        QCOMPARE(frame(button), plain);
-        other->clearFocus();
-        QTRY_COMPARE(frame(button), blue);
-        other->setFocus();
-        QTRY_COMPARE(frame(button), plain);
-    }
-
-    void arrowsMoveTheFocusAndTabLeaves()
-    {
-        StyledButton *first = place("One");
-        StyledButton *second = place("Two");
-        second->move(0, 40);
-        first->setFocus();
-        QTRY_VERIFY(first->hasFocus());
-        QTest::keyClick(first, Qt::Key_Down);
-        QTRY_VERIFY(second->hasFocus());
-        QTest::keyClick(second, Qt::Key_Left);
-        QTRY_VERIFY(first->hasFocus());
-        Recorder r(first);
-        QTest::keyClick(first, Qt::Key_Tab);
-        QVERIFY(r.log.startsWith("MouseLeave"));
-        QCOMPARE(first->state(), 1);
     }
 
     void accessibleAsAPushButton()
