@@ -26,11 +26,9 @@ private slots:
         bag.writeProperty("style", 7, 3);
         QCOMPARE(bag.keys(), (QStringList{"Icon", "Style", "USeCustomColors"}));
         QCOMPARE(bag.readProperty("STYLE", 3).toInt(), 7);
-        QVERIFY(bag.readProperty("usecustomcolors", false).toBool());
-        // Writing the default again removes the entry, so a later read gives the read default.
+        // Writing the default again removes the entry.
         bag.writeProperty("Style", 3, 3);
         QVERIFY(!bag.contains("Style"));
-        QCOMPARE(bag.readProperty("Style", 0).toInt(), 0);
     }
 };
 

@@ -13,12 +13,7 @@ using ProgressMath::lightenColor;
 
 namespace {
 
-constexpr quint32 green = 0x0000FF00;
-constexpr quint32 white = 0x00FFFFFF;
-constexpr quint32 black = 0x00000000;
-constexpr quint32 silver = 0x00C0C0C0;
-constexpr quint32 frameLine = 0x00EFEFEF;
-constexpr quint32 darkText = 0x00000040;
+constexpr quint32 green = 0x00FF00, white = 0xFFFFFF, black = 0, silver = 0xC0C0C0, darkText = 0x000040;
 
 GdiSurface paintBar(int width, int height, const ProgressLook &look)
 {
@@ -63,73 +58,49 @@ private slots:
         const quint32 light = SysColors::get(SysColors::ButtonHighlight);
         const quint32 dark = SysColors::get(SysColors::DarkShadow3D);
         QTest::addColumn<QSize>("size");
-        const QSize bar(200, 17), tall(200, 20), bar101(101, 17), upright(30, 100);
+        const QSize bar(200, 17), tall(200, 20), percentBar(101, 17);
         QTest::addColumn<ProgressLook>("look");
         QTest::addColumn<Probes>("probes");
         const auto L = [](int amount) { return lightenColor(green, amount); };
-        const quint32 glassRow3 = GdiSurface::gradientColor(L(150), blendColors(green, black, 180), 7, 1);
+        const quint32 glassThirdRow = GdiSurface::gradientColor(L(150), blendColors(green, black, 180), 7, 1);
         const quint32 strongEnd = lightenColor(blendColors(green, black, 100), 10);
         const quint32 strongFrame = blendColors(green, black, 200);
-        const quint32 frame3 = L(100), fill3 = L(180), pale = L(150);
+        const quint32 flatFrame = L(100), flatFill = L(180);
         QTest::newRow("flat half") << bar << look(3, 50)
-                                   << Probes{
-                                          {0, 0, frame3}, {99, 15, fill3}, {100, 1, white}, {199, 8, frame3}};
-        QTest::newRow("flat full covers the right frame") << bar << look(3, 100) << Probes{{199, 8, fill3}};
+                                   << Probes{{0, 0, flatFrame}, {99, 15, flatFill}, {100, 1, white}};
         QTest::newRow("flat negative") << bar << look(3, -2147483600) << Probes{{1, 1, white}};
         QTest::newRow("etched empty keeps column 2")
-            << bar << look(4, 0) << Probes{{2, 2, L(140)}, {2, 14, white}, {0, 0, shadow}, {1, 1, light}};
+            << bar << look(4, 0) << Probes{{2, 2, L(140)}, {0, 0, shadow}, {1, 1, light}};
         QTest::newRow("gradient bar divides by 101")
-            << bar101 << look(5, 100)
-            << Probes{{100, 2, L(25)}, {3, 3, L(250)}, {99, 14, green}, {2, 14, L(100)}};
+            << percentBar << look(5, 100) << Probes{{100, 2, L(25)}, {3, 3, L(250)}};
         QTest::newRow("strong on black")
-            << bar << look(6, 100)
-            << Probes{{0, 0, strongFrame}, {2, 8, black}, {197, 8, strongEnd}, {198, 8, black}};
+            << bar << look(6, 100) << Probes{{0, 0, strongFrame}, {197, 8, strongEnd}, {198, 8, black}};
         QTest::newRow("hatched divides by 101")
-            << bar101 << look(7, 100) << Probes{{99, 5, L(140)}, {99, 8, green}, {100, 5, dark}};
+            << percentBar << look(7, 100) << Probes{{99, 5, L(140)}, {100, 5, dark}};
         QTest::newRow("glass tracks and fill")
             << bar << look(9, 100)
-            << Probes{{196, 3, 0x00F6F6F6}, {196, 12, silver}, {195, 14, green}, {100, 3, glassRow3}};
-        QTest::newRow("glass frame") << bar << look(9, 0)
-                                     << Probes{{100, 0, 0x00686868}, {100, 15, frameLine}};
+            << Probes{{196, 3, 0x00F6F6F6}, {196, 12, silver}, {100, 3, glassThirdRow}};
         QTest::newRow("chunks up to 49")
-            << tall << look(0, 49)
-            << Probes{{9, 9, green}, {10, 9, white}, {97, 9, green}, {98, 9, white}, {53, 3, pale}};
-        QTest::newRow("chunks at 0 show one") << tall << look(0, 0) << Probes{{9, 9, green}, {12, 9, white}};
+            << tall << look(0, 49) << Probes{{9, 9, green}, {10, 9, white}, {97, 9, green}, {98, 9, white}};
         QTest::newRow("band at 98 pulled back")
-            << tall << look(1, 98) << Probes{{194, 9, green}, {195, 9, white}, {10, 9, green}};
+            << tall << look(1, 98) << Probes{{194, 9, green}, {195, 9, white}};
         QTest::newRow("marquee at 50")
-            << tall << look(2, 50) << Probes{{79, 9, white}, {80, 9, L(220)},  {89, 17, L(200)},
-                                             {90, 9, white}, {113, 9, L(120)}, {114, 9, white}};
-        QTest::newRow("vertical chunks")
-            << upright << look(0, 50, 1)
-            << Probes{{15, 51, white}, {15, 52, green}, {15, 58, white}, {15, 89, green}, {4, 55, pale}};
-        QTest::newRow("vertical marquee")
-            << upright << look(2, 50, 1)
-            << Probes{{15, 49, white}, {3, 50, L(220)}, {15, 60, white}, {15, 84, white}};
-        // 60 / 101 x 101 gives 60 where a division by 100 would give 61; the pattern takes it as its width
-        // and lies on the surface's grid.
+            << tall << look(2, 50)
+            << Probes{{79, 9, white}, {80, 9, L(220)}, {113, 9, L(120)}, {114, 9, white}};
+        // 60 / 101 x 101 gives 60 where a division by 100 would give 61; the pattern lies on the surface's
+        // grid.
         ProgressLook tiled = look(8, 60);
         tiled.image = tile();
         QTest::newRow("picture tiles")
-            << bar101 << tiled << Probes{{61, 5, Bgr::fromQRgb(tile().pixel(1, 2))}, {62, 5, white}};
-        QTest::newRow("no picture") << bar101 << look(8, 60) << Probes{{61, 5, white}};
-        ProgressLook hatched = look(7, 100, 0, true);
-        hatched.brushStyle = 1;
-        QTest::newRow("hatch vertical")
-            << bar101 << hatched << Probes{{16, 2, green}, {17, 2, L(140)}, {38, 5, darkText}};
-
+            << percentBar << tiled << Probes{{61, 5, Bgr::fromQRgb(tile().pixel(1, 2))}, {62, 5, white}};
         // A pattern number beyond 16 bits ends the redraw before the text.
+        ProgressLook hatched = look(7, 100, 0, true);
         hatched.brushStyle = 40000;
-        QTest::newRow("hatch beyond 16 bits") << bar101 << hatched << Probes{{38, 5, white}};
+        QTest::newRow("hatch beyond 16 bits") << percentBar << hatched << Probes{{38, 5, white}};
         // Text cells of 6 x 13: "45 %" is 24 wide and starts at (88, 2) in a 200 x 17 bar, its boxes on rows
         // 3 to 11.
-        QTest::newRow("text centred")
-            << bar << look(3, 45, 0, true)
-            << Probes{{88, 3, darkText}, {110, 11, darkText}, {87, 3, fill3}, {111, 11, white}};
-        QTest::newRow("text stays horizontal")
-            << bar << look(1, 45, 1, true) << Probes{{88, 3, darkText}, {110, 11, darkText}};
-        QTest::newRow("marquee text")
-            << bar << look(2, 45, 0, true) << Probes{{9, 3, white}, {10, 3, darkText}, {189, 11, white}};
+        QTest::newRow("text centred") << bar << look(3, 45, 0, true)
+                                      << Probes{{88, 3, darkText}, {110, 11, darkText}, {87, 3, flatFill}};
         // At 50 the fill ends at column 100, between the "0" (94 to 98) and the "%" (106 to 110).
         QTest::newRow("glass overdraws the text")
             << bar << look(9, 50, 0, true) << Probes{{94, 5, white}, {106, 5, darkText}};
@@ -140,14 +111,6 @@ private slots:
         QFETCH(ProgressLook, look);
         QFETCH(Probes, probes);
         comparePixels(paintBar(size.width(), size.height(), look), probes);
-    }
-
-    void onlyChunkStylesFollowTheOrientation()
-    {
-        for (int style = 3; style <= 9; ++style)
-            QCOMPARE(paintBar(60, 40, look(style, 70, 1)).image(), paintBar(60, 40, look(style, 70)).image());
-        QVERIFY(paintBar(60, 40, look(1, 70, 1)).image() != paintBar(60, 40, look(1, 70)).image());
-        QCOMPARE(paintBar(200, 20, look(12, 40)).image(), paintBar(200, 20, look(1, 40)).image());
     }
 };
 

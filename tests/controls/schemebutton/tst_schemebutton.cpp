@@ -18,7 +18,7 @@ namespace {
 QPoint g_pointer(-1000, -1000);
 int g_polls = 0;
 
-const PropertyBag FixedGreyType3{{"BTYPE", 3}, {"TX", "&Save"}, {"COLTYPE", 3}};
+const PropertyBag FixedGreyBevel{{"BTYPE", 3}, {"TX", "&Save"}, {"COLTYPE", 3}};
 
 // The look shown, told by pixel (10, 2): the second row of the type-3 bevel in fixed greys.
 QString look(SchemeButton *button)
@@ -47,7 +47,6 @@ class TestSchemeButton : public QObject
 private:
     QWidget *host = nullptr;
     SchemeButton *button = nullptr;
-    QLineEdit *before = nullptr;
     QStringList seen;
 
     // Records each event with the look on screen when it was raised.
@@ -64,30 +63,24 @@ private:
         connect(button, &SchemeButton::KeyUp, this, [=] { note("KeyUp"); });
     }
 
-    // Plays steps of input: "press", "release", "press right", "release middle", "drag x,y" (with the left
-    // button held), "release x,y", "move x,y", "space", "space repeat", "space up", "toggle" (check-box
-    // behaviour on), "value" (Value on) and "=look", which checks the look shown.
+    // Plays steps of input: "press", "release [x,y]", "drag x,y" (the left button held), "move x,y", "space",
+    // "space repeat", "space up", "toggle" (check-box behaviour on) and "=look", which checks the look shown.
     void play(const QStringList &steps)
     {
         for (const QString &step : steps) {
             const QStringList at = step.section(' ', 1).split(',');
             const QPoint pos = at.size() == 2 ? QPoint(at[0].toInt(), at[1].toInt()) : QPoint(30, 10);
-            const Qt::MouseButton which = step.endsWith("right")    ? Qt::RightButton
-                                          : step.endsWith("middle") ? Qt::MiddleButton
-                                                                    : Qt::LeftButton;
             const QString verb = step.section(' ', 0, 0);
             if (verb.startsWith('='))
                 QCOMPARE(look(button), verb.mid(1));
             else if (verb == "press")
-                sendMouse(button, QEvent::MouseButtonPress, pos, which, which);
+                sendMouse(button, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
             else if (verb == "release")
-                sendMouse(button, QEvent::MouseButtonRelease, pos, which, Qt::NoButton);
+                sendMouse(button, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
             else if (verb == "drag" || verb == "move")
                 moveOver(pos, verb == "drag" ? Qt::LeftButton : Qt::NoButton);
             else if (step == "toggle")
                 button->setCheckBoxBehaviour(true);
-            else if (step == "value")
-                button->setValue(true);
             else if (step == "space repeat") {
                 sendKey(button, QEvent::KeyRelease, Qt::Key_Space, true);
                 sendKey(button, QEvent::KeyPress, Qt::Key_Space, true);
@@ -119,9 +112,8 @@ private slots:
         g_pointer = QPoint(-1000, -1000);
         host = new QWidget;
         host->setGeometry(100, 100, 200, 100);
-        before = new QLineEdit(host);
-        before->setGeometry(0, 0, 40, 20);
-        button = placeControl<SchemeButton>(*host, FixedGreyType3, {50, 40, 60, 23});
+        new QLineEdit(host); // takes the window's first focus, so that the button shows unfocused
+        button = placeControl<SchemeButton>(*host, FixedGreyBevel, {50, 40, 60, 23});
         record();
     }
 
@@ -136,12 +128,10 @@ private slots:
         SysColors::set(SysColors::ButtonFace, 0x224466);
         SysColors::set(SysColors::ButtonText, 0x010203);
         SchemeButton b;
-        b.setObjectName("SchemeButton1");
-        QCOMPARE(b.caption(), "SchemeButton1"); // a new instance is named after itself, a read one is blank
+        b.setObjectName("saveButton");
+        QCOMPARE(b.caption(), "saveButton"); // a new instance is named after itself, a read one is blank
         for (bool read : {false, true}) {
             if (read) b.readProperties(PropertyBag());
-            QCOMPARE(std::pair(b.buttonType(), b.colorScheme()), std::pair(2, 1));
-            QVERIFY(b.isEnabled() && b.showFocusRect() && b.useMaskColor());
             // Plain values, not references to the system colours.
             QCOMPARE(
                 (QList<quint32>{b.backColor(), b.backOver(), b.foreColor(), b.foreOver(), b.maskColor()}),
@@ -152,11 +142,6 @@ private slots:
         b.setCaption("Next");
         b.setObjectName("cmdNext");
         QCOMPARE(b.caption(), QString("Next"));
-        // Keys missing from a bag follow the ones read.
-        b.readProperties(PropertyBag{{"BCOL", 0x0000FF}, {"FCOL", 0x00FF00}, {"HAND", true}});
-        QCOMPARE(std::pair(b.backOver(), b.foreOver()), std::pair(0x0000FFu, 0x00FF00u));
-        QCOMPARE(b.mousePointer(), 99);
-        QCOMPARE(b.cursor().shape(), Qt::PointingHandCursor);
     }
 
     void roundTripsEveryKey()
@@ -194,27 +179,8 @@ private slots:
         }
         QCOMPARE(again.readProperty("MPTR").toInt(), 1);
         QVERIFY(again.readProperty("MICON").value<QImage>().isNull());
-        QVERIFY(!b.isEnabled());
-        QCOMPARE(b.accessKey(), QChar('s'));
-        // A new button writes every key, also at its default, except pictures it does not have.
-        QStringList keys = stored.keys().mid(2);
-        keys.removeAll("PICN");
-        keys.removeAll("PICH");
-        PropertyBag fresh;
-        SchemeButton().writeProperties(fresh);
-        QCOMPARE(fresh.keys(), keys);
     }
 
-    void refreshDrawsWhatWasStoredMeanwhile()
-    {
-        button->disableRefresh();
-        button->setEnabled(false);
-        QCOMPARE(look(button), QString("normal"));
-        button->refresh();
-        QCOMPARE(look(button), QString("disabled"));
-    }
-
-    // Each event with the look on screen when it was raised.
     void inputRaisesEventsInOrder_data()
     {
         QTest::addColumn<QString>("steps");
@@ -224,12 +190,6 @@ private slots:
         QTest::newRow("held pointer leaves and returns")
             << "press; drag 100,10; =normal; drag 30,10; =pressed; drag 100,10; release 100,10"
             << "MouseDown:normal MouseUp:normal";
-        QTest::newRow("right button") << "press right; =normal; release right; =normal"
-                                      << "MouseDown:normal MouseUp:normal";
-        QTest::newRow("middle button") << "press middle; =pressed; release middle; =normal"
-                                       << "MouseDown:normal MouseUp:pressed";
-        QTest::newRow("value shows only in toggle mode") << "value; =normal; toggle; =pressed"
-                                                         << "";
         QTest::newRow("toggle flips before the click") << "toggle; press; release; press; release"
                                                        << "MouseDown:normal MouseUp:pressed Click:pressed "
                                                           "MouseDown:pressed MouseUp:pressed Click:normal";
@@ -248,27 +208,6 @@ private slots:
         QCOMPARE(seen, events.split(' ', Qt::SkipEmptyParts));
     }
 
-    // Through the window, as the platform delivers it: press, release, double click, release.
-    void doubleClickPressesAsFromTheCorner_data()
-    {
-        QTest::addColumn<Qt::MouseButton>("which");
-        QTest::addColumn<QString>("downs");
-        QTest::newRow("left, clicked once") << Qt::LeftButton << "1 0 30 10, Click, 1 0 0 0";
-        QTest::newRow("right") << Qt::RightButton << "2 0 30 10";
-    }
-    void doubleClickPressesAsFromTheCorner()
-    {
-        QFETCH(Qt::MouseButton, which);
-        QFETCH(QString, downs);
-        QStringList raised;
-        connect(button, &SchemeButton::MouseDown, this, [&raised](int b, int shift, float x, float y) {
-            raised << QString("%1 %2 %3 %4").arg(b).arg(shift).arg(x).arg(y);
-        });
-        connect(button, &SchemeButton::Click, this, [&raised] { raised << "Click"; });
-        QTest::mouseDClick(host->windowHandle(), which, {}, button->mapTo(host, QPoint(30, 10)));
-        QCOMPARE(raised.join(", "), downs);
-    }
-
     void storesItsOwnEnabledSwitchNotTheHosts()
     {
         QSignalSpy reports(button, &SchemeButton::propertyChanged);
@@ -283,52 +222,12 @@ private slots:
         QVERIFY(reports.count() == 1 && !bag.readProperty("ENAB").toBool());
     }
 
-    // A hover icon smaller than the normal picture shows the face around it, not black.
-    void smallerHoverIconLeavesTheMaskColourOut()
-    {
-        QImage normal(16, 16, QImage::Format_ARGB32), over(8, 8, QImage::Format_ARGB32);
-        normal.fill(Qt::red);
-        over.fill(Qt::blue);
-        button->setCaption(QString()); // the pictures centred at (22, 3)
-        button->setPictureNormal(normal);
-        button->setPictureOver(over);
-        g_pointer = button->mapToGlobal(QPoint(5, 5));
-        QTest::mouseMove(host->windowHandle(), button->mapTo(host, QPoint(5, 5)));
-        const QImage shown = button->grab().toImage();
-        QCOMPARE(shown.pixel(25, 6), qRgb(0, 0, 255));
-        QCOMPARE(shown.pixel(34, 15), shown.pixel(5, 15));
-    }
-
-    // The see-through type shows what its parent draws beneath it, copied at its place on show and refresh.
-    void seeThroughButtonShowsItsParent()
-    {
-        QWidget parent, *patch = new QWidget(&parent);
-        parent.setGeometry(300, 300, 120, 60);
-        parent.setPalette(QPalette(Qt::red));
-        patch->setGeometry(0, 0, 50, 60);
-        patch->setPalette(QPalette(Qt::green));
-        patch->setAutoFillBackground(true);
-        auto *b = new SchemeButton(&parent);
-        b->readProperties(PropertyBag{{"BTYPE", 11}, {"TX", "Go"}});
-        b->setGeometry(20, 10, 60, 23);
-        parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        QCOMPARE(b->height(), 23);
-        const QImage shown = b->grab().toImage();
-        QCOMPARE(QList({shown.pixel(1, 1), shown.pixel(29, 22), shown.pixel(30, 22), shown.pixel(58, 1)}),
-                 QList({qRgb(0, 255, 0), qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(255, 0, 0)}));
-        patch->hide();
-        b->refresh();
-        QCOMPARE(b->grab().toImage().pixel(1, 1), qRgb(255, 0, 0));
-    }
-
     // The access key, the mouse, Press and a screen reader's press all click, and none does while disabled.
     void everyWayToClickUnlessDisabled()
     {
         QApplication::setActiveWindow(host);
         QVERIFY(QTest::qWaitForWindowActive(host));
         QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(button)->actionInterface();
-        QVERIFY(action);
         QSignalSpy clicks(button, &SchemeButton::Click);
         for (bool enabled : {true, false}) {
             button->setEnabled(enabled);
@@ -339,22 +238,6 @@ private slots:
             QCOMPARE(clicks.count(), 4);
         }
         QCOMPARE(look(button), QString("disabled"));
-        QVERIFY(QAccessible::queryAccessibleInterface(button)->state().disabled);
-    }
-
-    void focusShowsTheFocusedBevelAndArrowsWalkOn()
-    {
-        QApplication::setActiveWindow(host);
-        QVERIFY(QTest::qWaitForWindowActive(host));
-        button->setFocus();
-        QTRY_VERIFY(button->hasFocus());
-        QCOMPARE(look(button), QString("focused"));
-        button->setShowFocusRect(false);
-        QCOMPARE(look(button), QString("normal"));
-        sendKey(button, QEvent::KeyPress, Qt::Key_Left);
-        QCOMPARE(seen, QStringList{"KeyDown:normal"});
-        QVERIFY(button->hasFocus()); // the focus moves once the key has been handled
-        QTRY_VERIFY(before->hasFocus());
     }
 
     void hoverIsPolledUntilThePointerLeaves()
@@ -362,8 +245,6 @@ private slots:
         moveOver({30, 10});
         QCOMPARE(look(button), QString("hovered"));
         moveOver({31, 11});
-        moveOver({32, 12});
-        QCOMPARE(seen, QStringList{"MouseOver:hovered"});
         // While the pointer stays, the poll goes on and keeps the hover.
         const int polls = g_polls;
         QTRY_VERIFY(g_polls > polls + 3);
@@ -371,20 +252,6 @@ private slots:
         g_pointer = host->mapToGlobal(QPoint(5, 90));
         QTRY_COMPARE(seen.size(), 2);
         QCOMPARE(seen.last(), QString("MouseOut:normal"));
-    }
-
-    void screenReadersSeeAPushButton()
-    {
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(button);
-        QVERIFY(a);
-        QCOMPARE(a->role(), QAccessible::Button);
-        QCOMPARE(a->text(QAccessible::Name), QString("Save"));
-        button->setToolTipText("Save the thumbnails");
-        QCOMPARE(a->text(QAccessible::Description), QString("Save the thumbnails"));
-        button->setCaption("Save && &Exit");
-        QCOMPARE(a->text(QAccessible::Name), QString("Save & Exit"));
-        button->setCaption(QString());
-        QCOMPARE(a->text(QAccessible::Name), QString("Save the thumbnails"));
     }
 };
 

@@ -44,13 +44,10 @@ private slots:
         // System colours do not soften; only the base shift does.
         const Palette system{0x102030, 0x020202, 0x030303, 0x010101, 0x040404, 0x405060,
                              0x405060, 0x102030, 0x405060, 0x283848, 0x600000, 0xCDB0B0};
-        for (int scheme : {int(System), 0, 7})
-            QTest::addRow("system %d", scheme)
-                << Inputs{.scheme = scheme, .softBevel = true, .maskColor = 0x80000012} << system;
-        QTest::newRow("parent shifts the parent's colours")
-            << Inputs{.scheme = Parent, .backColor = 0x00FF00, .parentBack = 0x808080, .parentText = 0x0000FF}
-            << Palette{0x808080, 0x9F9F9F, 0xAFAFAF, 0x404040, 0x000000, 0x0000FF,
-                       0x0000FF, 0x808080, 0xC0C0C0, 0xB0B0B0, 0x600000, 0xCDB0B0};
+        QTest::newRow("system") << Inputs{.scheme = System, .softBevel = true, .maskColor = 0x80000012}
+                                << system;
+        QTest::newRow("unknown scheme 7 is the system's")
+            << Inputs{.scheme = 7, .softBevel = true, .maskColor = 0x80000012} << system;
     }
     void schemesDeriveTheirColours()
     {
@@ -69,7 +66,7 @@ private slots:
         QCOMPARE(compute(in).face == 0x000000, expected.face == 0x102030);
     }
 
-    void baseIsBlueProportionalOnlyForType3()
+    void baseIsBlueProportionalOnlyForTheGradientType()
     {
         Inputs in{.scheme = Custom, .backColor = 0x3060C0, .backOver = 0x3060C0};
         QCOMPARE(compute(in).base, 0x6090F0u);

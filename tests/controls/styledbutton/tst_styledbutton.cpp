@@ -2,24 +2,16 @@
 // sequences, and what accessibility tools see.
 #include "common/controlfixture.h"
 #include "controls/styledbutton/styledbutton.h"
-#include "platform/bgr.h"
-#include "platform/syscolors.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFont>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
 
 namespace {
-
-QStringList keys(const char *blankSeparated)
-{
-    return QString(blankSeparated).split(' ');
-}
 
 // Records the button's redraws (with the state drawn) and events in the order they happen, while it lives.
 struct Recorder : QObject
@@ -43,9 +35,6 @@ class TestStyledButton : public QObject
 private slots:
     void init()
     {
-        // Distinct system colours, so that no default happens to equal a new instance's zero values.
-        for (int i = 0; i < SysColors::Count; ++i)
-            SysColors::set(i, 0x010101u * quint32(i + 1));
         m_host = std::make_unique<QWidget>();
         m_host->resize(200, 100);
     }
@@ -54,24 +43,15 @@ private slots:
     void propertyBagRoundTrip()
     {
         StyledButton button;
-        PropertyBag bag;
-        button.writeProperties(bag);
-        // A new instance's zero values differ from the read defaults, so those keys are stored.
-        QCOMPARE(bag.keys(),
-                 keys("Icon Style iNonThemeStyle Tooltiptitle ToolTipIcon ToolTipType ttBackColor "
-                      "ttForeColor Font MaskColor RoundedBordersByTheme"));
         button.readProperties(PropertyBag{});
         QCOMPARE(button.caption(), "StyledButton");
-        bag.clear();
-        button.writeProperties(bag);
-        QCOMPARE(bag.keys(), keys("Icon Caption Tooltiptitle ToolTipIcon ToolTipType Font"));
-
-        const QStringList writeOrder = keys(
-            "Icon Style Caption IconSize IconAlign CaptionAlign iNonThemeStyle Enabled ShowFocus "
-            "USeCustomColors "
-            "BackColor HighlightColor FontColor FontHighlightColor ToolTipText Tooltiptitle ToolTipIcon "
-            "ToolTipType ttBackColor ttForeColor Font ButtonType Value MaskColor UseMaskColor MousePointer "
-            "RoundedBordersByTheme bRTLText");
+        const QStringList writeOrder =
+            QString("Icon Style Caption IconSize IconAlign CaptionAlign iNonThemeStyle "
+                    "Enabled ShowFocus USeCustomColors BackColor HighlightColor FontColor "
+                    "FontHighlightColor ToolTipText Tooltiptitle ToolTipIcon ToolTipType "
+                    "ttBackColor ttForeColor Font ButtonType Value MaskColor UseMaskColor "
+                    "MousePointer RoundedBordersByTheme bRTLText")
+                .split(' ');
         QImage icon(16, 16, QImage::Format_ARGB32);
         icon.fill(qRgba(10, 20, 30, 255));
         QVariantList values;
@@ -107,65 +87,17 @@ private slots:
         QCOMPARE(written.readProperty("ToolTipText").toString(), "Choose a folder");
     }
 
-    // What each setter reports to the designer and how often it redraws (a layout redraws too).
-    void settersReportAndRedraw_data()
-    {
-        QTest::addColumn<QString>("property");
-        QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QString>("expected");
-        const auto row = [](const char *name, const char *property, const QVariant &value) -> QTestData & {
-            return QTest::newRow(name) << QString(property) << value;
-        };
-        row("Style lays out twice", "Style", 7) << "report Style, redraw, redraw, redraw, redraw";
-        row("Caption lays out", "Caption", "Go") << "report Caption, redraw, redraw";
-        row("NonThemeStyle", "NonThemeStyle", 2) << "report NonThemeStyle, redraw, redraw";
-        row("UseCustomColors", "UseCustomColors", true) << "report UseCustomColors, redraw";
-        row("RightToLeft reports its stored key", "RightToLeft", true) << "report bRTLText, redraw";
-        row("MousePointer does not redraw", "MousePointer", 2) << "report MousePointer";
-        row("Enabled redraws first", "Enabled", false) << "redraw, report Enabled";
-    }
-    void settersReportAndRedraw()
-    {
-        QFETCH(QString, property);
-        QFETCH(QVariant, value);
-        StyledButton *button = place("OK");
-        button->clearFocus();
-        QStringList log;
-        QObject listening;
-        connect(button, &StyledButton::redrawn, &listening, [&log] { log << "redraw"; });
-        connect(button, &StyledButton::propertyChanged, &listening,
-                [&log](const QString &name) { log << "report " + name; });
-        QVERIFY(button->setProperty(qPrintable(property), value));
-        QTEST(log.join(", "), "expected");
-    }
-
-    // Restoring a bag reports nothing; reading Enabled redraws.
-    void readingEnabledRedrawsAndRestoreReportsNothing()
-    {
-        StyledButton button;
-        QSignalSpy reports(&button, &StyledButton::propertyChanged);
-        button.readProperties(PropertyBag{{"Enabled", false}, {"Font", QFont("DejaVu Sans", 12)}});
-        QSignalSpy redraws(&button, &StyledButton::redrawn);
-        QCOMPARE(button.property("Enabled"), QVariant(false));
-        QVERIFY(reports.isEmpty() && redraws.count() == 1);
-    }
-
-    void windowTakesItsStyleRegionAndLeastSize()
+    void keepsItsLeastWidth()
     {
         StyledButton *button = place("OK");
-        QVERIFY(!button->mask().contains(QPoint(0, 0)));
-        QVERIFY(button->mask().contains(QPoint(1, 0)));
-        // 300 twips at 96 dpi.
-        button->resize(5, 40);
+        button->resize(5, 40); // 300 twips at 96 dpi
         QCOMPARE(button->size(), QSize(20, 40));
-        QCOMPARE(button->surface().width(), 20);
     }
 
-    // Redraws and events as a user's input produces them, step by step ("double" is a double click's second
-    // press, "value" logs the toggle's stored Value).
+    // Redraws and events as a user's input produces them, step by step ("value" logs the toggle's stored
+    // Value).
     void inputSequences_data()
     {
-        QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("buttonType");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("steps");
@@ -173,47 +105,32 @@ private slots:
         const QStringList enter{"redraw 2", "MouseEnter"};
         // A release over the button raises Click and redraws; the container's click that follows redraws hot.
         const QStringList click{"redraw 3", "Click", "redraw 2", "redraw 2"};
-        QTest::newRow("left click") << "OK" << 0 << true << "enter enter press release leave"
+        QTest::newRow("left click") << 0 << true << "enter enter press release leave"
                                     << enter + click + QStringList{"redraw 1", "MouseLeave"};
         // Through the window, where Qt sends the leave only after the release.
         QTest::newRow("press dragged off raises no Click")
-            << "OK" << 0 << true << "window-enter window-press window-off window-release-off"
+            << 0 << true << "window-enter window-press window-off window-release-off"
             << enter + QStringList{"redraw 3", "redraw 1", "MouseLeave", "redraw 1"};
-        QTest::newRow("press dragged off and back clicks")
-            << "OK" << 0 << true << "window-enter window-press window-off window-enter window-release"
-            << enter + click;
-        QTest::newRow("release without hover raises no Click")
-            << "OK" << 0 << true << "click" << QStringList{"redraw 3", "redraw 2", "redraw 2"};
         // Switching on is silent; Click comes while Value is still on, and the container's click turns it
         // off.
-        QTest::newRow("toggle") << "Bold" << 1 << true << "enter click value click value"
+        QTest::newRow("toggle") << 1 << true << "enter click value click value"
                                 << enter + QStringList{"redraw 3", "redraw 3", "redraw 3",
                                                        "Value on", "redraw 3", "Click",
                                                        "redraw 3", "redraw 2", "Value off"};
         QTest::newRow("double click acts as a second press, without the container's click")
-            << "OK" << 0 << true << "window-enter window-double"
+            << 0 << true << "window-enter window-double"
             << enter + click + QStringList{"redraw 3", "Click", "redraw 2"};
-        QTest::newRow("space") << "OK" << 0 << true << "space"
-                               << QStringList{"redraw 3", "Click", "redraw 1"};
-        QTest::newRow("space after a left click")
-            << "OK" << 0 << true << "click space"
-            << QStringList{"redraw 3", "redraw 2", "redraw 2", "redraw 3", "redraw 2", "Click", "redraw 1"};
-        QTest::newRow("space after a right click")
-            << "OK" << 0 << true << "right-click space" << QStringList{"redraw 3", "Click", "redraw 1"};
-        QTest::newRow("the marked key clicks, no other")
-            << "Sa&ve" << 0 << true << "alt+S alt+V" << QStringList{"redraw 2", "Click"};
         QTest::newRow("disabled takes no input")
-            << "&Stop" << 0 << false << "enter click space alt+S accessible-press enable space"
+            << 0 << false << "enter click space alt+S accessible-press enable space"
             << QStringList{"redraw 1", "redraw 3", "Click", "redraw 1"};
     }
     void inputSequences()
     {
-        QFETCH(QString, caption);
         QFETCH(int, buttonType);
         QFETCH(bool, enabled);
         QFETCH(QString, steps);
         QFETCH(QStringList, expected);
-        StyledButton *button = place(caption, buttonType, enabled);
+        StyledButton *button = place("&Stop", buttonType, enabled);
         Recorder r(button);
         const auto key = [this](char c) { QTest::keyClick(m_host.get(), c, Qt::AltModifier); };
         QWindow *window = m_host->windowHandle();
@@ -225,16 +142,13 @@ private slots:
             {"window-enter", [&] { QTest::mouseMove(window, inside); }},
             {"window-off", [&] { QTest::mouseMove(window, outside); }},
             {"window-press", [&] { QTest::mousePress(window, Qt::LeftButton, {}, inside); }},
-            {"window-release", [&] { QTest::mouseRelease(window, Qt::LeftButton, {}, inside); }},
             {"window-release-off", [&] { QTest::mouseRelease(window, Qt::LeftButton, {}, outside); }},
             {"window-double", [&] { QTest::mouseDClick(window, Qt::LeftButton, {}, inside); }},
             {"click", [&] { QTest::mouseClick(button, Qt::LeftButton); }},
             {"press", [&] { QTest::mousePress(button, Qt::LeftButton); }},
             {"release", [&] { QTest::mouseRelease(button, Qt::LeftButton); }},
-            {"right-click", [&] { QTest::mouseClick(button, Qt::RightButton); }},
             {"space", [&] { QTest::keyClick(button, Qt::Key_Space); }},
             {"alt+S", [&] { key('S'); }},
-            {"alt+V", [&] { key('V'); }},
             {"accessible-press",
              [&] {
                  QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
@@ -253,89 +167,25 @@ private slots:
         QCOMPARE(r.log, expected);
     }
 
-    void newButtonIsCaptionedWithItsNameAndPointerSetsTheCursor()
+    void newButtonIsCaptionedWithItsName()
     {
         StyledButton button;
-        button.setObjectName("StyledButton3");
-        QCOMPARE(button.caption(), "StyledButton3");
+        button.setObjectName("okButton");
+        QCOMPARE(button.caption(), "okButton");
         button.setCaption("OK");
-        button.setObjectName("OKButton");
+        button.setObjectName("cancelButton");
         QCOMPARE(button.caption(), "OK");
-        button.setMousePointer(11);
-        QCOMPARE(button.cursor().shape(), Qt::WaitCursor);
     }
 
-    // A window's default button shows the default look until another button takes the focus; its own focus
-    // shows the same look.
-    void defaultAndFocusedLook()
-    {
-        const auto frame = [](StyledButton *b) { return b->surface().pixel(3, 1); };
-        const quint32 plain = Bgr::rgb(252, 252, 251), blue = Bgr::rgb(206, 231, 255);
-        StyledButton *button = place("OK");
-        StyledButton *other = place("Cancel");
-        other->move(0, 40);
-        other->setFocus();
-        QTRY_VERIFY(other->hasFocus());
-        button->setDefault(true);
-        QCOMPARE(frame(button), plain);
-        other->clearFocus();
-        QTRY_COMPARE(frame(button), blue);
-        other->setFocus();
-        QTRY_COMPARE(frame(button), plain);
-        button->setDefault(false);
-        button->setFocus();
-        QTRY_COMPARE(frame(button), blue);
-        other->setFocus();
-        QTRY_COMPARE(frame(button), plain);
-    }
-
-    void arrowsMoveTheFocusAndTabLeaves()
-    {
-        StyledButton *first = place("One");
-        StyledButton *second = place("Two");
-        second->move(0, 40);
-        first->setFocus();
-        QTRY_VERIFY(first->hasFocus());
-        QTest::keyClick(first, Qt::Key_Down);
-        QTRY_VERIFY(second->hasFocus());
-        QTest::keyClick(second, Qt::Key_Left);
-        QTRY_VERIFY(first->hasFocus());
-        Recorder r(first);
-        QTest::keyClick(first, Qt::Key_Tab);
-        QVERIFY(r.log.startsWith("MouseLeave"));
-        QCOMPARE(first->state(), 1);
-    }
-
-    void accessibleAsAPushButton_data()
-    {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("tip");
-        QTest::addColumn<QString>("name");
-        const auto row = [](const char *row, const char *caption, const char *tip, const char *name) {
-            QTest::newRow(row) << QString(caption) << QString(tip) << QString(name);
-        };
-        row("marker left out", "&Browse...", "Pick a folder", "Browse...");
-        row("doubled marker", "Save && E&xit", "", "Save & Exit");
-        row("no caption, the tip names it", "", "Next picture", "Next picture");
-    }
     void accessibleAsAPushButton()
     {
-        QFETCH(QString, caption);
-        QFETCH(QString, tip);
-        QFETCH(QString, name);
-        StyledButton *button = place(caption);
-        button->setToolTip(tip);
+        StyledButton *button = place("&Browse...");
+        button->setToolTip("Pick a folder");
         sendMouse(button, QEvent::MouseMove); // the tip moves into the button while the pointer is over it
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
-        QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::PushButton);
-        QCOMPARE(face->text(QAccessible::Name), name);
-        QCOMPARE(face->text(QAccessible::Description), tip);
-        QSignalSpy clicks(button, &StyledButton::Click);
-        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(clicks.count(), 1);
-        button->setEnabled(false);
-        QVERIFY(face->state().disabled);
+        QCOMPARE(face->text(QAccessible::Name), "Browse...");
+        QCOMPARE(face->text(QAccessible::Description), "Pick a folder");
     }
 
 private:

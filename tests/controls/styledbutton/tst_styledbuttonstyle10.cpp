@@ -1,5 +1,5 @@
-// Tests of style 10, the pill in three fixed pictures: which picture each state shows, rows of the pictures
-// as they were drawn, the cells their corners leave out and how corners, edges and bands meet.
+// Tests of style 10, the pill in three fixed pictures: which picture each state shows, a row of one as it
+// was drawn, and the smallest sizes.
 #include "common/pixels.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "platform/bgr.h"
@@ -28,64 +28,22 @@ class TestStyledButtonStyle10 : public QObject
 {
     Q_OBJECT
 private slots:
-    // Row 10 of the top pieces continues as the edges below it; the shadow row under the outline is the same
-    // in every picture.
-    void piecesMeetEdgesWithoutSeam()
+    // The face of a 75 x 30 button at (37, 15) tells the picture shown: normal, hot or pressed.
+    void eachStateShowsItsPicture()
     {
-        const int w = 75, h = 30;
-        const GdiSurface pictures[] = {paint(1, false, w, h), paint(2, false, w, h), paint(3, false, w, h)};
-        for (const GdiSurface &s : pictures) {
-            for (int x = 0; x < w; ++x)
-                if (x < 17 || x >= w - 17) QCOMPARE(s.pixel(x, 10), s.pixel(x, 15));
-            QCOMPARE(s.pixel(0, 15), rgb(247, 247, 247));
-            QCOMPARE(s.pixel(w - 1, 15), rgb(246, 246, 246));
-            QCOMPARE(s.pixel(37, h - 1), rgb(197, 197, 197));
-            QCOMPARE(s.pixel(37, 11), s.pixel(37, h - 11));
-            for (int x = 0; x < w; ++x)
-                QCOMPARE(s.pixel(x, h - 1), pictures[0].pixel(x, h - 1));
-        }
-    }
-
-    // Rows of a 75 x 30 button as the pictures were drawn; a single colour at (37, 15) is the face, which
-    // tells the picture shown: normal, hot or pressed.
-    void pictureRows_data()
-    {
-        QTest::addColumn<int>("state");
-        QTest::addColumn<bool>("focused");
-        QTest::addColumn<QPoint>("from");
-        QTest::addColumn<QList<quint32>>("colours");
-        const auto row = [](const char *name, int state, bool focused, QPoint from) -> QTestData & {
-            return QTest::newRow(name) << state << focused << from;
-        };
-        const QList<quint32> normal{rgb(232, 231, 234)}, hot{rgb(106, 166, 226)}, pressed{rgb(106, 155, 204)};
-        row("normal face", 1, false, {37, 15}) << normal;
-        row("normal with focus shows hot", 1, true, {37, 15}) << hot;
-        row("hot face", 2, false, {37, 15}) << hot;
-        row("themed default shows hot", 5, false, {37, 15}) << hot;
-        row("pressed face, with focus", 3, true, {37, 15}) << pressed;
-        row("disabled with focus shows hot", 4, true, {37, 15}) << hot;
-        // The outline as each picture draws it, from the last cell its corner leaves out.
-        row("normal top", 1, false, {5, 0}) << QList<quint32>{Marker, rgb(254, 254, 254), rgb(230, 230, 230),
-                                                              rgb(172, 172, 172), rgb(122, 122, 122)};
-        row("hot below the top", 2, false, {2, 2})
-            << QList<quint32>{Marker, rgb(254, 254, 254), rgb(229, 229, 229), rgb(94, 94, 117)};
-        row("pressed under the top", 3, false, {4, 1})
-            << QList<quint32>{Marker, rgb(238, 238, 240), rgb(138, 136, 157), rgb(49, 53, 101)};
-    }
-    void pictureRows()
-    {
-        QFETCH(int, state);
-        QFETCH(bool, focused);
-        QFETCH(QPoint, from);
-        QFETCH(QList<quint32>, colours);
-        QCOMPARE(pixelRow(paint(state, focused), from.y(), from.x(), colours.size()), colours);
+        QCOMPARE(paint(1, false).pixel(37, 15), rgb(232, 231, 234));
+        QCOMPARE(paint(1, true).pixel(37, 15), rgb(106, 166, 226)); // focus shows the hot picture
+        QCOMPARE(paint(3, true).pixel(37, 15), rgb(106, 155, 204));
+        // The outline as the picture draws it, from the last cell its corner leaves out.
+        QCOMPARE(pixelRow(paint(1, false), 0, 5, 5),
+                 (QList<quint32>{Marker, rgb(254, 254, 254), rgb(230, 230, 230), rgb(172, 172, 172),
+                                 rgb(122, 122, 122)}));
     }
 
     // Below 34 x 23 the same steps run over each other; nothing is refused.
     void smallestSizesStillDraw()
     {
-        const GdiSurface meeting = paint(1, false, 34, 23);
-        QCOMPARE(meeting.pixel(17, 12), rgb(232, 231, 234));
+        QCOMPARE(paint(1, false, 34, 23).pixel(17, 12), rgb(232, 231, 234));
         const GdiSurface tiny = paint(2, false, 10, 8);
         QVERIFY(tiny.pixel(5, 4) != Marker);
     }

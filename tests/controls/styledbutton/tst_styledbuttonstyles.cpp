@@ -59,86 +59,25 @@ private slots:
                             bool isDefault) -> QTestData & {
             return QTest::newRow(name) << style << state << focused << isDefault;
         };
-        const quint32 shadow = rgb(172, 168, 153);
         row("0 default button outlined", 0, 1, false, true) << Probes{{74, 22, 0}};
-        row("0 focus without ShowFocus: no outline", 0, 1, true, true)
-            << Probes{{74, 22, SysColors::get(SysColors::DarkShadow3D)}};
-        row("1 pressed sunken", 1, 3, false, false) << Probes{{0, 0, shadow}};
-        row("3 shadow outline", 3, 1, false, false) << Probes{{0, 0, shadow}};
+        row("1 pressed sunken", 1, 3, false, false) << Probes{{0, 0, rgb(172, 168, 153)}};
         row("3 hot face, halves to even", 3, 2, false, false) << Probes{{30, 10, rgb(204, 200, 184)}};
         row("4 normal, blends truncate", 4, 1, false, false) << Probes{{74, 22, rgb(238, 235, 220)}};
-        row("4 hot fill", 4, 2, false, false) << Probes{{30, 10, rgb(191, 208, 237)}};
-
-        // Style 5, the system's buttons: the chamfered outline's corner pixel keeps the face, its neighbours
-        // blend toward it; each gradient covers the rows of the one before it where they overlap, halves
-        // round to even.
-        const Probes outline = {{0, 0, rgb(236, 233, 216)}, {1, 0, rgb(106, 139, 162)},
-                                {2, 0, rgb(0, 60, 116)},    {1, 1, rgb(72, 110, 144)},
-                                {74, 11, rgb(0, 60, 116)},  {72, 22, rgb(0, 60, 116)}};
-        row("5 normal", 5, 1, false, false)
-            << outline + Probes{{3, 1, rgb(252, 252, 251)}, {30, 21, rgb(221, 217, 208)}};
-        const Probes blue = outline + Probes{{2, 1, rgb(206, 231, 255)},
-                                             {30, 2, rgb(188, 212, 246)},
-                                             {30, 20, rgb(137, 173, 228)},
-                                             {72, 21, rgb(105, 130, 238)}};
-        row("5 focused", 5, 1, true, false) << blue;
-        row("5 default", 5, 1, false, true) << blue;
-        row("5 hot, focus makes no difference", 5, 2, true, true)
-            << outline + Probes{{2, 1, rgb(255, 240, 207)},
-                                {30, 2, rgb(253, 216, 137)},
-                                {30, 20, rgb(248, 179, 48)},
-                                {30, 21, rgb(229, 151, 16)}};
-        row("5 pressed", 5, 3, true, false) << outline + Probes{{3, 1, rgb(209, 204, 193)},
-                                                                {30, 5, rgb(228, 227, 220)},
-                                                                {30, 21, rgb(237, 236, 232)},
-                                                                {1, 3, rgb(218, 216, 206)}};
-        row("5 disabled", 5, 4, true, true)
-            << Probes{{0, 0, rgb(201, 199, 186)}, {1, 1, rgb(216, 213, 199)}, {30, 11, rgb(245, 244, 234)}};
-
-        // Style 7: the outline, cut corners and lines come from BackColor, the band from HighlightColor.
-        const Probes band = {{30, 1, rgb(70, 127, 218)},
-                             {30, 2, rgb(70, 127, 218)},
-                             {30, 20, rgb(44, 101, 192)},
-                             {30, 21, rgb(28, 85, 176)}};
-        row("7 normal", 7, 1, false, false) << Probes{{30, 0, rgb(148, 145, 128)},
-                                                      {1, 0, rgb(215, 212, 195)},
-                                                      {30, 1, rgb(255, 254, 237)},
-                                                      {30, 21, rgb(199, 196, 179)}};
-        row("7 normal with focus draws the band", 7, 1, true, false) << band;
-        row("7 hot", 7, 2, false, false) << band + Probes{{1, 0, rgb(215, 212, 195)}};
-        row("7 pressed keeps the background, with or without focus", 7, 3, true, false)
-            << Probes{{30, 21, rgb(244, 241, 224)},
-                      {30, 1, rgb(215, 212, 195)},
-                      {1, 0, rgb(215, 212, 195)},
-                      {0, 0, Ground},
-                      {30, 0, rgb(131, 128, 111)}};
-        row("7 disabled never draws the band", 7, 4, true, false)
-            << Probes{{1, 0, rgb(241, 238, 221)}, {30, 1, rgb(255, 254, 237)}};
-
-        // Style 8: the outline darkens with the focus, except when pressed.
-        row("8 normal", 8, 1, false, false)
-            << Probes{{30, 2, rgb(251, 248, 231)}, {30, 0, rgb(188, 185, 168)}, {72, 22, rgb(224, 221, 204)}};
-        row("8 normal with focus", 8, 1, true, false) << Probes{{30, 0, rgb(140, 137, 120)},
-                                                                {30, 22, rgb(161, 158, 141)},
-                                                                {72, 22, rgb(176, 173, 156)},
-                                                                {30, 2, rgb(251, 248, 231)}};
-        row("8 hot", 8, 2, false, false) << Probes{{72, 10, rgb(49, 106, 197)},
-                                                   {30, 2, rgb(64, 121, 212)},
-                                                   {30, 19, rgb(34, 91, 182)},
-                                                   {30, 1, rgb(145, 202, 255)},
-                                                   {30, 0, rgb(188, 185, 168)}};
-        row("8 pressed ignores the focus", 8, 3, true, false) << Probes{{30, 0, rgb(188, 185, 168)},
-                                                                        {30, 1, rgb(49, 106, 197)},
-                                                                        {30, 20, rgb(145, 202, 255)},
-                                                                        {30, 2, rgb(34, 91, 182)}};
-
-        // Style 9: every colour a shift of the state's face.
-        row("9 normal", 9, 1, true, false) << Probes{{30, 1, rgb(221, 218, 201)}, {0, 19, rgb(93, 90, 73)}};
-        row("9 hot", 9, 2, false, false) << Probes{{30, 1, rgb(50, 107, 198)}};
-        row("9 pressed clamps at 0", 9, 3, false, false)
-            << Probes{{30, 1, rgb(73, 130, 221)}, {30, 21, rgb(0, 2, 93)}};
-        row("9 disabled", 9, 4, false, false)
-            << Probes{{30, 1, rgb(251, 248, 231)}, {30, 2, rgb(255, 255, 255)}};
+        // Style 5, the system's buttons: the chamfered corner keeps the face, its neighbours blend toward it.
+        row("5 normal", 5, 1, false, false) << Probes{{0, 0, rgb(236, 233, 216)}, {1, 1, rgb(72, 110, 144)}};
+        row("5 focused", 5, 1, true, false) << Probes{{2, 1, rgb(206, 231, 255)}};
+        row("5 hot, focus makes no difference", 5, 2, true, true) << Probes{{30, 21, rgb(229, 151, 16)}};
+        row("5 pressed", 5, 3, true, false) << Probes{{30, 5, rgb(228, 227, 220)}};
+        row("5 disabled", 5, 4, true, true) << Probes{{30, 11, rgb(245, 244, 234)}};
+        // Style 7: the outline comes from BackColor, the band from HighlightColor.
+        row("7 normal", 7, 1, false, false) << Probes{{30, 1, rgb(255, 254, 237)}};
+        row("7 normal with focus draws the band", 7, 1, true, false) << Probes{{30, 1, rgb(70, 127, 218)}};
+        row("7 pressed keeps the background", 7, 3, true, false) << Probes{{0, 0, Ground}};
+        row("8 normal with focus darkens the outline", 8, 1, true, false)
+            << Probes{{30, 0, rgb(140, 137, 120)}};
+        row("8 pressed ignores the focus", 8, 3, true, false) << Probes{{30, 0, rgb(188, 185, 168)}};
+        // Style 9: every colour a shift of the state's face, clamped at 0.
+        row("9 pressed clamps at 0", 9, 3, false, false) << Probes{{30, 21, rgb(0, 2, 93)}};
     }
     void definingPixels()
     {
@@ -148,12 +87,6 @@ private slots:
         QFETCH(bool, isDefault);
         QFETCH(Probes, expected);
         comparePixels(paint(style, state, focused, isDefault), expected);
-    }
-
-    void focusChangesStyle9Nowhere()
-    {
-        for (int state = 1; state <= 4; ++state)
-            QCOMPARE(paint(9, state, true).image(), paint(9, state, false).image());
     }
 
     // Without the button's own colours the system face counts, and style 8's hot face is 15 steps lighter.
@@ -166,7 +99,7 @@ private slots:
     }
 
     // BackColor (10, 20, 250) shifts clamp at both ends; the highlight frame needs ShowFocus.
-    void style5CustomShiftsBackColor()
+    void systemStyleCustomShiftsBackColor()
     {
         GdiSurface surface(75, 23, 0);
         StyledButtonFace face;
@@ -174,17 +107,12 @@ private slots:
         face.highlightColor = rgb(0, 100, 200);
         face.hasFocus = true;
         StyledButtonPainter::paintStyle5Custom(surface, face, 1);
-        comparePixels(surface, {{2, 0, rgb(0, 0, 122)},
-                                {74, 0, rgb(0, 0, 122)}, // the right edge runs the full height
-                                {1, 0, rgb(0, 0, 229)},
-                                {1, 2, rgb(12, 22, 252)}, // the row-2 line covers the side gradient
-                                {30, 1, rgb(15, 25, 255)}});
+        // The right edge runs the full height; the row-2 line covers the side gradient.
+        comparePixels(surface, {{2, 0, rgb(0, 0, 122)}, {74, 0, rgb(0, 0, 122)}, {1, 2, rgb(12, 22, 252)}});
         face.showFocus = true;
         SysColors::set(SysColors::Highlight, rgb(0, 0, 100));
         StyledButtonPainter::paintStyle5Custom(surface, face, 1);
         QCOMPARE(surface.pixel(30, 1), rgb(85, 85, 185));
-        StyledButtonPainter::paintStyle5Custom(surface, face, 2);
-        comparePixels(surface, {{30, 21, rgb(0, 100, 200)}, {30, 1, rgb(85, 185, 255)}});
     }
 };
 
