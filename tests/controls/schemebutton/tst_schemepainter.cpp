@@ -3,6 +3,8 @@
 #include "controls/common/textengine.h"
 #include "controls/schemebutton/schemepainter.h"
 
+#include <QDir>
+#include <QPainter>
 #include <QTest>
 #include <array>
 #include <functional>
@@ -158,6 +160,46 @@ private slots:
         QFETCH(int, state);
         QFETCH(Probes, pixels);
         comparePixels(draw(look, state), pixels);
+    }
+
+    // Every type in every look and scheme in the real font, one picture per scheme, for a person to look at
+    // (schemebutton-gallery beside the test); each pass must cover the whole button.
+    void galleryOfEveryTypeLookAndScheme()
+    {
+        setTextEngineOverride(nullptr);
+        const QDir folder(QDir::current().filePath("schemebutton-gallery"));
+        QVERIFY(QDir().mkpath(folder.path()));
+        QImage icon(16, 16, QImage::Format_ARGB32), parent(90, 30, QImage::Format_RGB32);
+        icon.fill(Qt::transparent);
+        QPainter(&icon).fillRect(2, 2, 12, 12, QColor(40, 140, 40));
+        parent.fill(qRgb(250, 220, 120));
+        QPainter(&parent).fillRect(parent.rect(), QBrush(QColor(120, 180, 250), Qt::BDiagPattern));
+        // Normal, hovered, focused, default, pressed (state 2) and disabled.
+        const int inputs[] = {Plain, Hovered, Focused, Default, Plain, Off};
+        for (int scheme = 1; scheme <= 4; ++scheme) {
+            SchemeColors::Inputs in{.scheme = scheme, .backColor = 0x8F5A2A, .foreColor = 0xFFFFFF};
+            in.backOver = 0xB07840, in.foreOver = 0x80FFFF, in.parentBack = 0xD8E8F0,
+            in.parentText = 0x202060;
+            QImage sheet(6 * 94 + 4, 14 * 34 + 4, QImage::Format_RGB32);
+            sheet.fill(Qt::white);
+            QPainter out(&sheet);
+            for (int type = 1; type <= 14; ++type) {
+                for (int column = 0; column < 6; ++column) {
+                    Look l = lookFor(type, inputs[column]);
+                    l.width = 90, l.height = 30, l.colorScheme = scheme, l.caption = QStringLiteral("&Save");
+                    l.pictureNormal = icon, l.pictureWidth = l.pictureHeight = 16, l.background = parent;
+                    in.buttonType = type;
+                    l.colors = SchemeColors::compute(in);
+                    const GdiSurface s = draw(l, column == 4 ? 2 : 0);
+                    QCOMPARE(inked(s, 0x123456).size(), l.width * l.height);
+                    out.drawImage(4 + column * 94, 4 + (type - 1) * 34, s.image());
+                }
+            }
+            out.end();
+            QVERIFY(
+                sheet.scaled(sheet.size() * 2).save(folder.filePath(QString("scheme%1.png").arg(scheme))));
+        }
+        setTextEngineOverride(std::make_shared<FixedTextEngine>());
     }
 };
 

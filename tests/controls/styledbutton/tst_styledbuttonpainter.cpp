@@ -8,6 +8,8 @@
 #include "platform/syscolors.h"
 #include "platform/visualstyles.h"
 
+#include <QDir>
+#include <QPainter>
 #include <QTest>
 
 using Bgr::rgb;
@@ -29,6 +31,28 @@ QImage solidIcon(QRgb colour)
     QImage icon(16, 16, QImage::Format_ARGB32);
     icon.fill(colour);
     return icon;
+}
+
+// One button of the gallery as the user sees it: the face in state 1 to 4 (focused: state 1 with the focus),
+// and the host's grey wherever the window region cuts it away.
+QImage galleryButton(int style, int state, bool focused, QSize size)
+{
+    const int w = size.width(), h = size.height();
+    GdiSurface surface(w, h);
+    surface.setTextEngine(textEngineFor(QFont("DejaVu Sans", 8)));
+    StyledButtonFace face = shownFace(style);
+    face.caption = "&Save";
+    face.state = state;
+    face.enabled = state != 4;
+    face.hasFocus = focused;
+    StyledButtonPainter::layoutCaption(surface, face, w, h);
+    StyledButtonPainter::refresh(surface, face);
+    QImage image = surface.image().convertToFormat(QImage::Format_RGB32);
+    const QRegion region = StyledButtonPainter::windowRegion(style, w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!region.contains(QPoint(x, y))) image.setPixel(x, y, qRgb(128, 128, 128));
+    return image;
 }
 
 } // namespace
@@ -136,6 +160,27 @@ private slots:
             QVERIFY(!region.contains(p));
         for (const QPoint &p : {QPoint(9, 0), QPoint(0, 9), QPoint(75, 11), QPoint(40, 23)})
             QVERIFY(region.contains(p));
+    }
+
+    // Every style in every state (normal, focused, hot, pressed, disabled), written as one picture to the
+    // build folder's styledbutton-gallery for a person to look over.
+    void galleryOfEveryStyleAndState()
+    {
+        const QSize size(75, 23);
+        const std::pair<int, bool> looks[] = {{1, false}, {1, true}, {2, false}, {3, false}, {4, false}};
+        const int gap = 6, w = size.width() + gap, h = size.height() + gap;
+        QImage gallery(w * 5 + gap, h * 11 + gap, QImage::Format_RGB32);
+        gallery.fill(qRgb(128, 128, 128));
+        QPainter painter(&gallery);
+        for (int style = 0; style <= 10; ++style)
+            for (int i = 0; i < 5; ++i)
+                painter.drawImage(gap + i * w, gap + style * h,
+                                  galleryButton(style, looks[i].first, looks[i].second, size));
+        painter.end();
+        const QString folder = QStringLiteral(GLOSSMARK_BINARY_DIR "/styledbutton-gallery");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(gallery.save(
+            QStringLiteral("%1/styles-%2x%3.png").arg(folder).arg(size.width()).arg(size.height())));
     }
 };
 
