@@ -253,6 +253,20 @@ private slots:
         QTRY_COMPARE(seen.size(), 2);
         QCOMPARE(seen.last(), QString("MouseOut:normal"));
     }
+
+    // A hovered custom button draws in the colours of its hover face for the pass only: it looks as a
+    // button whose face is that colour, and BackColor keeps its own value.
+    void hoveredCustomButtonDrawsFromItsHoverFace()
+    {
+        button->setColorScheme(2);
+        button->setBackOver(0x3060C0);
+        button->setBackColor(0x20A020);
+        moveOver({30, 10});
+        const QImage hovered = button->grab().toImage();
+        QCOMPARE(button->backColor(), 0x20A020u);
+        button->setBackColor(0x3060C0);
+        QCOMPARE(button->grab().toImage(), hovered);
+    }
 };
 
 QTEST_MAIN(TestSchemeButton)

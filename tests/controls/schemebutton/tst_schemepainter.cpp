@@ -94,7 +94,8 @@ class TestSchemePainter : public QObject
         };
         // The caption moves when pressed and is engraved when disabled, the same on every type drawing it.
         row("1 normal", lookFor(1, Focused), 0,
-            Probes{{CaptionX, CaptionY, DK}} + FocusInnerCorner + across({DK, HL, HL, F, SH, SH, DK}));
+            Probes{{CaptionX, CaptionY, DK}, {1, H - 2, SH}, {2, H - 3, SH}} + FocusInnerCorner +
+                across({DK, HL, HL, F, SH, SH, DK}));
         row("1 disabled", lookFor(1, Focused | Off), 0,
             Probes{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}});
         // Type 2 draws its outline and focus rectangle only as the default button.
@@ -107,6 +108,8 @@ class TestSchemePainter : public QObject
         row("7 normal", lookFor(7, Focused), 0, FocusOuterCorner + across({HL, F, F, F, F, F, SH}));
         row("9 hovered", lookFor(9, Hovered), 0,
             across({SEL, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, SEL}));
+        row("9 pressed while hovered blends the selection halfway to white", lookFor(9, Hovered), 2,
+            across({SEL, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, SEL}));
         // Type 11 shows its parent's pixels, a green copy here, and inverts the focus on them.
         Look seeThrough = lookFor(11, Focused);
         seeThrough.background = QImage(W, H, QImage::Format_RGB32);

@@ -37,6 +37,25 @@ private slots:
         QCOMPARE(m_button->toolTip(), "Save the tags");
     }
 
+    void balloonOnlyForTypeOne_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("balloon");
+        QTest::newRow("0 rectangle") << 0 << false;
+        QTest::newRow("1 balloon") << 1 << true;
+        QTest::newRow("2 rectangle") << 2 << false;
+        QTest::newRow("-1 rectangle") << -1 << false;
+    }
+    void balloonOnlyForTypeOne()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, balloon);
+        m_button->setToolTipType(type);
+        sendMouse(m_button, QEvent::MouseMove);
+        QVERIFY(m_button->toolTipWindow());
+        QCOMPARE(m_button->toolTipWindow()->isBalloon(), balloon);
+    }
+
 private:
     std::unique_ptr<QWidget> m_host;
     StyledButton *m_button = nullptr;
