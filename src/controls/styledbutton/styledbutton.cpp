@@ -1,6 +1,7 @@
 // StyledButton: input handling in the order the button's users and hosts rely on; drawing is the painter's.
 #include "controls/styledbutton/styledbutton.h"
 
+#include "controls/common/defaultbutton.h"
 #include "controls/common/mousepointer.h"
 #include "controls/styledbutton/styledbuttonabout.h"
 #include "controls/styledbutton/styledbuttonaccessible.h"
@@ -363,13 +364,7 @@ void StyledButton::setDefault(bool isDefault)
 
 void StyledButton::updateDisplayAsDefault()
 {
-    // As in a dialog: the default button shows as such unless the focus is on another button of its window,
-    // which stands in for it meanwhile.
-    const QWidget *focus = QApplication::focusWidget();
-    const bool otherButtonFocused =
-        focus && focus != this && focus->window() == window() &&
-        (qobject_cast<const StyledButton *>(focus) || qobject_cast<const QPushButton *>(focus));
-    const bool shown = m_default && !otherButtonFocused;
+    const bool shown = showsAsDefault(this, m_default);
     if (shown == m_face.displayAsDefault) return;
     m_face.displayAsDefault = shown;
     refresh();
