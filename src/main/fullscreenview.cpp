@@ -1,10 +1,10 @@
 // FullScreenView: builds its view once, when loaded; Esc empties the clipboard the opener filled and closes.
 #include "main/fullscreenview.h"
 
+#include "core/imagescale.h"
+#include "core/numeric.h"
+#include "core/picture.h"
 #include "main/picturerendering.h"
-#include "platform/imagescale.h"
-#include "platform/numeric.h"
-#include "platform/picture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

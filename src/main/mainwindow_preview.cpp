@@ -1,15 +1,15 @@
 // MainWindow: selecting an entry, the preview with its picture stepping and full-screen view, and the tag
 // text.
+#include "core/imagefile.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/picturerendering.h"
 #include "main/sharedstate.h"
-#include "main/tagsaving.h"
 #include "main/tagtextbox.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
+#include "platform/tagsaving.h"
 
 #include <QApplication>
 #include <QClipboard>

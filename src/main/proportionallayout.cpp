@@ -1,7 +1,7 @@
 // ProportionalLayout: records in twips, factors in whole percent, moves in pixels at the edge.
 #include "main/proportionallayout.h"
 
-#include "platform/numeric.h"
+#include "core/numeric.h"
 
 #include <QList>
 #include <QVariant>

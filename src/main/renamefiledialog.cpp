@@ -1,12 +1,12 @@
 // RenameFileDialog: the rename window over the main window's current file and file list.
 #include "main/renamefiledialog.h"
 
+#include "core/renamefile.h"
 #include "main/dialogcontrols.h"
 #include "main/filecommands.h"
 #include "main/pathparts.h"
 #include "main/sharedstate.h"
 #include "platform/msgbox.h"
-#include "platform/renamefile.h"
 #include "platform/settings.h"
 
 #include <QEvent>

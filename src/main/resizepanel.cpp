@@ -1,9 +1,9 @@
 // ResizePanel: quick sizes, the coupled size boxes, their key filters and the Resize command.
 #include "main/resizepanel.h"
 
-#include "platform/imagescale.h"
+#include "core/imagescale.h"
+#include "core/numeric.h"
 #include "platform/msgbox.h"
-#include "platform/numeric.h"
 #include "platform/settings.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // BatchEdit: one text written into one XP tag of every JPEG file of a folder, file by file, without windows.
 #pragma once
 
-#include "platform/atomicfile.h"
+#include "core/atomicfile.h"
 
 #include <QString>
 #include <QStringList>

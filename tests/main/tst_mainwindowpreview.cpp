@@ -2,12 +2,12 @@
 // text box, the selector, Save and the question on closing.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "core/imagefile.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
-#include "platform/imagefile.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,11 +1,11 @@
 // Tests of SearchResultsWindow, found from the main window's menu: the rebuild on returning to the window,
 // which Esc holds back.
 #include "controls/schemebutton/schemebutton.h"
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "main/mainwindow.h"
 #include "main/sharedstate.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "tools/searchresultswindow.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/toolfactories.h"

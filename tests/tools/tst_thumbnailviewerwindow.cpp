@@ -2,12 +2,12 @@
 // browsed, a thumbnail clicked, a tag saved, the program closed during a rebuild.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "platform/inifile.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/thumbnailviewerwindow.h"

@@ -1,9 +1,9 @@
 // writeFileAtomically: replaceFileAtomically for existing files, a verified temporary renamed in for new
 // ones.
-#include "platform/writefile.h"
+#include "core/writefile.h"
 
-#include "platform/atomicfile.h"
-#include "platform/renamefile.h"
+#include "core/atomicfile.h"
+#include "core/renamefile.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 // Numeric helpers: rounding, checked conversions and twips.
-#include "platform/numeric.h"
+#include "core/numeric.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // Tests of the picture size read from a header: the same size, or none, as the decoder's own header read.
-#include "platform/picture.h"
+#include "core/picture.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,11 +1,11 @@
 // ImageFile: a narrow EXIF editor. It walks the JPEG markers to the EXIF segment and edits IFD0 in place,
 // moving nothing that other data may point to, so maker notes, thumbnails and every offset stay valid.
-#include "platform/imagefile.h"
+#include "core/imagefile.h"
 
-#include "platform/atomicfile.h"
-#include "platform/jpegsegments.h"
-#include "platform/regularfile.h"
-#include "platform/tiffdata.h"
+#include "core/atomicfile.h"
+#include "core/jpegsegments.h"
+#include "core/regularfile.h"
+#include "core/tiffdata.h"
 
 #include <QBuffer>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 // renameFileWithoutReplacing: renameat2 with RENAME_NOREPLACE, and a hard link where the file system lacks
 // it.
-#include "platform/renamefile.h"
+#include "core/renamefile.h"
 
 #include <QFile>
 

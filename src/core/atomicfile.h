@@ -1,7 +1,7 @@
 // AtomicFile: replacing a user's file so that it is never left missing, empty or partly written.
 #pragma once
 
-#include "platform/regularfile.h"
+#include "core/regularfile.h"
 
 #include <QByteArray>
 #include <QSet>

@@ -1,6 +1,6 @@
 // Tests of the scale recipe and of rewriting a JPEG at a new size: colours, what follows the picture, files
 // kept safe.
-#include "platform/imagescale.h"
+#include "core/imagescale.h"
 
 #include "fixtures.h"
 #include "tiff_helpers.h"
@@ -45,7 +45,7 @@ private slots:
     // APP14; what followed the picture follows it still.
     void resizeKeepsColoursAndTrailer()
     {
-        const QByteArray original = contentOf(GLOSSMARK_SOURCE_DIR "/tests/platform/pictures/cmyk.jpg");
+        const QByteArray original = contentOf(GLOSSMARK_SOURCE_DIR "/tests/core/pictures/cmyk.jpg");
         const QByteArray trailer("\xFF\x00vendor\xFF\xD9", 10);
         const ImageScale::ScaledJpeg scaled = ImageScale::scaledJpeg(original + trailer, 24, 16, false);
         QCOMPARE(scaled.outcome, ImageScale::Outcome::Resized);

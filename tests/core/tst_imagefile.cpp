@@ -1,8 +1,8 @@
 // Tests of the tag store: outcomes of reading, byte-exact values, and writes that change nothing but the one
 // tag, checked against Exiv2 as an independent reader.
+#include "core/imagefile.h"
 #include "exiv2_helpers.h"
 #include "fixtures.h"
-#include "platform/imagefile.h"
 #include "tiff_helpers.h"
 
 #include "common/testfiles.h"

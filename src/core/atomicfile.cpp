@@ -1,5 +1,5 @@
 // AtomicFile: a verified temporary file renamed over the original, with the checks rename does not make.
-#include "platform/atomicfile.h"
+#include "core/atomicfile.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -1,5 +1,5 @@
 // FolderScan: directory listings in a stable, case-insensitive name order.
-#include "main/folderscan.h"
+#include "core/folderscan.h"
 
 #include <QDir>
 #include <QDirIterator>

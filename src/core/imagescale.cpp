@@ -1,12 +1,12 @@
 // ImageScale: scaling pictures and writing a scaled JPEG that keeps the original's metadata segments.
-#include "platform/imagescale.h"
+#include "core/imagescale.h"
 
-#include "platform/atomicfile.h"
-#include "platform/jpegsegments.h"
-#include "platform/numeric.h"
-#include "platform/picture.h"
-#include "platform/regularfile.h"
-#include "platform/tiffdata.h"
+#include "core/atomicfile.h"
+#include "core/jpegsegments.h"
+#include "core/numeric.h"
+#include "core/picture.h"
+#include "core/regularfile.h"
+#include "core/tiffdata.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // TiffData: the TIFF header, IFDs and values, read only where they lie within the data.
-#include "platform/tiffdata.h"
+#include "core/tiffdata.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // TagSaving: the one message a failed tag save shows, wherever the text was edited.
-#include "main/tagsaving.h"
+#include "platform/tagsaving.h"
 
-#include "platform/imagefile.h"
+#include "core/imagefile.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 

@@ -1,6 +1,6 @@
 // Tests of the atomic file replacement: the new content or the untouched original, never anything between.
+#include "core/atomicfile.h"
 #include "fixtures.h"
-#include "platform/atomicfile.h"
 
 #include "common/testfiles.h"
 

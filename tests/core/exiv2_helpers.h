@@ -1,7 +1,7 @@
 // Exiv2 as an independent reader of the files the tag store writes.
 #pragma once
 
-#include "platform/imagefile.h"
+#include "core/imagefile.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 // Tests of the JPEG name test and the folder scan.
-#include "main/folderscan.h"
-#include "main_helpers.h"
+#include "core/folderscan.h"
+#include "file_helpers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Replays the seed corpus of odd files (the fuzzer's starting point) through the tag reader and writer.
 // A file's name says how it reads: "notloaded-", "absent-" or "present-"; what is present reads as Exiv2
 // reads it, and a write changes nothing else Exiv2 reads.
+#include "core/imagefile.h"
 #include "exiv2_helpers.h"
-#include "platform/imagefile.h"
 
 #include "common/testfiles.h"
 
@@ -18,7 +18,7 @@ private slots:
     void replaysTheCorpus_data()
     {
         QTest::addColumn<QString>("path");
-        const QDir corpus(GLOSSMARK_SOURCE_DIR "/tests/platform/corpus");
+        const QDir corpus(GLOSSMARK_SOURCE_DIR "/tests/core/corpus");
         const QStringList names = corpus.entryList(QDir::Files, QDir::Name);
         QVERIFY(names.size() >= 20);
         for (const QString &name : names)

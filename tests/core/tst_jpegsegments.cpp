@@ -1,6 +1,6 @@
 // Tests of the JPEG marker walk: where each marker starts and ends, where the walk stops, where scan data
 // end.
-#include "platform/jpegsegments.h"
+#include "core/jpegsegments.h"
 
 #include <QTest>
 

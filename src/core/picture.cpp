@@ -1,8 +1,8 @@
 // Picture: QImageReader over a descriptor that is known to be a regular file.
-#include "platform/picture.h"
+#include "core/picture.h"
 
-#include "platform/jpegsegments.h"
-#include "platform/regularfile.h"
+#include "core/jpegsegments.h"
+#include "core/regularfile.h"
 
 #include <QFile>
 #include <QImageReader>

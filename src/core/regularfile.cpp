@@ -1,5 +1,5 @@
 // RegularFile: POSIX reads guarded by stat, so that opening never blocks on a FIFO or touches a device.
-#include "platform/regularfile.h"
+#include "core/regularfile.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 // Tests of the numeric helpers: half-to-even rounding, in single precision where asked, and checked
 // conversions that round first.
-#include "platform/numeric.h"
+#include "core/numeric.h"
 
 #include <QTest>
 
