@@ -21,6 +21,8 @@ QString whyNotWritten(ImageFile::TagWriteFailure failure)
         return QStringLiteral("the text does not fit into the file's EXIF data (64 KB)");
     case Changed:
         return QStringLiteral("another program changed the file meanwhile");
+    case DiskFull:
+        return QStringLiteral("the disk is full");
     case WriteError:
     case None:
         break;
