@@ -38,6 +38,8 @@ private slots:
             << "attributes" << WriteFailure::None << QByteArray("new");
         QTest::newRow("another program appends while we write")
             << "changed" << WriteFailure::Changed << QByteArray("old+");
+        QTest::newRow("another program rewrites it in place and sets its date back")
+            << "date set back" << WriteFailure::Changed << QByteArray("odd");
         QTest::newRow("temporaries a killed write left")
             << "stale" << WriteFailure::None << QByteArray("new");
         QTest::newRow("vanished") << "vanished" << WriteFailure::Vanished << QByteArray("missing");
@@ -95,10 +97,14 @@ private slots:
             result = replaceFileAtomically(
                 path, "new",
                 [&](const QByteArray &) {
-                    if (kind == "changed") {
+                    if (kind == "changed" || kind == "date set back") {
                         QFile file(path);
-                        file.open(QIODevice::Append);
-                        file.write("+");
+                        file.open(kind == "changed" ? QIODevice::Append : QIODevice::ReadWrite);
+                        file.write(kind == "changed" ? "+" : "odd");
+                    }
+                    if (kind == "date set back") {
+                        const struct timespec times[2] = {{0, UTIME_OMIT}, read.modified};
+                        ::utimensat(AT_FDCWD, name.constData(), times, 0);
                     }
                     return true;
                 },
