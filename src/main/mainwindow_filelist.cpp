@@ -155,7 +155,7 @@ int MainWindow::rightClickedRow(QWidget *listWidget, float x, float y) const
     const int px = int(Numeric::roundHalfEven(x)) / Numeric::twipsPerPixelX();
     const int py = int(Numeric::roundHalfEven(y)) / Numeric::twipsPerPixelY();
     for (int i = 0; i < list->count(); ++i) {
-        // Item rectangles as the platform gives them: right and bottom are the next item's edges, so a
+        // Item rectangles as Windows gives them: right and bottom are the next item's edges, so a
         // point on the line between two entries belongs to the upper one.
         const QRect r = list->visualItemRect(list->item(i));
         if (r.left() <= px && px <= r.left() + r.width() && r.top() <= py && py <= r.top() + r.height())

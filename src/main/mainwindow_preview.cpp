@@ -65,7 +65,7 @@ void MainWindow::showPictureSize()
     heightBox->setText(QString::number(SharedState::pictureSize.height()));
 }
 
-// The list keeps one entry selected while it has entries, as the platform's list box does: a click below
+// The list keeps one entry selected while it has entries, as Windows' list box does: a click below
 // the last entry or a Ctrl+click on the selected one must not leave Save without its file. An assistive tool
 // that selects another entry clears the selection first, so the entry shown comes back only once the
 // events of the moment have run and nothing else was selected.
