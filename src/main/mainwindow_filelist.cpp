@@ -114,11 +114,26 @@ void MainWindow::showFileCount()
 
 void MainWindow::selectFile(int index)
 {
+    if (shownEntry_.isValid() && shownEntry_.row() != index && !textMayBeReplaced()) return;
     {
         const QSignalBlocker blocker(fileList_);
         fileList_->setCurrentRow(index);
     }
     showSelectedFile();
+}
+
+void MainWindow::fileRenamed(const QString &from, const QString &to)
+{
+    for (QString *path : {&SharedState::tagFilePath, &SharedState::previewFilePath,
+                          &SharedState::currentFilePath, &shownText_.path, &previewSourcePath_})
+        if (*path == from) *path = to;
+    const int last = fileList_->count() - 1;
+    {
+        const QSignalBlocker blocker(fileList_);
+        fileList_->setCurrentRow(last);
+    }
+    SharedState::previewIndex = last;
+    shownEntry_ = fileList_->model()->index(last, 0);
 }
 
 int MainWindow::selectedIndex() const
@@ -237,7 +252,7 @@ void MainWindow::open()
     setEditingControlsEnabled(fileList_->count() >= 1);
     fileCountLabel_->setVisible(true);
     selectFile(fileList_->count() - 1);
-    SharedState::currentFilePath = path;
+    if (selectedIndex() == fileList_->count() - 1) SharedState::currentFilePath = path;
     sizeColumnsToContents(detailsView_);
 }
 
