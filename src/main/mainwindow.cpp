@@ -249,7 +249,7 @@ void MainWindow::restoreSettings(bool startFolderAfterShowing)
     quickSizeBox->setEnabled(false);
     const QString program = Settings::ProgramName;
     CheckBoxValue::setValue(keepAspectBox, Settings::getSetting(program, "JPEG", "Resize"));
-    if (auto *settings = Forms::form<SettingsWindow>(QStringLiteral("SettingsWindow")))
+    if (auto *settings = Forms::form<SettingsWindow>(Forms::Window::Settings))
         CheckBoxValue::setValue(settings->includeSubfoldersBox(),
                                 Settings::getSetting(program, "settings", "subfolder"));
     if (!Settings::getSetting(program, "settings", "startpath").isEmpty()) {

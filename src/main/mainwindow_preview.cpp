@@ -147,7 +147,7 @@ void MainWindow::viewFullScreen()
     QWidget *fullScreen = nullptr;
     if (picture) {
         clipboard->setImage(picture->image);
-        fullScreen = Forms::form(QStringLiteral("FullScreenView"));
+        fullScreen = Forms::form(Forms::Window::FullScreen);
     }
     if (!fullScreen) {
         MsgBox::show(

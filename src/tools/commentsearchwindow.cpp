@@ -42,15 +42,6 @@ PropertyBag schemeButtonBag(const QString &caption)
     return {{"BTYPE", 3}, {"TX", caption}, {"COLTYPE", 1}, {"MCOL", 0xC0C0C0u}};
 }
 
-void showForm(const QString &name)
-{
-    if (QWidget *window = Forms::form(name)) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
-}
-
 } // namespace
 
 CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
@@ -97,7 +88,7 @@ CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::
     connect(caseSensitiveBox, &QCheckBox::clicked, this, &CommentSearchWindow::storeCaseOption);
     connect(searchButton, &SchemeButton::Click, this, &CommentSearchWindow::search);
     connect(searchSettingsButton, &StyledButton::Click, this,
-            [] { showForm(QStringLiteral("SearchSettingsWindow")); });
+            [] { Forms::show(Forms::Window::SearchSettings); });
     restoreSettings();
 }
 
@@ -167,7 +158,7 @@ void CommentSearchWindow::search()
     // A file that could not be read ended the search: no results window and no message.
     if (!result.endedAt.isEmpty()) return;
     if (!hits_.isEmpty())
-        showForm(QStringLiteral("SearchResultsWindow"));
+        Forms::show(Forms::Window::SearchResults);
     else
         MsgBox::show(QStringLiteral("No search results found."), MsgBox::Information,
                      Settings::ApplicationTitle, this);

@@ -283,7 +283,7 @@ void ThumbnailWindow::openFullScreen(const QString &path, const QString &failure
     QWidget *fullScreen = nullptr;
     if (picture) {
         clipboard->setImage(picture->image);
-        fullScreen = Forms::form(QStringLiteral("FullScreenView"));
+        fullScreen = Forms::form(Forms::Window::FullScreen);
     }
     if (!fullScreen) {
         MsgBox::show(failureMessage, MsgBox::OkOnly, Settings::ApplicationTitle, this);

@@ -253,7 +253,7 @@ private slots:
         record_.answer = MsgBox::Yes;
         if (then == "clear") {
             control<QAction>(window, "remove")->trigger();
-            QWidget *clear = Forms::loadedForm("ClearDialog");
+            QWidget *clear = Forms::loadedForm(Forms::Window::Clear);
             QVERIFY(clear);
             control<QCheckBox>(clear, "fileListBox")->setChecked(true);
             emit control<StyledButton>(clear, "okButton")->Click();

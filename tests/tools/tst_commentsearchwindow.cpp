@@ -20,7 +20,8 @@ class TestCommentSearchWindow : public QObject
 
     static CommentSearchWindow *openSearch()
     {
-        return qobject_cast<CommentSearchWindow *>(fromMenu(open(), "searchAction", "CommentSearchWindow"));
+        return qobject_cast<CommentSearchWindow *>(
+            fromMenu(open(), "searchAction", Forms::Window::CommentSearch));
     }
 
 private slots:
@@ -72,10 +73,10 @@ private slots:
     void searchSettingsOpensFromTheWindow()
     {
         emit control<StyledButton>(openSearch(), "searchSettingsButton")->Click();
-        QWidget *settings = Forms::loadedForm("SearchSettingsWindow");
+        QWidget *settings = Forms::loadedForm(Forms::Window::SearchSettings);
         QVERIFY(settings && settings->isVisible());
         emit control<StyledButton>(settings, "okButton")->Click();
-        QVERIFY(unloaded("SearchSettingsWindow"));
+        QVERIFY(unloaded(Forms::Window::SearchSettings));
     }
 };
 

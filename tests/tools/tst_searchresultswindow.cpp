@@ -33,12 +33,12 @@ class TestSearchResultsWindow : public QObject
     // both hits.
     SearchResultsWindow *search(const char *keywords)
     {
-        QWidget *searchWindow = fromMenu(main_, "searchAction", "CommentSearchWindow");
+        QWidget *searchWindow = fromMenu(main_, "searchAction", Forms::Window::CommentSearch);
         control<QLineEdit>(searchWindow, "folderBox")->setText(path("photos"));
         control<QLineEdit>(searchWindow, "keywordsBox")->setText(keywords);
         QTest::mouseClick(control<QRadioButton>(searchWindow, "tagOption1"), Qt::LeftButton);
         QTest::mouseClick(control<SchemeButton>(searchWindow, "searchButton"), Qt::LeftButton);
-        auto *results = qobject_cast<SearchResultsWindow *>(Forms::loadedForm("SearchResultsWindow"));
+        auto *results = qobject_cast<SearchResultsWindow *>(Forms::loadedForm(Forms::Window::SearchResults));
         const auto bothShown = [results] { return results->grid()->tag(1) == path("photos/c.jpg"); };
         return results && QTest::qWaitFor(bothShown) ? results : nullptr;
     }
