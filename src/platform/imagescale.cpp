@@ -358,8 +358,10 @@ ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
     if (size.isEmpty() || !decodable(size)) return refused(Outcome::InvalidSize);
     if (const QSize reduced = decodingSize(source, size); reduced != source)
         reader.reader.setScaledSize(reduced);
+    const PictureFile::MissingDataWatch watch;
     const QImage picture = reader.reader.read();
     if (picture.isNull()) return refused(Outcome::NotAPicture);
+    if (watch.sawMissingData()) return refused(Outcome::Incomplete);
     const QImage scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QByteArray encoded = encodeJpeg(scaled);
     if (encoded.isEmpty()) return refused(Outcome::NotSaved);

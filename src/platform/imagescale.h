@@ -58,7 +58,8 @@ struct ScaledJpeg
 // What would no longer describe the new file is set to match: the Exif PixelXDimension and PixelYDimension
 // fields, where present, take the new size, a Multi-Picture index the new place of the pictures it lists,
 // Adobe's colour transform the new data, and an ICC profile of another colour space than theirs (CMYK) is
-// dropped. A picture whose file ends early is refused rather than saved with its missing part filled in.
+// dropped. A picture whose file ends early, or whose data stop short of it even where an end marker follows,
+// is refused rather than saved with its missing part filled in.
 ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
                       std::optional<bool> preserveAspectRatio = {});
 

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QLoggingCategory>
 
 namespace PictureFile {
 namespace {
@@ -109,7 +110,62 @@ std::optional<QSize> jpegFrameSize(const RegularFile::Reader &file)
     return std::nullopt;
 }
 
+// The category under which Qt's JPEG reader passes on libjpeg's messages.
+constexpr char JpegCategory[] = "qt.gui.imageio.jpeg";
+
+// libjpeg's warnings that the entropy-coded data stopped short: at a marker or the end of the file, or with
+// restart markers missing.
+bool tellsOfMissingData(const QString &message)
+{
+    return message.contains(QLatin1String("premature end"), Qt::CaseInsensitive) ||
+           message.contains(QLatin1String("instead of RST"));
+}
+
 } // namespace
+
+// libjpeg reports a picture that runs out of data only as a warning, which Qt's reader logs and then returns
+// the picture as if whole: the log is the one place it shows.
+struct DecoderMessages
+{
+    static inline thread_local MissingDataWatch *watch = nullptr;
+    static inline QtMessageHandler previousHandler = nullptr;
+    static inline QLoggingCategory::CategoryFilter previousFilter = nullptr;
+
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (watch && type == QtWarningMsg && context.category &&
+            qstrcmp(context.category, JpegCategory) == 0 && tellsOfMissingData(message))
+            watch->m_seen = true;
+        if (previousHandler) previousHandler(type, context, message);
+    }
+    // Logging rules may turn the reader's warnings off; the watch must still hear them.
+    static void filter(QLoggingCategory *category)
+    {
+        if (previousFilter) previousFilter(category);
+        if (qstrcmp(category->categoryName(), JpegCategory) == 0) category->setEnabled(QtWarningMsg, true);
+    }
+    static void install()
+    {
+        static const bool installed = [] {
+            previousHandler = qInstallMessageHandler(handle);
+            previousFilter = QLoggingCategory::installFilter(filter);
+            return true;
+        }();
+        (void)installed;
+    }
+};
+
+MissingDataWatch::MissingDataWatch() : m_outer(DecoderMessages::watch)
+{
+    DecoderMessages::install();
+    DecoderMessages::watch = this;
+}
+
+MissingDataWatch::~MissingDataWatch()
+{
+    DecoderMessages::watch = m_outer;
+    if (m_outer && m_seen) m_outer->m_seen = true;
+}
 
 void limitDecoderAllocation()
 {

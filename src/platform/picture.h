@@ -24,6 +24,24 @@ inline constexpr int AllocationLimitMB = 1024;
 // call sets it (the limit is one value shared by all readers).
 void limitDecoderAllocation();
 
+// Watches, on the calling thread and while it lives, for the JPEG decoder's warnings that a picture's data
+// ran out before the picture did: libjpeg then fills in the rest in grey and reports no failure.
+class MissingDataWatch
+{
+public:
+    MissingDataWatch();
+    ~MissingDataWatch();
+    MissingDataWatch(const MissingDataWatch &) = delete;
+    MissingDataWatch &operator=(const MissingDataWatch &) = delete;
+
+    bool sawMissingData() const { return m_seen; }
+
+private:
+    friend struct DecoderMessages;
+    MissingDataWatch *m_outer;
+    bool m_seen = false;
+};
+
 // Decodes the file at its own size, without turning it by its EXIF orientation. No value for anything that
 // is not a regular file, is no bitmap or icon picture, is damaged or is too large to decode.
 std::optional<Picture> load(const QString &path);
