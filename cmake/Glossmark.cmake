@@ -36,22 +36,32 @@ function(glossmark_library folder)
   endif()
 endfunction()
 
-# glossmark_tests(<folder> LIBS <targets>... [HELPERS <sources>...]): every tests/<folder>/tst_*.cpp becomes a
-# test, built with the folder's own *_helpers.cpp and the given helpers of other folders.
+# glossmark_tests(<folder> LIBS <targets>...): every tests/<folder>/tst_*.cpp becomes a test. The folder's own
+# *_helpers.cpp (and any tests/common/*.cpp) are built once into the folder's test-support library,
+# gm_testsupport_<folder>, which the folder's tests link and later folders may name in LIBS.
 # Each test runs through scripts/with-temp-home, so it has its own HOME and XDG folders.
 function(glossmark_tests folder)
-  cmake_parse_arguments(ARG "" "" "LIBS;HELPERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/tst_*.cpp)
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*_helpers.cpp
        ${CMAKE_SOURCE_DIR}/tests/common/*.cpp)
-  list(APPEND helpers ${ARG_HELPERS})
   string(REPLACE "/" "_" prefix "${folder}")
+  set(libs ${ARG_LIBS} Qt6::Test)
+  if(helpers)
+    set(support "gm_testsupport_${prefix}")
+    add_library(${support} STATIC ${helpers})
+    target_include_directories(${support} PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${support} PUBLIC ${libs})
+    target_compile_options(${support} PRIVATE -Wall -Wextra)
+    list(PREPEND libs ${support})
+  endif()
   foreach(test IN LISTS tests)
     get_filename_component(name ${test} NAME_WE)
     set(target "${prefix}_${name}")
-    add_executable(${target} ${test} ${helpers})
+    add_executable(${target} ${test})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} Qt6::Test)
+    target_link_libraries(${target} PRIVATE ${libs})
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
     target_compile_definitions(${target} PRIVATE
       GLOSSMARK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GLOSSMARK_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${target} COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-temp-home $<TARGET_FILE:${target}>)

@@ -182,7 +182,7 @@ void MainWindow::createControls()
     // writes: after stepping the preview shows another file, and its tag must not end up in this one.
     for (QRadioButton *button : tagSelector)
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) showSelectedFileTag();
+            if (checked) tagChosen();
         });
 
     newSizeFrame = groupBox(client, "newSizeFrame", "New size", NewSizeFramePlace);
@@ -261,23 +261,15 @@ void MainWindow::restoreSettings(bool startFolderAfterShowing)
     }
 }
 
+// The question comes only where there is an edit to save and a listed file to save it into: a text the
+// Clear window emptied after the list, or the text of a deleted file, has nowhere to go.
 bool MainWindow::closeProgram()
 {
-    readSavedTagText();
-    if (tagText_->text() != SharedState::savedTagText) {
-        switch (MsgBox::show(QStringLiteral("Do you want to save the changes?"),
-                             MsgBox::YesNoCancel | MsgBox::Question, Settings::ApplicationTitle, this)) {
-        case MsgBox::Yes:
-            // A save that failed has said why; the window stays open with the text.
-            if (!saveTag()) return false;
-            [[fallthrough]];
-        case MsgBox::No:
-            // Ending at once: nothing else of this or any other window's closing runs.
-            Forms::endNow();
-            return false;
-        default:
-            return false;
-        }
+    if (hasUnsavedText()) {
+        // Ending at once: nothing else of this or any other window's closing runs. A save that failed has
+        // said why; the window then stays open with the text.
+        if (textMayBeReplaced()) Forms::endNow();
+        return false;
     }
     saveRecentFiles();
     SysColors::set(SysColors::CaptionText, 0xFFFFFF);

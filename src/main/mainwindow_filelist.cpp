@@ -114,11 +114,26 @@ void MainWindow::showFileCount()
 
 void MainWindow::selectFile(int index)
 {
+    if (shownEntry_.isValid() && shownEntry_.row() != index && !textMayBeReplaced()) return;
     {
         const QSignalBlocker blocker(fileList_);
         fileList_->setCurrentRow(index);
     }
     showSelectedFile();
+}
+
+void MainWindow::fileRenamed(const QString &from, const QString &to)
+{
+    for (QString *path : {&SharedState::tagFilePath, &SharedState::previewFilePath,
+                          &SharedState::currentFilePath, &shownText_.path, &previewSourcePath_})
+        if (*path == from) *path = to;
+    const int last = fileList_->count() - 1;
+    {
+        const QSignalBlocker blocker(fileList_);
+        fileList_->setCurrentRow(last);
+    }
+    SharedState::previewIndex = last;
+    shownEntry_ = fileList_->model()->index(last, 0);
 }
 
 int MainWindow::selectedIndex() const
@@ -140,7 +155,7 @@ int MainWindow::rightClickedRow(QWidget *listWidget, float x, float y) const
     const int px = int(Numeric::roundHalfEven(x)) / Numeric::twipsPerPixelX();
     const int py = int(Numeric::roundHalfEven(y)) / Numeric::twipsPerPixelY();
     for (int i = 0; i < list->count(); ++i) {
-        // Item rectangles as the platform gives them: right and bottom are the next item's edges, so a
+        // Item rectangles as Windows gives them: right and bottom are the next item's edges, so a
         // point on the line between two entries belongs to the upper one.
         const QRect r = list->visualItemRect(list->item(i));
         if (r.left() <= px && px <= r.left() + r.width() && r.top() <= py && py <= r.top() + r.height())
@@ -237,7 +252,7 @@ void MainWindow::open()
     setEditingControlsEnabled(fileList_->count() >= 1);
     fileCountLabel_->setVisible(true);
     selectFile(fileList_->count() - 1);
-    SharedState::currentFilePath = path;
+    if (selectedIndex() == fileList_->count() - 1) SharedState::currentFilePath = path;
     sizeColumnsToContents(detailsView_);
 }
 

@@ -1,4 +1,4 @@
-// PictureRendering: picture loading and scaled drawing on top of the platform's decoder.
+// PictureRendering: picture loading and scaled drawing on top of the picture decoder.
 #include "main/picturerendering.h"
 
 #include "main/sharedstate.h"

@@ -84,8 +84,7 @@ void RenameFileDialog::updateNewPath()
 
 bool RenameFileDialog::isValidName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/'));
+    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'));
 }
 
 bool RenameFileDialog::eventFilter(QObject *watched, QEvent *event)
@@ -99,9 +98,9 @@ void RenameFileDialog::selectAllText(QLineEdit *box)
     box->setSelection(0, int(box->text().size()));
 }
 
-// A name that Windows would refuse (which here would hide the file or move it out of its folder), or a
-// rename that did not happen, leaves the file and its entry as they were: the entry must keep naming the
-// file it stands for. An existing file is never replaced.
+// A name that Windows would refuse, that would hide the file here (a leading dot) or move it out of its
+// folder, or a rename that did not happen, leaves the file and its entry as they were: the entry must keep
+// naming the file it stands for. An existing file is never replaced.
 void RenameFileDialog::save()
 {
     const QString current = SharedState::currentFilePath;
@@ -125,6 +124,8 @@ void RenameFileDialog::save()
 void RenameFileDialog::replaceInFileList()
 {
     if (!m_hostWindow) return;
+    const QString current = SharedState::currentFilePath;
     m_host->removeCurrentFromList();
     m_host->fileList()->addItem(m_newPath);
+    m_host->fileRenamed(current, m_newPath);
 }

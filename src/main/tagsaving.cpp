@@ -1,7 +1,7 @@
 // TagSaving: the one message a failed tag save shows, wherever the text was edited.
 #include "main/tagsaving.h"
 
-#include "platform/imagefile.h"
+#include "main/sharedstate.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 
@@ -21,6 +21,8 @@ QString whyNotWritten(ImageFile::TagWriteFailure failure)
         return QStringLiteral("the text does not fit into the file's EXIF data (64 KB)");
     case Changed:
         return QStringLiteral("another program changed the file meanwhile");
+    case DiskFull:
+        return QStringLiteral("the disk is full");
     case WriteError:
     case None:
         break;
@@ -28,12 +30,35 @@ QString whyNotWritten(ImageFile::TagWriteFailure failure)
     return QStringLiteral("the file could not be written (is the disk full?)");
 }
 
+// The tag as the tag selectors name it.
+QString caption(int tag)
+{
+    static const char *const Captions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
+    for (size_t i = 0; i < SharedState::SelectorTags.size(); ++i)
+        if (SharedState::SelectorTags[i] == tag) return QString::fromLatin1(Captions[i]);
+    return QString::number(tag);
+}
+
+// A file that cannot be read now is left to the write, which says why it fails.
+bool changedSinceRead(const QString &path, int tag, const ImageFile::TagRead &asRead)
+{
+    const ImageFile::TagRead now = ImageFile::readXpTag(path, tag);
+    return now.status != ImageFile::TagStatus::NotLoaded && now != asRead;
+}
+
 } // namespace
 
 namespace TagSaving {
 
-bool saveOrSayWhy(const QString &path, int tag, const QString &text, QWidget *parent)
+bool saveOrSayWhy(const QString &path, int tag, const QString &text, QWidget *parent,
+                  const ImageFile::TagRead *asRead)
 {
+    if (asRead && changedSinceRead(path, tag, *asRead) &&
+        MsgBox::show(
+            QStringLiteral("%1 was changed by another program since its text was read. Replace its %2?")
+                .arg(path, caption(tag)),
+            MsgBox::YesNo | MsgBox::Question, Settings::ApplicationTitle, parent) != MsgBox::Yes)
+        return false;
     const ImageFile::TagWriteResult written = ImageFile::writeXpTag(path, tag, text);
     if (written) return true;
     MsgBox::show(QStringLiteral(" The changes could not be saved to \"%1\": %2.")

@@ -29,7 +29,7 @@ TagTextBox *mainText()
     return window ? window->tagText() : nullptr;
 }
 
-// Assistive tools see the small windows as dialogs named by their titles, as the platform's own dialogs are,
+// Assistive tools see the small windows as dialogs named by their titles, as Windows' own dialogs are,
 // not as a bare client area.
 QAccessibleInterface *smallWindowAccessible(const QString &className, QObject *object)
 {

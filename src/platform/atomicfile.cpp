@@ -14,10 +14,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
-#include <utility>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -41,6 +41,9 @@ WriteFailure failureOf(int error)
     case ENOENT:
     case ENOTDIR:
         return WriteFailure::Vanished;
+    case ENOSPC:
+    case EDQUOT:
+        return WriteFailure::DiskFull;
     default:
         return WriteFailure::WriteError;
     }
@@ -148,27 +151,31 @@ bool isTemporaryName(QByteArrayView name)
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-// Temporaries of this user's that a killed write left in folder; each folder is looked at once a run.
-void removeStaleTemporaries(const QByteArray &folder)
+// Removes the temporaries of this user's that a killed write left in folder; returns how many. Each folder
+// is looked at once a run, unless it is full.
+int removeStaleTemporaries(const QByteArray &folder, bool full = false)
 {
     static std::mutex mutex;
     static QSet<QByteArray> cleaned;
     {
         const std::lock_guard lock(mutex);
-        if (cleaned.contains(folder)) return;
+        if (cleaned.contains(folder) && !full) return 0;
         cleaned.insert(folder);
     }
     DIR *dir = ::opendir(folder.constData());
-    if (!dir) return;
+    if (!dir) return 0;
     const time_t now = ::time(nullptr);
+    int removed = 0;
     while (const dirent *entry = ::readdir(dir)) {
         struct stat st;
         if (isTemporaryName(entry->d_name) &&
             ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid() && now - st.st_mtime > StaleAfterSeconds)
-            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+            st.st_uid == ::geteuid() && now - st.st_mtime > StaleAfterSeconds &&
+            ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            ++removed;
     }
     ::closedir(dir);
+    return removed;
 }
 
 thread_local FolderSyncs *openSyncs = nullptr;
@@ -252,6 +259,32 @@ WriteFailure keepAttributes(int temporary, const QByteArray &original, const str
     return WriteFailure::None;
 }
 
+// One attempt of writeThroughTemporary; the temporary is gone again unless it was placed.
+WriteFailure writeTemporaryOnce(QByteArray &temporary, const FileContent &content,
+                                const std::function<WriteFailure(int descriptor)> &prepare,
+                                const std::function<bool(const QByteArray &)> &verify,
+                                const std::function<WriteFailure(const QByteArray &temporary)> &place)
+{
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return failureOf(errno);
+    errno = 0;
+    WriteFailure failure =
+        writeAll(fd, content.head.constData(), content.head.size()) && copyTail(fd, content)
+            ? prepare(fd)
+            : failureOf(errno);
+    // fdatasync: the data and the size. The owner, mode and attributes set above are journalled before the
+    // rename, so the folder's sync commits them with it.
+    std::optional<QByteArray> head;
+    if (failure == WriteFailure::None && ::fdatasync(fd) != 0) failure = failureOf(errno);
+    if (failure == WriteFailure::None && !(head = readBackHead(fd, content)))
+        failure = WriteFailure::WriteError;
+    if (failure == WriteFailure::None && verify && !verify(*head)) failure = WriteFailure::Refused;
+    if (::close(fd) != 0 && failure == WriteFailure::None) failure = failureOf(errno);
+    if (failure == WriteFailure::None) failure = place(temporary);
+    if (failure != WriteFailure::None) ::unlink(temporary.constData());
+    return failure;
+}
+
 } // namespace
 
 WriteResult writeThroughTemporary(const QString &path, const FileContent &content,
@@ -259,26 +292,16 @@ WriteResult writeThroughTemporary(const QString &path, const FileContent &conten
                                   const std::function<bool(const QByteArray &)> &verify,
                                   const std::function<WriteFailure(const QByteArray &temporary)> &place)
 {
-    QByteArray temporary = temporaryTemplate(path);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return {failureOf(errno)};
-    WriteFailure failure =
-        writeAll(fd, content.head.constData(), content.head.size()) && copyTail(fd, content)
-            ? prepare(fd)
-            : WriteFailure::WriteError;
-    // fdatasync: the data and the size. The owner, mode and attributes set above are journalled before the
-    // rename, so the folder's sync commits them with it.
-    std::optional<QByteArray> head;
-    if (failure == WriteFailure::None && (::fdatasync(fd) != 0 || !(head = readBackHead(fd, content))))
-        failure = WriteFailure::WriteError;
-    if (failure == WriteFailure::None && verify && !verify(*head)) failure = WriteFailure::Refused;
-    if (::close(fd) != 0 && failure == WriteFailure::None) failure = WriteFailure::WriteError;
-    if (failure == WriteFailure::None) failure = place(temporary);
-    if (failure != WriteFailure::None) {
-        ::unlink(temporary.constData());
-        return {failure};
+    const QByteArray pattern = temporaryTemplate(path);
+    const QByteArray folder = pattern.left(pattern.lastIndexOf('/') + 1);
+    QByteArray temporary = pattern;
+    WriteFailure failure = writeTemporaryOnce(temporary, content, prepare, verify, place);
+    // A disk that a killed run's temporaries filled gets that room back.
+    if (failure == WriteFailure::DiskFull && removeStaleTemporaries(folder, true) > 0) {
+        temporary = pattern;
+        failure = writeTemporaryOnce(temporary, content, prepare, verify, place);
     }
-    const QByteArray folder = temporary.left(temporary.lastIndexOf('/') + 1);
+    if (failure != WriteFailure::None) return {failure};
     if (!FolderSyncs::defer(folder)) syncFolder(folder);
     removeStaleTemporaries(folder);
     return {};
@@ -325,9 +348,7 @@ WriteResult replaceFileAtomically(const QString &path, const QByteArray &content
     return replaceFileAtomically(path, FileContent{content}, verify, read);
 }
 
-FolderSyncs::Scope::Scope(FolderSyncs &syncs) : m_outer(std::exchange(openSyncs, &syncs))
-{
-}
+FolderSyncs::Scope::Scope(FolderSyncs &syncs) : m_outer(std::exchange(openSyncs, &syncs)) {}
 
 FolderSyncs::Scope::~Scope()
 {

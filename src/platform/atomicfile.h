@@ -16,7 +16,8 @@ enum class WriteFailure {
     ReadOnly,   // the file, or its folder, may not be written by this user, or its owner could not be kept
     Vanished,   // nothing (or no regular file) is there any more
     Changed,    // another program changed or replaced the file since it was read
-    WriteError, // the disk is full or refused the bytes, or they did not read back as written
+    DiskFull,   // no room for the new file on the disk (or in this user's quota)
+    WriteError, // the disk refused the bytes, or they did not read back as written
     Refused,    // the verification refused the bytes read back
 };
 struct WriteResult
@@ -63,7 +64,8 @@ WriteResult replaceFileAtomically(const QString &path, const QByteArray &content
 // gives it its mode and owner; it is flushed and checked as above, and verify (when given) may refuse the
 // head read back; then place(temporary) gives it its final name. The temporary is removed whenever a step
 // fails; after a placing the folder is synced, and our own temporaries that a killed earlier run left there
-// are removed.
+// are removed. When the disk is full they are removed at once and, where that made room, the write is made
+// once more.
 WriteResult writeThroughTemporary(const QString &path, const FileContent &content,
                                   const std::function<WriteFailure(int descriptor)> &prepare,
                                   const std::function<bool(const QByteArray &)> &verify,

@@ -624,6 +624,8 @@ TagWriteResult writeXpTag(const QString &path, int tag, const QString &text)
         return {TagWriteFailure::Vanished};
     case WriteFailure::Changed:
         return {TagWriteFailure::Changed};
+    case WriteFailure::DiskFull:
+        return {TagWriteFailure::DiskFull};
     case WriteFailure::WriteError:
     case WriteFailure::Refused:
         break;

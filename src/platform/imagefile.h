@@ -36,7 +36,8 @@ enum class TagWriteFailure {
     Vanished,   // the file is no longer there
     NotJpeg,    // no JPEG, or one whose header or EXIF data is too broken to write into
     NoRoom,     // the EXIF segment would pass its 64 KiB
-    WriteError, // the disk is full or the written file did not read back as it should
+    DiskFull,   // there is no room on the disk for the new file
+    WriteError, // the disk refused the bytes or the written file did not read back as it should
     Changed,    // another program changed or replaced the file while it was being written
 };
 struct TagWriteResult

@@ -9,20 +9,28 @@
 
 namespace RegularFile {
 
-// What tells one version of a file from another: the same file (device and inode) with the same size and
-// modification time. Another program's write, truncation or replacement changes it.
+// What tells one version of a file from another: the same file (device and inode) with the same size,
+// modification time and status change time. Another program's write, truncation or replacement changes it,
+// also one that sets the modification time back afterwards (which no program can do to the change time).
 struct Version
 {
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
     struct timespec modified = {};
+    struct timespec changed = {};
 
-    static Version of(const struct stat &st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim}; }
+    static Version of(const struct stat &st)
+    {
+        return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    }
     bool operator==(const Version &other) const
     {
+        const auto same = [](const timespec &a, const timespec &b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
         return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+               same(modified, other.modified) && same(changed, other.changed);
     }
 };
 

@@ -42,14 +42,25 @@ Reader::Reader(QByteArrayView data) : m_data(data)
     m_valid = true;
 }
 
+namespace {
+thread_local qint64 readsOnThisThread = 0;
+}
+
+qint64 valuesRead()
+{
+    return readsOnThisThread;
+}
+
 quint16 Reader::uncheckedU16(qint64 offset) const
 {
+    ++readsOnThisThread;
     const uchar *p = at(offset);
     return m_littleEndian ? quint16(p[0] | p[1] << 8) : quint16(p[0] << 8 | p[1]);
 }
 
 quint32 Reader::uncheckedU32(qint64 offset) const
 {
+    ++readsOnThisThread;
     const uchar *p = at(offset);
     return m_littleEndian ? quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24
                           : quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);

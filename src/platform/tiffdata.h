@@ -85,6 +85,10 @@ private:
     bool m_littleEndian = true;
 };
 
+// How many values the readers on this thread have read so far: the measure of what walking crafted data
+// costs, whatever the machine's speed.
+qint64 valuesRead();
+
 // Stores the low `width` bytes (2 or 4) of value at p in the given byte order.
 void store(uchar *p, int width, quint32 value, bool littleEndian);
 

@@ -1,8 +1,9 @@
 // writeFileAtomically: replaceFileAtomically for existing files, a verified temporary renamed in for new
-// ones.
+// ones or over a symlink that is not to be followed.
 #include "platform/writefile.h"
 
 #include "platform/atomicfile.h"
+#include "platform/regularfile.h"
 #include "platform/renamefile.h"
 
 #include <QFile>
@@ -19,6 +20,25 @@ mode_t umaskedFileMode()
     return 0666 & ~mask;
 }
 
+// A new file at path: renamed in where the name is still free, or over the symlink found there.
+bool writeNewFile(const QString &path, const QByteArray &content, int newFileMode, bool overLink)
+{
+    const mode_t mode = newFileMode >= 0 ? mode_t(newFileMode) & 07777 : umaskedFileMode();
+    const QByteArray name = QFile::encodeName(path);
+    return bool(writeThroughTemporary(
+        path, FileContent{content},
+        [&](int fd) { return ::fchmod(fd, mode) == 0 ? WriteFailure::None : WriteFailure::WriteError; }, {},
+        [&](const QByteArray &temporary) {
+            if (!overLink)
+                return renameFileWithoutReplacing(QFile::decodeName(temporary), path) ? WriteFailure::None
+                                                                                      : WriteFailure::Changed;
+            struct stat st;
+            if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return WriteFailure::Changed;
+            return ::rename(temporary.constData(), name.constData()) == 0 ? WriteFailure::None
+                                                                          : WriteFailure::ReadOnly;
+        }));
+}
+
 } // namespace
 
 bool writeFileAtomically(const QString &path, const QByteArray &content, int newFileMode)
@@ -28,12 +48,18 @@ bool writeFileAtomically(const QString &path, const QByteArray &content, int new
     struct stat st;
     if (::stat(name.constData(), &st) == 0) return bool(replaceFileAtomically(path, content));
     if (errno != ENOENT) return false;
-    const mode_t mode = newFileMode >= 0 ? mode_t(newFileMode) & 07777 : umaskedFileMode();
-    return bool(writeThroughTemporary(
-        path, FileContent{content},
-        [&](int fd) { return ::fchmod(fd, mode) == 0 ? WriteFailure::None : WriteFailure::WriteError; }, {},
-        [&](const QByteArray &temporary) {
-            return renameFileWithoutReplacing(QFile::decodeName(temporary), path) ? WriteFailure::None
-                                                                                  : WriteFailure::Changed;
-        }));
+    return writeNewFile(path, content, newFileMode, false);
+}
+
+bool writeEntryAtomically(const QString &path, const QByteArray &content, int newFileMode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty()) return false;
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT && writeNewFile(path, content, newFileMode, false);
+    if (S_ISLNK(st.st_mode)) return writeNewFile(path, content, newFileMode, true);
+    // The version of the entry itself: should a symlink take its place meanwhile, the write is refused
+    // rather than made through it.
+    return bool(replaceFileAtomically(path, FileContent{content}, {}, RegularFile::Version::of(st)));
 }

@@ -11,3 +11,8 @@
 // the umask gives a new file. Returns false on any failure, with nothing changed: a read-only file, a folder,
 // a FIFO or a dangling symlink at path, a folder that is missing or not writable.
 bool writeFileAtomically(const QString &path, const QByteArray &content, int newFileMode = -1);
+
+// The same for a name in a folder the program fills (a batch's destination): a symlink at path is never
+// followed but replaced by the new file, whatever it points to (another user may have put it there); a
+// regular file there is replaced as above. The new file gets the permission bits newFileMode or the umask's.
+bool writeEntryAtomically(const QString &path, const QByteArray &content, int newFileMode = -1);

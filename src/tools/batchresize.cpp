@@ -88,12 +88,14 @@ FileOutcome Run::write(const QByteArray &content, bool keepExisting) const
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink()) {
         if (keepExisting) return FileOutcome::Skipped;
-        // The destination may be the source folder, or hold a link to a source: a source is never replaced.
-        if (std::binary_search(sourceTargets_.cbegin(), sourceTargets_.cend(), existing.canonicalFilePath()))
+        // The destination may be the source folder: a source is never replaced. A symlink there is a name
+        // like any other, replaced by the new picture and never followed.
+        if (!existing.isSymLink() &&
+            std::binary_search(sourceTargets_.cbegin(), sourceTargets_.cend(), existing.canonicalFilePath()))
             return FileOutcome::Failed;
     }
     if (content.isEmpty()) return FileOutcome::Failed;
-    return writeFileAtomically(target, content) ? FileOutcome::Written : FileOutcome::Failed;
+    return writeEntryAtomically(target, content) ? FileOutcome::Written : FileOutcome::Failed;
 }
 
 } // namespace BatchResize

@@ -65,6 +65,16 @@ QStringList entries(const QListWidget *list)
     return texts;
 }
 
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void selectText(QPlainTextEdit *box, int start, int length)
 {
     QTextCursor cursor = box->textCursor();

@@ -29,6 +29,8 @@ QSize pictureSize(const QString &path);
 bool makeFifo(const QString &path);
 // The texts of a list's entries, in order.
 QStringList entries(const QListWidget *list);
+// Types the text into the widget key by key, as a keyboard does, letters beyond ASCII too.
+void typeText(QWidget *widget, const QString &text);
 // Selects `length` units from `start`, as the user does with the mouse.
 void selectText(QPlainTextEdit *box, int start, int length);
 

@@ -8,6 +8,7 @@
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
+#include "platform/imagefile.h"
 #include "platform/shell.h"
 
 #include <QAction>
@@ -104,6 +105,25 @@ private slots:
         QCOMPARE(contentOf(txt), QString("line 1\r\nÄ 😀\r\n").toUtf8());
     }
 
+    // The renamed entry stays the selected one, and the text typed for it is saved into the renamed file.
+    void renameKeepsTheEntrySelected()
+    {
+        openActive({"b.jpg", "a.jpg"});
+        window->selectFile(0);
+        window->tagText()->setFocus();
+        QTest::keyClicks(window->tagText(), "typed before the rename");
+        control<QAction>(window, "renameAction")->trigger();
+        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm("RenameFileDialog"));
+        control<QLineEdit>(rename, "nameBox")->setText("c");
+        emit control<StyledButton>(rename, "saveButton")->Click();
+        QCOMPARE(Fixtures::entries(window->fileList()), paths({"a.jpg", "c.jpg"}));
+        QCOMPARE(window->selectedIndex(), 1);
+        QTest::keyClick(window->tagText(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(said(record_), QStringList());
+        QCOMPARE(ImageFile::readXpTag(path("c.jpg"), ImageFile::XPComment).text,
+                 QString("typed before the rename"));
+    }
+
     // A rename that the file system would refuse on Windows leaves the file and its entry alone and says
     // why; no file is ever replaced.
     void renameRefusesWhatWindowsWould_data()
@@ -114,7 +134,7 @@ private slots:
         QTest::newRow("name of another file")
             << "a"
             << " The file could not be renamed to \"<folder>/a.jpg\": a file of that name exists.";
-        for (const char *name : {"", ".", "..", "../x"})
+        for (const char *name : {"", ".", "..", "../x", ".hidden"})
             QTest::newRow(*name ? name : "empty") << QString(name) << invalid.arg(name);
     }
     void renameRefusesWhatWindowsWould()

@@ -15,7 +15,7 @@ Field xpField(quint16 tag, const QString &text)
     QByteArray bytes;
     for (const QChar ch : text)
         bytes.append(char(ch.unicode() & 0xFF)).append(char(ch.unicode() >> 8));
-    return {tag, Byte, bytes + QByteArray(2, '\0')};
+    return {tag, Byte, bytes + QByteArray(2, '\0'), {}};
 }
 
 namespace {
@@ -98,7 +98,7 @@ QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags)
 {
     Writer w{littleEndian, QByteArray(littleEndian ? "II*\0" : "MM\0*", 4) + QByteArray(4, '\0')};
     w.put(4, 8, 4);
-    const QList<Field> ifd0 = QList<Field>{{270, Ascii, QByteArray("A test picture", 15)},
+    const QList<Field> ifd0 = QList<Field>{{270, Ascii, QByteArray("A test picture", 15), {}},
                                            {274, Short, {}, {1}},
                                            {282, Rational, {}, {72, 1}},
                                            {34665, Long, {}, {0}}} +
@@ -108,7 +108,7 @@ QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags)
     w.writeIfd({{33434, Rational, {}, {1, 125}},
                 {0xA002, Long, {}, {16}},
                 {0xA003, Long, {}, {12}},
-                {37500, Undefined, QByteArray("GLOSSNT\0inner maker data", 24)}});
+                {37500, Undefined, QByteArray("GLOSSNT\0inner maker data", 24), {}}});
     const QByteArray thumbnail = plainJpeg(8, 6);
     w.put(8 + 2 + 12 * ifd0.size(), quint32(w.data.size() + w.data.size() % 2), 4);
     const auto ifd1 = w.writeIfd(

@@ -6,12 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <ctime>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -36,6 +38,8 @@ private slots:
             << "attributes" << WriteFailure::None << QByteArray("new");
         QTest::newRow("another program appends while we write")
             << "changed" << WriteFailure::Changed << QByteArray("old+");
+        QTest::newRow("another program rewrites it in place and sets its date back")
+            << "date set back" << WriteFailure::Changed << QByteArray("odd");
         QTest::newRow("temporaries a killed write left")
             << "stale" << WriteFailure::None << QByteArray("new");
         QTest::newRow("vanished") << "vanished" << WriteFailure::Vanished << QByteArray("missing");
@@ -93,10 +97,14 @@ private slots:
             result = replaceFileAtomically(
                 path, "new",
                 [&](const QByteArray &) {
-                    if (kind == "changed") {
+                    if (kind == "changed" || kind == "date set back") {
                         QFile file(path);
-                        file.open(QIODevice::Append);
-                        file.write("+");
+                        file.open(kind == "changed" ? QIODevice::Append : QIODevice::ReadWrite);
+                        file.write(kind == "changed" ? "+" : "odd");
+                    }
+                    if (kind == "date set back") {
+                        const struct timespec times[2] = {{0, UTIME_OMIT}, read.modified};
+                        ::utimensat(AT_FDCWD, name.constData(), times, 0);
                     }
                     return true;
                 },
@@ -108,6 +116,44 @@ private slots:
         if (kind == "stale")
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                      QStringList({".photo.jpg.a1B2c3", ".photo.jpg.glossmark-fresh1", "photo.jpg"}));
+    }
+
+    // A disk that temporaries filled: a killed run's (two hours old) are removed and the write is made
+    // again; a running write's (a minute old) stay, and the failure says the disk is full.
+    void makesRoomOnAFullDisk_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<WriteFailure>("failure");
+        QTest::newRow("a killed run's temporary") << 7200 << WriteFailure::None;
+        QTest::newRow("a running write's temporary") << 60 << WriteFailure::DiskFull;
+    }
+    void makesRoomOnAFullDisk()
+    {
+        QFETCH(int, age);
+        QFETCH(WriteFailure, failure);
+        QTemporaryDir dir("/tmp/glossmark-full-XXXXXX");
+        const QByteArray mountPoint = QFile::encodeName(dir.path());
+        if (::geteuid() != 0 || ::mount("glossmark", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("needs root, to mount a small file system to fill");
+        const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+        const QString path = writeFixture(dir.filePath("photo.jpg"), "old");
+        const QString filler = dir.filePath(".photo.jpg.glossmark-F1ll3r");
+        QFile fill(filler);
+        QVERIFY(fill.open(QIODevice::WriteOnly));
+        const QByteArray chunk(64 * 1024, 'f');
+        while (fill.write(chunk) == chunk.size() && fill.flush()) {
+        }
+        fill.close();
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - age, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(filler).constData(), times, 0), 0);
+
+        const QByteArray content(200 * 1024, 'n');
+        QCOMPARE(replaceFileAtomically(path, content).failure, failure);
+        QCOMPARE(TestFiles::contentOf(path), failure == WriteFailure::None ? content : QByteArray("old"));
+        const QStringList left = failure == WriteFailure::None
+                                     ? QStringList{"photo.jpg"}
+                                     : QStringList{".photo.jpg.glossmark-F1ll3r", "photo.jpg"};
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
     }
 };
 

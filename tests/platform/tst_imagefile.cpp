@@ -3,11 +3,11 @@
 #include "exiv2_helpers.h"
 #include "fixtures.h"
 #include "platform/imagefile.h"
+#include "platform/tiffdata.h"
 #include "tiff_helpers.h"
 
 #include "common/testfiles.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,7 +188,7 @@ private slots:
     }
 
     // 256 IFDs, each naming the same 22,000 strips, tiles and thumbnails: the walk stays within what 64 KiB
-    // can hold.
+    // can hold, counted in values read.
     void boundsTheCostOfACraftedSegment()
     {
         const int ifds = 256, ifdSize = 2 + 6 * 12 + 4;
@@ -208,10 +208,11 @@ private slots:
         }
         for (qint64 j = 0; j < elements; ++j)
             put(tiff, arrayAt + 2 * j, 2 * j, 2);
-        QElapsedTimer timer;
-        timer.start();
+        // Followed naively the file names 256 * 3 * 22,000 blocks; the walk reads about one value a byte.
+        const qint64 readBefore = TiffData::valuesRead();
         const std::optional<QByteArray> written = withXpTag(withExif(tiff), XPTitle, "crafted");
-        QVERIFY2(timer.elapsed() < 100, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+        const qint64 read = TiffData::valuesRead() - readBefore;
+        QVERIFY2(read < 2 * tiff.size(), qPrintable(QString("%1 values read").arg(read)));
         QVERIFY(written);
         QCOMPARE(readXpTagFromBytes(*written, XPTitle), present("crafted"));
     }
