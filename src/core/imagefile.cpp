@@ -235,8 +235,9 @@ private:
 
 // What the walk found. Data it could not follow (an entry of a type TIFF does not define, an IFD that cannot
 // be read) starts at some offset the walk knows, and the space of our own behind it can still be taken back;
-// where even that is unknown (a block list that cannot be read) none can. A file that names more structures
-// than its bytes can hold ends the walk: then neither is the space reused nor is anything written in place.
+// where even that is unknown (a block list that cannot be read), or the file names more structures than its
+// bytes can hold (which ends the walk), the walk bounds nothing: then only what a write of ours appended
+// behind everything the walk found is taken back.
 class Structure
 {
 public:
@@ -251,7 +252,7 @@ public:
     {
         if (offset >= 0 && offset < m_size) m_unknownEnd = std::max(m_unknownEnd, offset + 1);
     }
-    void unknownExtent() { m_unknownEnd = m_size; }
+    void unknownExtent() { m_extentUnknown = true; }
     // Each IFD, entry and array element looked at takes some of what the bytes can hold.
     bool spend(qint64 entries, qint64 elements)
     {
@@ -261,17 +262,17 @@ public:
         return !m_exhausted;
     }
     bool exhausted() const { return m_exhausted; }
-    // Beyond this nothing but IFD0 and the XP values lies, as far as we can tell.
-    qint64 floor() const
-    {
-        return m_exhausted ? m_size : std::max({HeaderSize, regions.end(), m_unknownEnd});
-    }
+    bool bounded() const { return !m_exhausted && !m_extentUnknown; }
+    // Where what the walk found ends; when the walk is bounded, nothing but IFD0 and the XP values lies
+    // beyond it.
+    qint64 knownEnd() const { return std::max({HeaderSize, regions.end(), m_unknownEnd}); }
 
 private:
     qint64 m_size;
     qint64 m_entriesLeft;
     qint64 m_elementsLeft;
     qint64 m_unknownEnd = 0;
+    bool m_extentUnknown = false;
     bool m_exhausted = false;
 };
 
@@ -394,6 +395,33 @@ qint64 reclaimableFrom(QByteArrayView data, qint64 floor, const QList<Region> &o
     return start;
 }
 
+// Where the space of our own begins when the walk bounds nothing: at IFD0, where IFD0 and the XP values
+// (with zeros between them) fill the data from there to its end, as a write of ours leaves them, where
+// neither IFD0's other entries nor its next-IFD pointer point there, and where a walk that went to its end
+// found nothing there; else nowhere.
+qint64 appendedByUs(const TiffData::Reader &tiff, const Ifd &ifd0, const Structure &structure,
+                    const QList<Region> &owned)
+{
+    const qint64 from = ifd0.offset, none = tiff.size();
+    const auto pointsHere = [&](std::optional<quint32> offset) {
+        return offset && *offset >= from && *offset < none;
+    };
+    if ((!structure.exhausted() && from < structure.knownEnd()) || pointsHere(ifd0.next)) return none;
+    const auto isOffsetTag = [](quint16 tag) {
+        return std::find(std::begin(PointerTags), std::end(PointerTags), tag) != std::end(PointerTags) ||
+               std::any_of(std::begin(BlockTags), std::end(BlockTags),
+                           [tag](const auto &block) { return block.first == tag; });
+    };
+    for (const Entry &entry : ifd0.entries) {
+        if (isXpTag(entry.tag) || !entry.knownType()) continue;
+        if (!entry.isInline() ? pointsHere(entry.offset)
+                              : isOffsetTag(entry.tag) && pointsHere(tiff.element(entry, 0)))
+            return none;
+    }
+    const QByteArrayView data(tiff.at(0), tiff.size());
+    return reclaimableFrom(data, from, owned) == from ? from : none;
+}
+
 // An out-of-line value that lies wholly within the data.
 std::optional<Region> wholeValue(const TiffData::Reader &tiff, const Entry &entry)
 {
@@ -420,11 +448,11 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
     if (!ifd0) return std::nullopt;
     Structure structure(tiff.size());
     walkIfd(tiff, ifd0->offset, true, structure);
-    const qint64 floor = structure.floor();
 
     qsizetype target = -1;
     QList<Region> owned{{ifd0->offset, ifd0->end}};
-    RegionSet others = structure.regions;
+    // What a walk cut short found may be anything, our own space included.
+    RegionSet others = structure.exhausted() ? RegionSet() : structure.regions;
     others.add({0, HeaderSize});
     others.add({ifd0->offset, ifd0->end});
     for (qsizetype i = 0; i < ifd0->entries.size(); ++i) {
@@ -433,6 +461,9 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
         if (!isXpTag(entry.tag)) continue;
         if (const auto region = wholeValue(tiff, entry)) owned.append(*region);
     }
+    // Beyond this nothing but IFD0 and the XP values lies, as far as we can tell.
+    const qint64 floor =
+        structure.bounded() ? structure.knownEnd() : appendedByUs(tiff, *ifd0, structure, owned);
 
     TiffEditor editor(original, tiff.littleEndian());
     if (target >= 0) {
@@ -441,7 +472,8 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
             if (&other != &entry && isXpTag(other.tag))
                 if (const auto region = tiff.outOfLineValue(other)) others.add(*region);
         std::optional<Region> old = wholeValue(tiff, entry);
-        if (old && (structure.exhausted() || others.overlaps(*old))) old.reset();
+        // Where the walk was cut short, only a value in our own space is known to be shared with nothing.
+        if (old && ((structure.exhausted() && old->start < floor) || others.overlaps(*old))) old.reset();
         if (value.size() <= 4) {
             editor.putByteEntry(entry.pos, quint16(tag), value, 0);
             if (old && old->start >= floor)

@@ -350,14 +350,21 @@ ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
     if (segments.bodyOffset < 0) return refused(Outcome::NotAPicture);
     if (segments.pictureEnd < 0) return refused(Outcome::Incomplete);
     PictureReader reader(original);
-    // A picture too large to decode whole stays refused even where a reduced decode would fit: libjpeg still
-    // takes memory for the whole of a progressive one.
-    const QSize source = reader.reader.size();
-    if (source.isEmpty() || !decodable(source)) return refused(Outcome::NotAPicture);
+    const std::optional<PictureBudget::JpegFrame> frame = PictureFile::jpegFrame(original);
+    const QSize source = frame ? frame->size : reader.reader.size();
+    if (source.isEmpty()) return refused(Outcome::NotAPicture);
+    // A picture too large to decode whole stays refused even where a reduced decode would fit.
+    if (!decodable(source)) return refused(Outcome::TooLarge);
     const QSize size = scaledSize(source, maxWidth, maxHeight, preserveAspectRatio);
     if (size.isEmpty() || !decodable(size)) return refused(Outcome::InvalidSize);
-    if (const QSize reduced = decodingSize(source, size); reduced != source)
-        reader.reader.setScaledSize(reduced);
+    const QSize reduced = decodingSize(source, size);
+    if (reduced != source) reader.reader.setScaledSize(reduced);
+    // Beside the decode: the scaled picture, its new file, that file decoded back and both pictures in the
+    // form the check compares.
+    const qint64 scaledBytes = qint64(size.width()) * size.height() * 4;
+    const PictureBudget::Reservation reservation(PictureBudget::decodeCost(frame, true, source, reduced) +
+                                                 4 * scaledBytes + original.size());
+    if (!reservation.granted()) return refused(Outcome::TooLarge);
     const PictureFile::MissingDataWatch watch;
     const QImage picture = reader.reader.read();
     if (picture.isNull()) return refused(Outcome::NotAPicture);

@@ -34,6 +34,7 @@ enum class Outcome {
     NotFound,    // missing, vanished, or not a regular file
     ReadOnly,    // its owner has no write permission
     NotAPicture, // not a JPEG that decodes
+    TooLarge,    // decoding it would take more memory than the program's decode budget holds
     Incomplete,  // the file ends before its picture does: what is missing would come out grey
     InvalidSize, // width or height below 1, or more pixels than the decoder reads back
     NotFaithful, // the new file would not show the scaled picture as it is (its colours, say)

@@ -2,6 +2,7 @@
 #include "core/picture.h"
 
 #include "core/jpegsegments.h"
+#include "core/picturebudget.h"
 #include "core/regularfile.h"
 
 #include <QFile>
@@ -16,6 +17,8 @@ bool isVectorFormat(const QByteArray &format)
     return format == "svg" || format == "svgz";
 }
 
+std::optional<PictureBudget::JpegFrame> jpegFrameOf(const RegularFile::Reader &file);
+
 // The descriptor owns the file; the QFile only borrows it for as long as the picture is read.
 struct OpenPicture
 {
@@ -29,10 +32,23 @@ struct OpenPicture
     }
     // A regular file in a format that is read as pixels.
     bool isPicture() { return file.isOpen() && !isVectorFormat(reader.format()); }
+    // Its size in the file, from the JPEG header where there is one, else as the reader tells it.
+    QSize ownSize()
+    {
+        if (isJpeg()) frame = jpegFrameOf(descriptor);
+        return frame ? frame->size : reader.size();
+    }
+    bool isJpeg() { return reader.format() == "jpeg"; }
+    // What decoding it at decodedSize (its own where invalid) takes; after ownSize().
+    qint64 cost(QSize own, QSize decodedSize)
+    {
+        return PictureBudget::decodeCost(frame, isJpeg(), own, decodedSize);
+    }
 
     RegularFile::Reader descriptor;
     QFile file;
     QImageReader reader;
+    std::optional<PictureBudget::JpegFrame> frame;
 };
 
 // Whether a DQT or DHT payload is a whole number of well-formed tables, as the decoder checks them.
@@ -56,15 +72,14 @@ bool tablesAreWhole(uchar code, const uchar *payload, qint64 length)
     return pos == length;
 }
 
-// The size a JPEG header gives, read the way the decoder reads it up to its first scan: baseline, extended
+// The frame a JPEG header gives, read the way the decoder reads it up to its first scan: baseline, extended
 // or progressive frames of 8-bit samples with sound tables, components and scan. Anything else (other
 // frame types, fill data between markers, damage) gives no value, and the decoder itself decides.
-std::optional<QSize> jpegFrameSize(const RegularFile::Reader &file)
+template <typename Source> std::optional<PictureBudget::JpegFrame> frameFrom(Source &source)
 {
-    JpegSegments::FileWindow source(file);
     JpegSegments::Walker walker(source);
     if (!walker.startsWithSoi()) return std::nullopt;
-    std::optional<QSize> size;
+    std::optional<PictureBudget::JpegFrame> frame;
     QByteArray componentIds;
     while (walker.next()) {
         const uchar code = walker.marker().code;
@@ -81,33 +96,46 @@ std::optional<QSize> jpegFrameSize(const RegularFile::Reader &file)
         } else if (code == 0xDD) {
             if (length != 2) return std::nullopt;
         } else if (code >= 0xC0 && code <= 0xC2) {
-            if (size || length < 6) return std::nullopt;
+            if (frame || length < 6) return std::nullopt;
             const int precision = p[0], height = (p[1] << 8) | p[2], width = (p[3] << 8) | p[4];
             const int components = p[5];
             if (precision != 8 || height == 0 || width == 0 || width > 65500 || height > 65500 ||
                 components < 1 || components > 4 || length != 6 + 3 * components)
                 return std::nullopt;
+            PictureBudget::JpegFrame read;
             for (int i = 0; i < components; ++i) {
                 const uchar id = p[6 + 3 * i], h = p[7 + 3 * i] >> 4, v = p[7 + 3 * i] & 0x0F;
                 if (componentIds.contains(char(id)) || h < 1 || h > 4 || v < 1 || v > 4) return std::nullopt;
                 componentIds.append(char(id));
+                read.horizontal[i] = h;
+                read.vertical[i] = v;
             }
-            size = QSize(width, height);
+            read.size = QSize(width, height);
+            read.components = components;
+            read.progressive = code == 0xC2;
+            frame = read;
         } else if (code == JpegSegments::Sos) {
             const int count = length >= 1 ? p[0] : 0;
-            if (!size || count < 1 || count > 4 || length != 4 + 2 * count) return std::nullopt;
+            if (!frame || count < 1 || count > 4 || length != 4 + 2 * count) return std::nullopt;
             QByteArray inScan;
             for (int i = 0; i < count; ++i) {
                 const char id = char(p[1 + 2 * i]);
                 if (!componentIds.contains(id) || inScan.contains(id)) return std::nullopt;
                 inScan.append(id);
             }
-            return size;
+            frame->firstScanHasAll = count == frame->components;
+            return frame;
         } else {
             return std::nullopt;
         }
     }
     return std::nullopt;
+}
+
+std::optional<PictureBudget::JpegFrame> jpegFrameOf(const RegularFile::Reader &file)
+{
+    JpegSegments::FileWindow source(file);
+    return frameFrom(source);
 }
 
 // The category under which Qt's JPEG reader passes on libjpeg's messages.
@@ -181,6 +209,8 @@ std::optional<Picture> load(const QString &path)
     OpenPicture open(path);
     if (!open.isPicture()) return std::nullopt;
     QImageReader &reader = open.reader;
+    const PictureBudget::Reservation reservation(open.cost(open.ownSize(), QSize()));
+    if (!reservation.granted()) return std::nullopt;
     Picture picture;
     picture.image = reader.read();
     if (picture.image.isNull()) return std::nullopt;
@@ -195,17 +225,26 @@ std::optional<ReducedPicture> loadReduced(const QString &path, const std::functi
     if (!open.isPicture()) return std::nullopt;
     QImageReader &reader = open.reader;
     ReducedPicture picture;
-    picture.ownSize = reader.size();
+    picture.ownSize = open.ownSize();
+    QSize size;
     if (picture.ownSize.isValid()) {
         constexpr qint64 limit = qint64(AllocationLimitMB) * 1024 * 1024;
         if (qint64(picture.ownSize.width()) * picture.ownSize.height() * 4 > limit) return std::nullopt;
-        const QSize size = decodeSize(picture.ownSize);
+        size = decodeSize(picture.ownSize);
         if (size.isValid() && size != picture.ownSize) reader.setScaledSize(size);
     }
+    const PictureBudget::Reservation reservation(open.cost(picture.ownSize, size));
+    if (!reservation.granted()) return std::nullopt;
     picture.image = reader.read();
     if (picture.image.isNull()) return std::nullopt;
     if (!picture.ownSize.isValid()) picture.ownSize = picture.image.size();
     return picture;
+}
+
+std::optional<PictureBudget::JpegFrame> jpegFrame(const QByteArray &data)
+{
+    JpegSegments::ByteSource source(data);
+    return frameFrom(source);
 }
 
 std::optional<QSize> readSize(const QString &path)
@@ -214,7 +253,8 @@ std::optional<QSize> readSize(const QString &path)
     // The decoder's own header read copies every saved segment (EXIF included) byte by byte; a JPEG header
     // also tells the format without asking every image plugin.
     if (!open.file.isOpen()) return std::nullopt;
-    if (const std::optional<QSize> size = jpegFrameSize(open.descriptor)) return size;
+    if (const std::optional<PictureBudget::JpegFrame> frame = jpegFrameOf(open.descriptor))
+        return frame->size;
     if (!open.isPicture()) return std::nullopt;
     const QSize size = open.reader.size();
     if (!size.isValid()) return std::nullopt;

@@ -1,6 +1,8 @@
 // Picture: decoded pictures and their pixel sizes, read only from regular files.
 #pragma once
 
+#include "core/picturebudget.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -43,7 +45,9 @@ private:
 };
 
 // Decodes the file at its own size, without turning it by its EXIF orientation. No value for anything that
-// is not a regular file, is no bitmap or icon picture, is damaged or is too large to decode.
+// is not a regular file, is no bitmap or icon picture, is damaged or is too large to decode. Every decode
+// here waits for its share of the program's decode budget, and one that the budget could never hold is
+// refused as too large.
 std::optional<Picture> load(const QString &path);
 
 // A picture decoded for a small drawing, and the size it has in its file.
@@ -56,6 +60,10 @@ struct ReducedPicture
 // size: its own), so that a JPEG decoder skips most of the work. A picture whose own size load() would
 // refuse is refused here too, however small the decoded size.
 std::optional<ReducedPicture> loadReduced(const QString &path, const std::function<QSize(QSize)> &decodeSize);
+
+// The frame header of the JPEG data, read as the decoder reads it up to its first scan; no value for data
+// that are no JPEG, or one the decoder would read in a way of its own (other frame types, damage).
+std::optional<PictureBudget::JpegFrame> jpegFrame(const QByteArray &data);
 
 // The picture's pixel size, from its header alone (nothing is decoded). No value where load() could not
 // even start: not a regular file, or no picture format recognised.

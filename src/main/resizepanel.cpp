@@ -208,6 +208,10 @@ void resizePicture(const QString &tagFilePath, const QString &widthText, const Q
                                     "not resized."),
                      MsgBox::Information, Settings::ApplicationTitle);
         break;
+    case Outcome::TooLarge:
+        MsgBox::show(QStringLiteral(" The picture is too large to open. It was not resized."),
+                     MsgBox::Information, Settings::ApplicationTitle);
+        break;
     case Outcome::NotAPicture:
     case Outcome::InvalidSize:
     case Outcome::NotSaved:

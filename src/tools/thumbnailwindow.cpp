@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -202,31 +203,41 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
     const int n = int(paths.size());
     m_countLabel->setText(steps.firstCountText + formatCount(n));
     m_progressBar->setProperty("Max", n);
-    int made = 0;
+    int count = 0;
     {
-        Thumbnails::Loader loader(paths, Thumbnails::buttonFace());
+        // The window goes on answering while a picture decodes: each one made wakes this loop.
+        QEventLoop waiting;
+        m_waiting = &waiting;
+        Thumbnails::Loader loader(paths, Thumbnails::buttonFace(), false, [&waiting] {
+            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+        });
         for (int i = 0; i < n && !m_closeRequested; ++i) {
             m_progressBar->setProperty("Color", Green);
             m_progressBar->setProperty("Value", i + 1);
             if (steps.beforeFile && !steps.beforeFile(i)) break;
             if (m_closeRequested) break;
-            const std::optional<Thumbnails::Thumbnail> thumbnail = loader.take(i);
+            std::optional<std::optional<Thumbnails::Thumbnail>> made;
+            while (!(made = loader.tryTake(i)) && !m_closeRequested)
+                waiting.exec();
+            if (!made) break;
+            const std::optional<Thumbnails::Thumbnail> &thumbnail = *made;
             if (!thumbnail) continue;
-            m_grid->setThumbnail(made, thumbnail->image, tags.value(i));
-            ++made;
+            m_grid->setThumbnail(count, thumbnail->image, tags.value(i));
+            ++count;
         }
+        m_waiting = nullptr;
     }
     m_progressPanel->hide();
     m_grid->checkFirstThumbnail();
     m_selectedIndex = 0;
     m_grid->layOut();
     m_grid->canvas()->show();
-    m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(made));
+    m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(count));
     QApplication::restoreOverrideCursor();
     m_rebuilding = false;
     setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
     if (m_closeRequested && deleteOnClose) deleteLater();
-    return made;
+    return count;
 }
 
 void ThumbnailWindow::selectFile(int index, const QString &path)
@@ -310,6 +321,7 @@ void ThumbnailWindow::closeEvent(QCloseEvent *event)
 {
     writePlacement();
     if (m_rebuilding) m_closeRequested = true;
+    if (m_waiting) m_waiting->quit();
     event->accept();
 }
 

@@ -69,11 +69,14 @@ QByteArray withExif(const QByteArray &tiff)
     return plain.left(2) + app1 + payload + plain.mid(2);
 }
 
-// A JPEG with an IFD0 of these entries (tag, type, count, value or offset), then data.
-QByteArray withTiff(const QList<std::array<quint32, 4>> &entries, const QByteArray &data = {})
+// A JPEG with an IFD0 of these entries (tag, type, count, value or offset) and the next IFD's offset, then
+// data.
+QByteArray withTiff(const QList<std::array<quint32, 4>> &entries, const QByteArray &data = {},
+                    quint32 next = 0)
 {
     QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(2 + 12 * entries.size() + 4, '\0');
     put(tiff, 8, quint32(entries.size()), 2);
+    put(tiff, 10 + 12 * entries.size(), next, 4);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const qint64 at = 10 + 12 * i;
         put(tiff, at, entries[i][0], 2), put(tiff, at + 2, entries[i][1], 2);
@@ -150,7 +153,7 @@ private slots:
     }
 
     // Any sequence of writes keeps the segment within the original data, one IFD0 and the five values, and
-    // the rest as it was, also where some of the other structures cannot be followed.
+    // the rest as it was, also where some of the other structures cannot be followed or bound nothing.
     void repeatedWritesStayBounded_data()
     {
         QTest::addColumn<QByteArray>("original");
@@ -160,10 +163,31 @@ private slots:
             << withTiff({{270, Ascii, 4, 0x0064644F}, {0x9999, 99, 12, dataAt}}, "unknown data");
         QTest::newRow("an IFD pointer that cannot be followed")
             << withTiff({{270, Ascii, 4, 0x0064644F}, {34853, Long, 1, 0x00FFFF00}});
+        // IFD1 starts 6 bytes into IFD0's first entry: read from there, one entry (the first's value and the
+        // second's tag, type and count) names 0x40100 sub-IFDs, more than the walk can follow.
+        QTest::newRow("an IFD1 pointer into IFD0's entries")
+            << withTiff({{305, Ascii, 0x00010005, 330 | Long << 16}, {256, Long, 1, 16}}, {}, 8 + 2 + 6);
+        QTest::newRow("strip and thumbnail offsets past the end") << withTiff({{273, Long, 2, 0x00FFFF00},
+                                                                               {279, Long, 2, 0x00FFFF10},
+                                                                               {513, Long, 1, 0x00FFFFF0},
+                                                                               {514, Long, 1, 100}});
     }
     void repeatedWritesStayBounded()
     {
         QFETCH(QByteArray, original);
+        // A long and a short text in turn: the segment stays within the long one's size of the first write.
+        const QString texts[] = {QString(1000, QChar(u'L')), "short"};
+        QByteArray alternated = original;
+        qint64 firstSize = 0;
+        for (int step = 0; step < 300; ++step) {
+            const std::optional<QByteArray> written = withXpTag(alternated, XPComment, texts[step % 2]);
+            QVERIFY(written);
+            alternated = *written;
+            if (step == 0) firstSize = findExif(alternated).size();
+            QVERIFY2(findExif(alternated).size() <= firstSize + encodeXpValue(texts[0]).size(),
+                     qPrintable(QString("step %1").arg(step)));
+        }
+
         QRandomGenerator random(20240506);
         const qint64 maxText = 300;
         const qint64 bound = findExif(original).size() + 2 + 12 * (5 + 5) + 4 + 5 * (2 * maxText + 3);
