@@ -1,7 +1,6 @@
 // CommentSearchWindow: its options are stored the moment they change; the search itself is CommentSearch.
 #include "tools/commentsearchwindow.h"
 
-#include "controls/common/propertybag.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
@@ -37,11 +36,6 @@ const std::array<QString, 5> TagOptionCaptions{"Comments", "Title", "Subject", "
 const QString PathSection = QStringLiteral("searchpath"), PathKey = QStringLiteral("directory");
 const QString CaseSection = QStringLiteral("case"), CaseKey = QStringLiteral("sensitive");
 
-PropertyBag schemeButtonBag(const QString &caption)
-{
-    return {{"BTYPE", 3}, {"TX", caption}, {"COLTYPE", 1}, {"MCOL", 0xC0C0C0u}};
-}
-
 } // namespace
 
 CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
@@ -54,7 +48,7 @@ CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::
     folderBox = placed(new QLineEdit(searchPathFrame), QStringLiteral("folderBox"), 120, 360, 4455, 330);
     browseButton =
         placed(new SchemeButton(searchPathFrame), QStringLiteral("browseButton"), 4680, 330, 1095, 390);
-    browseButton->readProperties(schemeButtonBag(QStringLiteral("Browse")));
+    setUpSchemeButton(browseButton, 3, QStringLiteral("Browse"));
     rememberFolderBox = placed(new QCheckBox(QStringLiteral("Remember search path"), searchPathFrame),
                                QStringLiteral("rememberFolderBox"), 120, 780, 3000, 300);
 
@@ -77,7 +71,7 @@ CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::
     tagSelector[0]->setChecked(true);
 
     searchButton = placed(new SchemeButton(this), QStringLiteral("searchButton"), 4680, 2880, 1335, 450);
-    searchButton->readProperties(schemeButtonBag(QStringLiteral("Search")));
+    setUpSchemeButton(searchButton, 3, QStringLiteral("Search"));
     // Shown in the window rather than hidden below it, so that the settings window can be reached.
     searchSettingsButton = addButton(this, QStringLiteral("searchSettingsButton"),
                                      QStringLiteral("Search Settings"), 4440, 4140, 1575, 450);
