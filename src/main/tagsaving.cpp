@@ -7,6 +7,26 @@
 
 namespace {
 
+// The tag as the tag selectors name it.
+QString caption(int tag)
+{
+    static const char *const Captions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
+    for (size_t i = 0; i < SharedState::SelectorTags.size(); ++i)
+        if (SharedState::SelectorTags[i] == tag) return QString::fromLatin1(Captions[i]);
+    return QString::number(tag);
+}
+
+// A file that cannot be read now is left to the write, which says why it fails.
+bool changedSinceRead(const QString &path, int tag, const ImageFile::TagRead &asRead)
+{
+    const ImageFile::TagRead now = ImageFile::readXpTag(path, tag);
+    return now.status != ImageFile::TagStatus::NotLoaded && now != asRead;
+}
+
+} // namespace
+
+namespace TagSaving {
+
 QString whyNotWritten(ImageFile::TagWriteFailure failure)
 {
     using enum ImageFile::TagWriteFailure;
@@ -27,26 +47,6 @@ QString whyNotWritten(ImageFile::TagWriteFailure failure)
     }
     return QStringLiteral("the file could not be written (is the disk full?)");
 }
-
-// The tag as the tag selectors name it.
-QString caption(int tag)
-{
-    static const char *const Captions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
-    for (size_t i = 0; i < SharedState::SelectorTags.size(); ++i)
-        if (SharedState::SelectorTags[i] == tag) return QString::fromLatin1(Captions[i]);
-    return QString::number(tag);
-}
-
-// A file that cannot be read now is left to the write, which says why it fails.
-bool changedSinceRead(const QString &path, int tag, const ImageFile::TagRead &asRead)
-{
-    const ImageFile::TagRead now = ImageFile::readXpTag(path, tag);
-    return now.status != ImageFile::TagStatus::NotLoaded && now != asRead;
-}
-
-} // namespace
-
-namespace TagSaving {
 
 bool saveOrSayWhy(const QString &path, int tag, const QString &text, QWidget *parent,
                   const ImageFile::TagRead *asRead)
