@@ -262,7 +262,11 @@ void ThumbnailWindow::readTagIntoText(bool clearFirst)
 void ThumbnailWindow::saveTag()
 {
     const int tag = chosenTag();
-    if (tag == 0) return;
+    if (tag == 0) {
+        MsgBox::show(QStringLiteral(" Nothing was saved: choose the tag to write the text into."),
+                     MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
+        return;
+    }
     // Another window may have chosen another tag file since the text was read: the text stays here.
     if (SharedState::tagFilePath != m_textSource) {
         MsgBox::show(QStringLiteral(" Nothing was saved: the text was read from %1, not from the file now "
