@@ -36,8 +36,9 @@ protected:
         if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
         const QChar c = key->text().front();
         if (!m_quickSize) return !acceptsSizeKey(c);
+        const auto *box = qobject_cast<QComboBox *>(watched);
         const auto *edit = qobject_cast<QLineEdit *>(watched);
-        return !acceptsQuickKey(c, edit ? edit->text() : QString());
+        return !acceptsQuickKey(c, box ? box->currentText() : edit ? edit->text() : QString());
     }
 
 private:
@@ -157,12 +158,18 @@ void installKeyFilters(const Controls &panel)
 {
     panel.widthBox->installEventFilter(new KeyFilter(panel.widthBox, false));
     panel.heightBox->installEventFilter(new KeyFilter(panel.heightBox, false));
+    // The combo box hands its keys to its line edit past that one's filters, so the box itself filters them;
+    // the line edit's own filter takes what reaches it directly.
+    panel.quickSizeBox->installEventFilter(new KeyFilter(panel.quickSizeBox, true));
     if (QLineEdit *edit = panel.quickSizeBox->lineEdit()) edit->installEventFilter(new KeyFilter(edit, true));
 }
 
 void connectBoxes(const Controls &panel, const QObject *context, const std::function<QSize()> &picture)
 {
     installKeyFilters(panel);
+    // What the box shows is what it applies: no completion of a typed "7" to "75%", and Return adds no item.
+    panel.quickSizeBox->setCompleter(nullptr);
+    panel.quickSizeBox->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(panel.quickSizeBox, &QComboBox::activated, context,
                      [panel, picture](int index) { quickSizePicked(panel, index, picture()); });
     QObject::connect(panel.quickSizeBox->lineEdit(), &QLineEdit::textEdited, context,
