@@ -22,7 +22,8 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// Filters the characters typed into one box; keys that type nothing (arrows, Delete, Tab) pass.
+// Filters the characters typed into one box; keys that type nothing (arrows, Delete, Tab) and control keys
+// (Ctrl+A, Ctrl+V, which the box takes as its edit commands) pass.
 class KeyFilter : public QObject
 {
 public:
@@ -35,6 +36,9 @@ protected:
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
         const QChar c = key->text().front();
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier) ||
+            (!c.isPrint() && !acceptsSizeKey(c)))
+            return false;
         if (!m_quickSize) return !acceptsSizeKey(c);
         const auto *box = qobject_cast<QComboBox *>(watched);
         const auto *edit = qobject_cast<QLineEdit *>(watched);
