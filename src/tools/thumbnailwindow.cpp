@@ -4,22 +4,20 @@
 #include "controls/common/propertybag.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "main/fullscreenview.h"
 #include "main/sharedstate.h"
 #include "main/tagsaving.h"
 #include "main/tagtextbox.h"
 #include "platform/events.h"
-#include "platform/forms.h"
 #include "platform/imagefile.h"
 #include "platform/inifile.h"
 #include "platform/msgbox.h"
 #include "platform/numeric.h"
-#include "platform/picture.h"
 #include "platform/settings.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/thumbnails.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -281,21 +279,8 @@ void ThumbnailWindow::saveTag()
 void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)
 {
     SharedState::previewFilePath = path;
-    QClipboard *clipboard = QApplication::clipboard();
-    clipboard->clear();
-    const std::optional<Picture> picture = PictureFile::load(path);
-    QWidget *fullScreen = nullptr;
-    if (picture) {
-        clipboard->setImage(picture->image);
-        fullScreen = Forms::form(QStringLiteral("FullScreenView"));
-    }
-    if (!fullScreen) {
+    if (!FullScreenView::openOn(path))
         MsgBox::show(failureMessage, MsgBox::OkOnly, Settings::ApplicationTitle, this);
-        return;
-    }
-    fullScreen->show();
-    fullScreen->raise();
-    fullScreen->activateWindow();
 }
 
 void ThumbnailWindow::resizeEvent(QResizeEvent *event)
