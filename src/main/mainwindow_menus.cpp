@@ -13,6 +13,7 @@
 #include "platform/shell.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,10 +69,13 @@ constexpr int ToolbarIconSize = 24;
 // Text boxes claim Del and Ctrl+Z, X, C, V and A before any shortcut sees them. The menus promise those keys
 // to the window's commands whichever control has the focus, so a key that a usable command of the window
 // takes is left to that command; with the command disabled or hidden the key reaches the focused control.
+// The edit commands work on the tag text, so while another text field (a size box) has the focus their keys
+// edit that field instead.
 class CommandKeysFirst : public QObject
 {
 public:
-    explicit CommandKeysFirst(QWidget *window) : QObject(window), m_window(window)
+    CommandKeysFirst(QWidget *window, QList<const QAction *> editCommands)
+        : QObject(window), m_window(window), m_editCommands(std::move(editCommands))
     {
         qApp->installEventFilter(this);
     }
@@ -85,7 +89,9 @@ protected:
         // The keypad's keys stand for the main ones, as the shortcut map takes them: the keypad Del is Del.
         const QKeyCombination key = static_cast<QKeyEvent *>(event)->keyCombination();
         const QKeySequence pressed(QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key()));
+        const bool inOtherField = qobject_cast<QLineEdit *>(watched) || qobject_cast<QComboBox *>(watched);
         for (const QAction *action : m_window->findChildren<QAction *>()) {
+            if (inOtherField && m_editCommands.contains(action)) continue;
             // A hidden action reports itself disabled, so hidden items never take their keys.
             if (action->isEnabled() && action->shortcut() == pressed) {
                 event->ignore();
@@ -97,6 +103,7 @@ protected:
 
 private:
     QWidget *m_window;
+    QList<const QAction *> m_editCommands;
 };
 
 // Shows the window's single instance without blocking the main window. The folder tools' windows are
@@ -216,7 +223,7 @@ void MainWindow::createMenus()
     aboutAction = menuItem(helpMenu, "aboutAction", "About Glossmark");
     connect(aboutAction, &QAction::triggered, this, [] { showForm(QStringLiteral("AboutWindow")); });
 
-    new CommandKeysFirst(this);
+    new CommandKeysFirst(this, {undoAction, cutAction, copyAction, pasteAction, selectAllAction});
 }
 
 void MainWindow::createToolbar()

@@ -7,6 +7,7 @@
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
 #include "main/sharedstate.h"
+#include "main/tagsaving.h"
 #include "main/tagtextbox.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -149,14 +150,31 @@ void BatchEditWindow::writeNextFile()
     BatchProgress::showFileDone(progressBar, index);
     percentLabel->setText(BatchProgress::percentText(index, run->count()));
     percentLabel->show();
-    // A file that cannot be written ends the run there, and the window stays as it is until it is closed.
-    if (!run->writeNext(chosenTag(), tagText->text())) return;
+    // A file that cannot be written ends the run there: the window says which file and why, and how far
+    // the run got, and can be used again.
+    if (!run->writeNext(chosenTag(), tagText->text())) {
+        reportFailure(run->nextPath(), run->failure(), index, run->count());
+        return;
+    }
     if (run->atEnd()) {
         run.reset();
         setRunning(false);
         return;
     }
     QTimer::singleShot(0, this, &BatchEditWindow::writeNextFile);
+}
+
+void BatchEditWindow::reportFailure(QString path, ImageFile::TagWriteFailure failure, qsizetype written,
+                                    qsizetype count)
+{
+    run.reset();
+    setRunning(false);
+    MsgBox::show(QStringLiteral(" The tag could not be written into \"%1\": %2. %3 of %4 files were written; "
+                                "the others keep their tags.")
+                     .arg(path, TagSaving::whyNotWritten(failure))
+                     .arg(written)
+                     .arg(count),
+                 MsgBox::Information, QStringLiteral("Error"), this);
 }
 
 void BatchEditWindow::endStopped()

@@ -7,6 +7,7 @@
 #include "core/imagefile.h"
 #include "core/numeric.h"
 #include "core/picture.h"
+#include "main/fullscreenview.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "platform/events.h"
@@ -19,7 +20,6 @@
 #include "tools/thumbnails.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -273,7 +273,11 @@ void ThumbnailWindow::readTagIntoText(bool clearFirst)
 void ThumbnailWindow::saveTag()
 {
     const int tag = chosenTag();
-    if (tag == 0) return;
+    if (tag == 0) {
+        MsgBox::show(QStringLiteral(" Nothing was saved: choose the tag to write the text into."),
+                     MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
+        return;
+    }
     // Another window may have chosen another tag file since the text was read: the text stays here.
     if (SharedState::tagFilePath != m_textSource) {
         MsgBox::show(QStringLiteral(" Nothing was saved: the text was read from %1, not from the file now "
@@ -288,21 +292,8 @@ void ThumbnailWindow::saveTag()
 void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)
 {
     SharedState::previewFilePath = path;
-    QClipboard *clipboard = QApplication::clipboard();
-    clipboard->clear();
-    const std::optional<Picture> picture = PictureFile::load(path);
-    QWidget *fullScreen = nullptr;
-    if (picture) {
-        clipboard->setImage(picture->image);
-        fullScreen = Forms::form(QStringLiteral("FullScreenView"));
-    }
-    if (!fullScreen) {
+    if (!FullScreenView::openOn(path))
         MsgBox::show(failureMessage, MsgBox::OkOnly, Settings::ApplicationTitle, this);
-        return;
-    }
-    fullScreen->show();
-    fullScreen->raise();
-    fullScreen->activateWindow();
 }
 
 void ThumbnailWindow::resizeEvent(QResizeEvent *event)
