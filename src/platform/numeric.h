@@ -23,7 +23,8 @@ std::optional<int32_t> toInt32(double value);
 // Conversion to a 16-bit value that truncates toward zero, failing where it does not fit.
 std::optional<int16_t> truncToInt16(double value);
 
-// Twips: 1440 per inch. Tests run at 96 dpi, where a pixel is 15 twips.
+// Twips: 1440 per inch of the screen's logical DPI, and fewer per pixel where the application font is larger
+// than the 9 points the windows are laid out for. Tests run at 96 dpi and 9 points, where a pixel is 15 twips.
 int twipsPerPixelX();
 int twipsPerPixelY();
 // A length in twips as whole pixels, rounded half to even.

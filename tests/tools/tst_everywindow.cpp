@@ -1,0 +1,179 @@
+// Tests over every window of the program: its texts fit at the default and at a larger application font.
+#include "main/main_helpers.h"
+#include "main/mainwindow.h"
+#include "platform/forms.h"
+#include "tools/toolfactories.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHash>
+#include <QLabel>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <QTextDocumentFragment>
+
+using namespace MainWindowFixture;
+
+namespace {
+
+// Every window, and whether it is placed by its design geometry alone; the others fit their controls to the
+// room left by a toolbar or to the screen.
+const struct
+{
+    const char *name;
+    bool designed;
+} Windows[] = {
+    {"MainWindow", true},
+    {"AboutWindow", true},
+    {"SettingsWindow", true},
+    {"DateTimeDialog", true},
+    {"FindReplaceDialog", true},
+    {"ClearDialog", true},
+    {"RenameFileDialog", true},
+    {"FullScreenView", false},
+    {"CommentSearchWindow", true},
+    {"SearchSettingsWindow", true},
+    {"SearchResultsWindow", false},
+    {"ThumbnailViewerWindow", false},
+    {"ThumbnailOptionsWindow", true},
+    {"BatchEditWindow", true},
+    {"BatchResizeWindow", true},
+};
+
+// What a text needs beside it: a check box's or an option button's indicator and the gap after it.
+int indicatorWidth(const QWidget *w)
+{
+    const bool check = qobject_cast<const QCheckBox *>(w);
+    const QStyle *style = w->style();
+    return style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr,
+                              w) +
+           style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
+                              nullptr, w);
+}
+
+// The visible texts of a window a user reads whole (labels, check boxes and option buttons) that do not fit
+// their control, each as "name "text" has WxH, needs WxH".
+QStringList cutTexts(const QWidget *window)
+{
+    QStringList cut;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window)) continue;
+        QSize room, needed;
+        QString text;
+        const QFontMetrics metrics = w->fontMetrics();
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            text = label->textFormat() == Qt::PlainText
+                       ? label->text()
+                       : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+            room = label->contentsRect().size();
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            needed = metrics.boundingRect(QRect(QPoint(), room), flags, text).size();
+        } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+            text = static_cast<QAbstractButton *>(w)->text();
+            room = w->size();
+            needed =
+                QSize(indicatorWidth(w) + metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))),
+                      metrics.height());
+        }
+        if (text.isEmpty() || (needed.width() <= room.width() && needed.height() <= room.height())) continue;
+        cut << QStringLiteral("%1 \"%2\" has %3x%4, needs %5x%6")
+                   .arg(w->objectName(), text)
+                   .arg(room.width())
+                   .arg(room.height())
+                   .arg(needed.width())
+                   .arg(needed.height());
+    }
+    return cut;
+}
+
+} // namespace
+
+class TestEveryWindow : public QObject
+{
+    Q_OBJECT
+    Record record_;
+    QFont defaultFont_;
+
+    // The window as the program shows it, with the main window open on one picture.
+    QWidget *show(const QString &window)
+    {
+        MainWindow *main = openWith(pictures({"a.jpg"}));
+        QWidget *shown = window == QLatin1String("MainWindow") ? main : Forms::form(window);
+        if (!shown) return nullptr;
+        shown->show();
+        return QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
+    }
+
+private slots:
+    void initTestCase() { defaultFont_ = QApplication::font(); }
+    void init()
+    {
+        record(record_);
+        ToolFactories::registerToolLibrary();
+    }
+    void cleanup()
+    {
+        reset();
+        QApplication::setFont(defaultFont_);
+    }
+
+    // At 13.5 points everything a window places is half as large again as at 9, so its texts fit as they did.
+    void grownByTheFontTextsFit_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("designed");
+        for (const auto &window : Windows)
+            QTest::newRow(window.name) << QString::fromLatin1(window.name) << window.designed;
+    }
+    void grownByTheFontTextsFit()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, designed);
+        QHash<QString, QRect> atDefault;
+        for (double points : {9.0, 13.5}) {
+            QFont font = defaultFont_;
+            font.setPointSizeF(points);
+            QApplication::setFont(font);
+            QWidget *shown = show(window);
+            QVERIFY(shown);
+            QCOMPARE(cutTexts(shown), QStringList());
+            auto *main = qobject_cast<QMainWindow *>(shown);
+            QWidget *client = main ? main->centralWidget() : shown;
+            QList<QWidget *> placed = client->findChildren<QWidget *>();
+            if (!main) placed << shown;
+            for (QWidget *w : std::as_const(placed)) {
+                if (!designed || w->objectName().isEmpty() ||
+                    w->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                const QRect now(w == shown ? QPoint() : w->pos(), w->size());
+                if (points == 9.0) {
+                    atDefault.insert(w->objectName(), now);
+                    continue;
+                }
+                const QRect was = atDefault.value(w->objectName());
+                // Each edge is rounded once, so it lies within a pixel of half as far again.
+                const auto near = [](int now, int was) { return qAbs(now - was * 1.5) <= 1; };
+                QVERIFY2(near(now.left(), was.left()) && near(now.top(), was.top()) &&
+                             near(now.x() + now.width(), was.x() + was.width()) &&
+                             near(now.y() + now.height(), was.y() + was.height()),
+                         qPrintable(QStringLiteral("%1 was %2,%3 %4x%5, is %6,%7 %8x%9")
+                                        .arg(w->objectName())
+                                        .arg(was.x())
+                                        .arg(was.y())
+                                        .arg(was.width())
+                                        .arg(was.height())
+                                        .arg(now.x())
+                                        .arg(now.y())
+                                        .arg(now.width())
+                                        .arg(now.height())));
+            }
+            reset();
+            record(record_);
+        }
+    }
+};
+
+QTEST_MAIN(TestEveryWindow)
+#include "tst_everywindow.moc"
