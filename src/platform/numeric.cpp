@@ -40,7 +40,7 @@ double fontGrowth()
     return std::max(1.0, points / DesignFontPoints);
 }
 
-// Whole twips per pixel, as Windows counts them; truncating makes the layout grow at least as much as the font.
+// Whole twips per pixel, as Windows counts them; truncating grows the layout at least as much as the font.
 int twipsPerPixel(bool horizontal)
 {
     return std::max(1, int(1440 / (logicalDpi(horizontal) * fontGrowth()) + 1e-9));

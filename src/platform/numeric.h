@@ -24,7 +24,7 @@ std::optional<int32_t> toInt32(double value);
 std::optional<int16_t> truncToInt16(double value);
 
 // Twips: 1440 per inch of the screen's logical DPI, and fewer per pixel where the application font is larger
-// than the 9 points the windows are laid out for. Tests run at 96 dpi and 9 points, where a pixel is 15 twips.
+// than the 9 points the windows are laid out for. At 96 dpi and 9 points, as in the tests, a pixel is 15.
 int twipsPerPixelX();
 int twipsPerPixelY();
 // A length in twips as whole pixels, rounded half to even.
