@@ -31,7 +31,8 @@ FullScreenView::FullScreenView(const QString &previewFilePath, QSize screenPixel
     }
     setGeometry(QRect(QPoint(0, 0), screenPixels));
     setWindowState(Qt::WindowFullScreen);
-    showPicture(previewFilePath, screenPixels, twipsPerPixel > 0 ? twipsPerPixel : Numeric::twipsPerPixelX());
+    showPicture(previewFilePath, screenPixels,
+                twipsPerPixel > 0 ? twipsPerPixel : Numeric::screenTwipsPerPixelX());
 }
 
 Forms::Factory FullScreenView::factory(std::function<QString()> previewFilePath)

@@ -73,6 +73,11 @@ int twipsPerPixelY()
     return twipsPerPixel(false);
 }
 
+int screenTwipsPerPixelX()
+{
+    return 1440 / logicalDpi(true);
+}
+
 int twipsToPixelsX(double twips)
 {
     return int(roundHalfEven(twips / twipsPerPixelX()));

@@ -27,6 +27,8 @@ std::optional<int16_t> truncToInt16(double value);
 // than the 9 points the windows are laid out for. At 96 dpi and 9 points, as in the tests, a pixel is 15.
 int twipsPerPixelX();
 int twipsPerPixelY();
+// The screen's own twips per pixel, whatever the font.
+int screenTwipsPerPixelX();
 // A length in twips as whole pixels, rounded half to even.
 int twipsToPixelsX(double twips);
 int twipsToPixelsY(double twips);
