@@ -25,6 +25,9 @@ FullScreenView::FullScreenView(const QString &previewFilePath, QSize screenPixel
     setAutoFillBackground(true);
     picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picture"));
+    setAccessibleName(QStringLiteral("Full Screen"));
+    picture->setAccessibleName(QStringLiteral("Picture"));
+    picture->setAccessibleDescription(previewFilePath);
     if (screenPixels.isEmpty()) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         screenPixels = screen ? screen->size() : QSize(800, 600);

@@ -4,6 +4,7 @@
 #include "platform/forms.h"
 #include "tools/toolfactories.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHash>
@@ -88,6 +89,27 @@ QStringList cutTexts(const QWidget *window)
     return cut;
 }
 
+// The nodes of a window's accessible tree that a screen reader announces without a name: those a user can
+// reach or that show something, each as "role objectName". Labels announce their text, so an empty one is
+// silent, and containers, scroll bars and menus are announced by their role.
+QStringList unnamedNodes(QAccessibleInterface *node)
+{
+    QStringList unnamed;
+    if (!node || !node->isValid() || node->state().invisible) return unnamed;
+    static const QList<QAccessible::Role> silent{QAccessible::StaticText, QAccessible::ScrollBar,
+                                                 QAccessible::MenuBar,    QAccessible::PopupMenu,
+                                                 QAccessible::Separator,  QAccessible::ColumnHeader};
+    const bool reached = node->state().focusable || node->role() == QAccessible::Window ||
+                         node->role() == QAccessible::Dialog || node->role() != QAccessible::Client;
+    if (reached && !silent.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
+        const QObject *object = node->object();
+        unnamed << QStringLiteral("%1 %2").arg(node->role()).arg(object ? object->objectName() : QString());
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        unnamed << unnamedNodes(node->child(i));
+    return unnamed;
+}
+
 } // namespace
 
 class TestEveryWindow : public QObject
@@ -138,7 +160,8 @@ private slots:
             QApplication::setFont(font);
             QWidget *shown = show(window);
             QVERIFY(shown);
-            QCOMPARE(cutTexts(shown), QStringList());
+            const QStringList cut = cutTexts(shown);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
             auto *main = qobject_cast<QMainWindow *>(shown);
             QWidget *client = main ? main->centralWidget() : shown;
             QList<QWidget *> placed = client->findChildren<QWidget *>();
@@ -172,6 +195,55 @@ private slots:
             reset();
             record(record_);
         }
+    }
+
+    // What a screen reader calls a window or a control: what the user sees it as.
+    void namedForWhatTheyAre_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control"); // "" for the window
+        QTest::addColumn<QString>("name");
+        const struct
+        {
+            const char *row, *window, *control, *name;
+        } names[] = {
+            {"toolbar", "MainWindow", "toolbar", "Commands"},
+            {"file list", "MainWindow", "fileList", "Files"},
+            {"width, by its label", "MainWindow", "widthBox", "Width"},
+            {"height, by its label", "BatchResizeWindow", "heightBox", "Height"},
+            {"about window", "AboutWindow", "", "About Glossmark"},
+            {"full-screen view", "FullScreenView", "", "Full Screen"},
+            {"rename's name", "RenameFileDialog", "nameBox", "File Name:"},
+            {"find what", "FindReplaceDialog", "findWhatBox", "Find What:"},
+            {"date and time list", "DateTimeDialog", "formatList", "Available Date and Time Formats"},
+        };
+        for (const auto &n : names)
+            QTest::newRow(n.row) << QString::fromLatin1(n.window) << QString::fromLatin1(n.control)
+                                 << QString::fromLatin1(n.name);
+    }
+    void namedForWhatTheyAre()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QWidget *shown = show(window);
+        QVERIFY(shown);
+        QObject *named = control.isEmpty() ? shown : shown->findChild<QObject *>(control);
+        QVERIFY(named);
+        QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name), name);
+    }
+
+    // Every window, and each control in it a user reaches, is announced with a name.
+    void everythingReachedIsNamed_data() { grownByTheFontTextsFit_data(); }
+    void everythingReachedIsNamed()
+    {
+        QFETCH(QString, window);
+        QWidget *shown = show(window);
+        QVERIFY(shown);
+        QAccessibleInterface *top = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY(top->role() == QAccessible::Window || top->role() == QAccessible::Dialog);
+        const QStringList unnamed = unnamedNodes(top);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
     }
 };
 
