@@ -2,6 +2,7 @@
 #include "main/windowfactories.h"
 
 #include "main/aboutwindow.h"
+#include "main/checkboxaccessible.h"
 #include "main/cleardialog.h"
 #include "main/datetimedialog.h"
 #include "main/findreplacedialog.h"
@@ -56,6 +57,7 @@ namespace WindowFactories {
 void registerMainLibrary()
 {
     QAccessible::installFactory(smallWindowAccessible);
+    QAccessible::installFactory(CheckBoxAccessible::factory);
     Forms::registerFactory(QStringLiteral("MainWindow"), [] { return new MainWindow; });
     Forms::registerFactory(QStringLiteral("SettingsWindow"), [] { return new SettingsWindow; });
     Forms::registerFactory(QStringLiteral("FullScreenView"),

@@ -2,6 +2,7 @@
 #include "main/main_helpers.h"
 #include "main/mainwindow.h"
 #include "platform/forms.h"
+#include "platform/settings.h"
 #include "tools/toolfactories.h"
 
 #include <QAccessible>
@@ -231,6 +232,53 @@ private slots:
         QObject *named = control.isEmpty() ? shown : shown->findChild<QObject *>(control);
         QVERIFY(named);
         QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name), name);
+    }
+
+    // A check box stores its setting however it is ticked: by a click, or by an assistive tool's Toggle.
+    void checkBoxesStoreTheirSetting_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("setting"); // section/key
+        QTest::addColumn<bool>("byAssistiveTool");
+        const struct
+        {
+            const char *window, *box, *setting;
+        } boxes[] = {
+            {"MainWindow", "keepAspectBox", "JPEG/Resize"},
+            {"SettingsWindow", "includeSubfoldersBox", "settings/subfolder"},
+            {"CommentSearchWindow", "caseSensitiveBox", "case/sensitive"},
+            {"BatchResizeWindow", "includeSubfoldersBox", "Check/subfolder"},
+        };
+        for (const auto &b : boxes)
+            for (bool byTool : {false, true})
+                QTest::addRow("%s %s, %s", b.window, b.box, byTool ? "toggled by a tool" : "clicked")
+                    << QString::fromLatin1(b.window) << QString::fromLatin1(b.box)
+                    << QString::fromLatin1(b.setting) << byTool;
+    }
+    void checkBoxesStoreTheirSetting()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, setting);
+        QFETCH(bool, byAssistiveTool);
+        QWidget *shown = show(window);
+        QVERIFY(shown);
+        auto *checkBox = shown->findChild<QCheckBox *>(box);
+        QVERIFY(checkBox);
+        const QString section = setting.section(QLatin1Char('/'), 0, 0),
+                      key = setting.section(QLatin1Char('/'), 1);
+        for (const char *stored : {"1", "0"}) {
+            if (byAssistiveTool) {
+                QAccessibleActionInterface *actions =
+                    QAccessible::queryAccessibleInterface(checkBox)->actionInterface();
+                QVERIFY(actions);
+                actions->doAction(QAccessibleActionInterface::toggleAction());
+            } else {
+                QTest::mouseClick(checkBox, Qt::LeftButton);
+            }
+            QCOMPARE(Settings::getSetting(Settings::ProgramName, section, key), QString::fromLatin1(stored));
+        }
     }
 
     // Every window, and each control in it a user reaches, is announced with a name.
