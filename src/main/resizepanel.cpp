@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace ResizePanel {
@@ -183,6 +184,15 @@ void connectBoxes(const Controls &panel, const QObject *context, const std::func
                      [panel, picture] { sizeChanged(panel, true, picture()); });
     QObject::connect(panel.heightBox, &QLineEdit::textChanged, context,
                      [panel, picture] { sizeChanged(panel, false, picture()); });
+}
+
+void nameByLabels(const Controls &panel, QLabel *quickSizeLabel, QLabel *widthLabel, QLabel *heightLabel)
+{
+    quickSizeLabel->setBuddy(panel.quickSizeBox);
+    // The typed text is the box's value; its line edit, which takes the focus, is named too.
+    panel.quickSizeBox->lineEdit()->setAccessibleName(quickSizeLabel->text());
+    widthLabel->setBuddy(panel.widthBox);
+    heightLabel->setBuddy(panel.heightBox);
 }
 
 void aspectRatioClicked(const QCheckBox *box)

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,6 +63,9 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The button Qt shows for the items a narrow toolbar has no room for.
+    if (auto *more = m_toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More"));
     createCountAndProgress();
 
     auto *client = new QWidget(this);
@@ -72,6 +76,7 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     column->setSpacing(0);
     m_grid = new ThumbnailGrid(client);
     m_grid->setObjectName(QStringLiteral("thumbnailGrid"));
+    m_grid->setAccessibleName(QStringLiteral("Thumbnails"));
     column->addWidget(m_grid, 1);
     auto *tagControls = new QWidget(client);
     tagControls->setObjectName(QStringLiteral("tagControls"));
@@ -90,9 +95,11 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     stack->addWidget(m_statusPanel, 0, 0);
     m_progressPanel = new ProgressPanel(secondPanel);
     m_progressPanel->setObjectName(QStringLiteral("progressPanel"));
+    m_progressPanel->setAccessibleName(QStringLiteral("Progress"));
     stack->addWidget(m_progressPanel, 0, 0);
     statusBar()->addWidget(secondPanel, 1);
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->setAccessibleName(QStringLiteral("Status"));
 
     resize(twips(ClientWidth, ClientHeight));
 }
@@ -104,6 +111,7 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     row->setContentsMargins(margin, margin, margin, margin);
     m_tagText = new TagTextBox(parent);
     m_tagText->setObjectName(QStringLiteral("tagText"));
+    m_tagText->setAccessibleName(QStringLiteral("Tag text"));
     m_tagText->setFixedHeight(twips(0, TagTextHeight).height());
     row->addWidget(m_tagText, 1);
     auto *options = new QVBoxLayout;
@@ -139,6 +147,7 @@ void ThumbnailWindow::createCountAndProgress()
     m_toolbar->addWidget(m_countLabel);
     m_progressBar = new StyledProgressBar(m_toolbar);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setAccessibleName(QStringLiteral("Progress"));
     m_progressBar->readProperties(PropertyBag{});
     m_progressBar->setFixedSize(twips(ProgressWidth, ProgressHeight));
     m_toolbar->addWidget(m_progressBar);
