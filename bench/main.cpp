@@ -420,8 +420,8 @@ int searchFolder(QStringList args)
     const qsizetype prefix = FolderScan::withTrailingSlash(query.folder).size();
     for (const QString &path : result.hits)
         printLine(escaped(path.mid(prefix)));
-    if (!result.endedAt.isEmpty())
-        printLine(QLatin1String("ended-at\t") + escaped(result.endedAt.mid(prefix)));
+    for (const QString &path : result.unreadable)
+        printLine(QLatin1String("skipped\t") + escaped(path.mid(prefix)));
     std::fflush(stdout);
     std::fprintf(stderr, "%lld files in %.4f s (%.0f files/s), %lld hits\n",
                  static_cast<long long>(result.filesRead), seconds,

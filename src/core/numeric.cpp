@@ -1,8 +1,10 @@
 // Numeric helpers: rounding, checked conversions and twips.
 #include "core/numeric.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <limits>
 
 namespace Numeric {
@@ -24,6 +26,26 @@ int logicalDpi(bool horizontal)
     return dpi > 0 ? int(std::lround(dpi)) : 96;
 }
 
+// The windows are laid out for the desktop's default font. A larger application font makes every window
+// larger in the same ratio, as a higher logical DPI would, so that its texts fit and its proportions stay;
+// a smaller one leaves the layout as it is.
+constexpr double DesignFontPoints = 9;
+
+double fontGrowth()
+{
+    if (!qGuiApp) return 1;
+    const QFont font = QGuiApplication::font();
+    double points = font.pointSizeF();
+    if (points <= 0) points = font.pixelSize() * 72.0 / logicalDpi(false);
+    return std::max(1.0, points / DesignFontPoints);
+}
+
+// Whole twips per pixel, as Windows counts them; truncating grows the layout at least as much as the font.
+int twipsPerPixel(bool horizontal)
+{
+    return std::max(1, int(1440 / (logicalDpi(horizontal) * fontGrowth()) + 1e-9));
+}
+
 } // namespace
 
 std::optional<int16_t> toInt16(double value)
@@ -43,12 +65,17 @@ std::optional<int16_t> truncToInt16(double value)
 
 int twipsPerPixelX()
 {
-    return 1440 / logicalDpi(true);
+    return twipsPerPixel(true);
 }
 
 int twipsPerPixelY()
 {
-    return 1440 / logicalDpi(false);
+    return twipsPerPixel(false);
+}
+
+int screenTwipsPerPixelX()
+{
+    return 1440 / logicalDpi(true);
 }
 
 int twipsToPixelsX(double twips)

@@ -23,9 +23,12 @@ std::optional<int32_t> toInt32(double value);
 // Conversion to a 16-bit value that truncates toward zero, failing where it does not fit.
 std::optional<int16_t> truncToInt16(double value);
 
-// Twips: 1440 per inch. Tests run at 96 dpi, where a pixel is 15 twips.
+// Twips: 1440 per inch of the screen's logical DPI, and fewer per pixel where the application font is larger
+// than the 9 points the windows are laid out for. At 96 dpi and 9 points, as in the tests, a pixel is 15.
 int twipsPerPixelX();
 int twipsPerPixelY();
+// The screen's own twips per pixel, whatever the font.
+int screenTwipsPerPixelX();
 // A length in twips as whole pixels, rounded half to even.
 int twipsToPixelsX(double twips);
 int twipsToPixelsY(double twips);

@@ -13,6 +13,7 @@
 #include "platform/shell.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -68,10 +70,13 @@ constexpr int ToolbarIconSize = 24;
 // Text boxes claim Del and Ctrl+Z, X, C, V and A before any shortcut sees them. The menus promise those keys
 // to the window's commands whichever control has the focus, so a key that a usable command of the window
 // takes is left to that command; with the command disabled or hidden the key reaches the focused control.
+// The edit commands work on the tag text, so while another text field (a size box) has the focus their keys
+// edit that field instead.
 class CommandKeysFirst : public QObject
 {
 public:
-    explicit CommandKeysFirst(QWidget *window) : QObject(window), m_window(window)
+    CommandKeysFirst(QWidget *window, QList<const QAction *> editCommands)
+        : QObject(window), m_window(window), m_editCommands(std::move(editCommands))
     {
         qApp->installEventFilter(this);
     }
@@ -85,7 +90,9 @@ protected:
         // The keypad's keys stand for the main ones, as the shortcut map takes them: the keypad Del is Del.
         const QKeyCombination key = static_cast<QKeyEvent *>(event)->keyCombination();
         const QKeySequence pressed(QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key()));
+        const bool inOtherField = qobject_cast<QLineEdit *>(watched) || qobject_cast<QComboBox *>(watched);
         for (const QAction *action : m_window->findChildren<QAction *>()) {
+            if (inOtherField && m_editCommands.contains(action)) continue;
             // A hidden action reports itself disabled, so hidden items never take their keys.
             if (action->isEnabled() && action->shortcut() == pressed) {
                 event->ignore();
@@ -97,6 +104,7 @@ protected:
 
 private:
     QWidget *m_window;
+    QList<const QAction *> m_editCommands;
 };
 
 // The commands that need a listed file say so when the list is empty.
@@ -203,15 +211,18 @@ void MainWindow::createMenus()
     aboutAction = menuItem(helpMenu, "aboutAction", "About Glossmark");
     connect(aboutAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::About); });
 
-    new CommandKeysFirst(this);
+    new CommandKeysFirst(this, {undoAction, cutAction, copyAction, pasteAction, selectAllAction});
 }
 
 void MainWindow::createToolbar()
 {
-    toolbar = addToolBar(QStringLiteral("Tb_Main"));
+    toolbar = addToolBar(QStringLiteral("Commands"));
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The button Qt shows for the buttons a narrow window has no room for.
+    if (auto *more = toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More"));
     toolbar->setIconSize(QSize(ToolbarIconSize, ToolbarIconSize));
     for (const ToolbarButton &button : ToolbarButtons) {
         const QString key = QString::fromLatin1(button.key);

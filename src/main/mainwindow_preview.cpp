@@ -1,6 +1,7 @@
 // MainWindow: selecting an entry, the preview with its picture stepping and full-screen view, and the tag
 // text.
 #include "core/imagefile.h"
+#include "main/fullscreenview.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/picturerendering.h"
@@ -11,8 +12,6 @@
 #include "platform/settings.h"
 #include "platform/tagsaving.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -141,25 +140,11 @@ void MainWindow::showNextPicture()
 
 void MainWindow::viewFullScreen()
 {
-    QClipboard *clipboard = QApplication::clipboard();
-    clipboard->clear();
-    const std::optional<Picture> picture = PictureFile::load(SharedState::previewFilePath);
-    QWidget *fullScreen = nullptr;
-    if (picture) {
-        clipboard->setImage(picture->image);
-        fullScreen = Forms::form(Forms::Window::FullScreen);
-    }
-    if (!fullScreen) {
+    if (!FullScreenView::openOn(SharedState::previewFilePath))
         MsgBox::show(
             QStringLiteral(" This version does not support viewing of a large picture. Please check for "
                            "latest version."),
             MsgBox::OkOnly, Settings::ApplicationTitle, this);
-        return;
-    }
-    // A window that is shown becomes the active one, so its keys (Esc) reach it at once.
-    fullScreen->show();
-    fullScreen->raise();
-    fullScreen->activateWindow();
 }
 
 int MainWindow::chosenTag() const

@@ -28,6 +28,8 @@ enum class Window {
     BatchEdit,
     BatchResize,
 };
+// How many windows the list holds: they are numbered from 0 in the order above.
+inline constexpr int WindowCount = int(Window::BatchResize) + 1;
 
 // The object name a loaded window carries: its class name, which its recorded layout knows it by.
 QString objectName(Window window);

@@ -7,29 +7,6 @@
 
 namespace {
 
-QString whyNotWritten(ImageFile::TagWriteFailure failure)
-{
-    using enum ImageFile::TagWriteFailure;
-    switch (failure) {
-    case ReadOnly:
-        return QStringLiteral("the file is read-only");
-    case Vanished:
-        return QStringLiteral("the file is no longer there");
-    case NotJpeg:
-        return QStringLiteral("it is not a JPEG file that tags can be written into");
-    case NoRoom:
-        return QStringLiteral("the text does not fit into the file's EXIF data (64 KB)");
-    case Changed:
-        return QStringLiteral("another program changed the file meanwhile");
-    case DiskFull:
-        return QStringLiteral("the disk is full");
-    case WriteError:
-    case None:
-        break;
-    }
-    return QStringLiteral("the file could not be written (is the disk full?)");
-}
-
 // The tag as the tag selectors name it.
 QString caption(int tag)
 {
@@ -58,6 +35,29 @@ bool changedSinceRead(const QString &path, int tag, const ImageFile::TagRead &as
 } // namespace
 
 namespace TagSaving {
+
+QString whyNotWritten(ImageFile::TagWriteFailure failure)
+{
+    using enum ImageFile::TagWriteFailure;
+    switch (failure) {
+    case ReadOnly:
+        return QStringLiteral("the file is read-only");
+    case Vanished:
+        return QStringLiteral("the file is no longer there");
+    case NotJpeg:
+        return QStringLiteral("it is not a JPEG file that tags can be written into");
+    case NoRoom:
+        return QStringLiteral("the text does not fit into the file's EXIF data (64 KB)");
+    case Changed:
+        return QStringLiteral("another program changed the file meanwhile");
+    case DiskFull:
+        return QStringLiteral("the disk is full");
+    case WriteError:
+    case None:
+        break;
+    }
+    return QStringLiteral("the file could not be written (is the disk full?)");
+}
 
 bool saveOrSayWhy(const QString &path, int tag, const QString &text, QWidget *parent,
                   const ImageFile::TagRead *asRead)

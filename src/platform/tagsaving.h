@@ -9,6 +9,9 @@ class QWidget;
 
 namespace TagSaving {
 
+// Why a tag was not written, as the user is told after "because" or a colon.
+QString whyNotWritten(ImageFile::TagWriteFailure failure);
+
 // Writes text into the tag of the file at path. When the write fails the user is told why, in a message over
 // parent, and false is returned; the caller keeps the text. Given what the tag held when the text was read,
 // a tag that holds something else now (another program wrote it meanwhile) is replaced only once the user

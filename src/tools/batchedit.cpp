@@ -19,7 +19,9 @@ bool Run::writeNext(int tag, const QString &text)
     bool written;
     {
         const FolderSyncs::Scope batch(folderSyncs_);
-        written = bool(ImageFile::writeXpTag(path, tag, text));
+        const ImageFile::TagWriteResult result = ImageFile::writeXpTag(path, tag, text);
+        written = bool(result);
+        failure_ = result.failure;
     }
     if (written)
         ++next_;

@@ -149,11 +149,26 @@ void CommentSearchWindow::search()
     }
     // The box shows the keywords as they were compared, once a file was compared at all.
     if (caseValue == 0 && result.filesRead > 0) keywordsBox->setText(keywordsBox->text().toLower());
-    // A file that could not be read ended the search: no results window and no message.
-    if (!result.endedAt.isEmpty()) return;
-    if (!hits_.isEmpty())
+    if (!hits_.isEmpty()) {
+        // The results window starts with the tag the search compared, clicked or not.
+        for (int i = 0; i < 5; ++i)
+            if (tagSelector[i]->isChecked()) SharedState::searchField = i + 1;
         Forms::show(Forms::Window::SearchResults);
-    else
+    } else {
         MsgBox::show(QStringLiteral("No search results found."), MsgBox::Information,
                      Settings::ApplicationTitle, this);
+    }
+    // Files that could not be read were skipped; the user learns how many, and the first of them.
+    const QStringList &skipped = result.unreadable;
+    if (skipped.size() == 1)
+        MsgBox::show(QStringLiteral(" One file could not be read as a picture and was not searched: \"%1\".")
+                         .arg(skipped.first()),
+                     MsgBox::Information, Settings::ApplicationTitle, this);
+    else if (skipped.size() > 1)
+        MsgBox::show(
+            QStringLiteral(" %1 files could not be read as pictures and were not searched; the first "
+                           "is \"%2\".")
+                .arg(skipped.size())
+                .arg(skipped.first()),
+            MsgBox::Information, Settings::ApplicationTitle, this);
 }

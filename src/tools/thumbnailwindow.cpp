@@ -8,6 +8,7 @@
 #include "core/numeric.h"
 #include "core/picture.h"
 #include "main/dialogcontrols.h"
+#include "main/fullscreenview.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "platform/events.h"
@@ -20,7 +21,6 @@
 #include "tools/thumbnails.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,6 +62,9 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The button Qt shows for the items a narrow toolbar has no room for.
+    if (auto *more = m_toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More"));
     createCountAndProgress();
 
     auto *client = new QWidget(this);
@@ -71,6 +75,7 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     column->setSpacing(0);
     m_grid = new ThumbnailGrid(client);
     m_grid->setObjectName(QStringLiteral("thumbnailGrid"));
+    m_grid->setAccessibleName(QStringLiteral("Thumbnails"));
     column->addWidget(m_grid, 1);
     auto *tagControls = new QWidget(client);
     tagControls->setObjectName(QStringLiteral("tagControls"));
@@ -89,9 +94,11 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     stack->addWidget(m_statusPanel, 0, 0);
     m_progressPanel = new ProgressPanel(secondPanel);
     m_progressPanel->setObjectName(QStringLiteral("progressPanel"));
+    m_progressPanel->setAccessibleName(QStringLiteral("Progress"));
     stack->addWidget(m_progressPanel, 0, 0);
     statusBar()->addWidget(secondPanel, 1);
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->setAccessibleName(QStringLiteral("Status"));
 
     resize(twips(ClientWidth, ClientHeight));
 }
@@ -103,6 +110,7 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     row->setContentsMargins(margin, margin, margin, margin);
     m_tagText = new TagTextBox(parent);
     m_tagText->setObjectName(QStringLiteral("tagText"));
+    m_tagText->setAccessibleName(QStringLiteral("Tag text"));
     m_tagText->setFixedHeight(twips(0, TagTextHeight).height());
     row->addWidget(m_tagText, 1);
     auto *options = new QVBoxLayout;
@@ -139,6 +147,7 @@ void ThumbnailWindow::createCountAndProgress()
     m_toolbar->addWidget(m_countLabel);
     m_progressBar = new StyledProgressBar(m_toolbar);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setAccessibleName(QStringLiteral("Progress"));
     m_progressBar->readProperties(PropertyBag{});
     m_progressBar->setFixedSize(twips(ProgressWidth, ProgressHeight));
     m_toolbar->addWidget(m_progressBar);
@@ -273,7 +282,11 @@ void ThumbnailWindow::readTagIntoText(bool clearFirst)
 void ThumbnailWindow::saveTag()
 {
     const int tag = chosenTag();
-    if (tag == 0) return;
+    if (tag == 0) {
+        MsgBox::show(QStringLiteral(" Nothing was saved: choose the tag to write the text into."),
+                     MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
+        return;
+    }
     // Another window may have chosen another tag file since the text was read: the text stays here.
     if (SharedState::tagFilePath != m_textSource) {
         MsgBox::show(QStringLiteral(" Nothing was saved: the text was read from %1, not from the file now "
@@ -288,21 +301,8 @@ void ThumbnailWindow::saveTag()
 void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)
 {
     SharedState::previewFilePath = path;
-    QClipboard *clipboard = QApplication::clipboard();
-    clipboard->clear();
-    const std::optional<Picture> picture = PictureFile::load(path);
-    QWidget *fullScreen = nullptr;
-    if (picture) {
-        clipboard->setImage(picture->image);
-        fullScreen = Forms::form(Forms::Window::FullScreen);
-    }
-    if (!fullScreen) {
+    if (!FullScreenView::openOn(path))
         MsgBox::show(failureMessage, MsgBox::OkOnly, Settings::ApplicationTitle, this);
-        return;
-    }
-    fullScreen->show();
-    fullScreen->raise();
-    fullScreen->activateWindow();
 }
 
 void ThumbnailWindow::resizeEvent(QResizeEvent *event)

@@ -71,7 +71,7 @@ protected:
     void showSelectedTag();
     // Writes the text box into the chosen tag of the tag file.
     void saveTag();
-    // The picture on the clipboard and in the full-screen view, or failureMessage.
+    // The picture in the full-screen view, or failureMessage.
     void openFullScreen(const QString &path, const QString &failureMessage);
 
     void setStatusText(const QString &text);

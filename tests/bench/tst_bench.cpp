@@ -90,7 +90,7 @@ private slots:
             QRegularExpression("^4 files in [0-9.]+ s \\([0-9]+ files/s\\)\\n$").match(run.err).hasMatch(),
             qPrintable(run.err));
         QCOMPARE(runBench({"search", tree, "40092", "HELLO"}).lines,
-                 (QStringList{"a.jpg", "ended-at\te.jfif"}));
+                 (QStringList{"a.jpg", "skipped\te.jfif"}));
     }
 
     void writeTagsSetsTheTagAndKeepsTheOthers()

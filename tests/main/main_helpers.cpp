@@ -157,6 +157,13 @@ bool unloaded(Forms::Window window)
     return QTest::qWaitFor([window] { return !Forms::loadedForm(window); });
 }
 
+Forms::Window windowNamed(const QString &objectName)
+{
+    for (int i = 0; i < Forms::WindowCount; ++i)
+        if (Forms::objectName(Forms::Window(i)) == objectName) return Forms::Window(i);
+    qFatal("no window is named %s", qPrintable(objectName));
+}
+
 void reset()
 {
     for (QWidget *window : Forms::loaded())

@@ -69,6 +69,8 @@ template <typename Control> Control *control(const QObject *window, const char *
 QWidget *fromMenu(MainWindow *window, const char *action, Forms::Window form);
 // Waits until the window of that name is unloaded.
 bool unloaded(Forms::Window window);
+// The registry's window whose loaded instance carries that object name; fails the test where none does.
+Forms::Window windowNamed(const QString &objectName);
 // Destroys every loaded window without running its closing steps, forgets the settings, the dialogs'
 // answers, the clipboard and the test's folder, and resets the shared variables.
 void reset();

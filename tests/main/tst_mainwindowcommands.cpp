@@ -12,6 +12,7 @@
 #include "platform/shell.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -80,6 +81,47 @@ private slots:
             seen << "said: " + message;
         Shell::setOpenHandler({});
         QCOMPARE(seen, ran);
+    }
+
+    // While a size box has the focus, the edit keys edit that box; the tag text keeps what was typed into it.
+    void editKeysActOnTheFocusedField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys"); // ^ before a letter: with Ctrl
+        QTest::addColumn<QString>("after");
+        QTest::newRow("select all and type in Width") << "widthBox"
+                                                      << "^a0"
+                                                      << "0";
+        QTest::newRow("select all and cut in Height") << "heightBox"
+                                                      << "^a^x"
+                                                      << "";
+        QTest::newRow("undo in Width") << "widthBox"
+                                       << "9^z"
+                                       << "16";
+        QTest::newRow("select all and type in Quick size") << "quickSizeBox"
+                                                           << "^a5"
+                                                           << "5";
+    }
+    void editKeysActOnTheFocusedField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        openActive({"a.jpg"});
+        window->tagText()->setFocus();
+        QTest::keyClicks(window->tagText(), "typed tag");
+        QWidget *box = control<QWidget>(window, field.toLatin1().constData());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        for (int i = 0; i < keys.size(); ++i) {
+            if (keys[i] == '^')
+                QTest::keyClick(box, keys[++i].toLatin1(), Qt::ControlModifier);
+            else
+                QTest::keyClick(box, keys[i].toLatin1());
+        }
+        auto *combo = qobject_cast<QComboBox *>(box);
+        QCOMPARE(combo ? combo->currentText() : qobject_cast<QLineEdit *>(box)->text(), after);
+        QCOMPARE(window->tagText()->text(), QString("typed tag"));
     }
 
     // The text goes to the chosen name with ".txt", and the question before replacing names that file; the

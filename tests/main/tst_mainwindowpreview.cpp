@@ -14,7 +14,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,6 +83,23 @@ private slots:
             QByteArray(reinterpret_cast<const char *>(written), sizeof written)));
         QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPTitle).text, QString("title of the shown file"));
         QVERIFY(window->close());
+        QVERIFY(record_.messages.isEmpty());
+    }
+
+    // Full Screen shows the previewed picture and leaves the clipboard as the user had it, Esc included.
+    void fullScreenLeavesTheClipboardAlone()
+    {
+        QApplication::clipboard()->setText("the user's copy");
+        window->selectFile(1);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F2);
+        QWidget *view = Forms::loadedForm(Forms::Window::FullScreen);
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(QApplication::clipboard()->text(), QString("the user's copy"));
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(unloaded(Forms::Window::FullScreen));
+        QCOMPARE(QApplication::clipboard()->text(), QString("the user's copy"));
         QVERIFY(record_.messages.isEmpty());
     }
 

@@ -6,8 +6,10 @@
 #include "main/main_helpers.h"
 #include "tools/toolfactories.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 using namespace MainWindowFixture;
@@ -81,6 +83,41 @@ private slots:
         QCOMPARE(TestFiles::contentOf(path("dst/b.jpg")), kept);
         QCOMPARE(written(), QStringList({"a.jpg", "b.jpg"}));
         QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), 0);
+    }
+
+    // The quick-size box, typed into as a user does, takes only digits, completes nothing, and makes a
+    // number above 100 "100", selected; the size boxes get what it shows.
+    void quickSizeAppliesWhatItShows_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // the box's text, then the selected part
+        QTest::addColumn<QString>("sizes");
+        QTest::newRow("letters and % discarded, 7 not completed") << "x7%a"
+                                                                  << "7 "
+                                                                  << "70x23";
+        QTest::newRow("150 ends as 100, selected") << "150"
+                                                   << "100 100"
+                                                   << "1000x333";
+    }
+    void quickSizeAppliesWhatItShows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, sizes);
+        Fixtures::writePicture(path("src/a.jpg"), 1000, 333);
+        QWidget *window = startResize();
+        QVERIFY(runEnded(window));
+        control<QListWidget>(window, "sourceList")->setCurrentRow(0);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *quick = control<QComboBox>(window, "quickSizeBox");
+        quick->setFocus();
+        quick->lineEdit()->selectAll();
+        QTest::keyClicks(quick, typed);
+        QCOMPARE(quick->currentText() + " " + quick->lineEdit()->selectedText(), shown);
+        QCOMPARE(control<QLineEdit>(window, "widthBox")->text() + "x" +
+                     control<QLineEdit>(window, "heightBox")->text(),
+                 sizes);
     }
 
     void closingDuringARunWritesNoMoreFiles()

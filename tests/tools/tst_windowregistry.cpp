@@ -14,7 +14,7 @@ private slots:
     {
         WindowFactories::registerMainLibrary();
         ToolFactories::registerToolLibrary();
-        for (int i = int(Forms::Window::Main); i <= int(Forms::Window::BatchResize); ++i) {
+        for (int i = 0; i < Forms::WindowCount; ++i) {
             const auto window = Forms::Window(i);
             QVERIFY2(Forms::hasFactory(window), qPrintable(Forms::objectName(window)));
             QVERIFY(!Forms::objectName(window).isEmpty());
