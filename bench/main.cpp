@@ -4,15 +4,15 @@
 // The rows go to standard output and the timing to standard error, so a comparison can discard the one and
 // keep the other. The files are gathered exactly as the windows gather them (scan with subfolders, then the
 // JPEG name test), so the figures are those a user waits for.
+#include "core/folderscan.h"
+#include "core/imagefile.h"
+#include "core/imagescale.h"
 #include "main/filedetails.h"
-#include "main/folderscan.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/resizepanel.h"
 #include "main/windowfactories.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
-#include "platform/imagescale.h"
 #include "platform/settings.h"
 #include "tools/batchedit.h"
 #include "tools/batchresize.h"

@@ -1,10 +1,10 @@
 // FullScreenView: builds its view once, when loaded, from the picture its opener handed over; Esc closes.
 #include "main/fullscreenview.h"
 
+#include "core/imagescale.h"
+#include "core/numeric.h"
+#include "core/picture.h"
 #include "main/picturerendering.h"
-#include "platform/imagescale.h"
-#include "platform/numeric.h"
-#include "platform/picture.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -27,13 +27,17 @@ FullScreenView::FullScreenView(const QString &previewFilePath, QSize screenPixel
     setAutoFillBackground(true);
     picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picture"));
+    setAccessibleName(QStringLiteral("Full Screen"));
+    picture->setAccessibleName(QStringLiteral("Picture"));
+    picture->setAccessibleDescription(previewFilePath);
     if (screenPixels.isEmpty()) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         screenPixels = screen ? screen->size() : QSize(800, 600);
     }
     setGeometry(QRect(QPoint(0, 0), screenPixels));
     setWindowState(Qt::WindowFullScreen);
-    showPicture(previewFilePath, screenPixels, twipsPerPixel > 0 ? twipsPerPixel : Numeric::twipsPerPixelX());
+    showPicture(previewFilePath, screenPixels,
+                twipsPerPixel > 0 ? twipsPerPixel : Numeric::screenTwipsPerPixelX());
 }
 
 bool FullScreenView::openOn(const QString &path)

@@ -6,6 +6,7 @@
 #include "main/checkboxvalue.h"
 #include "main/closeallwindows.h"
 #include "main/picturebox.h"
+#include "main/resizepanel.h"
 #include "main/settingswindow.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
@@ -143,6 +144,7 @@ void MainWindow::createControls()
 
     fileListFrame = groupBox(client, "fileListFrame", "Drag and Drop Files", FileListFramePlace);
     fileList_ = place(new QListWidget(fileListFrame), "fileList", FileListPlace);
+    fileList_->setAccessibleName(QStringLiteral("Files"));
     fileList_->setUniformItemSizes(true);
     fileList_->viewport()->setAcceptDrops(true);
     fileList_->viewport()->installEventFilter(this);
@@ -197,6 +199,8 @@ void MainWindow::createControls()
     heightLabel = label(newSizeFrame, "heightLabel", "Height", HeightLabelPlace);
     heightBox = place(new QLineEdit(newSizeFrame), "heightBox", HeightBoxPlace);
     heightUnitsLabel = label(newSizeFrame, "heightUnitsLabel", "pixels", HeightUnitsLabelPlace);
+    ResizePanel::nameByLabels({quickSizeBox, widthBox, heightBox, keepAspectBox}, quickSizeLabel, widthLabel,
+                              heightLabel);
     keepAspectBox = place(new QCheckBox(QStringLiteral("Maintain aspect ratio"), newSizeFrame),
                           "keepAspectBox", KeepAspectBoxPlace);
     resizeButton = place(new SchemeButton(newSizeFrame), "resizeButton", ResizeButtonPlace);
@@ -207,6 +211,7 @@ void MainWindow::createControls()
 
     propertiesFrame = groupBox(client, "propertiesFrame", "Properties", PropertiesFramePlace);
     detailsView_ = place(new QTreeWidget(propertiesFrame), "detailsView", DetailsViewPlace);
+    detailsView_->setAccessibleName(QStringLiteral("File details"));
     detailsView_->setRootIsDecorated(false);
     detailsView_->setUniformRowHeights(true);
     detailsView_->setColumnCount(0);

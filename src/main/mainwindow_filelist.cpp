@@ -1,8 +1,9 @@
 // MainWindow: the file list, its details view and the ways files get into it.
+#include "core/folderscan.h"
+#include "core/numeric.h"
 #include "main/checkboxvalue.h"
 #include "main/filedetails.h"
 #include "main/folderpickers.h"
-#include "main/folderscan.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/settingswindow.h"
@@ -10,7 +11,6 @@
 #include "platform/clipboardfiles.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
-#include "platform/numeric.h"
 #include "platform/settings.h"
 
 #include <QCheckBox>
@@ -155,7 +155,7 @@ int MainWindow::rightClickedRow(QWidget *listWidget, float x, float y) const
     const int px = int(Numeric::roundHalfEven(x)) / Numeric::twipsPerPixelX();
     const int py = int(Numeric::roundHalfEven(y)) / Numeric::twipsPerPixelY();
     for (int i = 0; i < list->count(); ++i) {
-        // Item rectangles as the platform gives them: right and bottom are the next item's edges, so a
+        // Item rectangles as Windows gives them: right and bottom are the next item's edges, so a
         // point on the line between two entries belongs to the upper one.
         const QRect r = list->visualItemRect(list->item(i));
         if (r.left() <= px && px <= r.left() + r.width() && r.top() <= py && py <= r.top() + r.height())

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -228,10 +229,13 @@ void MainWindow::createMenus()
 
 void MainWindow::createToolbar()
 {
-    toolbar = addToolBar(QStringLiteral("Tb_Main"));
+    toolbar = addToolBar(QStringLiteral("Commands"));
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The button Qt shows for the buttons a narrow window has no room for.
+    if (auto *more = toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More"));
     toolbar->setIconSize(QSize(ToolbarIconSize, ToolbarIconSize));
     for (const ToolbarButton &button : ToolbarButtons) {
         const QString key = QString::fromLatin1(button.key);

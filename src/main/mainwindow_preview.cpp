@@ -1,15 +1,16 @@
 // MainWindow: selecting an entry, the preview with its picture stepping and full-screen view, and the tag
 // text.
+#include "core/imagefile.h"
 #include "main/fullscreenview.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/picturerendering.h"
 #include "main/sharedstate.h"
-#include "main/tagsaving.h"
 #include "main/tagtextbox.h"
-#include "platform/imagefile.h"
+#include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
+#include "platform/tagsaving.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -63,7 +64,7 @@ void MainWindow::showPictureSize()
     heightBox->setText(QString::number(SharedState::pictureSize.height()));
 }
 
-// The list keeps one entry selected while it has entries, as the platform's list box does: a click below
+// The list keeps one entry selected while it has entries, as Windows' list box does: a click below
 // the last entry or a Ctrl+click on the selected one must not leave Save without its file. An assistive tool
 // that selects another entry clears the selection first, so the entry shown comes back only once the
 // events of the moment have run and nothing else was selected.

@@ -1,14 +1,15 @@
 // ResizePanel: quick sizes, the coupled size boxes, their key filters and the Resize command.
 #include "main/resizepanel.h"
 
-#include "platform/imagescale.h"
+#include "core/imagescale.h"
+#include "core/numeric.h"
 #include "platform/msgbox.h"
-#include "platform/numeric.h"
 #include "platform/settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace ResizePanel {
@@ -185,6 +186,15 @@ void connectBoxes(const Controls &panel, const QObject *context, const std::func
                      [panel, picture] { sizeChanged(panel, false, picture()); });
 }
 
+void nameByLabels(const Controls &panel, QLabel *quickSizeLabel, QLabel *widthLabel, QLabel *heightLabel)
+{
+    quickSizeLabel->setBuddy(panel.quickSizeBox);
+    // The typed text is the box's value; its line edit, which takes the focus, is named too.
+    panel.quickSizeBox->lineEdit()->setAccessibleName(quickSizeLabel->text());
+    widthLabel->setBuddy(panel.widthBox);
+    heightLabel->setBuddy(panel.heightBox);
+}
+
 void aspectRatioClicked(const QCheckBox *box)
 {
     const Qt::CheckState state = box->checkState();
@@ -217,6 +227,10 @@ void resizePicture(const QString &tagFilePath, const QString &widthText, const Q
     case Outcome::NotFaithful:
         MsgBox::show(QStringLiteral(" The picture could not be resized without changing its colours. It was "
                                     "not resized."),
+                     MsgBox::Information, Settings::ApplicationTitle);
+        break;
+    case Outcome::TooLarge:
+        MsgBox::show(QStringLiteral(" The picture is too large to open. It was not resized."),
                      MsgBox::Information, Settings::ApplicationTitle);
         break;
     case Outcome::NotAPicture:

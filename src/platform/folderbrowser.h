@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace FolderBrowser {
 
-// Dialog flags, numbered as the platform numbers them. Only NewFolderButton changes what the dialog offers:
+// Dialog flags, numbered as Windows numbers them. Only NewFolderButton changes what the dialog offers:
 // every folder of the tree is a file-system folder, and there are no computers to browse for.
 enum Flag : int {
     ReturnOnlyFileSystemFolders = 0x1,

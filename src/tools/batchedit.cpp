@@ -1,8 +1,8 @@
 // BatchEdit: the listing, the captions and the file loop of a batch tag write.
 #include "tools/batchedit.h"
 
-#include "main/folderscan.h"
-#include "platform/imagefile.h"
+#include "core/folderscan.h"
+#include "core/imagefile.h"
 #include "tools/batchfiles.h"
 
 namespace BatchEdit {

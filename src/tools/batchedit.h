@@ -1,8 +1,8 @@
 // BatchEdit: one text written into one XP tag of every JPEG file of a folder, file by file, without windows.
 #pragma once
 
-#include "platform/atomicfile.h"
-#include "platform/imagefile.h"
+#include "core/atomicfile.h"
+#include "core/imagefile.h"
 
 #include <QString>
 #include <QStringList>

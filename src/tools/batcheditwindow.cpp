@@ -7,10 +7,10 @@
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
 #include "main/sharedstate.h"
-#include "main/tagsaving.h"
 #include "main/tagtextbox.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
+#include "platform/tagsaving.h"
 #include "tools/batchedit.h"
 #include "tools/batchprogress.h"
 
@@ -48,9 +48,11 @@ BatchEditWindow::BatchEditWindow(QWidget *parent) : BatchWindow(parent)
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
 
     folderBox = placed(new QLineEdit(this), QStringLiteral("folderBox"), 120, 142, 4980, 330);
+    folderBox->setAccessibleName(QStringLiteral("Folder"));
     browseButton =
         addButton(this, QStringLiteral("browseButton"), QStringLiteral("Browse"), 5205, 120, 1275, 375);
     tagText = placed(new TagTextBox(this), QStringLiteral("tagText"), 120, 600, 6360, 1380);
+    tagText->setAccessibleName(QStringLiteral("Tag text"));
     includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
                                   QStringLiteral("includeSubfoldersBox"), 120, 2070, 3000, 300);
     optionsFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("optionsFrame"), 120,
@@ -62,6 +64,7 @@ BatchEditWindow::BatchEditWindow(QWidget *parent) : BatchWindow(parent)
     tagSelector[0]->setChecked(true);
 
     progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 3300, 6360, 300);
+    progressBar->setAccessibleName(QStringLiteral("Progress"));
     BatchProgress::reset(progressBar);
     fileCountLabel = placed(new QLabel(this), QStringLiteral("fileCountLabel"), 120, 3720, 2400, 255);
     percentLabel = placed(new QLabel(QStringLiteral("percent"), this), QStringLiteral("percentLabel"), 5280,

@@ -2,7 +2,7 @@
 // folder.
 #pragma once
 
-#include "platform/imagefile.h"
+#include "core/imagefile.h"
 #include "tools/batchwindow.h"
 
 #include <array>

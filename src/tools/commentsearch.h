@@ -2,8 +2,8 @@
 // split into words, and the files whose chosen tag holds one of the keywords as a whole word.
 #pragma once
 
-#include "main/folderscan.h"
-#include "platform/imagefile.h"
+#include "core/folderscan.h"
+#include "core/imagefile.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // Thumbnails: the box drawing, reduced decoding and the worker threads that load ahead.
 #include "tools/thumbnails.h"
 
+#include "core/picture.h"
 #include "platform/bgr.h"
-#include "platform/picture.h"
 #include "platform/syscolors.h"
 
 #include <QDir>
@@ -93,7 +93,7 @@ QStringList viewerNames(const QString &folder)
         QDir::Name | QDir::IgnoreCase);
 }
 
-Loader::Loader(const QStringList &paths, QRgb background, bool fullDecode)
+Loader::Loader(const QStringList &paths, QRgb background, bool fullDecode, std::function<void()> made)
     : m_paths(paths), m_ahead(
                           paths.size(),
                           [this, background, fullDecode](qsizetype i) {
@@ -101,7 +101,7 @@ Loader::Loader(const QStringList &paths, QRgb background, bool fullDecode)
                               return fullDecode ? makeThumbnailFromFullDecode(path, background)
                                                 : makeThumbnail(path, background);
                           },
-                          QThread::idealThreadCount())
+                          QThread::idealThreadCount(), std::move(made))
 {
 }
 
@@ -109,6 +109,12 @@ std::optional<Thumbnail> Loader::take(int i)
 {
     if (i < 0 || i >= m_paths.size()) return std::nullopt;
     return m_ahead.take(i);
+}
+
+std::optional<std::optional<Thumbnail>> Loader::tryTake(int i)
+{
+    if (i < 0 || i >= m_paths.size()) return std::optional<Thumbnail>();
+    return m_ahead.tryTake(i);
 }
 
 } // namespace Thumbnails

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace Thumbnails {
@@ -51,10 +52,14 @@ QStringList viewerNames(const QString &folder);
 class Loader
 {
 public:
-    explicit Loader(const QStringList &paths, QRgb background, bool fullDecode = false);
+    // made, where given, runs on a worker thread each time a thumbnail is made.
+    explicit Loader(const QStringList &paths, QRgb background, bool fullDecode = false,
+                    std::function<void()> made = {});
 
     // The thumbnail of file i, waiting for it where it is not made yet. Files are taken in rising order.
     std::optional<Thumbnail> take(int i);
+    // The same without waiting: no value while file i is still being made, else what take(i) gives.
+    std::optional<std::optional<Thumbnail>> tryTake(int i);
 
 private:
     // Only read by the workers: at(), never operator[], whose detach would race while the caller still

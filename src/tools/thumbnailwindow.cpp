@@ -4,21 +4,24 @@
 #include "controls/common/propertybag.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "core/imagefile.h"
+#include "core/numeric.h"
+#include "core/picture.h"
 #include "main/fullscreenview.h"
 #include "main/sharedstate.h"
-#include "main/tagsaving.h"
 #include "main/tagtextbox.h"
 #include "platform/events.h"
-#include "platform/imagefile.h"
+#include "platform/forms.h"
 #include "platform/inifile.h"
 #include "platform/msgbox.h"
-#include "platform/numeric.h"
 #include "platform/settings.h"
+#include "platform/tagsaving.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/thumbnails.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +29,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,6 +63,9 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The button Qt shows for the items a narrow toolbar has no room for.
+    if (auto *more = m_toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More"));
     createCountAndProgress();
 
     auto *client = new QWidget(this);
@@ -69,6 +76,7 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     column->setSpacing(0);
     m_grid = new ThumbnailGrid(client);
     m_grid->setObjectName(QStringLiteral("thumbnailGrid"));
+    m_grid->setAccessibleName(QStringLiteral("Thumbnails"));
     column->addWidget(m_grid, 1);
     auto *tagControls = new QWidget(client);
     tagControls->setObjectName(QStringLiteral("tagControls"));
@@ -87,9 +95,11 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     stack->addWidget(m_statusPanel, 0, 0);
     m_progressPanel = new ProgressPanel(secondPanel);
     m_progressPanel->setObjectName(QStringLiteral("progressPanel"));
+    m_progressPanel->setAccessibleName(QStringLiteral("Progress"));
     stack->addWidget(m_progressPanel, 0, 0);
     statusBar()->addWidget(secondPanel, 1);
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->setAccessibleName(QStringLiteral("Status"));
 
     resize(twips(ClientWidth, ClientHeight));
 }
@@ -101,6 +111,7 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     row->setContentsMargins(margin, margin, margin, margin);
     m_tagText = new TagTextBox(parent);
     m_tagText->setObjectName(QStringLiteral("tagText"));
+    m_tagText->setAccessibleName(QStringLiteral("Tag text"));
     m_tagText->setFixedHeight(twips(0, TagTextHeight).height());
     row->addWidget(m_tagText, 1);
     auto *options = new QVBoxLayout;
@@ -136,6 +147,7 @@ void ThumbnailWindow::createCountAndProgress()
     m_toolbar->addWidget(m_countLabel);
     m_progressBar = new StyledProgressBar(m_toolbar);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setAccessibleName(QStringLiteral("Progress"));
     m_progressBar->readProperties(PropertyBag{});
     m_progressBar->setFixedSize(twips(ProgressWidth, ProgressHeight));
     m_toolbar->addWidget(m_progressBar);
@@ -200,31 +212,41 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
     const int n = int(paths.size());
     m_countLabel->setText(steps.firstCountText + formatCount(n));
     m_progressBar->setProperty("Max", n);
-    int made = 0;
+    int count = 0;
     {
-        Thumbnails::Loader loader(paths, Thumbnails::buttonFace());
+        // The window goes on answering while a picture decodes: each one made wakes this loop.
+        QEventLoop waiting;
+        m_waiting = &waiting;
+        Thumbnails::Loader loader(paths, Thumbnails::buttonFace(), false, [&waiting] {
+            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+        });
         for (int i = 0; i < n && !m_closeRequested; ++i) {
             m_progressBar->setProperty("Color", Green);
             m_progressBar->setProperty("Value", i + 1);
             if (steps.beforeFile && !steps.beforeFile(i)) break;
             if (m_closeRequested) break;
-            const std::optional<Thumbnails::Thumbnail> thumbnail = loader.take(i);
+            std::optional<std::optional<Thumbnails::Thumbnail>> made;
+            while (!(made = loader.tryTake(i)) && !m_closeRequested)
+                waiting.exec();
+            if (!made) break;
+            const std::optional<Thumbnails::Thumbnail> &thumbnail = *made;
             if (!thumbnail) continue;
-            m_grid->setThumbnail(made, thumbnail->image, tags.value(i));
-            ++made;
+            m_grid->setThumbnail(count, thumbnail->image, tags.value(i));
+            ++count;
         }
+        m_waiting = nullptr;
     }
     m_progressPanel->hide();
     m_grid->checkFirstThumbnail();
     m_selectedIndex = 0;
     m_grid->layOut();
     m_grid->canvas()->show();
-    m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(made));
+    m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(count));
     QApplication::restoreOverrideCursor();
     m_rebuilding = false;
     setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
     if (m_closeRequested && deleteOnClose) deleteLater();
-    return made;
+    return count;
 }
 
 void ThumbnailWindow::selectFile(int index, const QString &path)
@@ -299,6 +321,7 @@ void ThumbnailWindow::closeEvent(QCloseEvent *event)
 {
     writePlacement();
     if (m_rebuilding) m_closeRequested = true;
+    if (m_waiting) m_waiting->quit();
     event->accept();
 }
 

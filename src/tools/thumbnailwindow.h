@@ -12,6 +12,7 @@
 
 class ProgressPanel;
 class QAction;
+class QEventLoop;
 class QLabel;
 class QRadioButton;
 class QToolBar;
@@ -58,7 +59,8 @@ protected:
         std::function<bool(int i)> beforeFile;
     };
     // Rebuilds the grid from the files, one button per file that loads (with the file's tag), then checks
-    // the first button, which selects it. Returns the number of thumbnails made. A close meanwhile ends the
+    // the first button, which selects it. Returns the number of thumbnails made. The pictures are decoded on
+    // worker threads; while the next one is not made, the window's events run. A close meanwhile ends the
     // loop, and the window is deleted once the rebuild is over; a rebuild asked for meanwhile is not started
     // (and returns 0).
     int showThumbnails(const QStringList &paths, const QStringList &tags, const RebuildSteps &steps);
@@ -101,4 +103,5 @@ private:
     QString m_textSource;
     bool m_rebuilding = false;
     bool m_closeRequested = false;
+    QEventLoop *m_waiting = nullptr; // while a rebuild waits for the next thumbnail
 };

@@ -2,6 +2,7 @@
 // started, fed and closed as the program does.
 #pragma once
 
+#include "core/file_helpers.h"
 #include "platform/msgbox.h"
 
 #include <QColor>
@@ -18,15 +19,6 @@ class QWidget;
 
 namespace Fixtures {
 
-// Writes a width x height JPEG (or any format Qt writes) of one colour; the path back.
-QString writePicture(const QString &path, int width, int height, QColor color = Qt::red,
-                     const char *format = "JPEG");
-// Writes text bytes that are no picture.
-QString writeText(const QString &path, const QByteArray &bytes = "not a picture");
-// The size a picture file declares; invalid where it is none.
-QSize pictureSize(const QString &path);
-// Makes a FIFO; false where the file system cannot hold one.
-bool makeFifo(const QString &path);
 // The texts of a list's entries, in order.
 QStringList entries(const QListWidget *list);
 // Types the text into the widget key by key, as a keyboard does, letters beyond ASCII too.

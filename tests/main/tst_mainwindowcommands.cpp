@@ -1,6 +1,7 @@
 // Tests of the main window's commands: what each one runs or says, Save As and Rename.
 #include "common/testfiles.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/imagefile.h"
 #include "main/mainwindow.h"
 #include "main/renamefiledialog.h"
 #include "main/tagtextbox.h"
@@ -8,7 +9,6 @@
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "platform/shell.h"
 
 #include <QAction>

@@ -3,6 +3,7 @@
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/imagefile.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/sharedstate.h"
@@ -10,7 +11,6 @@
 #include "main_helpers.h"
 #include "platform/commondialog.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -2,9 +2,9 @@
 // selected file with its tags or refusing.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "core/imagefile.h"
 #include "main/mainwindow.h"
 #include "main_helpers.h"
-#include "platform/imagefile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "common/testfiles.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "main/tagtextbox.h"
-#include "platform/imagefile.h"
 #include "tools/toolfactories.h"
 
 #include <QLabel>

@@ -7,6 +7,7 @@
 #include "tools/batchresize.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace MainWindowFixture;
@@ -103,6 +104,30 @@ private slots:
         }
         QCOMPARE(TestFiles::contentOf(sources[0]), a);
         QCOMPARE(Fixtures::pictureSize(sources[1]), QSize(16, 12));
+    }
+
+    // Links in the destination (another user may plant them in a shared folder): each is replaced by the
+    // new picture, and what it points to, a source among them, stays byte for byte; kept ones stay links.
+    void replacesLinksInTheDestinationNeverWhatTheyPointTo()
+    {
+        pictures({"src/a.jpg", "src/b.jpg", "src/c.jpg"});
+        const QString archived = Fixtures::writePicture(path("archive/b.jpg"), 40, 30);
+        const QByteArray archive = TestFiles::contentOf(archived),
+                         a = TestFiles::contentOf(path("src/a.jpg"));
+        QVERIFY(QDir().mkpath(path("dst")));
+        QVERIFY(QFile::link("../src/a.jpg", path("dst/a.jpg")));
+        QVERIFY(QFile::link("../archive/b.jpg", path("dst/b.jpg")));
+        QVERIFY(QFile::link("../nowhere/c.jpg", path("dst/c.jpg")));
+        for (const bool keepExisting : {true, false}) {
+            BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6));
+            QCOMPARE(runAll(run, keepExisting), keepExisting ? "SSS" : "WWW");
+            for (const char *name : {"dst/a.jpg", "dst/b.jpg", "dst/c.jpg"})
+                QCOMPARE(QFileInfo(path(name)).isSymLink(), keepExisting);
+        }
+        QCOMPARE(TestFiles::contentOf(archived), archive);
+        QCOMPARE(TestFiles::contentOf(path("src/a.jpg")), a);
+        QVERIFY(!QFileInfo::exists(path("nowhere/c.jpg")));
+        QCOMPARE(Fixtures::pictureSize(path("dst/b.jpg")), QSize(8, 6));
     }
 
     // The second file's destination is read-only: the first is written, the failing one and those after it

@@ -2,9 +2,9 @@
 // keeps, and the Search Settings window it opens.
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "tools/commentsearchwindow.h"
 #include "tools/toolfactories.h"
 

@@ -2,12 +2,12 @@
 // which Esc holds back.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "main/mainwindow.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "tools/searchresultswindow.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/toolfactories.h"
