@@ -285,7 +285,7 @@ MainWindow *openMainWindow(const QString &startFolder)
         Settings::saveSetting(Settings::ProgramName, "settings", "subfolder", "1");
     }
     WindowFactories::registerMainLibrary();
-    return Forms::form<MainWindow>(QStringLiteral("MainWindow"));
+    return Forms::form<MainWindow>(Forms::Window::Main);
 }
 
 // Runs the event loop until done() holds or a minute has passed.

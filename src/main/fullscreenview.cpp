@@ -45,7 +45,7 @@ bool FullScreenView::openOn(const QString &path)
     const std::optional<Picture> picture = PictureFile::load(path);
     if (!picture) return false;
     handedOver = picture->image;
-    QWidget *view = Forms::form(QStringLiteral("FullScreenView"));
+    QWidget *view = Forms::form(Forms::Window::FullScreen);
     // A view already open keeps what it shows.
     handedOver = QImage();
     if (!view) return false;

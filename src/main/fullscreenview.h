@@ -18,7 +18,7 @@ public:
     explicit FullScreenView(const QString &previewFilePath, QSize screenPixels = {}, int twipsPerPixel = 0,
                             QWidget *parent = nullptr);
 
-    // The factory the application registers under "FullScreenView"; the path is read when the window is
+    // The factory the application registers for Forms::Window::FullScreen; the path is read when the window is
     // built.
     static Forms::Factory factory(std::function<QString()> previewFilePath);
 

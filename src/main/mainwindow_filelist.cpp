@@ -284,7 +284,7 @@ void MainWindow::loadStartFolder()
         fileList_->clear();
     }
     if (!folderExists(start)) return showNoFiles();
-    auto *settings = Forms::form<SettingsWindow>(QStringLiteral("SettingsWindow"));
+    auto *settings = Forms::form<SettingsWindow>(Forms::Window::Settings);
     if (!settings) return;
     // The separator is always added, as the list has always shown it.
     const QString folder = start + QLatin1Char('/');

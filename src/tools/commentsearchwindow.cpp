@@ -1,7 +1,6 @@
 // CommentSearchWindow: its options are stored the moment they change; the search itself is CommentSearch.
 #include "tools/commentsearchwindow.h"
 
-#include "controls/common/propertybag.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
@@ -37,20 +36,6 @@ const std::array<QString, 5> TagOptionCaptions{"Comments", "Title", "Subject", "
 const QString PathSection = QStringLiteral("searchpath"), PathKey = QStringLiteral("directory");
 const QString CaseSection = QStringLiteral("case"), CaseKey = QStringLiteral("sensitive");
 
-PropertyBag schemeButtonBag(const QString &caption)
-{
-    return {{"BTYPE", 3}, {"TX", caption}, {"COLTYPE", 1}, {"MCOL", 0xC0C0C0u}};
-}
-
-void showForm(const QString &name)
-{
-    if (QWidget *window = Forms::form(name)) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
-}
-
 } // namespace
 
 CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
@@ -63,7 +48,7 @@ CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::
     folderBox = placed(new QLineEdit(searchPathFrame), QStringLiteral("folderBox"), 120, 360, 4455, 330);
     browseButton =
         placed(new SchemeButton(searchPathFrame), QStringLiteral("browseButton"), 4680, 330, 1095, 390);
-    browseButton->readProperties(schemeButtonBag(QStringLiteral("Browse")));
+    setUpSchemeButton(browseButton, 3, QStringLiteral("Browse"));
     rememberFolderBox = placed(new QCheckBox(QStringLiteral("Remember search path"), searchPathFrame),
                                QStringLiteral("rememberFolderBox"), 120, 780, 3000, 300);
 
@@ -86,7 +71,7 @@ CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::
     tagSelector[0]->setChecked(true);
 
     searchButton = placed(new SchemeButton(this), QStringLiteral("searchButton"), 4680, 2880, 1335, 450);
-    searchButton->readProperties(schemeButtonBag(QStringLiteral("Search")));
+    setUpSchemeButton(searchButton, 3, QStringLiteral("Search"));
     // Shown in the window rather than hidden below it, so that the settings window can be reached.
     searchSettingsButton = addButton(this, QStringLiteral("searchSettingsButton"),
                                      QStringLiteral("Search Settings"), 4440, 4140, 1575, 450);
@@ -97,7 +82,7 @@ CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::
     connect(caseSensitiveBox, &QCheckBox::clicked, this, &CommentSearchWindow::storeCaseOption);
     connect(searchButton, &SchemeButton::Click, this, &CommentSearchWindow::search);
     connect(searchSettingsButton, &StyledButton::Click, this,
-            [] { showForm(QStringLiteral("SearchSettingsWindow")); });
+            [] { Forms::show(Forms::Window::SearchSettings); });
     restoreSettings();
 }
 
@@ -168,7 +153,7 @@ void CommentSearchWindow::search()
         // The results window starts with the tag the search compared, clicked or not.
         for (int i = 0; i < 5; ++i)
             if (tagSelector[i]->isChecked()) SharedState::searchField = i + 1;
-        showForm(QStringLiteral("SearchResultsWindow"));
+        Forms::show(Forms::Window::SearchResults);
     } else {
         MsgBox::show(QStringLiteral("No search results found."), MsgBox::Information,
                      Settings::ApplicationTitle, this);

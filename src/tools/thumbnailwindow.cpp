@@ -7,6 +7,7 @@
 #include "core/imagefile.h"
 #include "core/numeric.h"
 #include "core/picture.h"
+#include "main/dialogcontrols.h"
 #include "main/fullscreenview.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
@@ -46,8 +47,6 @@ constexpr int SmallestWidth = 346, SmallestHeight = 378;
 
 constexpr quint32 Green = 0xFF00;
 const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
-// Save is stored as the colour-scheme button type of the windows' command buttons.
-const PropertyBag SaveButtonBag{{"BTYPE", 4}, {"TX", QStringLiteral("Save")}, {"COLTYPE", 1}};
 
 QSize twips(int width, int height)
 {
@@ -130,7 +129,8 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     row->addLayout(options);
     m_saveButton = new SchemeButton(parent);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
-    m_saveButton->readProperties(SaveButtonBag);
+    // Save is the colour-scheme button type of the windows' command buttons.
+    DialogControls::setUpSchemeButton(m_saveButton, 4, QStringLiteral("Save"));
     m_saveButton->setFixedSize(twips(SaveWidth, SaveHeight));
     connect(m_saveButton, &SchemeButton::Click, this, &ThumbnailWindow::saveTag);
     row->addWidget(m_saveButton, 0, Qt::AlignVCenter);
@@ -211,7 +211,7 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
 
     const int n = int(paths.size());
     m_countLabel->setText(steps.firstCountText + formatCount(n));
-    m_progressBar->setProperty("Max", n);
+    m_progressBar->setMax(n);
     int count = 0;
     {
         // The window goes on answering while a picture decodes: each one made wakes this loop.
@@ -221,8 +221,8 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
             QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
         });
         for (int i = 0; i < n && !m_closeRequested; ++i) {
-            m_progressBar->setProperty("Color", Green);
-            m_progressBar->setProperty("Value", i + 1);
+            m_progressBar->setColor(Green);
+            m_progressBar->setValue(i + 1);
             if (steps.beforeFile && !steps.beforeFile(i)) break;
             if (m_closeRequested) break;
             std::optional<std::optional<Thumbnails::Thumbnail>> made;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/file_helpers.h"
+#include "platform/forms.h"
 #include "platform/msgbox.h"
 
 #include <QColor>
@@ -65,9 +66,11 @@ template <typename Control> Control *control(const QObject *window, const char *
 }
 // The window of that name as the main window's menu command (its action's name) opens it; the test stops
 // where it does not show.
-QWidget *fromMenu(MainWindow *window, const char *action, const char *form);
+QWidget *fromMenu(MainWindow *window, const char *action, Forms::Window form);
 // Waits until the window of that name is unloaded.
-bool unloaded(const char *name);
+bool unloaded(Forms::Window window);
+// The registry's window whose loaded instance carries that object name; fails the test where none does.
+Forms::Window windowNamed(const QString &objectName);
 // Destroys every loaded window without running its closing steps, forgets the settings, the dialogs'
 // answers, the clipboard and the test's folder, and resets the shared variables.
 void reset();

@@ -79,8 +79,8 @@ private slots:
         auto *toolbar = control<QToolBar>(window, "toolbar");
         QAction *button = toolbar->findChild<QAction *>(command);
         (button ? button : control<QAction>(window, command.toLatin1().constData()))->trigger();
-        for (const char *form : {"ClearDialog", "RenameFileDialog"})
-            if (Forms::loadedForm(form)) seen << QString("window: ") + form;
+        for (const Forms::Window form : {Forms::Window::Clear, Forms::Window::RenameFile})
+            if (Forms::loadedForm(form)) seen << "window: " + Forms::objectName(form);
         for (const QString &message : said(record_))
             seen << "said: " + message;
         Shell::setOpenHandler({});
@@ -191,7 +191,7 @@ private slots:
         window->tagText()->setFocus();
         QTest::keyClicks(window->tagText(), "typed before the rename");
         control<QAction>(window, "renameAction")->trigger();
-        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm("RenameFileDialog"));
+        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm(Forms::Window::RenameFile));
         control<QLineEdit>(rename, "nameBox")->setText("c");
         emit control<StyledButton>(rename, "saveButton")->Click();
         QCOMPARE(Fixtures::entries(window->fileList()), paths({"a.jpg", "c.jpg"}));
@@ -224,7 +224,7 @@ private slots:
         const QStringList before = Fixtures::entries(window->fileList());
         const QByteArray bytes = contentOf(path("b.jpg")), a = contentOf(path("a.jpg"));
         control<QAction>(window, "renameAction")->trigger();
-        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm("RenameFileDialog"));
+        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm(Forms::Window::RenameFile));
         control<QLineEdit>(rename, "nameBox")->setText(name);
         emit control<StyledButton>(rename, "saveButton")->Click();
 

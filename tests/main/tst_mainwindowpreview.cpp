@@ -94,11 +94,11 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_F2);
-        QWidget *view = Forms::loadedForm("FullScreenView");
+        QWidget *view = Forms::loadedForm(Forms::Window::FullScreen);
         QVERIFY(view && view->isVisible());
         QCOMPARE(QApplication::clipboard()->text(), QString("the user's copy"));
         QTest::keyClick(view, Qt::Key_Escape);
-        QVERIFY(unloaded("FullScreenView"));
+        QVERIFY(unloaded(Forms::Window::FullScreen));
         QCOMPARE(QApplication::clipboard()->text(), QString("the user's copy"));
         QVERIFY(record_.messages.isEmpty());
     }
@@ -272,7 +272,7 @@ private slots:
         record_.answer = MsgBox::Yes;
         if (then == "clear") {
             control<QAction>(window, "remove")->trigger();
-            QWidget *clear = Forms::loadedForm("ClearDialog");
+            QWidget *clear = Forms::loadedForm(Forms::Window::Clear);
             QVERIFY(clear);
             control<QCheckBox>(clear, "fileListBox")->setChecked(true);
             emit control<StyledButton>(clear, "okButton")->Click();

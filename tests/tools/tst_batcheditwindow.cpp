@@ -26,7 +26,7 @@ class TestBatchEditWindow : public QObject
     // title.
     static QWidget *startOn(const QString &folder)
     {
-        QWidget *window = fromMenu(open(), "batchEditAction", "BatchEditWindow");
+        QWidget *window = fromMenu(open(), "batchEditAction", Forms::Window::BatchEdit);
         control<QLineEdit>(window, "folderBox")->setText(folder);
         control<TagTextBox>(window, "tagText")->setText("new title");
         control<QRadioButton>(window, "tagOption2")->setChecked(true);

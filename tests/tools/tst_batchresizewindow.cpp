@@ -22,7 +22,7 @@ class TestBatchResizeWindow : public QObject
     // The window as the Batch Resize command opens it, started from src to dst at 8 x 6.
     static QWidget *startResize()
     {
-        QWidget *window = fromMenu(open(), "batchResizeAction", "BatchResizeWindow");
+        QWidget *window = fromMenu(open(), "batchResizeAction", Forms::Window::BatchResize);
         QDir().mkpath(path("src"));
         QDir().mkpath(path("dst"));
         control<QLineEdit>(window, "sourceBox")->setText(path("src"));
@@ -124,7 +124,7 @@ private slots:
     {
         pictures({"src/a.jpg", "src/b.jpg", "src/c.jpg"});
         startResize()->close();
-        QVERIFY(unloaded("BatchResizeWindow"));
+        QVERIFY(unloaded(Forms::Window::BatchResize));
         QCOMPARE(written(), QStringList{"a.jpg"});
     }
 };

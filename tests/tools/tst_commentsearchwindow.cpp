@@ -21,7 +21,8 @@ class TestCommentSearchWindow : public QObject
 
     static CommentSearchWindow *openSearch()
     {
-        return qobject_cast<CommentSearchWindow *>(fromMenu(open(), "searchAction", "CommentSearchWindow"));
+        return qobject_cast<CommentSearchWindow *>(
+            fromMenu(open(), "searchAction", Forms::Window::CommentSearch));
     }
 
 private slots:
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(window->hits(),
                  paths(QStringList(hits).replaceInStrings(QRegularExpression("^"), "photos/")));
         QCOMPARE(MainWindowFixture::said(record_).join("\n"), expected);
-        QWidget *results = Forms::loadedForm("SearchResultsWindow");
+        QWidget *results = Forms::loadedForm(Forms::Window::SearchResults);
         QCOMPARE(results && results->isVisible(), !hits.isEmpty());
     }
 
@@ -109,10 +110,10 @@ private slots:
     void searchSettingsOpensFromTheWindow()
     {
         emit control<StyledButton>(openSearch(), "searchSettingsButton")->Click();
-        QWidget *settings = Forms::loadedForm("SearchSettingsWindow");
+        QWidget *settings = Forms::loadedForm(Forms::Window::SearchSettings);
         QVERIFY(settings && settings->isVisible());
         emit control<StyledButton>(settings, "okButton")->Click();
-        QVERIFY(unloaded("SearchSettingsWindow"));
+        QVERIFY(unloaded(Forms::Window::SearchSettings));
     }
 };
 

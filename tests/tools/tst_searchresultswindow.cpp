@@ -35,11 +35,11 @@ class TestSearchResultsWindow : public QObject
     // once it shows both hits.
     SearchResultsWindow *search(const char *keywords)
     {
-        QWidget *searchWindow = fromMenu(main_, "searchAction", "CommentSearchWindow");
+        QWidget *searchWindow = fromMenu(main_, "searchAction", Forms::Window::CommentSearch);
         control<QLineEdit>(searchWindow, "folderBox")->setText(path("photos"));
         control<QLineEdit>(searchWindow, "keywordsBox")->setText(keywords);
         QTest::mouseClick(control<SchemeButton>(searchWindow, "searchButton"), Qt::LeftButton);
-        auto *results = qobject_cast<SearchResultsWindow *>(Forms::loadedForm("SearchResultsWindow"));
+        auto *results = qobject_cast<SearchResultsWindow *>(Forms::loadedForm(Forms::Window::SearchResults));
         const auto bothShown = [results] { return results->grid()->tag(1) == path("photos/c.jpg"); };
         return results && QTest::qWaitFor(bothShown) ? results : nullptr;
     }
@@ -67,10 +67,10 @@ private slots:
         QVERIFY(control<QRadioButton>(results, "tagSelector1")->isChecked());
         QCOMPARE(results->tagText()->text(), QString("Sunset at the harbour"));
         results->close();
-        QVERIFY(unloaded("SearchResultsWindow"));
+        QVERIFY(unloaded(Forms::Window::SearchResults));
 
         SharedState::searchField = 0;
-        QWidget *unchosen = Forms::form("SearchResultsWindow");
+        QWidget *unchosen = Forms::form(Forms::Window::SearchResults);
         unchosen->show();
         QVERIFY(QTest::qWaitForWindowExposed(unchosen));
         const QByteArray before = TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]);

@@ -47,7 +47,7 @@ private slots:
         record(record_);
         QFile::remove(IniFile::defaultFilePath());
         viewer = qobject_cast<ThumbnailViewerWindow *>(
-            fromMenu(open(), "thumbnailsAction", "ThumbnailViewerWindow"));
+            fromMenu(open(), "thumbnailsAction", Forms::Window::ThumbnailViewer));
     }
     void cleanup()
     {
@@ -141,7 +141,7 @@ private slots:
         int files = 0;
         connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this, [&] {
             ++files;
-            Forms::loadedForm("MainWindow")->close();
+            Forms::loadedForm(Forms::Window::Main)->close();
             browse(path("")); // a second Browse while the first runs is not taken
         });
         browse(path(""));
