@@ -6,8 +6,10 @@
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
+#include "main/folderscan.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
+#include "main/unreadablenames.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "tools/batchedit.h"
@@ -120,12 +122,15 @@ void BatchEditWindow::startRun()
                      QStringLiteral("Error"), this);
         return;
     }
-    const QStringList files = BatchEdit::listFiles(folder, CheckBoxValue::value(includeSubfoldersBox));
+    const int subfolders = CheckBoxValue::value(includeSubfoldersBox);
+    const QStringList files = BatchEdit::listFiles(folder, subfolders);
+    unreadableNames = FolderScan::filesWithUnreadableNames(folder, subfolders == 1);
     if (files.isEmpty()) {
         BatchProgress::reset(progressBar);
         fileCountLabel->hide();
         MsgBox::show(QStringLiteral("No JPEG files found."), MsgBox::Information, Settings::ApplicationTitle,
                      this);
+        UnreadableNames::say(unreadableNames, this);
         return;
     }
     fileCountLabel->setText(BatchProgress::countText(files.size()));
@@ -154,6 +159,7 @@ void BatchEditWindow::writeNextFile()
     if (run->atEnd()) {
         run.reset();
         setRunning(false);
+        UnreadableNames::say(unreadableNames, this);
         return;
     }
     QTimer::singleShot(0, this, &BatchEditWindow::writeNextFile);

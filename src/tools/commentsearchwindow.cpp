@@ -6,7 +6,9 @@
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
+#include "main/folderscan.h"
 #include "main/sharedstate.h"
+#include "main/unreadablenames.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -166,6 +168,7 @@ void CommentSearchWindow::search()
     if (caseValue == 0 && result.filesRead > 0) keywordsBox->setText(keywordsBox->text().toLower());
     // A file that could not be read ended the search: no results window and no message.
     if (!result.endedAt.isEmpty()) return;
+    UnreadableNames::say(FolderScan::filesWithUnreadableNames(query.folder, query.includeSubfolders), this);
     if (!hits_.isEmpty())
         showForm(QStringLiteral("SearchResultsWindow"));
     else

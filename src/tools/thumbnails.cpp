@@ -85,12 +85,19 @@ std::optional<Thumbnail> makeThumbnailFromFullDecode(const QString &path, QRgb b
     return thumbnailOf(picture->image, picture->image.size(), background);
 }
 
+namespace {
+const QStringList ViewerPatterns{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.jpe")};
+}
+
 QStringList viewerNames(const QString &folder)
 {
     if (folder.isEmpty()) return {};
-    return QDir(folder).entryList(
-        {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.jpe")}, QDir::Files,
-        QDir::Name | QDir::IgnoreCase);
+    return QDir(folder).entryList(ViewerPatterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+bool isViewerName(const QString &name)
+{
+    return QDir::match(ViewerPatterns, name);
 }
 
 Loader::Loader(const QStringList &paths, QRgb background, bool fullDecode, std::function<void()> made)

@@ -46,6 +46,8 @@ std::optional<Thumbnail> makeThumbnailFromFullDecode(const QString &path, QRgb b
 // The names (not paths) of the folder's files that the viewer shows: regular, not hidden, matching
 // *.jpg, *.jpeg or *.jpe in any letter case, in name order without regard to case.
 QStringList viewerNames(const QString &folder);
+// The name test of that listing.
+bool isViewerName(const QString &name);
 
 // Makes the thumbnails of a list of files on worker threads, a bounded number ahead of the one the caller
 // takes next, so that the caller gets them in list order without waiting for each decode.
