@@ -217,9 +217,10 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
         // The window goes on answering while a picture decodes: each one made wakes this loop.
         QEventLoop waiting;
         m_waiting = &waiting;
-        Thumbnails::Loader loader(paths, Thumbnails::buttonFace(), false, [&waiting] {
-            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
-        });
+        Thumbnails::Loader loader(
+            paths, Thumbnails::buttonFace(), false,
+            [&waiting] { QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection); },
+            &m_made);
         for (int i = 0; i < n && !m_closeRequested; ++i) {
             m_progressBar->setColor(Green);
             m_progressBar->setValue(i + 1);

@@ -3,6 +3,8 @@
 // progress panel, the smallest size and the placement written to the INI file on closing.
 #pragma once
 
+#include "tools/thumbnails.h"
+
 #include <QMainWindow>
 #include <QStringList>
 #include <QStyle>
@@ -104,4 +106,6 @@ private:
     bool m_rebuilding = false;
     bool m_closeRequested = false;
     QEventLoop *m_waiting = nullptr; // while a rebuild waits for the next thumbnail
+    // A rebuild over files unchanged since the last one decodes none of them again.
+    Thumbnails::Cache m_made;
 };
