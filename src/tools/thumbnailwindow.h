@@ -92,7 +92,8 @@ private:
     void writePlacement();
 
     QToolBar *m_toolbar = nullptr;
-    QAction *m_buttonsEnd = nullptr; // the host's buttons stand before it
+    QToolBar *m_progressTools = nullptr;
+    int m_captionedButtonWidth = 0; // the first button's, with its caption beside its picture
     QLabel *m_countLabel = nullptr;
     StyledProgressBar *m_progressBar = nullptr;
     ThumbnailGrid *m_grid = nullptr;
