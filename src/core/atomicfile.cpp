@@ -259,52 +259,126 @@ WriteFailure keepAttributes(int temporary, const QByteArray &original, const str
     return WriteFailure::None;
 }
 
-// One attempt of writeThroughTemporary; the temporary is gone again unless it was placed.
-WriteFailure writeTemporaryOnce(QByteArray &temporary, const FileContent &content,
-                                const std::function<WriteFailure(int descriptor)> &prepare,
-                                const std::function<bool(const QByteArray &)> &verify,
-                                const std::function<WriteFailure(const QByteArray &temporary)> &place)
+// The steps replaceFileAtomically adds to writeThroughTemporary's for the file name (canonical) found as st.
+struct ReplacementSteps
 {
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return failureOf(errno);
-    errno = 0;
-    WriteFailure failure =
-        writeAll(fd, content.head.constData(), content.head.size()) && copyTail(fd, content)
-            ? prepare(fd)
-            : failureOf(errno);
-    // fdatasync: the data and the size. The owner, mode and attributes set above are journalled before the
-    // rename, so the folder's sync commits them with it.
-    std::optional<QByteArray> head;
-    if (failure == WriteFailure::None && ::fdatasync(fd) != 0) failure = failureOf(errno);
-    if (failure == WriteFailure::None && !(head = readBackHead(fd, content)))
-        failure = WriteFailure::WriteError;
-    if (failure == WriteFailure::None && verify && !verify(*head)) failure = WriteFailure::Refused;
-    if (::close(fd) != 0 && failure == WriteFailure::None) failure = failureOf(errno);
-    if (failure == WriteFailure::None) failure = place(temporary);
-    if (failure != WriteFailure::None) ::unlink(temporary.constData());
-    return failure;
+    PendingWrite::Prepare prepare;
+    PendingWrite::Place place;
+};
+ReplacementSteps replacementSteps(const QByteArray &name, const struct stat &st,
+                                  const RegularFile::Version &expected)
+{
+    return {[name, st](int fd) { return keepAttributes(fd, name, st); },
+            [name, expected](const QByteArray &temporary) {
+                // Whatever another program did meanwhile (appended, truncated, replaced the file, put a
+                // symlink in its place) stays; and a file deleted or renamed meanwhile must not come back.
+                struct stat now;
+                if (::lstat(name.constData(), &now) != 0) return failureOf(errno);
+                if (!S_ISREG(now.st_mode) || !(RegularFile::Version::of(now) == expected))
+                    return WriteFailure::Changed;
+                if (!mayWrite(name, now)) return WriteFailure::ReadOnly;
+                return ::rename(temporary.constData(), name.constData()) == 0 ? WriteFailure::None
+                                                                              : failureOf(errno);
+            }};
+}
+
+// The file a replacement writes: path's target, a regular file this user may replace, still the version
+// read; else why not.
+std::optional<ReplacementSteps> replacementOf(const QString &path,
+                                              const std::optional<RegularFile::Version> &read,
+                                              QString &target, WriteFailure &failure)
+{
+    target = QFileInfo(path).canonicalFilePath();
+    const QByteArray name = QFile::encodeName(target);
+    struct stat st;
+    failure = WriteFailure::None;
+    if (target.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        failure = WriteFailure::Vanished;
+    else if (read && !(RegularFile::Version::of(st) == *read))
+        failure = WriteFailure::Changed;
+    else if (!mayWrite(name, st))
+        failure = WriteFailure::ReadOnly;
+    if (failure != WriteFailure::None) return std::nullopt;
+    return replacementSteps(name, st, read.value_or(RegularFile::Version::of(st)));
 }
 
 } // namespace
+
+PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,
+                           Place place)
+    : m_content(std::move(content)), m_verify(std::move(verify)), m_place(std::move(place)),
+      m_temporary(temporaryTemplate(path))
+{
+    m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        m_failure = failureOf(errno);
+        m_temporary.clear();
+        return;
+    }
+    errno = 0;
+    m_failure = writeAll(m_fd, m_content.head.constData(), m_content.head.size()) && copyTail(m_fd, m_content)
+                    ? prepare(m_fd)
+                    : failureOf(errno);
+}
+
+PendingWrite::~PendingWrite()
+{
+    discard();
+}
+
+void PendingWrite::discard()
+{
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.isEmpty()) ::unlink(m_temporary.constData());
+    m_temporary.clear();
+}
+
+void PendingWrite::settle()
+{
+    if (m_failure != WriteFailure::None || m_fd < 0) return;
+    // fdatasync: the data and the size. The owner, mode and attributes set above are journalled before the
+    // rename, so the folder's sync commits them with it.
+    std::optional<QByteArray> head;
+    if (::fdatasync(m_fd) != 0)
+        m_failure = failureOf(errno);
+    else if (!(head = readBackHead(m_fd, m_content)))
+        m_failure = WriteFailure::WriteError;
+    else if (m_verify && !m_verify(*head))
+        m_failure = WriteFailure::Refused;
+}
+
+WriteResult PendingWrite::finish()
+{
+    if (m_failure == WriteFailure::None && ::close(std::exchange(m_fd, -1)) != 0)
+        m_failure = failureOf(errno);
+    if (m_failure == WriteFailure::None) m_failure = m_place(m_temporary);
+    if (m_failure != WriteFailure::None) {
+        discard();
+        return {m_failure};
+    }
+    const QByteArray folder = m_temporary.left(m_temporary.lastIndexOf('/') + 1);
+    m_temporary.clear(); // it has the file's name now
+    if (!FolderSyncs::defer(folder)) syncFolder(folder);
+    removeStaleTemporaries(folder);
+    return {};
+}
 
 WriteResult writeThroughTemporary(const QString &path, const FileContent &content,
                                   const std::function<WriteFailure(int descriptor)> &prepare,
                                   const std::function<bool(const QByteArray &)> &verify,
                                   const std::function<WriteFailure(const QByteArray &temporary)> &place)
 {
-    const QByteArray pattern = temporaryTemplate(path);
-    const QByteArray folder = pattern.left(pattern.lastIndexOf('/') + 1);
-    QByteArray temporary = pattern;
-    WriteFailure failure = writeTemporaryOnce(temporary, content, prepare, verify, place);
-    // A disk that a killed run's temporaries filled gets that room back.
-    if (failure == WriteFailure::DiskFull && removeStaleTemporaries(folder, true) > 0) {
-        temporary = pattern;
-        failure = writeTemporaryOnce(temporary, content, prepare, verify, place);
+    for (bool again = true;; again = false) {
+        PendingWrite write(path, content, prepare, verify, place);
+        write.settle();
+        const WriteResult result = write.finish();
+        // A disk that a killed run's temporaries filled gets that room back.
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        if (!again || result.failure != WriteFailure::DiskFull ||
+            removeStaleTemporaries(folder + '/', true) == 0)
+            return result;
     }
-    if (failure != WriteFailure::None) return {failure};
-    if (!FolderSyncs::defer(folder)) syncFolder(folder);
-    removeStaleTemporaries(folder);
-    return {};
 }
 
 bool mayReplace(const QString &path)
@@ -318,27 +392,11 @@ WriteResult replaceFileAtomically(const QString &path, const FileContent &conten
                                   const std::function<bool(const QByteArray &)> &verify,
                                   const std::optional<RegularFile::Version> &read)
 {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    const QByteArray name = QFile::encodeName(target);
-    struct stat st;
-    if (target.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return {WriteFailure::Vanished};
-    const RegularFile::Version expected = read.value_or(RegularFile::Version::of(st));
-    if (!(RegularFile::Version::of(st) == expected)) return {WriteFailure::Changed};
-    if (!mayWrite(name, st)) return {WriteFailure::ReadOnly};
-    return writeThroughTemporary(
-        target, content, [&](int fd) { return keepAttributes(fd, name, st); }, verify,
-        [&](const QByteArray &temporary) {
-            // Whatever another program did meanwhile (appended, truncated, replaced the file, put a symlink
-            // in its place) stays; and a file deleted or renamed meanwhile must not come back.
-            struct stat now;
-            if (::lstat(name.constData(), &now) != 0) return failureOf(errno);
-            if (!S_ISREG(now.st_mode) || !(RegularFile::Version::of(now) == expected))
-                return WriteFailure::Changed;
-            if (!mayWrite(name, now)) return WriteFailure::ReadOnly;
-            return ::rename(temporary.constData(), name.constData()) == 0 ? WriteFailure::None
-                                                                          : failureOf(errno);
-        });
+    QString target;
+    WriteFailure failure;
+    const std::optional<ReplacementSteps> steps = replacementOf(path, read, target, failure);
+    if (!steps) return {failure};
+    return writeThroughTemporary(target, content, steps->prepare, verify, steps->place);
 }
 
 WriteResult replaceFileAtomically(const QString &path, const QByteArray &content,
@@ -346,6 +404,19 @@ WriteResult replaceFileAtomically(const QString &path, const QByteArray &content
                                   const std::optional<RegularFile::Version> &read)
 {
     return replaceFileAtomically(path, FileContent{content}, verify, read);
+}
+
+std::unique_ptr<PendingWrite> beginReplacing(const QString &path, const FileContent &content,
+                                             PendingWrite::Verify verify,
+                                             const std::optional<RegularFile::Version> &read,
+                                             WriteFailure *failure)
+{
+    QString target;
+    WriteFailure why;
+    const std::optional<ReplacementSteps> steps = replacementOf(path, read, target, why);
+    if (failure) *failure = why;
+    if (!steps) return nullptr;
+    return std::make_unique<PendingWrite>(target, content, steps->prepare, std::move(verify), steps->place);
 }
 
 FolderSyncs::Scope::Scope(FolderSyncs &syncs) : m_outer(std::exchange(openSyncs, &syncs)) {}

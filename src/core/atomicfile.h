@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Why a file was not written.
@@ -71,6 +72,47 @@ WriteResult writeThroughTemporary(const QString &path, const FileContent &conten
                                   const std::function<bool(const QByteArray &)> &verify,
                                   const std::function<WriteFailure(const QByteArray &temporary)> &place);
 
+// One write through a temporary in three steps, so that a batch can overlap the waits of many: the
+// constructor writes the temporary (content, then prepare) as writeThroughTemporary does; settle(), on any
+// thread, syncs its data, reads it back and checks it; finish() gives it its name (place) where all went
+// well, and syncs its folder as writeThroughTemporary does. Destroyed unfinished, it removes the temporary:
+// the file stays as it was.
+class PendingWrite
+{
+public:
+    using Prepare = std::function<WriteFailure(int descriptor)>;
+    using Verify = std::function<bool(const QByteArray &)>;
+    using Place = std::function<WriteFailure(const QByteArray &temporary)>;
+
+    PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,
+                 Place place);
+    ~PendingWrite();
+    PendingWrite(const PendingWrite &) = delete;
+    PendingWrite &operator=(const PendingWrite &) = delete;
+
+    // The first step's failure, or settle()'s once it ran.
+    WriteFailure failure() const { return m_failure; }
+    void settle();
+    WriteResult finish();
+
+private:
+    void discard();
+
+    FileContent m_content;
+    Verify m_verify;
+    Place m_place;
+    QByteArray m_temporary;
+    int m_fd = -1;
+    WriteFailure m_failure = WriteFailure::None;
+};
+
+// The replacement replaceFileAtomically makes, as a PendingWrite; nothing when the file cannot be replaced
+// (failure then says why). content's tail descriptor must stay open until the write is finished.
+std::unique_ptr<PendingWrite> beginReplacing(const QString &path, const FileContent &content,
+                                             PendingWrite::Verify verify,
+                                             const std::optional<RegularFile::Version> &read,
+                                             WriteFailure *failure);
+
 // The folder syncs of a batch of writes. While a Scope of it is open on a thread, the writes that thread
 // makes sync each file's data as always but leave the sync of their folders to flush(), once a folder, so
 // that a batch pays one sync a file and one a folder. A crash before the flush can only lose a rename: the
@@ -97,7 +139,8 @@ public:
 
     // Syncs the folders written since the last flush.
     void flush();
-    // Whether the folder's sync is left to the open scope's flush; false when no scope is open on this thread.
+    // Whether the folder's sync is left to the open scope's flush; false when no scope is open on this
+    // thread.
     static bool defer(const QByteArray &folder);
 
 private:

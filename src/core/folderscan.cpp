@@ -3,8 +3,14 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 
 #include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace FolderScan {
@@ -32,7 +38,58 @@ void sortByName(QStringList &names)
         names[i] = keyed[i].second;
 }
 
+bool holdsName(const QByteArray &name)
+{
+    return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
+// Counts, in the folder open at descriptor, the files that nameTest takes: those whose names cannot be held
+// (all of them, where the folder's own name could not be), then those in its subfolders. Takes the
+// descriptor.
+int countUnreadable(int descriptor, bool folderHeld, bool recurse,
+                    const std::function<bool(const QString &)> &nameTest)
+{
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(fdopendir(descriptor), closedir);
+    if (!dir) {
+        close(descriptor);
+        return 0;
+    }
+    int count = 0;
+    while (const dirent *entry = readdir(dir.get())) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.')) continue;
+        // As the scan: links to files are taken, links to folders not followed.
+        struct stat info, own;
+        if (fstatat(dirfd(dir.get()), entry->d_name, &info, 0) != 0 ||
+            fstatat(dirfd(dir.get()), entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const bool held = folderHeld && holdsName(name);
+        if (S_ISREG(info.st_mode)) {
+            if (!held && nameTest(QFile::decodeName(name))) ++count;
+        } else if (S_ISDIR(own.st_mode) && recurse) {
+            const int sub = openat(dirfd(dir.get()), entry->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (sub >= 0) count += countUnreadable(sub, held, true, nameTest);
+        }
+    }
+    return count;
+}
+
 } // namespace
+
+int filesWithUnreadableNames(const QString &folder, bool recurse,
+                             const std::function<bool(const QString &name)> &nameTest)
+{
+    if (folder.isEmpty()) return 0;
+    const int descriptor = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return 0;
+    return countUnreadable(descriptor, true, recurse, nameTest);
+}
+
+QString unreadableNamesNote(int count)
+{
+    if (count == 1) return QStringLiteral("1 file could not be read because its name is not UTF-8.");
+    return QStringLiteral("%1 files could not be read because their names are not UTF-8.").arg(count);
+}
 
 bool isJpegFileName(const QString &name)
 {

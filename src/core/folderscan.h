@@ -34,4 +34,13 @@ QStringList folderFiles(const QString &folder);
 QStringList jpegFilesOfFolder(const QString &folder);
 QStringList jpegFilesUnder(const QString &folder);
 
+// The files that no scan can list: under folder (and with recurse its subfolders, symlinks not followed),
+// the regular files, not hidden, whose names nameTest takes and whose names, or the name of a folder on their
+// way, are not UTF-8. A path of Qt's cannot hold such a name, so no tool can open these files: they are
+// counted from the folder's own listing so that a run can say so at its end.
+int filesWithUnreadableNames(const QString &folder, bool recurse,
+                             const std::function<bool(const QString &name)> &nameTest = isJpegFileName);
+// What a run says at its end about them, when count > 0.
+QString unreadableNamesNote(int count);
+
 } // namespace FolderScan

@@ -13,10 +13,12 @@
 #include <QImageReader>
 #include <QList>
 #include <QSet>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -623,46 +625,169 @@ bool changesOnlyTag(const QByteArray &before, const QByteArray &after, int tag, 
     });
 }
 
-TagWriteResult writeXpTag(const QString &path, int tag, const QString &text)
+namespace {
+
+// The first step of a tag write: the file opened, its header (SOI to the end of the SOS segment) read and
+// the new one built; only the header is read and rewritten, the picture data behind it are carried over by
+// the kernel.
+struct HeaderEdit
 {
-    // Only the header is read and rewritten; the picture data behind it are carried over by the kernel.
-    const RegularFile::Reader file(path);
+    std::unique_ptr<RegularFile::Reader> file;
+    QByteArray header;
+    QByteArray updated;
+    TagWriteFailure failure = TagWriteFailure::None;
+
+    FileContent content() const
+    {
+        return {updated, file->descriptor(), header.size(), file->size() - header.size()};
+    }
+    // The check of the new header as read back.
+    PendingWrite::Verify verifier(int tag, const QString &text) const
+    {
+        return [header = header, tag, text](const QByteArray &head) {
+            return changesOnlyTag(header, head, tag, text);
+        };
+    }
+};
+
+HeaderEdit editHeader(const QString &path, int tag, const QString &text)
+{
+    HeaderEdit edit;
+    const auto fail = [&](TagWriteFailure why) {
+        edit.failure = why;
+        return std::move(edit);
+    };
+    edit.file = std::make_unique<RegularFile::Reader>(path);
+    const RegularFile::Reader &file = *edit.file;
     if (!file.isOpen()) {
         const QByteArray name = QFile::encodeName(path);
         struct stat st;
-        if (name.isEmpty() || ::stat(name.constData(), &st) != 0) return {TagWriteFailure::Vanished};
-        if (!S_ISREG(st.st_mode)) return {TagWriteFailure::NotJpeg};
-        return {::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0 ? TagWriteFailure::ReadOnly
-                                                                               : TagWriteFailure::WriteError};
+        if (name.isEmpty() || ::stat(name.constData(), &st) != 0) return fail(TagWriteFailure::Vanished);
+        if (!S_ISREG(st.st_mode)) return fail(TagWriteFailure::NotJpeg);
+        return fail(::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0
+                        ? TagWriteFailure::ReadOnly
+                        : TagWriteFailure::WriteError);
     }
     FileSource source(file);
     const JpegLayout layout = walkMarkers(source);
-    if (!layout.wellFormed) return {TagWriteFailure::NotJpeg};
-    QByteArray header(layout.headerEnd, Qt::Uninitialized);
-    if (file.readAt(0, header.data(), header.size()) != header.size()) return {TagWriteFailure::WriteError};
+    if (!layout.wellFormed) return fail(TagWriteFailure::NotJpeg);
+    edit.header = QByteArray(layout.headerEnd, Qt::Uninitialized);
+    if (file.readAt(0, edit.header.data(), edit.header.size()) != edit.header.size())
+        return fail(TagWriteFailure::WriteError);
     TagWriteFailure failure = TagWriteFailure::None;
-    const std::optional<QByteArray> updated = withXpTag(header, tag, text, &failure);
-    if (!updated) return {failure};
-    const FileContent content{*updated, file.descriptor(), layout.headerEnd, file.size() - layout.headerEnd};
-    const WriteResult written = replaceFileAtomically(
-        path, content, [&](const QByteArray &head) { return changesOnlyTag(header, head, tag, text); },
-        file.version());
-    switch (written.failure) {
+    std::optional<QByteArray> updated = withXpTag(edit.header, tag, text, &failure);
+    if (!updated) return fail(failure);
+    edit.updated = std::move(*updated);
+    return edit;
+}
+
+TagWriteFailure tagFailureOf(WriteFailure failure)
+{
+    switch (failure) {
     case WriteFailure::None:
-        return {};
+        return TagWriteFailure::None;
     case WriteFailure::ReadOnly:
-        return {TagWriteFailure::ReadOnly};
+        return TagWriteFailure::ReadOnly;
     case WriteFailure::Vanished:
-        return {TagWriteFailure::Vanished};
+        return TagWriteFailure::Vanished;
     case WriteFailure::Changed:
-        return {TagWriteFailure::Changed};
+        return TagWriteFailure::Changed;
     case WriteFailure::DiskFull:
-        return {TagWriteFailure::DiskFull};
+        return TagWriteFailure::DiskFull;
     case WriteFailure::WriteError:
     case WriteFailure::Refused:
         break;
     }
-    return {TagWriteFailure::WriteError};
+    return TagWriteFailure::WriteError;
+}
+
+} // namespace
+
+TagWriteResult writeXpTag(const QString &path, int tag, const QString &text)
+{
+    const HeaderEdit edit = editHeader(path, tag, text);
+    if (edit.failure != TagWriteFailure::None) return {edit.failure};
+    return {tagFailureOf(
+        replaceFileAtomically(path, edit.content(), edit.verifier(tag, text), edit.file->version()).failure)};
+}
+
+// A write begun: its failure where it could not begin, else the open original (whose picture data the
+// temporary is read back against) and the write, whose sync is under way on the pool.
+struct TagWrites::Slot
+{
+    TagWriteFailure failure = TagWriteFailure::None;
+    std::unique_ptr<RegularFile::Reader> file;
+    std::unique_ptr<PendingWrite> write;
+    std::future<void> settled;
+};
+
+TagWrites::TagWrites() : m_pool(std::make_unique<QThreadPool>())
+{
+    // The syncs wait for the disk, not for a processor: as many as the disk's queue takes well.
+    m_pool->setMaxThreadCount(SyncThreads);
+}
+
+TagWrites::~TagWrites()
+{
+    discard();
+}
+
+bool TagWrites::begin(const QString &path, int tag, const QString &text)
+{
+    if (begun() >= Window) return false;
+    auto slot = std::make_unique<Slot>();
+    HeaderEdit edit = editHeader(path, tag, text);
+    if (edit.failure == TagWriteFailure::None) {
+        const RegularFile::Version &version = edit.file->version();
+        // A second name of a file in flight (a symlink) is written once the first is renamed in.
+        for (const auto &other : m_slots)
+            if (other->file && other->file->version().device == version.device &&
+                other->file->version().inode == version.inode)
+                return false;
+        WriteFailure why = WriteFailure::None;
+        slot->write = beginReplacing(path, edit.content(), edit.verifier(tag, text), version, &why);
+        if (slot->write) why = slot->write->failure();
+        if (why == WriteFailure::DiskFull) {
+            // The temporaries in flight may be what fills the disk: this one waits for them. Alone, it gets
+            // the single write's remedy.
+            if (!m_slots.empty()) return false;
+            slot->write.reset();
+            edit.failure = writeXpTag(path, tag, text).failure;
+        } else {
+            edit.failure = tagFailureOf(why);
+        }
+    }
+    slot->failure = edit.failure;
+    if (slot->write && slot->failure == TagWriteFailure::None) {
+        slot->file = std::move(edit.file);
+        const auto settled = std::make_shared<std::promise<void>>();
+        slot->settled = settled->get_future();
+        m_pool->start([write = slot->write.get(), settled] {
+            write->settle();
+            settled->set_value();
+        });
+    } else {
+        slot->write.reset();
+    }
+    m_slots.push_back(std::move(slot));
+    return true;
+}
+
+TagWriteResult TagWrites::finishOldest()
+{
+    if (m_slots.empty()) return {TagWriteFailure::WriteError};
+    const std::unique_ptr<Slot> slot = std::move(m_slots.front());
+    m_slots.pop_front();
+    if (!slot->write) return {slot->failure};
+    slot->settled.wait();
+    return {tagFailureOf(slot->write->finish().failure)};
+}
+
+void TagWrites::discard()
+{
+    for (const auto &slot : m_slots)
+        if (slot->settled.valid()) slot->settled.wait();
+    m_slots.clear();
 }
 
 } // namespace ImageFile

@@ -4,7 +4,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <deque>
+#include <memory>
 #include <optional>
+
+class QThreadPool;
 
 namespace ImageFile {
 
@@ -50,6 +54,40 @@ struct TagWriteResult
 TagRead readXpTag(const QString &path, int tag);
 // Sets one XP tag of a JPEG file and replaces the file atomically; a failure leaves the file as it was.
 TagWriteResult writeXpTag(const QString &path, int tag, const QString &text);
+
+// Tag writes into many files whose waits for the disk overlap. Each write begun reads its file's header,
+// builds the new one and writes the temporary at once; the temporary's data sync, read-back and check run
+// on a small pool of threads; finishOldest() waits for the oldest write begun and gives its file the new
+// content, so the files take their new content strictly in the order begun, each only once its own data are
+// on the disk, and each as writeXpTag would. Discarded or destroyed, it waits for the syncs in flight and
+// renames nothing more: those files stay as they were.
+class TagWrites
+{
+public:
+    static constexpr int Window = 32; // temporaries written and not yet renamed, at most
+    static constexpr int SyncThreads = 8;
+
+    TagWrites();
+    ~TagWrites();
+    TagWrites(const TagWrites &) = delete;
+    TagWrites &operator=(const TagWrites &) = delete;
+
+    // The writes begun and not yet finished.
+    qsizetype begun() const { return m_slots.size(); }
+    // Begins writing text into the tag of the file at path (a write that cannot begin counts as begun, and
+    // finishes with its failure). Nothing is begun, and false returned, where the window is full, the file is
+    // one a write begun is writing already, or the disk has no room for one more temporary while others are
+    // in flight: it can be begun once the oldest is finished.
+    bool begin(const QString &path, int tag, const QString &text);
+    // The oldest write's outcome, once its file has its new content or kept its old one; there must be one.
+    TagWriteResult finishOldest();
+    void discard();
+
+private:
+    struct Slot;
+    std::unique_ptr<QThreadPool> m_pool;
+    std::deque<std::unique_ptr<Slot>> m_slots;
+};
 
 // The same on a whole file's bytes.
 TagRead readXpTagFromBytes(const QByteArray &file, int tag);

@@ -78,6 +78,11 @@ int screenTwipsPerPixelX()
     return 1440 / logicalDpi(true);
 }
 
+int screenTwipsPerPixelY()
+{
+    return 1440 / logicalDpi(false);
+}
+
 int twipsToPixelsX(double twips)
 {
     return int(roundHalfEven(twips / twipsPerPixelX()));

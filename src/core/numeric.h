@@ -29,6 +29,7 @@ int twipsPerPixelX();
 int twipsPerPixelY();
 // The screen's own twips per pixel, whatever the font.
 int screenTwipsPerPixelX();
+int screenTwipsPerPixelY();
 // A length in twips as whole pixels, rounded half to even.
 int twipsToPixelsX(double twips);
 int twipsToPixelsY(double twips);

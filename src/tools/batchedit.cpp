@@ -15,11 +15,19 @@ QStringList listFiles(const QString &folder, int subfolders)
 bool Run::writeNext(int tag, const QString &text)
 {
     if (atEnd()) return false;
-    const QString &path = files_.at(next_);
     bool written;
     {
         const FolderSyncs::Scope batch(folderSyncs_);
-        const ImageFile::TagWriteResult result = ImageFile::writeXpTag(path, tag, text);
+        // A tag or text changed during the run applies from this file on.
+        if (tag != tag_ || text != text_) {
+            writes_.discard();
+            tag_ = tag;
+            text_ = text;
+            begun_ = next_;
+        }
+        while (begun_ < files_.size() && writes_.begin(files_.at(begun_), tag, text))
+            ++begun_;
+        const ImageFile::TagWriteResult result = writes_.finishOldest();
         written = bool(result);
         failure_ = result.failure;
     }
@@ -27,7 +35,10 @@ bool Run::writeNext(int tag, const QString &text)
         ++next_;
     else
         failed_ = true;
-    if (atEnd()) folderSyncs_.flush();
+    if (atEnd()) {
+        writes_.discard();
+        folderSyncs_.flush();
+    }
     return written;
 }
 

@@ -14,7 +14,9 @@ namespace BatchEdit {
 QStringList listFiles(const QString &folder, int subfolders);
 
 // One run over its files, in order; it ends at the first file that cannot be written, which keeps its
-// former content, and nothing after it is touched.
+// former content, and nothing after it is touched. The files ahead of the next one are written under
+// temporary names while it waits for the disk (see ImageFile::TagWrites), but none takes its new content
+// before writeNext comes to it: a run destroyed between two writes waits for those and renames none.
 class Run
 {
 public:
@@ -40,6 +42,11 @@ private:
     ImageFile::TagWriteFailure failure_ = ImageFile::TagWriteFailure::None;
     // Each file's data is synced as it is written, its folder once when the run ends.
     FolderSyncs folderSyncs_;
+    // The writes begun ahead, of files next_ to begun_ - 1, with the tag and text they write.
+    ImageFile::TagWrites writes_;
+    qsizetype begun_ = 0;
+    int tag_ = 0;
+    QString text_;
 };
 
 } // namespace BatchEdit

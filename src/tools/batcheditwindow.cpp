@@ -3,11 +3,13 @@
 #include "tools/batcheditwindow.h"
 
 #include "controls/progressbar/styledprogressbar.h"
+#include "core/folderscan.h"
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
+#include "main/unreadablenames.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "platform/tagsaving.h"
@@ -124,12 +126,15 @@ void BatchEditWindow::startRun()
                      QStringLiteral("Error"), this);
         return;
     }
-    const QStringList files = BatchEdit::listFiles(folder, CheckBoxValue::value(includeSubfoldersBox));
+    const int subfolders = CheckBoxValue::value(includeSubfoldersBox);
+    const QStringList files = BatchEdit::listFiles(folder, subfolders);
+    unreadableNames = FolderScan::filesWithUnreadableNames(folder, subfolders == 1);
     if (files.isEmpty()) {
         BatchProgress::reset(progressBar);
         fileCountLabel->hide();
         MsgBox::show(QStringLiteral("No JPEG files found."), MsgBox::Information, Settings::ApplicationTitle,
                      this);
+        UnreadableNames::say(unreadableNames, this);
         return;
     }
     fileCountLabel->setText(BatchProgress::countText(files.size()));
@@ -162,6 +167,7 @@ void BatchEditWindow::writeNextFile()
     if (run->atEnd()) {
         run.reset();
         setRunning(false);
+        UnreadableNames::say(unreadableNames, this);
         return;
     }
     QTimer::singleShot(0, this, &BatchEditWindow::writeNextFile);

@@ -54,4 +54,5 @@ private:
     QLabel *percentLabel = nullptr;
 
     std::unique_ptr<BatchEdit::Run> run;
+    int unreadableNames = 0; // files of the run's folder left out for their names
 };

@@ -2,10 +2,12 @@
 #include "tools/commentsearchwindow.h"
 
 #include "controls/schemebutton/schemebutton.h"
+#include "core/folderscan.h"
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
 #include "main/sharedstate.h"
+#include "main/unreadablenames.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -149,6 +151,7 @@ void CommentSearchWindow::search()
     }
     // The box shows the keywords as they were compared, once a file was compared at all.
     if (caseValue == 0 && result.filesRead > 0) keywordsBox->setText(keywordsBox->text().toLower());
+    UnreadableNames::say(FolderScan::filesWithUnreadableNames(query.folder, query.includeSubfolders), this);
     if (!hits_.isEmpty()) {
         // The results window starts with the tag the search compared, clicked or not.
         for (int i = 0; i < 5; ++i)

@@ -42,7 +42,7 @@ constexpr int CountWidth = 2175, CountHeight = 285;
 constexpr int ProgressWidth = 2055, ProgressHeight = 255;
 constexpr int TagTextHeight = 2055, TagOptionsWidth = 1000, Margin = 120;
 constexpr int SaveWidth = 1095, SaveHeight = 375;
-// The smallest outer size, in pixels.
+// The smallest outer size, in pixels of the screen; a larger application font grows it with the layout.
 constexpr int SmallestWidth = 346, SmallestHeight = 378;
 
 constexpr quint32 Green = 0xFF00;
@@ -51,6 +51,12 @@ const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author"
 QSize twips(int width, int height)
 {
     return {Numeric::twipsToPixelsX(width), Numeric::twipsToPixelsY(height)};
+}
+
+QSize smallestSize()
+{
+    return twips(SmallestWidth * Numeric::screenTwipsPerPixelX(),
+                 SmallestHeight * Numeric::screenTwipsPerPixelY());
 }
 
 } // namespace
@@ -63,8 +69,14 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // The button Qt shows for the items a narrow toolbar has no room for.
-    if (auto *more = m_toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+    if (auto *more = m_toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
         more->setAccessibleName(QStringLiteral("More"));
+        // At the smallest window the buttons may all go behind it, to leave the count and the progress bar
+        // their room.
+        m_toolbar->setMinimumWidth(more->sizeHint().width() +
+                                   2 * m_toolbar->style()->pixelMetric(QStyle::PM_ToolBarItemMargin) +
+                                   m_toolbar->style()->pixelMetric(QStyle::PM_ToolBarFrameWidth) * 2);
+    }
     createCountAndProgress();
 
     auto *client = new QWidget(this);
@@ -136,21 +148,28 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     row->addWidget(m_saveButton, 0, Qt::AlignVCenter);
 }
 
+// The count and the progress bar stand at the right on a toolbar of their own, which keeps its size: in a
+// window too narrow for everything, the buttons go behind the toolbar's "more" button, not these two.
 void ThumbnailWindow::createCountAndProgress()
 {
-    auto *spacer = new QWidget(m_toolbar);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_buttonsEnd = m_toolbar->addWidget(spacer);
-    m_countLabel = new QLabel(QStringLiteral("Total Files: 0"), m_toolbar);
+    m_progressTools = addToolBar(QStringLiteral("Progress"));
+    m_progressTools->setObjectName(QStringLiteral("progressToolbar"));
+    m_progressTools->setMovable(false);
+    auto *box = new QWidget(m_progressTools);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    m_countLabel = new QLabel(QStringLiteral("Total Files: 0"), box);
     m_countLabel->setObjectName(QStringLiteral("countLabel"));
     m_countLabel->setMinimumSize(twips(CountWidth, CountHeight));
-    m_toolbar->addWidget(m_countLabel);
-    m_progressBar = new StyledProgressBar(m_toolbar);
+    row->addWidget(m_countLabel);
+    m_progressBar = new StyledProgressBar(box);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setAccessibleName(QStringLiteral("Progress"));
     m_progressBar->readProperties(PropertyBag{});
     m_progressBar->setFixedSize(twips(ProgressWidth, ProgressHeight));
-    m_toolbar->addWidget(m_progressBar);
+    row->addWidget(m_progressBar);
+    m_progressTools->addWidget(box);
 }
 
 void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> buttons)
@@ -162,8 +181,10 @@ void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> but
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(b.toolTip));
         connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
-        m_toolbar->insertAction(m_buttonsEnd, action);
+        m_toolbar->addAction(action);
     }
+    if (QWidget *first = m_toolbar->widgetForAction(m_toolbar->actions().value(0)))
+        m_captionedButtonWidth = first->sizeHint().width();
 }
 
 QString ThumbnailWindow::statusText() const
@@ -217,9 +238,10 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
         // The window goes on answering while a picture decodes: each one made wakes this loop.
         QEventLoop waiting;
         m_waiting = &waiting;
-        Thumbnails::Loader loader(paths, Thumbnails::buttonFace(), false, [&waiting] {
-            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
-        });
+        Thumbnails::Loader loader(
+            paths, Thumbnails::buttonFace(), false,
+            [&waiting] { QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection); },
+            &m_made);
         for (int i = 0; i < n && !m_closeRequested; ++i) {
             m_progressBar->setColor(Green);
             m_progressBar->setValue(i + 1);
@@ -311,10 +333,16 @@ void ThumbnailWindow::resizeEvent(QResizeEvent *event)
     if (isMinimized()) return;
     // One correction per resize: the next resize event corrects the height.
     const QSize frame = frameGeometry().size() - size();
-    if (frameGeometry().width() < SmallestWidth)
-        resize(SmallestWidth - frame.width(), height());
-    else if (frameGeometry().height() < SmallestHeight)
-        resize(width(), SmallestHeight - frame.height());
+    const QSize smallest = smallestSize();
+    if (frameGeometry().width() < smallest.width())
+        resize(smallest.width() - frame.width(), height());
+    else if (frameGeometry().height() < smallest.height())
+        resize(width(), smallest.height() - frame.height());
+    // Where not even the first button has room for its caption, the buttons show their pictures alone
+    // rather than a cut caption.
+    const int buttonsRoom = width() - m_progressTools->sizeHint().width() - m_toolbar->minimumWidth();
+    m_toolbar->setToolButtonStyle(buttonsRoom < m_captionedButtonWidth ? Qt::ToolButtonIconOnly
+                                                                       : Qt::ToolButtonTextBesideIcon);
 }
 
 void ThumbnailWindow::closeEvent(QCloseEvent *event)

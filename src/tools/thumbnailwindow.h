@@ -3,6 +3,8 @@
 // progress panel, the smallest size and the placement written to the INI file on closing.
 #pragma once
 
+#include "tools/thumbnails.h"
+
 #include <QMainWindow>
 #include <QStringList>
 #include <QStyle>
@@ -90,7 +92,8 @@ private:
     void writePlacement();
 
     QToolBar *m_toolbar = nullptr;
-    QAction *m_buttonsEnd = nullptr; // the host's buttons stand before it
+    QToolBar *m_progressTools = nullptr;
+    int m_captionedButtonWidth = 0; // the first button's, with its caption beside its picture
     QLabel *m_countLabel = nullptr;
     StyledProgressBar *m_progressBar = nullptr;
     ThumbnailGrid *m_grid = nullptr;
@@ -104,4 +107,6 @@ private:
     bool m_rebuilding = false;
     bool m_closeRequested = false;
     QEventLoop *m_waiting = nullptr; // while a rebuild waits for the next thumbnail
+    // A rebuild over files unchanged since the last one decodes none of them again.
+    Thumbnails::Cache m_made;
 };

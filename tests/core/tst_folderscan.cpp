@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestFolderScan : public QObject
 {
     Q_OBJECT
@@ -54,6 +58,32 @@ private slots:
         QVERIFY(QFile::link(root + "/missing", root + "/broken.jpg"));
         QVERIFY(QFile::link(root + "/shown.jpg", root + "/alias.jpg"));
         QCOMPARE(FolderScan::jpegFilesUnder(root), (QStringList{root + "/alias.jpg", root + "/shown.jpg"}));
+    }
+
+    // Names that are not UTF-8 cannot be listed; they are counted, a folder's whole content with its name.
+    void countsFilesWhoseNamesAreNotUtf8_data()
+    {
+        QTest::addColumn<bool>("recurse");
+        QTest::addColumn<int>("count");
+        QTest::newRow("folder alone") << false << 1;
+        QTest::newRow("with subfolders") << true << 4;
+    }
+    void countsFilesWhoseNamesAreNotUtf8()
+    {
+        QFETCH(bool, recurse);
+        QFETCH(int, count);
+        QTemporaryDir dir;
+        const QByteArray root = QFile::encodeName(dir.path());
+        for (const char *folder : {"/dir\xe9", "/dir\xe9/sub", "/fine"})
+            QVERIFY(::mkdir(root + folder, 0700) == 0);
+        for (const char *name : {"/good.jpg", "/bad\xff\xfe.jpg", "/bad\xff.txt", "/.hidden\xff.jpg",
+                                 "/dir\xe9/inner.jpg", "/dir\xe9/sub/deeper.JPG", "/fine/deep\xff.jpeg"}) {
+            const int fd = ::open(root + name, O_CREAT | O_WRONLY, 0600);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        QCOMPARE(FolderScan::jpegFilesUnder(dir.path()), QStringList{dir.path() + "/good.jpg"});
+        QCOMPARE(FolderScan::filesWithUnreadableNames(dir.path(), recurse), count);
     }
 };
 

@@ -12,11 +12,15 @@
 #include "platform/shell.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace MainWindowFixture;
@@ -122,6 +126,38 @@ private slots:
         auto *combo = qobject_cast<QComboBox *>(box);
         QCOMPARE(combo ? combo->currentText() : qobject_cast<QLineEdit *>(box)->text(), after);
         QCOMPARE(window->tagText()->text(), QString("typed tag"));
+    }
+
+    // The tag text's own menu has the one-step Undo of Edit > Undo, a second Undo taking back the first, and
+    // no Redo.
+    void theTextMenuUndoesOneStep()
+    {
+        openActive({"a.jpg"});
+        TagTextBox *box = window->tagText();
+        box->setFocus();
+        QTest::keyClicks(box, "typed");
+        QStringList offered, shown;
+        const auto undoFromMenu = [&] {
+            QTimer::singleShot(0, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu) return;
+                offered.clear();
+                for (QAction *action : menu->actions())
+                    if (!action->isSeparator()) offered << action->text().remove('&').section('\t', 0, 0);
+                for (QAction *action : menu->actions())
+                    if (action->text().startsWith("&Undo")) action->trigger();
+                menu->close();
+            });
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                        box->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(box->viewport(), &menuEvent);
+            shown << box->text();
+        };
+        undoFromMenu();
+        undoFromMenu();
+        QCOMPARE(shown, QStringList({"", "typed"}));
+        QVERIFY(offered.contains("Undo"));
+        QVERIFY(!offered.contains("Redo"));
     }
 
     // The text goes to the chosen name with ".txt", and the question before replacing names that file; the

@@ -198,6 +198,44 @@ private slots:
         }
     }
 
+    // The thumbnail windows' count and progress bar stay in sight at the window's default and smallest size,
+    // also where a larger font grows them.
+    void countAndProgressStayInSight_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("smallest");
+        QTest::addColumn<double>("points");
+        for (const char *window : {"SearchResultsWindow", "ThumbnailViewerWindow"}) {
+            QTest::addRow("%s at its default size", window) << QString::fromLatin1(window) << false << 9.0;
+            QTest::addRow("%s at its smallest size", window) << QString::fromLatin1(window) << true << 9.0;
+            QTest::addRow("%s at its smallest size, 13.5 pt", window)
+                << QString::fromLatin1(window) << true << 13.5;
+        }
+    }
+    void countAndProgressStayInSight()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, smallest);
+        QFETCH(double, points);
+        QFont font = defaultFont_;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        QWidget *shown = show(window);
+        QVERIFY(shown);
+        if (smallest) {
+            shown->resize(1, 1); // the window grows back to its smallest size
+            QTRY_VERIFY(shown->width() > 1 && shown->height() > 1);
+            QCOMPARE(shown->frameGeometry().width(), qRound(346 * points / 9));
+        }
+        for (const char *name : {"countLabel", "progressBar"}) {
+            auto *control = shown->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY(control);
+            QVERIFY2(control->isVisible(), name);
+            const QRect where(control->mapTo(shown, QPoint()), control->size());
+            QVERIFY2(shown->rect().contains(where), name);
+        }
+    }
+
     // What a screen reader calls a window or a control: what the user sees it as.
     void namedForWhatTheyAre_data()
     {
