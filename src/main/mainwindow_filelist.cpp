@@ -262,14 +262,13 @@ void MainWindow::open()
 
 void MainWindow::addFolder()
 {
-    SharedState::selectedFolder.clear();
-    FolderPickers::browseForJpegFolder();
-    if (SharedState::selectedFolder.isEmpty()) return;
-    const QString folder = FolderScan::withTrailingSlash(SharedState::selectedFolder);
+    const std::optional<QString> chosen = FolderPickers::browseForJpegFolder();
+    if (!chosen) return;
+    const QString folder = FolderScan::withTrailingSlash(*chosen);
     int unreadable = 0;
     const bool added =
-        !folderExists(folder) || addFiles(jpegFilesToAdd(CheckBoxValue::value(includeSubfoldersBox), folder,
-                                                         SharedState::selectedFolder, unreadable));
+        !folderExists(folder) ||
+        addFiles(jpegFilesToAdd(CheckBoxValue::value(includeSubfoldersBox), folder, *chosen, unreadable));
     if (added && fileList_->count() >= 1) {
         setEditingControlsEnabled(true);
         showFileCount();

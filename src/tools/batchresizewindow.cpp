@@ -166,14 +166,14 @@ void BatchResizeWindow::abandonRun()
 
 void BatchResizeWindow::browseForSource()
 {
-    FolderPickers::browseForInputFolder();
-    if (!SharedState::selectedFolder.isEmpty()) sourceBox->setText(SharedState::selectedFolder);
+    if (const std::optional<QString> folder = FolderPickers::browseForInputFolder())
+        sourceBox->setText(*folder);
 }
 
 void BatchResizeWindow::browseForDestination()
 {
-    FolderPickers::browseForOutputFolder();
-    if (!SharedState::selectedFolder.isEmpty()) destinationBox->setText(SharedState::selectedFolder);
+    if (const std::optional<QString> folder = FolderPickers::browseForOutputFolder())
+        destinationBox->setText(*folder);
 }
 
 // The clicked entry stays the one shown, with its own size in the boxes.

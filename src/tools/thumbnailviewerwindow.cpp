@@ -56,8 +56,7 @@ void ThumbnailViewerWindow::browseFolder()
 {
     // A second rebuild inside the running one would take its buttons from under it.
     if (isRebuilding()) return;
-    FolderPickers::browseForThumbnailFolder();
-    const QString chosen = SharedState::selectedFolder;
+    const QString chosen = FolderPickers::browseForThumbnailFolder().value_or(QString());
     if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return;
     if (chosen != m_folder) {
         m_folder = chosen;

@@ -177,7 +177,6 @@ void reset()
     folder.reset();
     using namespace SharedState;
     tagFilePath = previewFilePath = currentFilePath = tagCommentText = savedTagText = QString();
-    selectedFolder = browsedFolder = copyTargetFolder = QString();
     pictureSize = QSize(0, 0);
     previewIndex = 0;
 }
