@@ -1,8 +1,7 @@
 // FileDetails: file name, pixel size, size text and date of one details row.
 #include "main/filedetails.h"
 
-#include "main/picturerendering.h"
-#include "main/sharedstate.h"
+#include "core/picture.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -76,20 +75,15 @@ QString formatModified(const QDateTime &modified)
     return date + QLatin1Char(' ') + locale.toString(modified.time(), timeFormat);
 }
 
-std::optional<DetailsRow> detailsRow(const QString &path)
+std::optional<DetailsRow> detailsRow(const QString &path, QSize lastPictureSize)
 {
-    PictureRendering::readPictureSize(path);
-    return rowWithLastPictureSize(path);
-}
-
-std::optional<DetailsRow> rowWithLastPictureSize(const QString &path)
-{
+    const QSize pictureSize = PictureFile::readSize(path).value_or(lastPictureSize);
     const QFileInfo info(path);
     if (!info.exists()) return std::nullopt;
     DetailsRow row;
     row.name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    row.width = SharedState::pictureSize.width();
-    row.height = SharedState::pictureSize.height();
+    row.width = pictureSize.width();
+    row.height = pictureSize.height();
     row.sizeText = formatSize(info.size());
     row.modified = formatModified(info.lastModified());
     return row;

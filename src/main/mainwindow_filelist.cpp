@@ -64,8 +64,10 @@ void MainWindow::addFileToList(const QString &path)
         const QSignalBlocker blocker(fileList_);
         fileList_->addItem(path);
     }
-    const std::optional<FileDetails::DetailsRow> row = FileDetails::detailsRow(path);
+    const std::optional<FileDetails::DetailsRow> row =
+        FileDetails::detailsRow(path, SharedState::pictureSize);
     if (!row) return;
+    SharedState::pictureSize = QSize(row->width, row->height);
     auto *item = new QTreeWidgetItem(QStringList{row->name, QString::number(row->width),
                                                  QString::number(row->height), row->sizeText, row->modified});
     detailsView_->insertTopLevelItem(0, item);

@@ -184,6 +184,7 @@ void BatchResizeWindow::showEntry(int row)
     const QString path = sourceList->item(row)->text();
     int width = -1, height = -1;
     const std::optional<Picture> picture = PictureRendering::loadPicture(path, width, height, White, false);
+    if (picture) SharedState::pictureSize = picture->ownSize;
     previewBox->setPicture(
         PictureRendering::scaledPicture(picture, previewBox->width(), previewBox->height(), White, true));
     if (!QFileInfo::exists(path)) return;
@@ -207,6 +208,7 @@ void BatchResizeWindow::loadSourceFiles()
     int width = -1, height = -1;
     const std::optional<Picture> picture =
         PictureRendering::loadPicture(files.first(), width, height, White, false);
+    if (picture) SharedState::pictureSize = picture->ownSize;
     previewBox->setPicture(
         PictureRendering::scaledPicture(picture, previewBox->width(), previewBox->height(), White, true));
 }

@@ -1,6 +1,5 @@
 // Tests of the picture loader: fitting into boxes, and pictures too large to decode.
 #include "main/picturerendering.h"
-#include "main/sharedstate.h"
 #include "main_helpers.h"
 
 #include <QFile>
@@ -53,7 +52,7 @@ private slots:
         QVERIFY(loaded);
         QCOMPARE(loaded->image.size(), decoded);
         QCOMPARE(QSize(width, height), picture);
-        QCOMPARE(SharedState::pictureSize, picture);
+        QCOMPARE(loaded->ownSize, picture);
         QVERIFY(PictureRendering::servesBox(*loaded, served));
         QCOMPARE(PictureRendering::servesBox(*loaded, served * 2), servesLarger);
     }
@@ -70,8 +69,7 @@ private slots:
         file.seek(frame + 5);
         file.write(QByteArray::fromHex("75307530"));
         file.close();
-        QVERIFY(PictureRendering::readPictureSize(path));
-        QCOMPARE(SharedState::pictureSize.width(), 30000);
+        QCOMPARE(PictureFile::readSize(path).value_or(QSize()).width(), 30000);
         int width = -1, height = -1;
         QVERIFY(!PictureRendering::loadPicture(path, width, height, 0xFFFFFF, false));
         QVERIFY(!PictureRendering::loadPicture(path, width, height, 0xFFFFFF, false, QSize(100, 100)));
