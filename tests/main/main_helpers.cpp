@@ -176,7 +176,7 @@ void reset()
     QApplication::clipboard()->clear();
     folder.reset();
     using namespace SharedState;
-    tagFilePath = previewFilePath = currentFilePath = tagCommentText = savedTagText = QString();
+    tagFilePath = previewFilePath = currentFilePath = tagCommentText = QString();
     pictureSize = QSize(0, 0);
     previewIndex = 0;
 }
