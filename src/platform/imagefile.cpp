@@ -650,6 +650,21 @@ struct HeaderEdit
     }
 };
 
+// Zeros behind the TIFF data of the EXIF segment (where no reader looks for a tag) so that the picture data
+// start at the same place within a block as in the original, as a file system that shares blocks needs;
+// the next write takes them back. Nothing where the segment has no room for them.
+void alignForClone(QByteArray &header, qint64 dataStart, qint64 block)
+{
+    const qint64 pad = ((dataStart - header.size()) % block + block) % block;
+    MemorySource source(header);
+    const JpegLayout layout = walkMarkers(source);
+    const qint64 length = layout.exifSize - 2 + pad;
+    if (pad == 0 || layout.exifStart < 0 || length > MaxSegmentLength) return;
+    header.insert(layout.exifStart + layout.exifSize, QByteArray(pad, '\0'));
+    header[layout.exifStart + 2] = char(length >> 8);
+    header[layout.exifStart + 3] = char(length & 0xFF);
+}
+
 HeaderEdit editHeader(const QString &path, int tag, const QString &text)
 {
     HeaderEdit edit;
@@ -678,6 +693,8 @@ HeaderEdit editHeader(const QString &path, int tag, const QString &text)
     std::optional<QByteArray> updated = withXpTag(edit.header, tag, text, &failure);
     if (!updated) return fail(failure);
     edit.updated = std::move(*updated);
+    if (const qint64 block = cloneAlignment(file.descriptor()))
+        alignForClone(edit.updated, edit.header.size(), block);
     return edit;
 }
 
