@@ -1,16 +1,17 @@
 // MainWindow: the file list, its details view and the ways files get into it.
+#include "core/folderscan.h"
+#include "core/numeric.h"
 #include "main/checkboxvalue.h"
 #include "main/filedetails.h"
 #include "main/folderpickers.h"
-#include "main/folderscan.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/settingswindow.h"
 #include "main/sharedstate.h"
+#include "main/unreadablenames.h"
 #include "platform/clipboardfiles.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
-#include "platform/numeric.h"
 #include "platform/settings.h"
 
 #include <QCheckBox>
@@ -43,11 +44,14 @@ bool folderExists(const QString &path)
 
 // A folder as the check box says to read it: 0 the folder alone, 1 with its subfolders, grey not at all.
 // folder already carries its trailing "/" when read alone.
-QStringList jpegFilesToAdd(int subfolders, const QString &folder, const QString &folderForScan)
+// unreadable counts the files left out because their names are not UTF-8.
+QStringList jpegFilesToAdd(int subfolders, const QString &folder, const QString &folderForScan,
+                           int &unreadable)
 {
+    if (subfolders != 0 && subfolders != 1) return {};
+    unreadable += FolderScan::filesWithUnreadableNames(folderForScan, subfolders == 1);
     if (subfolders == 0) return FolderScan::jpegFilesOfFolder(folder);
-    if (subfolders == 1) return FolderScan::jpegFilesUnder(folderForScan);
-    return {};
+    return FolderScan::jpegFilesUnder(folderForScan);
 }
 
 } // namespace
@@ -262,18 +266,20 @@ void MainWindow::addFolder()
     FolderPickers::browseForJpegFolder();
     if (SharedState::selectedFolder.isEmpty()) return;
     const QString folder = FolderScan::withTrailingSlash(SharedState::selectedFolder);
-    if (folderExists(folder) && !addFiles(jpegFilesToAdd(CheckBoxValue::value(includeSubfoldersBox), folder,
-                                                         SharedState::selectedFolder)))
-        return;
-    if (fileList_->count() >= 1) {
+    int unreadable = 0;
+    const bool added =
+        !folderExists(folder) || addFiles(jpegFilesToAdd(CheckBoxValue::value(includeSubfoldersBox), folder,
+                                                         SharedState::selectedFolder, unreadable));
+    if (added && fileList_->count() >= 1) {
         setEditingControlsEnabled(true);
         showFileCount();
         selectFile(0);
-    } else {
+    } else if (added) {
         setEditingControlsEnabled(false);
         MsgBox::show(QStringLiteral(" No files found. Please try again."),
                      MsgBox::OkOnly | MsgBox::Information, QStringLiteral("Error"), this);
     }
+    UnreadableNames::say(unreadable, this);
 }
 
 void MainWindow::loadStartFolder()
@@ -284,34 +290,39 @@ void MainWindow::loadStartFolder()
         fileList_->clear();
     }
     if (!folderExists(start)) return showNoFiles();
-    auto *settings = Forms::form<SettingsWindow>(QStringLiteral("SettingsWindow"));
+    auto *settings = Forms::form<SettingsWindow>(Forms::Window::Settings);
     if (!settings) return;
     // The separator is always added, as the list has always shown it.
     const QString folder = start + QLatin1Char('/');
-    if (!addFiles(jpegFilesToAdd(CheckBoxValue::value(settings->includeSubfoldersBox()), folder, start)))
-        return;
-    if (fileList_->count() == 0) {
+    int unreadable = 0;
+    const bool added = addFiles(
+        jpegFilesToAdd(CheckBoxValue::value(settings->includeSubfoldersBox()), folder, start, unreadable));
+    if (added && fileList_->count() == 0) {
         previewBox_->setPicture(std::nullopt);
-        return showNoFiles();
+        showNoFiles();
+    } else if (added) {
+        setEditingControlsEnabled(true);
+        showFileCount();
+        fileCountLabel_->setVisible(true);
+        selectFile(0);
+        sizeColumnsToContents(detailsView_);
     }
-    setEditingControlsEnabled(true);
-    showFileCount();
-    fileCountLabel_->setVisible(true);
-    selectFile(0);
-    sizeColumnsToContents(detailsView_);
+    UnreadableNames::say(unreadable, this);
 }
 
 void MainWindow::addDroppedFiles(const QStringList &files)
 {
+    int unreadable = 0;
     for (const QString &item : files) {
         const int subfolders = CheckBoxValue::value(includeSubfoldersBox);
         QStringList paths;
         if (folderExists(item))
-            paths = jpegFilesToAdd(subfolders, item + QLatin1Char('/'), item);
+            paths = jpegFilesToAdd(subfolders, item + QLatin1Char('/'), item, unreadable);
         else if (fileExists(item) && FolderScan::isJpegFileName(item))
             paths = {item};
-        if (!addFiles(paths)) return;
+        if (!addFiles(paths)) return UnreadableNames::say(unreadable, this);
     }
+    UnreadableNames::say(unreadable, this);
     showFileCount();
     fileCountLabel_->setVisible(true);
     if (fileList_->count() >= 1) {

@@ -1,8 +1,8 @@
 // IniFile: a line-preserving editor of private INI files, saved through the atomic writer.
 #include "platform/inifile.h"
 
-#include "platform/regularfile.h"
-#include "platform/writefile.h"
+#include "core/regularfile.h"
+#include "core/writefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // BatchEdit: the listing, the captions and the file loop of a batch tag write.
 #include "tools/batchedit.h"
 
-#include "main/folderscan.h"
-#include "platform/imagefile.h"
+#include "core/folderscan.h"
+#include "core/imagefile.h"
 #include "tools/batchfiles.h"
 
 namespace BatchEdit {
@@ -27,7 +27,9 @@ bool Run::writeNext(int tag, const QString &text)
         }
         while (begun_ < files_.size() && writes_.begin(files_.at(begun_), tag, text))
             ++begun_;
-        written = bool(writes_.finishOldest());
+        const ImageFile::TagWriteResult result = writes_.finishOldest();
+        written = bool(result);
+        failure_ = result.failure;
     }
     if (written)
         ++next_;

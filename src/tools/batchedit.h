@@ -1,8 +1,8 @@
 // BatchEdit: one text written into one XP tag of every JPEG file of a folder, file by file, without windows.
 #pragma once
 
-#include "platform/atomicfile.h"
-#include "platform/imagefile.h"
+#include "core/atomicfile.h"
+#include "core/imagefile.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +28,8 @@ public:
     const QString &nextPath() const { return files_.at(next_); }
     bool atEnd() const { return next_ >= files_.size() || failed_; }
     bool failed() const { return failed_; }
+    // Why the file that ended the run was not written; None while no file failed.
+    ImageFile::TagWriteFailure failure() const { return failure_; }
 
     // Writes text into the tag of the next file and moves on; false when the file could not be written,
     // which ends the run.
@@ -37,6 +39,7 @@ private:
     QStringList files_;
     qsizetype next_ = 0;
     bool failed_ = false;
+    ImageFile::TagWriteFailure failure_ = ImageFile::TagWriteFailure::None;
     // Each file's data is synced as it is written, its folder once when the run ends.
     FolderSyncs folderSyncs_;
     // The writes begun ahead, of files next_ to begun_ - 1, with the tag and text they write.

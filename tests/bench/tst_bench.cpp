@@ -1,6 +1,6 @@
 // Tests of glossmark-bench: each command's rows for generated files, their tags written by Exiv2.
 #include "common/testfiles.h"
-#include "platform/imagefile.h"
+#include "core/imagefile.h"
 
 #include <QImage>
 #include <QtTest>
@@ -91,7 +91,7 @@ private slots:
             QRegularExpression("^4 files in [0-9.]+ s \\([0-9]+ files/s\\)\\n$").match(run.err).hasMatch(),
             qPrintable(run.err));
         QCOMPARE(runBench({"search", tree, "40092", "HELLO"}).lines,
-                 (QStringList{"a.jpg", "ended-at\te.jfif"}));
+                 (QStringList{"a.jpg", "skipped\te.jfif"}));
     }
 
     void writeTagsSetsTheTagAndKeepsTheOthers()

@@ -1,5 +1,5 @@
 // Tests of the INI writer: one value changes and every other line keeps its place and its bytes.
-#include "fixtures.h"
+#include "core/fixtures.h"
 #include "platform/inifile.h"
 
 #include "common/testfiles.h"

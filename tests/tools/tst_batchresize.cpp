@@ -1,8 +1,8 @@
 // Tests of the batch runs without windows: which files a folder gives, which inputs the Resize command
 // refuses, and runs that never touch a source or a file to be kept.
 #include "common/testfiles.h"
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
-#include "platform/imagefile.h"
 #include "tools/batchedit.h"
 #include "tools/batchprogress.h"
 #include "tools/batchresize.h"
