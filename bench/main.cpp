@@ -4,15 +4,16 @@
 // The rows go to standard output and the timing to standard error, so a comparison can discard the one and
 // keep the other. The files are gathered exactly as the windows gather them (scan with subfolders, then the
 // JPEG name test), so the figures are those a user waits for.
+#include "core/atomicfile.h"
+#include "core/folderscan.h"
+#include "core/imagefile.h"
+#include "core/imagescale.h"
 #include "main/filedetails.h"
-#include "main/folderscan.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/resizepanel.h"
 #include "main/windowfactories.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
-#include "platform/imagescale.h"
 #include "platform/settings.h"
 #include "tools/batchedit.h"
 #include "tools/batchresize.h"
@@ -124,6 +125,35 @@ int forEachJpeg(const QString &folder, bool withPath, const std::function<QStrin
         if (withPath) line = escaped(path.mid(prefix)) + u'\t' + line;
         printRow(line);
     }
+    std::fflush(stdout);
+    printTiming(files.size(), timer);
+    return 0;
+}
+
+// The tag writer over the tree as a batch writes: the files ahead are written while each waits for the disk,
+// each takes its new content in order once its data are synced, and each folder is synced once at the end.
+// Unlike a batch edit it goes on after a file it cannot write.
+int writeTags(const QString &folder, int tag, const QString &text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList files = FolderScan::jpegFilesUnder(folder);
+    const qsizetype prefix = FolderScan::withTrailingSlash(folder).size();
+    useLargeOutputBuffer();
+    FolderSyncs syncs;
+    {
+        const FolderSyncs::Scope batch(syncs);
+        ImageFile::TagWrites writes;
+        qsizetype begun = 0;
+        for (const QString &path : files) {
+            while (begun < files.size() && writes.begin(files.at(begun), tag, text))
+                ++begun;
+            const bool written = bool(writes.finishOldest());
+            printRow(escaped(path.mid(prefix)) +
+                     (written ? QLatin1String("\twritten") : QLatin1String("\tfailed")));
+        }
+    }
+    syncs.flush();
     std::fflush(stdout);
     printTiming(files.size(), timer);
     return 0;
@@ -311,7 +341,7 @@ MainWindow *openMainWindow(const QString &startFolder)
         Settings::saveSetting(Settings::ProgramName, "settings", "subfolder", "1");
     }
     WindowFactories::registerMainLibrary();
-    return Forms::form<MainWindow>(QStringLiteral("MainWindow"));
+    return Forms::form<MainWindow>(Forms::Window::Main);
 }
 
 // Runs the event loop until done() holds or a minute has passed.
@@ -446,8 +476,8 @@ int searchFolder(QStringList args)
     const qsizetype prefix = FolderScan::withTrailingSlash(query.folder).size();
     for (const QString &path : result.hits)
         printLine(escaped(path.mid(prefix)));
-    if (!result.endedAt.isEmpty())
-        printLine(QLatin1String("ended-at\t") + escaped(result.endedAt.mid(prefix)));
+    for (const QString &path : result.unreadable)
+        printLine(QLatin1String("skipped\t") + escaped(path.mid(prefix)));
     std::fflush(stdout);
     std::fprintf(stderr, "%lld files in %.4f s (%.0f files/s), %lld hits\n",
                  static_cast<long long>(result.filesRead), seconds,
@@ -483,11 +513,7 @@ int main(int argc, char **argv)
     if (command == QLatin1String("write-tags") && args.size() == 4) {
         int tag = tagNumber(args[2]);
         if (!tag) return usage();
-        const QString text = args[3];
-        return forEachJpeg(args[1], true, [tag, &text](const QString &path) {
-            return ImageFile::writeXpTag(path, tag, text) ? QStringLiteral("written")
-                                                          : QStringLiteral("failed");
-        });
+        return writeTags(args[1], tag, args[3]);
     }
     if (command == QLatin1String("details") && args.size() == 2) {
         return forEachJpeg(args[1], false, [](const QString &path) {

@@ -8,9 +8,16 @@ endfunction()
 
 # glossmark_library(<folder> DEPENDS <folders or targets>...)
 # A folder without sources yet becomes an INTERFACE library, so later folders can already name it.
+# Each library's headers are seen through an include folder of its own that holds only a link to its source
+# folder, so "<folder>/x.h" resolves only in the library itself and in those that link it: a file including a
+# header of a library its own does not declare fails to build.
 function(glossmark_library folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   glossmark_target_name(${folder} target)
+  set(include_dir ${CMAKE_BINARY_DIR}/include/${target})
+  get_filename_component(link_parent ${include_dir}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${link_parent})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${include_dir}/${folder} SYMBOLIC)
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/src/${folder}/*.h)
   set(deps)
@@ -26,12 +33,12 @@ function(glossmark_library folder)
   if(sources)
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.h)
     add_library(${target} STATIC ${sources} ${headers})
-    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${target} PUBLIC ${include_dir})
     target_link_libraries(${target} PUBLIC ${deps})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
   else()
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${target} INTERFACE ${include_dir})
     target_link_libraries(${target} INTERFACE ${deps})
   endif()
 endfunction()

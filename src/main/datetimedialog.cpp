@@ -20,6 +20,8 @@ DateTimeDialog::DateTimeDialog(QPlainTextEdit *target, const QDateTime &now, QWi
     formatsLabel = placed(new QLabel(QStringLiteral("Available Date and Time Formats :"), this),
                           QStringLiteral("formatsLabel"), 120, 120, 4020, 255);
     formatList = placed(new QListWidget(this), QStringLiteral("formatList"), 120, 420, 4020, 3015);
+    formatsLabel->setBuddy(formatList);
+    formatList->setAccessibleName(QStringLiteral("Available Date and Time Formats"));
     formatList->addItems(DateTimeFormats::texts(now));
 
     okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 4320, 420, 1215, 375);

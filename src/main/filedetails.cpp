@@ -2,7 +2,7 @@
 #include "main/filedetails.h"
 
 #include "main/sharedstate.h"
-#include "platform/picture.h"
+#include "core/picture.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -89,6 +89,9 @@ FindReplaceDialog::FindReplaceDialog(QPlainTextEdit *target, QWidget *parent)
     };
     for (const auto &[widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
+    findWhatLabel->setBuddy(findWhatBox);
+    replaceWithLabel->setBuddy(replaceWithBox);
+    directionLabel->setBuddy(directionBox);
 
     connect(findWhatBox, &QLineEdit::textChanged, this, &FindReplaceDialog::updateButtons);
     directionBox->addItems({QStringLiteral("All"), QStringLiteral("Down"), QStringLiteral("Up")});

@@ -1,11 +1,11 @@
 // MainWindow: the main window: file list, details view, preview, tag selector and the tag text box.
 #pragma once
 
+#include "core/imagefile.h"
+#include "core/picture.h"
 #include "main/cleardialog.h"
 #include "main/filecommands.h"
 #include "platform/commondialog.h"
-#include "platform/imagefile.h"
-#include "platform/picture.h"
 
 #include <QDateTime>
 #include <QList>

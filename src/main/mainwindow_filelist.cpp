@@ -1,8 +1,9 @@
 // MainWindow: the file list, its details view and the ways files get into it.
+#include "core/folderscan.h"
+#include "core/numeric.h"
 #include "main/checkboxvalue.h"
 #include "main/filedetails.h"
 #include "main/folderpickers.h"
-#include "main/folderscan.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/settingswindow.h"
@@ -11,7 +12,6 @@
 #include "platform/clipboardfiles.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
-#include "platform/numeric.h"
 #include "platform/settings.h"
 
 #include <QCheckBox>
@@ -290,7 +290,7 @@ void MainWindow::loadStartFolder()
         fileList_->clear();
     }
     if (!folderExists(start)) return showNoFiles();
-    auto *settings = Forms::form<SettingsWindow>(QStringLiteral("SettingsWindow"));
+    auto *settings = Forms::form<SettingsWindow>(Forms::Window::Settings);
     if (!settings) return;
     // The separator is always added, as the list has always shown it.
     const QString folder = start + QLatin1Char('/');

@@ -1,18 +1,17 @@
 // MainWindow: selecting an entry, the preview with its picture stepping and full-screen view, and the tag
 // text.
+#include "core/imagefile.h"
+#include "main/fullscreenview.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/picturerendering.h"
 #include "main/sharedstate.h"
-#include "main/tagsaving.h"
 #include "main/tagtextbox.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
+#include "platform/tagsaving.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -141,25 +140,11 @@ void MainWindow::showNextPicture()
 
 void MainWindow::viewFullScreen()
 {
-    QClipboard *clipboard = QApplication::clipboard();
-    clipboard->clear();
-    const std::optional<Picture> picture = PictureFile::load(SharedState::previewFilePath);
-    QWidget *fullScreen = nullptr;
-    if (picture) {
-        clipboard->setImage(picture->image);
-        fullScreen = Forms::form(QStringLiteral("FullScreenView"));
-    }
-    if (!fullScreen) {
+    if (!FullScreenView::openOn(SharedState::previewFilePath))
         MsgBox::show(
             QStringLiteral(" This version does not support viewing of a large picture. Please check for "
                            "latest version."),
             MsgBox::OkOnly, Settings::ApplicationTitle, this);
-        return;
-    }
-    // A window that is shown becomes the active one, so its keys (Esc) reach it at once.
-    fullScreen->show();
-    fullScreen->raise();
-    fullScreen->activateWindow();
 }
 
 int MainWindow::chosenTag() const

@@ -1,12 +1,12 @@
 // RenameFileDialog: the rename window over the main window's current file and file list.
 #include "main/renamefiledialog.h"
 
+#include "core/renamefile.h"
 #include "main/dialogcontrols.h"
 #include "main/filecommands.h"
 #include "main/pathparts.h"
 #include "main/sharedstate.h"
 #include "platform/msgbox.h"
-#include "platform/renamefile.h"
 #include "platform/settings.h"
 
 #include <QEvent>
@@ -41,6 +41,7 @@ RenameFileDialog::RenameFileDialog(FileListHost &host, QWidget *parent)
         const FrameLinePlace &p = FrameLinePlaces[i];
         auto *line = new QFrame(this);
         line->setFrameShape(p.width > p.height ? QFrame::HLine : QFrame::VLine);
+        line->setAccessibleName(QStringLiteral("Frame line"));
         frameLines[i] =
             placed(line, QStringLiteral("frameLine%1").arg(i + 1), p.left, p.top, p.width, p.height);
     }
@@ -50,6 +51,8 @@ RenameFileDialog::RenameFileDialog(FileListHost &host, QWidget *parent)
     nameLabel = placed(new QLabel(QStringLiteral("File Name:"), this), QStringLiteral("nameLabel"), 240, 900,
                        1000, 300);
     nameBox = placed(new QLineEdit(this), QStringLiteral("nameBox"), 1440, 840, 4920, 375);
+    pathLabel->setBuddy(pathBox);
+    nameLabel->setBuddy(nameBox);
     saveButton = addButton(this, QStringLiteral("saveButton"), QStringLiteral("Save"), 3840, 1680, 1215, 495);
     cancelButton =
         addButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 5160, 1680, 1215, 495);

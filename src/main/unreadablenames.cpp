@@ -1,7 +1,7 @@
 // UnreadableNames: the note in an information box under the program's title.
 #include "main/unreadablenames.h"
 
-#include "main/folderscan.h"
+#include "core/folderscan.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 

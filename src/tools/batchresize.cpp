@@ -1,9 +1,10 @@
 // BatchResize: the listing, the input checks and the pipelined file loop of a batch resize.
 #include "tools/batchresize.h"
 
-#include "platform/imagescale.h"
-#include "platform/regularfile.h"
-#include "platform/writefile.h"
+#include "core/imagescale.h"
+#include "core/picture.h"
+#include "core/regularfile.h"
+#include "core/writefile.h"
 #include "tools/batchfiles.h"
 #include "tools/lookahead.h"
 

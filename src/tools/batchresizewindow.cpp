@@ -3,10 +3,10 @@
 #include "tools/batchresizewindow.h"
 
 #include "controls/progressbar/styledprogressbar.h"
+#include "core/folderscan.h"
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
-#include "main/folderscan.h"
 #include "main/picturebox.h"
 #include "main/picturerendering.h"
 #include "main/sharedstate.h"
@@ -87,9 +87,11 @@ BatchResizeWindow::~BatchResizeWindow() = default;
 void BatchResizeWindow::createControls()
 {
     sourceBox = placed(new QLineEdit(this), QStringLiteral("sourceBox"), 120, 142, 3360, 330);
+    sourceBox->setAccessibleName(QStringLiteral("Source"));
     sourceButton =
         addButton(this, QStringLiteral("sourceButton"), QStringLiteral("Source"), 3585, 120, 1275, 375);
     destinationBox = placed(new QLineEdit(this), QStringLiteral("destinationBox"), 120, 622, 3360, 330);
+    destinationBox->setAccessibleName(QStringLiteral("Destination"));
     destinationButton = addButton(this, QStringLiteral("destinationButton"), QStringLiteral("Destination"),
                                   3585, 600, 1275, 375);
     includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
@@ -99,29 +101,36 @@ void BatchResizeWindow::createControls()
 
     sizeFrame = placed(new QGroupBox(QStringLiteral("New size"), this), QStringLiteral("sizeFrame"), 120,
                        1860, 4740, 1980);
-    addLabel(sizeFrame, QStringLiteral("quickSizeLabel"), QStringLiteral("Quick size"), 240, 420, 1200);
+    QLabel *quickSizeLabel =
+        addLabel(sizeFrame, QStringLiteral("quickSizeLabel"), QStringLiteral("Quick size"), 240, 420, 1200);
     quickSizeBox = placed(new QComboBox(sizeFrame), QStringLiteral("quickSizeBox"), 1500, 375, 1335, 345);
     quickSizeBox->setEditable(true);
     quickSizeBox->setInsertPolicy(QComboBox::NoInsert);
     quickSizeBox->addItems({"10%", "25%", "50%", "75%", "100%"});
-    addLabel(sizeFrame, QStringLiteral("widthLabel"), QStringLiteral("Width"), 240, 870, 1200);
+    QLabel *widthLabel =
+        addLabel(sizeFrame, QStringLiteral("widthLabel"), QStringLiteral("Width"), 240, 870, 1200);
     widthBox = placed(new QLineEdit(sizeFrame), QStringLiteral("widthBox"), 1500, 825, 1335, 345);
     addLabel(sizeFrame, QStringLiteral("widthUnitsLabel"), QStringLiteral("pixels"), 2955, 870, 900);
-    addLabel(sizeFrame, QStringLiteral("heightLabel"), QStringLiteral("Height"), 240, 1320, 1200);
+    QLabel *heightLabel =
+        addLabel(sizeFrame, QStringLiteral("heightLabel"), QStringLiteral("Height"), 240, 1320, 1200);
     heightBox = placed(new QLineEdit(sizeFrame), QStringLiteral("heightBox"), 1500, 1275, 1335, 345);
     addLabel(sizeFrame, QStringLiteral("heightUnitsLabel"), QStringLiteral("pixels"), 2955, 1320, 900);
     keepAspectBox = placed(new QCheckBox(QStringLiteral("&Maintain aspect ratio"), sizeFrame),
                            QStringLiteral("keepAspectBox"), 240, 1650, 3000, 285);
+    ResizePanel::nameByLabels(sizePanel(), quickSizeLabel, widthLabel, heightLabel);
 
     fileCountLabel = addLabel(this, QStringLiteral("fileCountLabel"), QString(), 120, 3990, 2400);
     percentLabel = addLabel(this, QStringLiteral("percentLabel"), QString(), 3660, 3990, 1200);
     percentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 4320, 4740, 300);
+    progressBar->setAccessibleName(QStringLiteral("Progress"));
     BatchProgress::reset(progressBar);
     progressBar->hide();
 
     sourceList = placed(new QListWidget(this), QStringLiteral("sourceList"), 5040, 120, 4200, 2160);
+    sourceList->setAccessibleName(QStringLiteral("Files"));
     previewBox = placed(new PictureBox(this), QStringLiteral("previewBox"), 5040, 2400, 4200, 2820);
+    previewBox->setAccessibleName(QStringLiteral("Preview"));
 
     resizeButton =
         addButton(this, QStringLiteral("resizeButton"), QStringLiteral("Resize"), 5325, 5460, 1275, 375);

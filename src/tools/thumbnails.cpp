@@ -1,8 +1,8 @@
 // Thumbnails: the box drawing, reduced decoding and the worker threads that load ahead.
 #include "tools/thumbnails.h"
 
+#include "core/picture.h"
 #include "platform/bgr.h"
-#include "platform/picture.h"
 #include "platform/syscolors.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "tools/thumbnailviewerwindow.h"
 
 #include "controls/schemebutton/schemebutton.h"
+#include "core/folderscan.h"
 #include "main/folderpickers.h"
-#include "main/folderscan.h"
 #include "main/sharedstate.h"
 #include "main/unreadablenames.h"
 #include "platform/inifile.h"

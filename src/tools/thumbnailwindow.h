@@ -73,7 +73,7 @@ protected:
     void showSelectedTag();
     // Writes the text box into the chosen tag of the tag file.
     void saveTag();
-    // The picture on the clipboard and in the full-screen view, or failureMessage.
+    // The picture in the full-screen view, or failureMessage.
     void openFullScreen(const QString &path, const QString &failureMessage);
 
     void setStatusText(const QString &text);
@@ -92,7 +92,8 @@ private:
     void writePlacement();
 
     QToolBar *m_toolbar = nullptr;
-    QAction *m_buttonsEnd = nullptr; // the host's buttons stand before it
+    QToolBar *m_progressTools = nullptr;
+    int m_captionedButtonWidth = 0; // the first button's, with its caption beside its picture
     QLabel *m_countLabel = nullptr;
     StyledProgressBar *m_progressBar = nullptr;
     ThumbnailGrid *m_grid = nullptr;

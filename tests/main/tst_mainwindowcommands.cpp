@@ -1,6 +1,7 @@
 // Tests of the main window's commands: what each one runs or says, Save As and Rename.
 #include "common/testfiles.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/imagefile.h"
 #include "main/mainwindow.h"
 #include "main/renamefiledialog.h"
 #include "main/tagtextbox.h"
@@ -8,14 +9,18 @@
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "platform/shell.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace MainWindowFixture;
@@ -74,12 +79,85 @@ private slots:
         auto *toolbar = control<QToolBar>(window, "toolbar");
         QAction *button = toolbar->findChild<QAction *>(command);
         (button ? button : control<QAction>(window, command.toLatin1().constData()))->trigger();
-        for (const char *form : {"ClearDialog", "RenameFileDialog"})
-            if (Forms::loadedForm(form)) seen << QString("window: ") + form;
+        for (const Forms::Window form : {Forms::Window::Clear, Forms::Window::RenameFile})
+            if (Forms::loadedForm(form)) seen << "window: " + Forms::objectName(form);
         for (const QString &message : said(record_))
             seen << "said: " + message;
         Shell::setOpenHandler({});
         QCOMPARE(seen, ran);
+    }
+
+    // While a size box has the focus, the edit keys edit that box; the tag text keeps what was typed into it.
+    void editKeysActOnTheFocusedField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys"); // ^ before a letter: with Ctrl
+        QTest::addColumn<QString>("after");
+        QTest::newRow("select all and type in Width") << "widthBox"
+                                                      << "^a0"
+                                                      << "0";
+        QTest::newRow("select all and cut in Height") << "heightBox"
+                                                      << "^a^x"
+                                                      << "";
+        QTest::newRow("undo in Width") << "widthBox"
+                                       << "9^z"
+                                       << "16";
+        QTest::newRow("select all and type in Quick size") << "quickSizeBox"
+                                                           << "^a5"
+                                                           << "5";
+    }
+    void editKeysActOnTheFocusedField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        openActive({"a.jpg"});
+        window->tagText()->setFocus();
+        QTest::keyClicks(window->tagText(), "typed tag");
+        QWidget *box = control<QWidget>(window, field.toLatin1().constData());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        for (int i = 0; i < keys.size(); ++i) {
+            if (keys[i] == '^')
+                QTest::keyClick(box, keys[++i].toLatin1(), Qt::ControlModifier);
+            else
+                QTest::keyClick(box, keys[i].toLatin1());
+        }
+        auto *combo = qobject_cast<QComboBox *>(box);
+        QCOMPARE(combo ? combo->currentText() : qobject_cast<QLineEdit *>(box)->text(), after);
+        QCOMPARE(window->tagText()->text(), QString("typed tag"));
+    }
+
+    // The tag text's own menu has the one-step Undo of Edit > Undo, a second Undo taking back the first, and
+    // no Redo.
+    void theTextMenuUndoesOneStep()
+    {
+        openActive({"a.jpg"});
+        TagTextBox *box = window->tagText();
+        box->setFocus();
+        QTest::keyClicks(box, "typed");
+        QStringList offered, shown;
+        const auto undoFromMenu = [&] {
+            QTimer::singleShot(0, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu) return;
+                offered.clear();
+                for (QAction *action : menu->actions())
+                    if (!action->isSeparator()) offered << action->text().remove('&').section('\t', 0, 0);
+                for (QAction *action : menu->actions())
+                    if (action->text().startsWith("&Undo")) action->trigger();
+                menu->close();
+            });
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                        box->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(box->viewport(), &menuEvent);
+            shown << box->text();
+        };
+        undoFromMenu();
+        undoFromMenu();
+        QCOMPARE(shown, QStringList({"", "typed"}));
+        QVERIFY(offered.contains("Undo"));
+        QVERIFY(!offered.contains("Redo"));
     }
 
     // The text goes to the chosen name with ".txt", and the question before replacing names that file; the
@@ -113,7 +191,7 @@ private slots:
         window->tagText()->setFocus();
         QTest::keyClicks(window->tagText(), "typed before the rename");
         control<QAction>(window, "renameAction")->trigger();
-        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm("RenameFileDialog"));
+        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm(Forms::Window::RenameFile));
         control<QLineEdit>(rename, "nameBox")->setText("c");
         emit control<StyledButton>(rename, "saveButton")->Click();
         QCOMPARE(Fixtures::entries(window->fileList()), paths({"a.jpg", "c.jpg"}));
@@ -146,7 +224,7 @@ private slots:
         const QStringList before = Fixtures::entries(window->fileList());
         const QByteArray bytes = contentOf(path("b.jpg")), a = contentOf(path("a.jpg"));
         control<QAction>(window, "renameAction")->trigger();
-        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm("RenameFileDialog"));
+        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm(Forms::Window::RenameFile));
         control<QLineEdit>(rename, "nameBox")->setText(name);
         emit control<StyledButton>(rename, "saveButton")->Click();
 

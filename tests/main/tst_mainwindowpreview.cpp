@@ -3,6 +3,7 @@
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/imagefile.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/sharedstate.h"
@@ -10,11 +11,12 @@
 #include "main_helpers.h"
 #include "platform/commondialog.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,6 +83,23 @@ private slots:
             QByteArray(reinterpret_cast<const char *>(written), sizeof written)));
         QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPTitle).text, QString("title of the shown file"));
         QVERIFY(window->close());
+        QVERIFY(record_.messages.isEmpty());
+    }
+
+    // Full Screen shows the previewed picture and leaves the clipboard as the user had it, Esc included.
+    void fullScreenLeavesTheClipboardAlone()
+    {
+        QApplication::clipboard()->setText("the user's copy");
+        window->selectFile(1);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F2);
+        QWidget *view = Forms::loadedForm(Forms::Window::FullScreen);
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(QApplication::clipboard()->text(), QString("the user's copy"));
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(unloaded(Forms::Window::FullScreen));
+        QCOMPARE(QApplication::clipboard()->text(), QString("the user's copy"));
         QVERIFY(record_.messages.isEmpty());
     }
 
@@ -253,7 +272,7 @@ private slots:
         record_.answer = MsgBox::Yes;
         if (then == "clear") {
             control<QAction>(window, "remove")->trigger();
-            QWidget *clear = Forms::loadedForm("ClearDialog");
+            QWidget *clear = Forms::loadedForm(Forms::Window::Clear);
             QVERIFY(clear);
             control<QCheckBox>(clear, "fileListBox")->setChecked(true);
             emit control<StyledButton>(clear, "okButton")->Click();

@@ -1,7 +1,7 @@
 // Tests of the thumbnail drawing and of the loader's order over files that do not load.
 #include "common/testfiles.h"
+#include "core/picturebudget.h"
 #include "main/main_helpers.h"
-#include "platform/picturebudget.h"
 #include "tools/thumbnails.h"
 
 #include <QImage>

@@ -2,14 +2,14 @@
 // browsed, a thumbnail clicked, a tag saved, the program closed during a rebuild.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "platform/inifile.h"
-#include "platform/picturebudget.h"
+#include "core/picturebudget.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/thumbnailviewerwindow.h"
 #include "tools/toolfactories.h"
@@ -47,7 +47,7 @@ private slots:
         record(record_);
         QFile::remove(IniFile::defaultFilePath());
         viewer = qobject_cast<ThumbnailViewerWindow *>(
-            fromMenu(open(), "thumbnailsAction", "ThumbnailViewerWindow"));
+            fromMenu(open(), "thumbnailsAction", Forms::Window::ThumbnailViewer));
     }
     void cleanup()
     {
@@ -141,7 +141,7 @@ private slots:
         int files = 0;
         connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this, [&] {
             ++files;
-            Forms::loadedForm("MainWindow")->close();
+            Forms::loadedForm(Forms::Window::Main)->close();
             browse(path("")); // a second Browse while the first runs is not taken
         });
         browse(path(""));

@@ -129,7 +129,7 @@ public:
                            quint32 iconBackground, const MaskedPictureRule &rule);
 
     // The ellipse inscribed in rect (right and bottom outside): its inside in fill, its outline in a pen
-    // penWidth pixels wide centred on the ellipse's path.
+    // penWidth pixels wide, all of it inside rect and as thick everywhere.
     void drawEllipse(const GdiRect &rect, int penWidth, quint32 pen, quint32 fill);
 
     void setTextEngine(std::shared_ptr<const TextEngine> engine) { m_text = std::move(engine); }

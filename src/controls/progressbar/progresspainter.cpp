@@ -1,10 +1,10 @@
 // ProgressPainter: the redraw order, the single-fill styles, the chunk styles and the percentage text.
 #include "controls/progressbar/progresspainter.h"
 
-#include "platform/bgr.h"
 #include "controls/progressbar/progressgeometry.h"
 #include "controls/progressbar/progressmath.h"
-#include "platform/numeric.h"
+#include "core/numeric.h"
+#include "platform/bgr.h"
 #include "platform/syscolors.h"
 
 #include <limits>

@@ -16,6 +16,7 @@ class PropertyBag;
 class SchemeButton : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(bool Default READ isDefault WRITE setDefault)
 public:
     explicit SchemeButton(QWidget *parent = nullptr);
 
@@ -79,6 +80,10 @@ public:
     bool value() const { return m_value; }
     void setValue(bool value);
     static QString version() { return QStringLiteral("2.0.6"); }
+    // The window's default button, a host's choice that the bag does not keep (so nothing is reported). Types
+    // 2, 3 and 14 show the default look while the focus is on no other button of the window.
+    bool isDefault() const { return m_default; }
+    void setDefault(bool isDefault);
 
     // Stops drawing until refresh() or the next show; property changes are still stored.
     void disableRefresh();
@@ -136,6 +141,7 @@ private:
 
     SchemeColors::Palette colorsFor(quint32 backColor) const;
     void setColors() { m_look.colors = colorsFor(m_backColor); }
+    void updateDisplayAsDefault();
     void setAccessKeys();
     void calcTextRect();
     void resizeStep();
@@ -164,6 +170,7 @@ private:
     int m_lastState = Up;
     QString m_lastCaption;
     bool m_shown = true;
+    bool m_default = false;
     bool m_checkBoxBehaviour = false;
     bool m_value = false;
     bool m_afterDoubleClick = false;
