@@ -1,8 +1,8 @@
 // FileDetails: file name, pixel size, size text and date of one details row.
 #include "main/filedetails.h"
 
-#include "main/sharedstate.h"
 #include "core/picture.h"
+#include "main/sharedstate.h"
 
 #include <QFileInfo>
 #include <QLocale>
