@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QHash>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QStyle>
@@ -235,6 +236,29 @@ private slots:
             reset();
             record(record_);
         }
+    }
+
+    // The Date & Time list shows every format whole, without scrolling, at any font.
+    void everyDateAndTimeFormatShows_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::newRow("9 pt") << 9.0;
+        QTest::newRow("13.5 pt") << 13.5;
+    }
+    void everyDateAndTimeFormatShows()
+    {
+        QFETCH(double, points);
+        QFont font = defaultFont_;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        QWidget *shown = show("DateTimeDialog");
+        QVERIFY(shown);
+        auto *list = shown->findChild<QListWidget *>("formatList");
+        QVERIFY(list && list->count() >= 15);
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(i))),
+                     qPrintable(list->item(i)->text()));
+        QVERIFY(shown->rect().contains(list->geometry()));
     }
 
     // The thumbnail windows' count and progress bar stay in sight at the window's default and smallest size,
