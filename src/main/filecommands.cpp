@@ -1,9 +1,9 @@
 // FileCommands: the copy, delete and rename commands over the main window's file list.
 #include "main/filecommands.h"
 
+#include "core/regularfile.h"
 #include "platform/copyfile.h"
 #include "platform/msgbox.h"
-#include "platform/regularfile.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
 

@@ -21,6 +21,8 @@ public:
     virtual void clearFileList() = 0;
     // Selects an entry as a click on it does.
     virtual void selectFile(int index) = 0;
+    // The file at from, listed, now is at to; its entry is the list's last.
+    virtual void fileRenamed(const QString &from, const QString &to) = 0;
     virtual void setEditingControlsEnabled(bool enabled) = 0;
     // "Total Files: " and the number of entries.
     virtual void showFileCount() = 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-// A drive's root on the original platform is the file system's root here.
+// A drive's root on Windows is the file system's root here.
 const QString RootFolder = QStringLiteral("/");
 
 QString trimBlanks(QString text)

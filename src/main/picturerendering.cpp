@@ -1,10 +1,10 @@
-// PictureRendering: picture loading and scaled drawing on top of the platform's decoder.
+// PictureRendering: picture loading and scaled drawing on top of the picture decoder.
 #include "main/picturerendering.h"
 
+#include "core/imagescale.h"
+#include "core/numeric.h"
 #include "main/sharedstate.h"
 #include "platform/bgr.h"
-#include "platform/imagescale.h"
-#include "platform/numeric.h"
 
 #include <QPainter>
 

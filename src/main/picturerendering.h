@@ -1,7 +1,7 @@
 // PictureRendering: the picture loader: pictures decoded at their own size and re-rendered into boxes.
 #pragma once
 
-#include "platform/picture.h"
+#include "core/picture.h"
 
 #include <QRect>
 #include <QSize>

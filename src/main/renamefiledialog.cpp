@@ -1,12 +1,12 @@
 // RenameFileDialog: the rename window over the main window's current file and file list.
 #include "main/renamefiledialog.h"
 
+#include "core/renamefile.h"
 #include "main/dialogcontrols.h"
 #include "main/filecommands.h"
 #include "main/pathparts.h"
 #include "main/sharedstate.h"
 #include "platform/msgbox.h"
-#include "platform/renamefile.h"
 #include "platform/settings.h"
 
 #include <QEvent>
@@ -87,8 +87,7 @@ void RenameFileDialog::updateNewPath()
 
 bool RenameFileDialog::isValidName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/'));
+    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'));
 }
 
 bool RenameFileDialog::eventFilter(QObject *watched, QEvent *event)
@@ -102,9 +101,9 @@ void RenameFileDialog::selectAllText(QLineEdit *box)
     box->setSelection(0, int(box->text().size()));
 }
 
-// A name that Windows would refuse (which here would hide the file or move it out of its folder), or a
-// rename that did not happen, leaves the file and its entry as they were: the entry must keep naming the
-// file it stands for. An existing file is never replaced.
+// A name that Windows would refuse, that would hide the file here (a leading dot) or move it out of its
+// folder, or a rename that did not happen, leaves the file and its entry as they were: the entry must keep
+// naming the file it stands for. An existing file is never replaced.
 void RenameFileDialog::save()
 {
     const QString current = SharedState::currentFilePath;
@@ -128,6 +127,8 @@ void RenameFileDialog::save()
 void RenameFileDialog::replaceInFileList()
 {
     if (!m_hostWindow) return;
+    const QString current = SharedState::currentFilePath;
     m_host->removeCurrentFromList();
     m_host->fileList()->addItem(m_newPath);
+    m_host->fileRenamed(current, m_newPath);
 }

@@ -1,7 +1,7 @@
 // SharedState: the variables that the main window, its dialogs and the folder tools share.
 #pragma once
 
-#include "platform/imagefile.h"
+#include "core/imagefile.h"
 
 #include <QSize>
 #include <QString>

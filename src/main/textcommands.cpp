@@ -1,11 +1,11 @@
 // TextCommands: the text box commands on QPlainTextEdit, the clipboard and the shared common dialog.
 #include "main/textcommands.h"
 
+#include "core/writefile.h"
 #include "main/pathparts.h"
 #include "platform/bgr.h"
 #include "platform/commondialog.h"
 #include "platform/msgbox.h"
-#include "platform/writefile.h"
 
 #include <QClipboard>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // TwipsGeometry: placing widgets by design geometry given in twips.
 #pragma once
 
-#include "platform/numeric.h"
+#include "core/numeric.h"
 
 #include <QRect>
 #include <QWidget>

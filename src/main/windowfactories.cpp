@@ -21,7 +21,7 @@ namespace {
 // The dialogs that work on the main window find it loaded; without it they have nothing to act on.
 MainWindow *mainWindow()
 {
-    return qobject_cast<MainWindow *>(Forms::loadedForm(QStringLiteral("MainWindow")));
+    return qobject_cast<MainWindow *>(Forms::loadedForm(Forms::Window::Main));
 }
 
 TagTextBox *mainText()
@@ -30,7 +30,7 @@ TagTextBox *mainText()
     return window ? window->tagText() : nullptr;
 }
 
-// Assistive tools see the small windows as dialogs named by their titles, as the platform's own dialogs are,
+// Assistive tools see the small windows as dialogs named by their titles, as Windows' own dialogs are,
 // and the full-screen view as a window, not as a bare client area.
 QAccessibleInterface *smallWindowAccessible(const QString &className, QObject *object)
 {
@@ -58,19 +58,18 @@ void registerMainLibrary()
 {
     QAccessible::installFactory(smallWindowAccessible);
     QAccessible::installFactory(CheckBoxAccessible::factory);
-    Forms::registerFactory(QStringLiteral("MainWindow"), [] { return new MainWindow; });
-    Forms::registerFactory(QStringLiteral("SettingsWindow"), [] { return new SettingsWindow; });
-    Forms::registerFactory(QStringLiteral("FullScreenView"),
+    Forms::registerFactory(Forms::Window::Main, [] { return new MainWindow; });
+    Forms::registerFactory(Forms::Window::Settings, [] { return new SettingsWindow; });
+    Forms::registerFactory(Forms::Window::FullScreen,
                            FullScreenView::factory([] { return SharedState::previewFilePath; }));
-    Forms::registerFactory(QStringLiteral("DateTimeDialog"), [] { return new DateTimeDialog(mainText()); });
-    Forms::registerFactory(QStringLiteral("FindReplaceDialog"),
-                           [] { return new FindReplaceDialog(mainText()); });
-    Forms::registerFactory(QStringLiteral("AboutWindow"), [] { return new AboutWindow; });
-    Forms::registerFactory(QStringLiteral("ClearDialog"), [] {
+    Forms::registerFactory(Forms::Window::DateTime, [] { return new DateTimeDialog(mainText()); });
+    Forms::registerFactory(Forms::Window::FindReplace, [] { return new FindReplaceDialog(mainText()); });
+    Forms::registerFactory(Forms::Window::About, [] { return new AboutWindow; });
+    Forms::registerFactory(Forms::Window::Clear, [] {
         MainWindow *window = mainWindow();
         return new ClearDialog(window ? window->clearActions() : ClearDialog::Actions{});
     });
-    Forms::registerFactory(QStringLiteral("RenameFileDialog"), []() -> QWidget * {
+    Forms::registerFactory(Forms::Window::RenameFile, []() -> QWidget * {
         MainWindow *window = mainWindow();
         return window ? new RenameFileDialog(*window) : nullptr;
     });

@@ -1,4 +1,4 @@
-// MsgBox: QMessageBox with the platform's codes.
+// MsgBox: QMessageBox with Windows' codes.
 #include "platform/msgbox.h"
 
 #include "platform/settings.h"

@@ -1,4 +1,4 @@
-// MsgBox: message boxes with the platform's button and icon codes, behind a seam that tests answer.
+// MsgBox: message boxes with Windows' button and icon codes, behind a seam that tests answer.
 #pragma once
 
 #include <QString>

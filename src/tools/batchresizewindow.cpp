@@ -3,12 +3,14 @@
 #include "tools/batchresizewindow.h"
 
 #include "controls/progressbar/styledprogressbar.h"
+#include "core/folderscan.h"
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
 #include "main/picturebox.h"
 #include "main/picturerendering.h"
 #include "main/sharedstate.h"
+#include "main/unreadablenames.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "tools/batchprogress.h"
@@ -246,12 +248,15 @@ void BatchResizeWindow::startRun()
     }
     run.reset();
     loadSourceFiles();
+    unreadableNames = FolderScan::filesWithUnreadableNames(sourceBox->text(),
+                                                           CheckBoxValue::value(includeSubfoldersBox) == 1);
     const int count = sourceList->count();
     if (count == 0) {
         BatchProgress::reset(progressBar);
         percentLabel->hide();
         MsgBox::show(QStringLiteral(" No picture files to resize. Please try again."), MsgBox::Information,
                      QStringLiteral("Error"), this);
+        UnreadableNames::say(unreadableNames, this);
         return;
     }
     progressBar->show();
@@ -289,6 +294,7 @@ void BatchResizeWindow::writeNextFile()
     BatchProgress::showFileDone(progressBar, index);
     if (run->atEnd()) {
         endRun(false);
+        UnreadableNames::say(unreadableNames, this);
         return;
     }
     QTimer::singleShot(0, this, &BatchResizeWindow::writeNextFile);

@@ -1,9 +1,9 @@
 // ThumbnailGrid: buttons laid out in rows on a canvas that the scroll bar moves; the progress panel.
 #include "tools/thumbnailgrid.h"
 
+#include "core/numeric.h"
 #include "platform/bgr.h"
 #include "platform/events.h"
-#include "platform/numeric.h"
 #include "platform/syscolors.h"
 
 #include <QPainter>

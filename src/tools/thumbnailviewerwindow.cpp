@@ -2,9 +2,10 @@
 #include "tools/thumbnailviewerwindow.h"
 
 #include "controls/schemebutton/schemebutton.h"
+#include "core/folderscan.h"
 #include "main/folderpickers.h"
-#include "main/folderscan.h"
 #include "main/sharedstate.h"
+#include "main/unreadablenames.h"
 #include "platform/inifile.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -85,6 +86,9 @@ void ThumbnailViewerWindow::rebuild()
         return QFileInfo(m_folder).isDir();
     };
     if (showThumbnails(paths, names, steps) >= 1) saveButton()->setEnabled(true);
+    if (isVisible())
+        UnreadableNames::say(FolderScan::filesWithUnreadableNames(m_folder, false, Thumbnails::isViewerName),
+                             this);
 }
 
 void ThumbnailViewerWindow::selectThumbnail(int index)

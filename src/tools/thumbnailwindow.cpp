@@ -4,23 +4,25 @@
 #include "controls/common/propertybag.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "core/imagefile.h"
+#include "core/numeric.h"
+#include "core/picture.h"
+#include "main/dialogcontrols.h"
+#include "main/fullscreenview.h"
 #include "main/sharedstate.h"
-#include "main/tagsaving.h"
 #include "main/tagtextbox.h"
 #include "platform/events.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "platform/inifile.h"
 #include "platform/msgbox.h"
-#include "platform/numeric.h"
-#include "platform/picture.h"
 #include "platform/settings.h"
+#include "platform/tagsaving.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/thumbnails.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,8 +47,6 @@ constexpr int SmallestWidth = 346, SmallestHeight = 378;
 
 constexpr quint32 Green = 0xFF00;
 const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
-// Save is stored as the colour-scheme button type of the windows' command buttons.
-const PropertyBag SaveButtonBag{{"BTYPE", 4}, {"TX", QStringLiteral("Save")}, {"COLTYPE", 1}};
 
 QSize twips(int width, int height)
 {
@@ -141,7 +141,8 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     row->addLayout(options);
     m_saveButton = new SchemeButton(parent);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
-    m_saveButton->readProperties(SaveButtonBag);
+    // Save is the colour-scheme button type of the windows' command buttons.
+    DialogControls::setUpSchemeButton(m_saveButton, 4, QStringLiteral("Save"));
     m_saveButton->setFixedSize(twips(SaveWidth, SaveHeight));
     connect(m_saveButton, &SchemeButton::Click, this, &ThumbnailWindow::saveTag);
     row->addWidget(m_saveButton, 0, Qt::AlignVCenter);
@@ -231,32 +232,43 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
 
     const int n = int(paths.size());
     m_countLabel->setText(steps.firstCountText + formatCount(n));
-    m_progressBar->setProperty("Max", n);
-    int made = 0;
+    m_progressBar->setMax(n);
+    int count = 0;
     {
-        Thumbnails::Loader loader(paths, Thumbnails::buttonFace());
+        // The window goes on answering while a picture decodes: each one made wakes this loop.
+        QEventLoop waiting;
+        m_waiting = &waiting;
+        Thumbnails::Loader loader(
+            paths, Thumbnails::buttonFace(), false,
+            [&waiting] { QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection); },
+            &m_made);
         for (int i = 0; i < n && !m_closeRequested; ++i) {
-            m_progressBar->setProperty("Color", Green);
-            m_progressBar->setProperty("Value", i + 1);
+            m_progressBar->setColor(Green);
+            m_progressBar->setValue(i + 1);
             if (steps.beforeFile && !steps.beforeFile(i)) break;
             if (m_closeRequested) break;
-            const std::optional<Thumbnails::Thumbnail> thumbnail = loader.take(i);
+            std::optional<std::optional<Thumbnails::Thumbnail>> made;
+            while (!(made = loader.tryTake(i)) && !m_closeRequested)
+                waiting.exec();
+            if (!made) break;
+            const std::optional<Thumbnails::Thumbnail> &thumbnail = *made;
             if (!thumbnail) continue;
-            m_grid->setThumbnail(made, thumbnail->image, tags.value(i));
-            ++made;
+            m_grid->setThumbnail(count, thumbnail->image, tags.value(i));
+            ++count;
         }
+        m_waiting = nullptr;
     }
     m_progressPanel->hide();
     m_grid->checkFirstThumbnail();
     m_selectedIndex = 0;
     m_grid->layOut();
     m_grid->canvas()->show();
-    m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(made));
+    m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(count));
     QApplication::restoreOverrideCursor();
     m_rebuilding = false;
     setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
     if (m_closeRequested && deleteOnClose) deleteLater();
-    return made;
+    return count;
 }
 
 void ThumbnailWindow::selectFile(int index, const QString &path)
@@ -292,7 +304,11 @@ void ThumbnailWindow::readTagIntoText(bool clearFirst)
 void ThumbnailWindow::saveTag()
 {
     const int tag = chosenTag();
-    if (tag == 0) return;
+    if (tag == 0) {
+        MsgBox::show(QStringLiteral(" Nothing was saved: choose the tag to write the text into."),
+                     MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
+        return;
+    }
     // Another window may have chosen another tag file since the text was read: the text stays here.
     if (SharedState::tagFilePath != m_textSource) {
         MsgBox::show(QStringLiteral(" Nothing was saved: the text was read from %1, not from the file now "
@@ -307,21 +323,8 @@ void ThumbnailWindow::saveTag()
 void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)
 {
     SharedState::previewFilePath = path;
-    QClipboard *clipboard = QApplication::clipboard();
-    clipboard->clear();
-    const std::optional<Picture> picture = PictureFile::load(path);
-    QWidget *fullScreen = nullptr;
-    if (picture) {
-        clipboard->setImage(picture->image);
-        fullScreen = Forms::form(QStringLiteral("FullScreenView"));
-    }
-    if (!fullScreen) {
+    if (!FullScreenView::openOn(path))
         MsgBox::show(failureMessage, MsgBox::OkOnly, Settings::ApplicationTitle, this);
-        return;
-    }
-    fullScreen->show();
-    fullScreen->raise();
-    fullScreen->activateWindow();
 }
 
 void ThumbnailWindow::resizeEvent(QResizeEvent *event)
@@ -346,6 +349,7 @@ void ThumbnailWindow::closeEvent(QCloseEvent *event)
 {
     writePlacement();
     if (m_rebuilding) m_closeRequested = true;
+    if (m_waiting) m_waiting->quit();
     event->accept();
 }
 

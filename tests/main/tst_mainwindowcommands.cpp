@@ -1,6 +1,7 @@
 // Tests of the main window's commands: what each one runs or says, Save As and Rename.
 #include "common/testfiles.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/imagefile.h"
 #include "main/mainwindow.h"
 #include "main/renamefiledialog.h"
 #include "main/tagtextbox.h"
@@ -11,11 +12,16 @@
 #include "platform/shell.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace MainWindowFixture;
@@ -74,12 +80,85 @@ private slots:
         auto *toolbar = control<QToolBar>(window, "toolbar");
         QAction *button = toolbar->findChild<QAction *>(command);
         (button ? button : control<QAction>(window, command.toLatin1().constData()))->trigger();
-        for (const char *form : {"ClearDialog", "RenameFileDialog"})
-            if (Forms::loadedForm(form)) seen << QString("window: ") + form;
+        for (const Forms::Window form : {Forms::Window::Clear, Forms::Window::RenameFile})
+            if (Forms::loadedForm(form)) seen << "window: " + Forms::objectName(form);
         for (const QString &message : said(record_))
             seen << "said: " + message;
         Shell::setOpenHandler({});
         QCOMPARE(seen, ran);
+    }
+
+    // While a size box has the focus, the edit keys edit that box; the tag text keeps what was typed into it.
+    void editKeysActOnTheFocusedField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys"); // ^ before a letter: with Ctrl
+        QTest::addColumn<QString>("after");
+        QTest::newRow("select all and type in Width") << "widthBox"
+                                                      << "^a0"
+                                                      << "0";
+        QTest::newRow("select all and cut in Height") << "heightBox"
+                                                      << "^a^x"
+                                                      << "";
+        QTest::newRow("undo in Width") << "widthBox"
+                                       << "9^z"
+                                       << "16";
+        QTest::newRow("select all and type in Quick size") << "quickSizeBox"
+                                                           << "^a5"
+                                                           << "5";
+    }
+    void editKeysActOnTheFocusedField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        openActive({"a.jpg"});
+        window->tagText()->setFocus();
+        QTest::keyClicks(window->tagText(), "typed tag");
+        QWidget *box = control<QWidget>(window, field.toLatin1().constData());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        for (int i = 0; i < keys.size(); ++i) {
+            if (keys[i] == '^')
+                QTest::keyClick(box, keys[++i].toLatin1(), Qt::ControlModifier);
+            else
+                QTest::keyClick(box, keys[i].toLatin1());
+        }
+        auto *combo = qobject_cast<QComboBox *>(box);
+        QCOMPARE(combo ? combo->currentText() : qobject_cast<QLineEdit *>(box)->text(), after);
+        QCOMPARE(window->tagText()->text(), QString("typed tag"));
+    }
+
+    // The tag text's own menu has the one-step Undo of Edit > Undo, a second Undo taking back the first, and
+    // no Redo.
+    void theTextMenuUndoesOneStep()
+    {
+        openActive({"a.jpg"});
+        TagTextBox *box = window->tagText();
+        box->setFocus();
+        QTest::keyClicks(box, "typed");
+        QStringList offered, shown;
+        const auto undoFromMenu = [&] {
+            QTimer::singleShot(0, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu) return;
+                offered.clear();
+                for (QAction *action : menu->actions())
+                    if (!action->isSeparator()) offered << action->text().remove('&').section('\t', 0, 0);
+                for (QAction *action : menu->actions())
+                    if (action->text().startsWith("&Undo")) action->trigger();
+                menu->close();
+            });
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                        box->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(box->viewport(), &menuEvent);
+            shown << box->text();
+        };
+        undoFromMenu();
+        undoFromMenu();
+        QCOMPARE(shown, QStringList({"", "typed"}));
+        QVERIFY(offered.contains("Undo"));
+        QVERIFY(!offered.contains("Redo"));
     }
 
     // The text goes to the chosen name with ".txt", and the question before replacing names that file; the
@@ -121,6 +200,25 @@ private slots:
             QCOMPARE(contentOf(txt), QString("line 1\r\nÄ 😀\r\n").toUtf8());
     }
 
+    // The renamed entry stays the selected one, and the text typed for it is saved into the renamed file.
+    void renameKeepsTheEntrySelected()
+    {
+        openActive({"b.jpg", "a.jpg"});
+        window->selectFile(0);
+        window->tagText()->setFocus();
+        QTest::keyClicks(window->tagText(), "typed before the rename");
+        control<QAction>(window, "renameAction")->trigger();
+        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm(Forms::Window::RenameFile));
+        control<QLineEdit>(rename, "nameBox")->setText("c");
+        emit control<StyledButton>(rename, "saveButton")->Click();
+        QCOMPARE(Fixtures::entries(window->fileList()), paths({"a.jpg", "c.jpg"}));
+        QCOMPARE(window->selectedIndex(), 1);
+        QTest::keyClick(window->tagText(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(said(record_), QStringList());
+        QCOMPARE(ImageFile::readXpTag(path("c.jpg"), ImageFile::XPComment).text,
+                 QString("typed before the rename"));
+    }
+
     // A rename that the file system would refuse on Windows leaves the file and its entry alone and says
     // why; no file is ever replaced.
     void renameRefusesWhatWindowsWould_data()
@@ -131,7 +229,7 @@ private slots:
         QTest::newRow("name of another file")
             << "a"
             << " The file could not be renamed to \"<folder>/a.jpg\": a file of that name exists.";
-        for (const char *name : {"", ".", "..", "../x"})
+        for (const char *name : {"", ".", "..", "../x", ".hidden"})
             QTest::newRow(*name ? name : "empty") << QString(name) << invalid.arg(name);
     }
     void renameRefusesWhatWindowsWould()
@@ -143,7 +241,7 @@ private slots:
         const QStringList before = Fixtures::entries(window->fileList());
         const QByteArray bytes = contentOf(path("b.jpg")), a = contentOf(path("a.jpg"));
         control<QAction>(window, "renameAction")->trigger();
-        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm("RenameFileDialog"));
+        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm(Forms::Window::RenameFile));
         control<QLineEdit>(rename, "nameBox")->setText(name);
         emit control<StyledButton>(rename, "saveButton")->Click();
 

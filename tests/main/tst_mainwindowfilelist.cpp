@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace MainWindowFixture;
 
 class TestMainWindowFileList : public QObject
@@ -77,6 +80,22 @@ private slots:
         QCOMPARE(said(record_), expected.isEmpty() ? QStringList{" No files found. Please try again. | Error"}
                                                    : QStringList());
         QCOMPARE(window->tagText()->isEnabled(), !expected.isEmpty());
+    }
+
+    // A name that is not UTF-8 cannot be listed: the fill ends by saying how many files it left out.
+    void addFolderSaysWhatItCouldNotList()
+    {
+        pictures({"a.jpg"});
+        const int fd = ::open(QFile::encodeName(path("")) + "/b\xff\xfe.jpg", O_CREAT | O_WRONLY, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        FolderBrowser::setResponder([](const QString &, const QString &) { return path(""); });
+        MainWindow *window = open();
+        control<QCheckBox>(window, "includeSubfoldersBox")->setCheckState(Qt::Checked);
+        control<QAction>(window, "folder")->trigger();
+        QCOMPARE(Fixtures::entries(window->fileList()), paths({"a.jpg"}));
+        QCOMPARE(said(record_),
+                 QStringList{"1 file could not be read because its name is not UTF-8. | Glossmark 1.0"});
     }
 
     void dropTakesJpegFilesAndFoldersInOrder()

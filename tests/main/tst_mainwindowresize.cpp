@@ -2,9 +2,9 @@
 // selected file with its tags or refusing.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "core/imagefile.h"
 #include "main/mainwindow.h"
 #include "main_helpers.h"
-#include "platform/imagefile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +18,7 @@ using namespace MainWindowFixture;
 
 namespace {
 
-QString boxes(const MainWindow *window)
+QString boxes(const QWidget *window)
 {
     return control<QLineEdit>(window, "widthBox")->text() + "x" +
            control<QLineEdit>(window, "heightBox")->text();
@@ -47,20 +47,49 @@ private slots:
     void init() { record(record_); }
     void cleanup() { reset(); }
 
-    // A picked quick size fills the boxes, the coupled ones coming to rest at 498 x 166; a typed one above
-    // 100 is 100, and selected.
-    void quickSizeFillsTheBoxes()
+    // The quick-size box applies what it shows: typed into the box itself, only digits get in, nothing is
+    // completed, and a number above 100 becomes "100", selected; a picked size fills the coupled boxes, which
+    // come to rest at 498 x 166.
+    void quickSizeAppliesWhatItShows_data()
     {
-        MainWindow *window = openWith({{1000, 333}});
-        QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
-        auto *quick = control<QComboBox>(window, "quickSizeBox");
-        quick->setCurrentIndex(quick->findText("50%"));
-        emit quick->activated(quick->currentIndex());
-        QCOMPARE(boxes(window), QString("498x166"));
-        QTest::mouseClick(control<QCheckBox>(window, "keepAspectBox"), Qt::LeftButton);
-        quick->lineEdit()->selectAll();
-        QTest::keyClicks(quick->lineEdit(), "150");
-        QCOMPARE(boxes(window) + " " + quick->lineEdit()->selectedText(), QString("1000x333 100"));
+        QTest::addColumn<QString>("typed"); // "pick" picks the "50%" item with the aspect ratio kept
+        QTest::addColumn<QString>("shown"); // the box's text, then the selected part
+        QTest::addColumn<QString>("sizes");
+        QTest::newRow("7 is not completed") << "7"
+                                            << "7 "
+                                            << "70x23";
+        QTest::newRow("letters and % are discarded") << "x7%a"
+                                                     << "7 "
+                                                     << "70x23";
+        QTest::newRow("150 ends as 100, selected") << "150"
+                                                   << "100 100"
+                                                   << "1000x333";
+        QTest::newRow("a pick with the aspect ratio kept") << "pick"
+                                                           << "50% "
+                                                           << "498x166";
+    }
+    void quickSizeAppliesWhatItShows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, sizes);
+        QWidget *panel = openWith({{1000, 333}});
+        panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(panel));
+        auto *quick = control<QComboBox>(panel, "quickSizeBox");
+        QVERIFY(quick->isEnabled());
+        quick->setFocus();
+        if (typed == "pick") {
+            QTest::mouseClick(control<QCheckBox>(panel, "keepAspectBox"), Qt::LeftButton);
+            quick->setCurrentIndex(quick->findText("50%"));
+            emit quick->activated(quick->currentIndex());
+        } else {
+            quick->lineEdit()->selectAll();
+            QTest::keyClicks(quick, typed);
+        }
+        QCOMPARE(quick->currentText() + " " + quick->lineEdit()->selectedText(), shown);
+        QCOMPARE(boxes(panel), sizes);
+        QCOMPARE(quick->count(), 5);
     }
 
     // Resize rewrites the selected file with its tags, even after stepping to another picture, and refuses a

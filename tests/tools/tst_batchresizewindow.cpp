@@ -6,6 +6,7 @@
 #include "main/main_helpers.h"
 #include "tools/toolfactories.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,7 +23,7 @@ class TestBatchResizeWindow : public QObject
     // The window as the Batch Resize command opens it, started from src (or another source) to dst at 8 x 6.
     static QWidget *startResize(const QString &source = "src")
     {
-        QWidget *window = fromMenu(open(), "batchResizeAction", "BatchResizeWindow");
+        QWidget *window = fromMenu(open(), "batchResizeAction", Forms::Window::BatchResize);
         QDir().mkpath(path(source));
         QDir().mkpath(path("dst"));
         control<QLineEdit>(window, "sourceBox")->setText(path(source));
@@ -100,11 +101,46 @@ private slots:
         QVERIFY(!list->horizontalScrollBar()->isVisible());
     }
 
+    // The quick-size box, typed into as a user does, takes only digits, completes nothing, and makes a
+    // number above 100 "100", selected; the size boxes get what it shows.
+    void quickSizeAppliesWhatItShows_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // the box's text, then the selected part
+        QTest::addColumn<QString>("sizes");
+        QTest::newRow("letters and % discarded, 7 not completed") << "x7%a"
+                                                                  << "7 "
+                                                                  << "70x23";
+        QTest::newRow("150 ends as 100, selected") << "150"
+                                                   << "100 100"
+                                                   << "1000x333";
+    }
+    void quickSizeAppliesWhatItShows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, sizes);
+        Fixtures::writePicture(path("src/a.jpg"), 1000, 333);
+        QWidget *window = startResize();
+        QVERIFY(runEnded(window));
+        control<QListWidget>(window, "sourceList")->setCurrentRow(0);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *quick = control<QComboBox>(window, "quickSizeBox");
+        quick->setFocus();
+        quick->lineEdit()->selectAll();
+        QTest::keyClicks(quick, typed);
+        QCOMPARE(quick->currentText() + " " + quick->lineEdit()->selectedText(), shown);
+        QCOMPARE(control<QLineEdit>(window, "widthBox")->text() + "x" +
+                     control<QLineEdit>(window, "heightBox")->text(),
+                 sizes);
+    }
+
     void closingDuringARunWritesNoMoreFiles()
     {
         pictures({"src/a.jpg", "src/b.jpg", "src/c.jpg"});
         startResize()->close();
-        QVERIFY(unloaded("BatchResizeWindow"));
+        QVERIFY(unloaded(Forms::Window::BatchResize));
         QCOMPARE(written(), QStringList{"a.jpg"});
     }
 };

@@ -2,13 +2,14 @@
 // keeps, and the Search Settings window it opens.
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "tools/commentsearchwindow.h"
 #include "tools/toolfactories.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace MainWindowFixture;
@@ -20,7 +21,8 @@ class TestCommentSearchWindow : public QObject
 
     static CommentSearchWindow *openSearch()
     {
-        return qobject_cast<CommentSearchWindow *>(fromMenu(open(), "searchAction", "CommentSearchWindow"));
+        return qobject_cast<CommentSearchWindow *>(
+            fromMenu(open(), "searchAction", Forms::Window::CommentSearch));
     }
 
 private slots:
@@ -68,14 +70,50 @@ private slots:
         QCOMPARE(window->hits().size(), hitsAfter);
     }
 
+    // Files that cannot be read as pictures are skipped: the search goes on past them and says at the end
+    // how many it could not read.
+    void unreadableFilesAreSkippedAndCounted_data()
+    {
+        QTest::addColumn<QStringList>("unreadable");
+        QTest::addColumn<QStringList>("hits");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("one, between two hits")
+            << QStringList{"b.jpg"} << QStringList{"a.jpg", "c.jpg"}
+            << " One file could not be read as a picture and was not searched: \"@/b.jpg\". | Glossmark 1.0";
+        QTest::newRow("all three, no hit")
+            << QStringList{"a.jpg", "b.jpg", "c.jpg"} << QStringList()
+            << "No search results found. | Glossmark 1.0\n 3 files could not be read as "
+               "pictures and were not searched; the first is \"@/a.jpg\". | Glossmark 1.0";
+    }
+    void unreadableFilesAreSkippedAndCounted()
+    {
+        QFETCH(QStringList, unreadable);
+        QFETCH(QStringList, hits);
+        QFETCH(QString, said);
+        const QString expected = said.replace("@", path("photos"));
+        for (const QString &photo : pictures({"photos/a.jpg", "photos/b.jpg", "photos/c.jpg"}))
+            QVERIFY(ImageFile::writeXpTag(photo, ImageFile::XPComment, "a beach"));
+        for (const QString &name : unreadable)
+            Fixtures::writeText(path("photos/" + name));
+        CommentSearchWindow *window = openSearch();
+        control<QLineEdit>(window, "folderBox")->setText(path("photos"));
+        control<QLineEdit>(window, "keywordsBox")->setText("beach");
+        QTest::mouseClick(control<SchemeButton>(window, "searchButton"), Qt::LeftButton);
+        QCOMPARE(window->hits(),
+                 paths(QStringList(hits).replaceInStrings(QRegularExpression("^"), "photos/")));
+        QCOMPARE(MainWindowFixture::said(record_).join("\n"), expected);
+        QWidget *results = Forms::loadedForm(Forms::Window::SearchResults);
+        QCOMPARE(results && results->isVisible(), !hits.isEmpty());
+    }
+
     // Search Settings lies within the window, and its OK closes the window it opens.
     void searchSettingsOpensFromTheWindow()
     {
         emit control<StyledButton>(openSearch(), "searchSettingsButton")->Click();
-        QWidget *settings = Forms::loadedForm("SearchSettingsWindow");
+        QWidget *settings = Forms::loadedForm(Forms::Window::SearchSettings);
         QVERIFY(settings && settings->isVisible());
         emit control<StyledButton>(settings, "okButton")->Click();
-        QVERIFY(unloaded("SearchSettingsWindow"));
+        QVERIFY(unloaded(Forms::Window::SearchSettings));
     }
 };
 

@@ -153,7 +153,7 @@ class TestEveryWindow : public QObject
     QWidget *show(const QString &window)
     {
         MainWindow *main = openWith(pictures({"a.jpg"}));
-        QWidget *shown = window == QLatin1String("MainWindow") ? main : Forms::form(window);
+        QWidget *shown = window == QLatin1String("MainWindow") ? main : Forms::form(windowNamed(window));
         if (!shown) return nullptr;
         shown->show();
         return QTest::qWaitForWindowExposed(shown) ? shown : nullptr;

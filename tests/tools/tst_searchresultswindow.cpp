@@ -1,11 +1,13 @@
 // Tests of SearchResultsWindow, found from the main window's menu: the rebuild on returning to the window,
 // which Esc holds back.
+#include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "main/mainwindow.h"
 #include "main/sharedstate.h"
+#include "main/tagtextbox.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "tools/searchresultswindow.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/toolfactories.h"
@@ -29,16 +31,15 @@ class TestSearchResultsWindow : public QObject
         return QTest::qWaitForWindowActive(window);
     }
 
-    // Options > Search Comments, then a search with "Comments" clicked; the results window once it shows
-    // both hits.
+    // Options > Search Comments, then a search with the tag option as the window opens; the results window
+    // once it shows both hits.
     SearchResultsWindow *search(const char *keywords)
     {
-        QWidget *searchWindow = fromMenu(main_, "searchAction", "CommentSearchWindow");
+        QWidget *searchWindow = fromMenu(main_, "searchAction", Forms::Window::CommentSearch);
         control<QLineEdit>(searchWindow, "folderBox")->setText(path("photos"));
         control<QLineEdit>(searchWindow, "keywordsBox")->setText(keywords);
-        QTest::mouseClick(control<QRadioButton>(searchWindow, "tagOption1"), Qt::LeftButton);
         QTest::mouseClick(control<SchemeButton>(searchWindow, "searchButton"), Qt::LeftButton);
-        auto *results = qobject_cast<SearchResultsWindow *>(Forms::loadedForm("SearchResultsWindow"));
+        auto *results = qobject_cast<SearchResultsWindow *>(Forms::loadedForm(Forms::Window::SearchResults));
         const auto bothShown = [results] { return results->grid()->tag(1) == path("photos/c.jpg"); };
         return results && QTest::qWaitFor(bothShown) ? results : nullptr;
     }
@@ -56,6 +57,28 @@ private slots:
         main_ = open();
     }
     void cleanup() { reset(); }
+
+    // The results window chooses the tag the search compared, no option clicked, and shows the first hit's
+    // text; where no tag is chosen, Save says so and writes nothing.
+    void startsWithTheSearchedTagAndItsText()
+    {
+        SearchResultsWindow *results = search("sunset");
+        QVERIFY(results);
+        QVERIFY(control<QRadioButton>(results, "tagSelector1")->isChecked());
+        QCOMPARE(results->tagText()->text(), QString("Sunset at the harbour"));
+        results->close();
+        QVERIFY(unloaded(Forms::Window::SearchResults));
+
+        SharedState::searchField = 0;
+        QWidget *unchosen = Forms::form(Forms::Window::SearchResults);
+        unchosen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(unchosen));
+        const QByteArray before = TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]);
+        QTest::mouseClick(control<SchemeButton>(unchosen, "saveButton"), Qt::LeftButton);
+        QCOMPARE(said(record_),
+                 QStringList{" Nothing was saved: choose the tag to write the text into. | Glossmark 1.0"});
+        QCOMPARE(TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]), before);
+    }
 
     void rebuildsOnReturnUnlessEscWasPressed_data()
     {

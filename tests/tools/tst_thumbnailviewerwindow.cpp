@@ -2,13 +2,14 @@
 // browsed, a thumbnail clicked, a tag saved, the program closed during a rebuild.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "platform/inifile.h"
+#include "core/picturebudget.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/thumbnailviewerwindow.h"
 #include "tools/toolfactories.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace MainWindowFixture;
 using TestFiles::contentOf;
@@ -45,7 +47,7 @@ private slots:
         record(record_);
         QFile::remove(IniFile::defaultFilePath());
         viewer = qobject_cast<ThumbnailViewerWindow *>(
-            fromMenu(open(), "thumbnailsAction", "ThumbnailViewerWindow"));
+            fromMenu(open(), "thumbnailsAction", Forms::Window::ThumbnailViewer));
     }
     void cleanup()
     {
@@ -111,6 +113,26 @@ private slots:
         QCOMPARE(contentOf(b), titled);
     }
 
+    // While the pictures cannot be decoded (the decode budget is held elsewhere), the window goes on handling
+    // events between one file's progress and the next: the rebuild never blocks on a decode.
+    void theWindowAnswersWhilePicturesDecode()
+    {
+        pictures({"a.jpg", "b.jpg", "c.jpg"});
+        std::optional<PictureBudget::Reservation> elsewhere(std::in_place, PictureBudget::Bytes);
+        int eventsSinceProgress = 0;
+        connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this,
+                [&] { eventsSinceProgress = 0; });
+        QTimer events;
+        events.callOnTimeout([&] {
+            if (++eventsSinceProgress >= 3 && PictureBudget::Budget::shared().waiting() > 0)
+                elsewhere.reset();
+        });
+        events.start(0);
+        browse(path(""));
+        QVERIFY(!elsewhere);
+        QCOMPARE(count(), QString("Total Files: 3"));
+    }
+
     // Closing the main window closes every window; the rebuild running in the viewer ends first.
     void closingDuringARebuildEndsItFirst()
     {
@@ -119,7 +141,7 @@ private slots:
         int files = 0;
         connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this, [&] {
             ++files;
-            Forms::loadedForm("MainWindow")->close();
+            Forms::loadedForm(Forms::Window::Main)->close();
             browse(path("")); // a second Browse while the first runs is not taken
         });
         browse(path(""));

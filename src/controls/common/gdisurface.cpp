@@ -228,20 +228,25 @@ void GdiSurface::drawPictureMasked(int x, int y, int width, int height, const QI
 void GdiSurface::drawEllipse(const GdiRect &rect, int penWidth, quint32 pen, quint32 fill)
 {
     if (rect.isEmpty()) return;
-    // The path runs through the centres of the outermost pixels; a pixel takes the pen when its centre lies
-    // within half the pen's width of the path, measured along the ray from the ellipse's centre.
+    // The pen lies inside the rectangle, centred on the path (penWidth - 1) / 2 inside the outermost pixels'
+    // centres, so that the window region cut to the same ellipse shows all of it. A pixel takes the pen when
+    // its centre lies within half the pen's width of the path, measured across the path: the first-order
+    // distance |f| / |grad f| of f = reach - 1, which keeps the outline as thick on the slanted parts as at
+    // the ends of the axes.
     const double cx = (rect.left + rect.right - 1) / 2.0, cy = (rect.top + rect.bottom - 1) / 2.0;
-    const double rx = qMax(0.5, (rect.width() - 1) / 2.0), ry = qMax(0.5, (rect.height() - 1) / 2.0);
+    const double inset = (penWidth - 1) / 2.0;
+    const double rx = qMax(0.5, (rect.width() - 1) / 2.0 - inset);
+    const double ry = qMax(0.5, (rect.height() - 1) / 2.0 - inset);
     const double halfPen = penWidth / 2.0;
     const QRgb penColour = Bgr::toQRgb(pen), fillColour = Bgr::toQRgb(fill);
-    for (int y = rect.top - penWidth; y < rect.bottom + penWidth; ++y) {
-        for (int x = rect.left - penWidth; x < rect.right + penWidth; ++x) {
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
             if (!m_image.valid(x, y)) continue;
             const double dx = x - cx, dy = y - cy;
-            const double reach = std::sqrt((dx / rx) * (dx / rx) + (dy / ry) * (dy / ry));
-            const double length = std::hypot(dx, dy);
+            const double reach = std::hypot(dx / rx, dy / ry);
+            const double slope = std::hypot(dx / (rx * rx), dy / (ry * ry));
             // The distance beyond the path: positive outside, negative inside.
-            const double beyond = reach > 0 ? length - length / reach : -qMin(rx, ry);
+            const double beyond = slope > 0 ? (reach - 1) * reach / slope : -qMin(rx, ry);
             if (std::abs(beyond) <= halfPen)
                 m_image.setPixel(x, y, penColour);
             else if (beyond < 0)

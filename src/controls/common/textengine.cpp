@@ -14,11 +14,6 @@ std::shared_ptr<const TextEngine> &overrideEngine()
 
 } // namespace
 
-FontTextEngine::FontTextEngine(const QFont &font) : m_font(font)
-{
-    m_font.setStyleStrategy(QFont::NoAntialias);
-}
-
 int FontTextEngine::lineHeight() const
 {
     return QFontMetrics(m_font).height();

@@ -20,11 +20,12 @@ public:
                       const QRect &clip) const = 0;
 };
 
-// Text in a real font, without anti-aliasing, so that every pixel has either the text or the face colour.
+// Text in a real font, rendered as the font renders it; a line is measured and drawn whole, so its letters
+// keep the advances the font gives them together.
 class FontTextEngine : public TextEngine
 {
 public:
-    explicit FontTextEngine(const QFont &font);
+    explicit FontTextEngine(const QFont &font) : m_font(font) {}
     int lineHeight() const override;
     int ascent() const override;
     int width(QStringView text) const override;

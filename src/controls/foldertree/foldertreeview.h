@@ -64,7 +64,7 @@ public:
     // The current folder, with a trailing "/" for a folder; setting it moves the open tree's selection.
     QString path() const;
     void setPath(const QString &path);
-    // The tree's root as the platform identifies it; the tree always starts at the file system's root.
+    // The tree's root as Windows identifies it; the tree always starts at the file system's root.
     int root() const { return m_root; }
     void setRoot(int root);
     // 0 to 5: which look and flat border colour the visual style gives (themeAppearance, themeBorderColor).

@@ -1,21 +1,27 @@
 // ProgressMath: value to percentage and back, and the colour mixing of the progress bar's styles.
 #include "controls/progressbar/progressmath.h"
 
+#include "core/numeric.h"
 #include "platform/bgr.h"
-#include "platform/numeric.h"
 #include "platform/syscolors.h"
 
 #include <limits>
 
 namespace ProgressMath {
 
-std::optional<qint32> percentageForValue(qint32 value, qint32 max, qint32 min)
+std::optional<qint32> percentageForValue(qint32 value, qint32 max, qint32 min, ValueError *error)
 {
+    const auto fail = [error](ValueError e) -> std::optional<qint32> {
+        if (error) *error = e;
+        return std::nullopt;
+    };
+    if (error) *error = ValueError::None;
     const qint64 scaled = qint64(value) * 100;
     if (scaled > std::numeric_limits<qint32>::max() || scaled < std::numeric_limits<qint32>::min())
-        return std::nullopt;
-    if (max == 0) return std::nullopt;
-    return Numeric::toInt32(double(scaled) / max + min);
+        return fail(ValueError::Overflow);
+    if (max == 0) return fail(scaled == 0 ? ValueError::Overflow : ValueError::DivisionByZero);
+    const std::optional<qint32> percentage = Numeric::toInt32(double(scaled) / max + min);
+    return percentage ? percentage : fail(ValueError::Overflow);
 }
 
 std::optional<qint32> valueForPercentage(qint32 percentage, qint32 max, qint32 min)

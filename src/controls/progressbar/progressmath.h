@@ -6,9 +6,13 @@
 
 namespace ProgressMath {
 
-// The percentage shown for a value: value x 100 / max + min, rounded half to even. Empty where the bar's
-// arithmetic fails: max 0, or a product or result outside 32 bits. Not clamped: the redraw lowers it to 100.
-std::optional<qint32> percentageForValue(qint32 value, qint32 max, qint32 min);
+// How the bar's value arithmetic fails, numbered as the platform's run-time errors are.
+enum class ValueError : int { None = 0, Overflow = 6, DivisionByZero = 11 };
+
+// The percentage shown for a value: value x 100 / max + min, rounded half to even. Not clamped: the redraw
+// lowers it to 100. A product or result outside 32 bits, and 0 / 0, overflow; another value over max 0
+// divides by zero.
+std::optional<qint32> percentageForValue(qint32 value, qint32 max, qint32 min, ValueError *error = nullptr);
 // The value read back from a percentage. A positive min divides instead of being subtracted, so with one
 // the value set does not come back; the hosts keep min 0. Empty outside 32 bits.
 std::optional<qint32> valueForPercentage(qint32 percentage, qint32 max, qint32 min);

@@ -38,23 +38,27 @@ StyledProgressBar::StyledProgressBar(QWidget *parent) : QWidget(parent)
 void StyledProgressBar::setMax(qint32 max)
 {
     m_max = max;
+    report("Max");
 }
 
 void StyledProgressBar::setMin(qint32 min)
 {
     m_min = min;
+    report("Min");
 }
 
-void StyledProgressBar::setValue(qint32 v)
+ProgressMath::ValueError StyledProgressBar::setValue(qint32 v)
 {
-    const std::optional<qint32> percentage = ProgressMath::percentageForValue(v, m_max, m_min);
-    if (!percentage) return;
+    ProgressMath::ValueError error;
+    const std::optional<qint32> percentage = ProgressMath::percentageForValue(v, m_max, m_min, &error);
+    if (!percentage) return error;
     m_percentage = *percentage;
     drawProgressBar();
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, value());
         QAccessible::updateAccessibility(&event);
     }
+    return ProgressMath::ValueError::None;
 }
 
 qint32 StyledProgressBar::value() const
@@ -72,29 +76,34 @@ void StyledProgressBar::setColor(quint32 bgr)
 void StyledProgressBar::setScrolling(qint32 style)
 {
     m_style = style;
+    report("Scrolling");
     drawProgressBar();
 }
 
 void StyledProgressBar::setOrientation(qint32 orientation)
 {
     m_orientation = orientation;
+    report("Orientation");
     drawProgressBar();
 }
 
 void StyledProgressBar::setShowText(bool show)
 {
     m_showText = show;
+    report("ShowText");
     drawProgressBar();
 }
 
 void StyledProgressBar::setBrushStyle(qint32 style)
 {
     m_brushStyle = style;
+    report("BrushStyle");
 }
 
 void StyledProgressBar::setImage(const QImage &image)
 {
     m_image = image;
+    report("Image");
     drawProgressBar();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/progressbar/backbuffer.h"
+#include "controls/progressbar/progressmath.h"
 
 #include <QImage>
 #include <QWidget>
@@ -20,6 +21,9 @@ class StyledProgressBar : public QWidget
 public:
     explicit StyledProgressBar(QWidget *parent = nullptr);
 
+    // Setters of the properties a designer stores report them with propertyChanged: Max, Min, Scrolling,
+    // Orientation, ShowText, BrushStyle and Image (Value and Color, which hosts set as the bar runs, do not).
+
     // The value at which the bar is full. Takes effect with the next Value; does not redraw.
     void setMax(qint32 max);
     qint32 max() const { return m_max; }
@@ -27,8 +31,8 @@ public:
     void setMin(qint32 min);
     qint32 min() const { return m_min; }
     // The bar fills to value x 100 / max + min percent. With max 0, or where that leaves 32 bits, the bar
-    // keeps what it showed.
-    void setValue(qint32 v);
+    // keeps what it showed and the error comes back to the caller.
+    ProgressMath::ValueError setValue(qint32 v);
     qint32 value() const;
     // The percentage shown: never above 100 once the bar has redrawn, negative for a negative value.
     qint32 percentage() const { return m_percentage; }
@@ -56,12 +60,17 @@ public:
     // The off-screen picture the bar draws into; its size is the largest the bar has needed so far.
     const BackBuffer &backBuffer() const { return m_buffer; }
 
+signals:
+    // A property changed by its setter, under the name a designer stores it by.
+    void propertyChanged(const QString &name);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void drawProgressBar();
+    void report(const char *name) { emit propertyChanged(QString::fromLatin1(name)); }
 
     BackBuffer m_buffer;
     quint32 m_color = 0;

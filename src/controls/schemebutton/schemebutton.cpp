@@ -4,6 +4,7 @@
 #include "controls/schemebutton/schemebuttonaccessible.h"
 #include "controls/schemebutton/schemepainter.h"
 
+#include "controls/common/defaultbutton.h"
 #include "controls/common/mousepointer.h"
 #include "controls/common/propertybag.h"
 #include "platform/bgr.h"
@@ -24,7 +25,7 @@ SchemeButton::PointerPosition &pointerPosition()
     return provider;
 }
 
-// The platform's numbers for the buttons (1 left, 2 right, 4 middle) and for Shift, Ctrl and Alt.
+// Windows' numbers for the buttons (1 left, 2 right, 4 middle) and for Shift, Ctrl and Alt.
 int buttonCode(Qt::MouseButtons buttons)
 {
     return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
@@ -37,7 +38,7 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-// The platform's virtual key codes; letters, digits and Space share Qt's numbers.
+// Windows' virtual key codes; letters, digits and Space share Qt's numbers.
 int keyCode(int key)
 {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) ||
@@ -88,6 +89,7 @@ SchemeButton::SchemeButton(QWidget *parent) : QWidget(parent)
     m_foreColor = m_foreOver = m_look.colors.text;
     m_maskColor = 0xC0C0C0;
     calcTextRect();
+    connect(qApp, &QApplication::focusChanged, this, &SchemeButton::updateDisplayAsDefault);
 }
 
 void SchemeButton::setPointerPositionProvider(PointerPosition provider)
@@ -96,6 +98,24 @@ void SchemeButton::setPointerPositionProvider(PointerPosition provider)
 }
 
 // ---- properties
+
+void SchemeButton::setDefault(bool isDefault)
+{
+    m_default = isDefault;
+    updateDisplayAsDefault();
+}
+
+// A change of the container's default button is an ambient change: every scheme but the custom one takes the
+// container's colours again and draws; the custom one shows it at its next drawing.
+void SchemeButton::updateDisplayAsDefault()
+{
+    const bool shown = showsAsDefault(this, m_default);
+    if (shown == m_look.displayAsDefault) return;
+    m_look.displayAsDefault = shown;
+    if (m_look.colorScheme == SchemeColors::Custom) return;
+    setColors();
+    redrawLast();
+}
 
 void SchemeButton::setCaption(const QString &caption)
 {

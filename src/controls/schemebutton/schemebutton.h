@@ -16,12 +16,13 @@ class PropertyBag;
 class SchemeButton : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(bool Default READ isDefault WRITE setDefault)
 public:
     explicit SchemeButton(QWidget *parent = nullptr);
 
     QString caption() const { return m_look.caption; }
     void setCaption(const QString &caption);
-    // The container's tooltip, shown by the platform's tooltip.
+    // The container's tooltip, shown by Windows' tooltip.
     QString toolTipText() const { return toolTip(); }
     void setToolTipText(const QString &text);
     // Enabled is QWidget's own setEnabled(); the button follows it.
@@ -53,7 +54,7 @@ public:
     void setFontName(const QString &name);
     bool showFocusRect() const { return m_look.showFocusRect; }
     void setShowFocusRect(bool show);
-    // The platform's pointer numbers: 0 default, 1 arrow, 99 the custom mouse icon.
+    // Windows' pointer numbers: 0 default, 1 arrow, 99 the custom mouse icon.
     int mousePointer() const { return m_mousePointer; }
     void setMousePointer(int pointer);
     QImage mouseIcon() const { return m_mouseIcon; }
@@ -79,6 +80,10 @@ public:
     bool value() const { return m_value; }
     void setValue(bool value);
     static QString version() { return QStringLiteral("2.0.6"); }
+    // The window's default button, a host's choice that the bag does not keep (so nothing is reported). Types
+    // 2, 3 and 14 show the default look while the focus is on no other button of the window.
+    bool isDefault() const { return m_default; }
+    void setDefault(bool isDefault);
 
     // Stops drawing until refresh() or the next show; property changes are still stored.
     void disableRefresh();
@@ -136,6 +141,7 @@ private:
 
     SchemeColors::Palette colorsFor(quint32 backColor) const;
     void setColors() { m_look.colors = colorsFor(m_backColor); }
+    void updateDisplayAsDefault();
     void setAccessKeys();
     void calcTextRect();
     void resizeStep();
@@ -164,6 +170,7 @@ private:
     int m_lastState = Up;
     QString m_lastCaption;
     bool m_shown = true;
+    bool m_default = false;
     bool m_checkBoxBehaviour = false;
     bool m_value = false;
     bool m_afterDoubleClick = false;

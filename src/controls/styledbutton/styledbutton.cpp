@@ -1,15 +1,16 @@
 // StyledButton: input handling in the order the button's users and hosts rely on; drawing is the painter's.
 #include "controls/styledbutton/styledbutton.h"
 
+#include "controls/common/defaultbutton.h"
 #include "controls/common/mousepointer.h"
 #include "controls/styledbutton/styledbuttonabout.h"
 #include "controls/styledbutton/styledbuttonaccessible.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "controls/styledbutton/styledbuttonprimitives.h"
 #include "controls/styledbutton/styledbuttontip.h"
+#include "core/numeric.h"
 #include "platform/events.h"
 #include "platform/messagehook.h"
-#include "platform/numeric.h"
 #include "platform/shell.h"
 #include "platform/syscolors.h"
 
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QStyle>
+#include <QStyleHints>
 
 namespace {
 
@@ -46,13 +48,16 @@ StyledButton::StyledButton(QWidget *parent) : QWidget(parent)
 {
     static const bool accessible = (QAccessible::installFactory(&StyledButtonAccessible::factory), true);
     Q_UNUSED(accessible);
+    followSystemColours();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The tip shows after the usual delay, also while the host window is not the active one.
+    // The tip keeps the system tooltip's timing: it shows once the pointer has rested for a double-click
+    // time, also while the host window is not the active one, and hides after ten of them.
     m_tipDelay.setSingleShot(true);
-    m_tipDelay.setInterval(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this));
     connect(&m_tipDelay, &QTimer::timeout, this, [this] {
-        if (m_tip && !m_toolTipText.isEmpty()) m_tip->showAt(QCursor::pos() + QPoint(0, 16));
+        if (m_tip && !m_toolTipText.isEmpty())
+            m_tip->showAt(QCursor::pos() + QPoint(0, 16),
+                          10 * QGuiApplication::styleHints()->mouseDoubleClickInterval());
     });
     m_surface.setTextEngine(textEngineFor(font()));
     initProperties();
@@ -175,10 +180,8 @@ void StyledButton::setFontHighlightColor(quint32 colour)
 
 void StyledButton::setToolTipText(const QString &text)
 {
-    // A host's tooltip goes to the host's own copy, as the container's tooltip property of the same name
-    // takes it; arming the tip here would replace the text by the host's old one.
     m_toolTipText = text;
-    if (!m_toolTipActive) setToolTip(text);
+    createToolTip();
     report("ToolTipText");
     refresh();
 }
@@ -290,7 +293,8 @@ void StyledButton::readProperties(const PropertyBag &bag)
     m_toolTipType = bag.readProperty("ToolTipType", 1).toInt();
     m_toolTipBackColor = colour("ttBackColor", get(InfoText));
     m_toolTipForeColor = colour("ttForeColor", get(InfoBackground));
-    setFont(bag.readProperty("Font", font()).value<QFont>());
+    // Without a stored font the button keeps following its host's.
+    if (bag.contains("Font")) setFont(bag.readProperty("Font").value<QFont>());
     m_face.buttonType = bag.readProperty("ButtonType", 0).toInt();
     m_face.value = bag.readProperty("Value", false).toBool();
     m_face.useMaskColor = bag.readProperty("UseMaskColor", false).toBool();
@@ -360,13 +364,7 @@ void StyledButton::setDefault(bool isDefault)
 
 void StyledButton::updateDisplayAsDefault()
 {
-    // As in a dialog: the default button shows as such unless the focus is on another button of its window,
-    // which stands in for it meanwhile.
-    const QWidget *focus = QApplication::focusWidget();
-    const bool otherButtonFocused =
-        focus && focus != this && focus->window() == window() &&
-        (qobject_cast<const StyledButton *>(focus) || qobject_cast<const QPushButton *>(focus));
-    const bool shown = m_default && !otherButtonFocused;
+    const bool shown = showsAsDefault(this, m_default);
     if (shown == m_face.displayAsDefault) return;
     m_face.displayAsDefault = shown;
     refresh();
@@ -379,9 +377,19 @@ void StyledButton::startHoverTracking()
         [this](bool before, bool &, bool &, QWidget *, QEvent *event) { onSubclassedEvent(before, event); });
     setMouseTracking(true);
     m_subclasser->start(this);
-    for (QEvent::Type type :
-         {QEvent::MouseMove, QEvent::Leave, QEvent::StyleChange, QEvent::ApplicationPaletteChange})
+    // A child widget hears of a new system palette as a change of its own.
+    for (QEvent::Type type : {QEvent::MouseMove, QEvent::Leave, QEvent::StyleChange, QEvent::PaletteChange})
         m_subclasser->addEvent(this, type, WindowSubclasser::After);
+}
+
+// The system's colours are the application palette's: a new one seeds them again, once for all buttons.
+void StyledButton::followSystemColours()
+{
+    static qint64 seen = QGuiApplication::palette().cacheKey();
+    const qint64 now = QGuiApplication::palette().cacheKey();
+    if (now == seen) return;
+    seen = now;
+    SysColors::reset();
 }
 
 void StyledButton::onSubclassedEvent(bool, QEvent *event)
@@ -396,14 +404,18 @@ void StyledButton::onSubclassedEvent(bool, QEvent *event)
         refresh();
         emit MouseEnter();
         createToolTip();
+        m_tipDelay.start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         break;
     case QEvent::Leave:
         // Only a leave the button asked for counts: one after each entry, and one after a release over it.
         if (!std::exchange(m_leaveTracked, false)) return;
         mouseLeft();
         break;
+    case QEvent::PaletteChange:
+        followSystemColours();
+        refresh();
+        break;
     case QEvent::StyleChange:
-    case QEvent::ApplicationPaletteChange:
         refresh();
         break;
     default:
@@ -500,7 +512,7 @@ void StyledButton::changeEvent(QEvent *event)
     } else if (event->type() == QEvent::FontChange) {
         m_surface.setTextEngine(textEngineFor(font()));
         refresh();
-        report("Font");
+        if (testAttribute(Qt::WA_SetFont)) report("Font");
     }
     QWidget::changeEvent(event);
 }
@@ -533,6 +545,9 @@ void StyledButton::pressLeft()
 
 void StyledButton::mousePressEvent(QMouseEvent *event)
 {
+    // As the system tooltip does, a press puts the tip away until the pointer comes again.
+    m_tipDelay.stop();
+    if (m_tip) m_tip->hide();
     m_pressSeen = true;
     if (event->button() == Qt::LeftButton) pressLeft();
 }
@@ -636,11 +651,11 @@ void StyledButton::focusOutEvent(QFocusEvent *)
     refresh();
 }
 
+// Made on each entry of the pointer and by the ToolTipText setter; a window made before is replaced.
 void StyledButton::createToolTip()
 {
     m_toolTipText = toolTip();
     setToolTip(QString());
-    m_toolTipActive = true;
     m_tip = std::make_unique<StyledButtonTip>(this, m_toolTipType == 1);
     m_tip->setText(m_toolTipText);
     if (!m_toolTipTitle.isEmpty() || m_toolTipIcon != 0)
@@ -649,13 +664,11 @@ void StyledButton::createToolTip()
         m_tip->setTextColour(StyledButtonPrimitives::translateColor(m_toolTipForeColor));
     if (m_toolTipBackColor != 0)
         m_tip->setBackColour(StyledButtonPrimitives::translateColor(m_toolTipBackColor));
-    m_tipDelay.start();
 }
 
 void StyledButton::destroyToolTip()
 {
     setToolTip(m_toolTipText);
-    m_toolTipActive = false;
     m_tipDelay.stop();
     m_tip.reset();
 }

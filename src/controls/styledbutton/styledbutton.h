@@ -93,7 +93,9 @@ public:
     quint32 fontHighlightColor() const { return m_face.fontHighlightColor; }
     void setFontHighlightColor(quint32 colour);
     // The tooltip. The host's tooltip (QWidget's) holds the text while the pointer is off the button, the
-    // button's own copy while it is over it; this reads whichever holds it, and sets both.
+    // button's own copy while it is over it; this reads whichever holds it. Setting it makes the tip window
+    // at once, which takes the host's text into the button's copy in place of the one given: a host sets
+    // the text through its own tooltip.
     QString toolTipText() const { return heldToolTip(); }
     void setToolTipText(const QString &text);
     // The tip's title and its icon: 0 none, 1 information, 2 warning, 3 error.
@@ -109,7 +111,8 @@ public:
     void setToolTipBackColor(quint32 colour);
     quint32 toolTipForeColor() const { return m_toolTipForeColor; }
     void setToolTipForeColor(quint32 colour);
-    // The font is QWidget's; setting it redraws, then reports.
+    // The font is QWidget's; setting it redraws, then reports. A font the button takes from its host is not
+    // one set on it.
     // 0 push button, 1 toggle button, whose Value is its switch.
     int buttonType() const { return m_face.buttonType; }
     void setButtonType(int type);
@@ -188,6 +191,7 @@ private:
 
     void initProperties();
     void startHoverTracking();
+    static void followSystemColours();
     void onSubclassedEvent(bool before, QEvent *event);
     void mouseLeft();
     void report(const char *name);
@@ -231,7 +235,6 @@ private:
     int m_accessKey = 0;
 
     QString m_toolTipText;
-    bool m_toolTipActive = false;
     QTimer m_tipDelay;
     std::unique_ptr<StyledButtonTip> m_tip;
     StyledButtonAbout *m_about = nullptr; // a child of the button, made at the first About

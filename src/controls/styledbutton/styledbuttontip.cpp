@@ -35,6 +35,8 @@ StyledButtonTip::StyledButtonTip(QWidget *owner, bool balloon)
     : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint), m_balloon(balloon)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    m_hideTimer.setSingleShot(true);
+    connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
     setPalette(QToolTip::palette());
     setFont(QToolTip::font());
     layOut();
@@ -68,11 +70,12 @@ void StyledButtonTip::setBackColour(quint32 colour)
     setPalette(p);
 }
 
-void StyledButtonTip::showAt(const QPoint &globalPoint)
+void StyledButtonTip::showAt(const QPoint &globalPoint, int visibleFor)
 {
     move(m_balloon ? globalPoint - QPoint(Radius + StemWidth / 2, 0) : globalPoint);
     show();
     raise();
+    m_hideTimer.start(visibleFor);
 }
 
 QRect StyledButtonTip::bodyRect() const

@@ -4,6 +4,7 @@
 
 #include <QPainterPath>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 class StyledButtonTip : public QWidget
@@ -22,8 +23,9 @@ public:
     // Colours as 0x00BBGGRR; the tip's own ones until set.
     void setTextColour(quint32 colour);
     void setBackColour(quint32 colour);
-    // Shows the tip with its top left, or the balloon's stem, at the point on the screen.
-    void showAt(const QPoint &globalPoint);
+    // Shows the tip with its top left, or the balloon's stem, at the point on the screen, for visibleFor
+    // milliseconds.
+    void showAt(const QPoint &globalPoint, int visibleFor);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -39,4 +41,5 @@ private:
     QString m_title;
     Icon m_icon = NoIcon;
     bool m_hasTitle = false;
+    QTimer m_hideTimer;
 };

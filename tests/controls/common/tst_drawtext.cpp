@@ -2,6 +2,8 @@
 #include "common/pixels.h"
 #include "controls/common/gdisurface.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -82,6 +84,49 @@ private slots:
             QCOMPARE(height, expected.height());
         }
         QCOMPARE(inkedExtent(m_surface), QRect());
+    }
+
+    // A caption in a real font looks as the font draws the whole line itself (smoothed where the font is,
+    // each letter at the line's own advance), centred by the width the same font measures.
+    void drawsCaptionsInTheFontsOwnRendering_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QFont>("font");
+        QFont bold("DejaVu Sans", 9);
+        bold.setBold(true);
+        QTest::newRow("8 pt") << "&Save" << QFont("DejaVu Sans", 8);
+        QTest::newRow("9 pt, several words") << "Resize all" << QFont("DejaVu Sans", 9);
+        QTest::newRow("bold") << "Brow&se..." << bold;
+    }
+    void drawsCaptionsInTheFontsOwnRendering()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QFont, font);
+        GdiSurface surface(100, 30);
+        surface.setTextEngine(textEngineFor(font));
+        GdiRect rect{4, 4, 96, 26};
+        surface.drawText(caption, rect, TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine, 0);
+
+        qsizetype underline = -1;
+        const QString shown = stripAccessKeyMarkers(caption, &underline);
+        const QFontMetrics metrics(font);
+        const int width = metrics.horizontalAdvance(shown);
+        const int left = (rect.left + rect.right - width) / 2;
+        const int top = rect.top + (rect.height() - metrics.height()) / 2;
+        QImage expected(100, 30, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(left, top + metrics.ascent(), shown);
+        painter.end();
+        if (underline >= 0) {
+            const int ux = left + metrics.horizontalAdvance(shown.left(underline));
+            for (int x = ux; x < ux + metrics.horizontalAdvance(shown.mid(underline, 1)); ++x)
+                expected.setPixel(x, top + metrics.ascent() + 1, qRgb(0, 0, 0));
+        }
+        QCOMPARE(surface.image(), expected);
+        QVERIFY(QRect(left - 1, top, width + 2, metrics.height()).contains(inkedExtent(surface)));
     }
 
 private:

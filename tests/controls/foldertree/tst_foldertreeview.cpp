@@ -90,12 +90,12 @@ private slots:
     // button, and gives the tree back once.
     void borrowsTheTreeAndGivesItBack()
     {
+        QStringList log; // outlives the host, whose end still reports to it
         QWidget host;
         host.resize(320, 400);
         auto *view = new FolderTreeView(&host);
         view->setGeometry(10, 10, 300, 380);
         view->readProperties(PropertyBag{{"Path", dir.filePath("photos")}, {"Theme", 2}});
-        QStringList log;
         record(view, log);
         host.show();
         QTRY_VERIFY(view->tree());

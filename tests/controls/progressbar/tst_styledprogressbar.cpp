@@ -4,7 +4,11 @@
 #include "platform/syscolors.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 #include <QTest>
+
+using ProgressMath::ValueError;
+Q_DECLARE_METATYPE(ValueError)
 
 class TestStyledProgressBar : public QObject
 {
@@ -12,20 +16,56 @@ class TestStyledProgressBar : public QObject
 private slots:
     void init() { SysColors::reset(); }
 
+    // A value the arithmetic refuses changes nothing, and its error comes back to the caller.
+    void aRefusedValueChangesNothing_data()
+    {
+        QTest::addColumn<qint32>("max");
+        QTest::addColumn<qint32>("min");
+        QTest::addColumn<qint32>("value");
+        QTest::addColumn<ValueError>("error");
+        QTest::newRow("over Max 0") << 0 << 0 << 3 << ValueError::DivisionByZero;
+        QTest::newRow("0 over Max 0") << 0 << 0 << 0 << ValueError::Overflow;
+        QTest::newRow("times 100 leaves 32 bits") << 1 << 0 << 21474837 << ValueError::Overflow;
+        QTest::newRow("below, too") << 1 << 0 << -21474837 << ValueError::Overflow;
+        QTest::newRow("the percentage leaves 32 bits") << 1 << 2147483600 << 1 << ValueError::Overflow;
+    }
     void aRefusedValueChangesNothing()
     {
+        QFETCH(qint32, max);
+        QFETCH(qint32, min);
+        QFETCH(qint32, value);
+        QFETCH(ValueError, error);
         StyledProgressBar bar;
         bar.resize(200, 17);
         bar.setMax(10);
-        bar.setValue(5);
-        // Max and Min take effect with the next value; a value the arithmetic refuses changes nothing.
+        QCOMPARE(bar.setValue(5), ValueError::None);
         const QImage before = bar.backBuffer().surface().image();
-        bar.setMax(0);
-        bar.setValue(3);
-        bar.setMax(1);
-        bar.setValue(21474837);
+        // Max and Min take effect with the next value.
+        bar.setMax(max);
+        bar.setMin(min);
+        QCOMPARE(bar.setValue(value), error);
         QCOMPARE(bar.percentage(), 50);
         QCOMPARE(bar.backBuffer().surface().image(), before);
+    }
+
+    // The setters of what a designer stores report it; Value and Color, set as the bar runs, do not.
+    void settersReportWhatADesignerStores()
+    {
+        StyledProgressBar bar;
+        QSignalSpy reports(&bar, &StyledProgressBar::propertyChanged);
+        bar.setValue(20);
+        bar.setColor(0xFF00);
+        bar.setMax(50);
+        bar.setMin(0);
+        bar.setScrolling(3);
+        bar.setOrientation(1);
+        bar.setShowText(true);
+        bar.setBrushStyle(2);
+        bar.setImage(QImage());
+        QStringList names;
+        for (const QList<QVariant> &report : reports)
+            names << report.first().toString();
+        QCOMPARE(names, QString("Max Min Scrolling Orientation ShowText BrushStyle Image").split(' '));
     }
 
     void propertyBagRoundTrip()

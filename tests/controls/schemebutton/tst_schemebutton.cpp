@@ -10,6 +10,8 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -252,6 +254,50 @@ private slots:
         g_pointer = host->mapToGlobal(QPoint(5, 90));
         QTRY_COMPARE(seen.size(), 2);
         QCOMPARE(seen.last(), QString("MouseOut:normal"));
+    }
+
+    // Types 2, 3 and 14 show the default look while the window's focus is on no other push button (in the
+    // real font, where type 14's bold caption shows).
+    void defaultLookWhileNoOtherButtonHasTheFocus_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("2 outlined") << 2;
+        QTest::newRow("3 lit as focused") << 3;
+        QTest::newRow("14 bold caption") << 14;
+    }
+    void defaultLookWhileNoOtherButtonHasTheFocus()
+    {
+        QFETCH(int, type);
+        setTextEngineOverride(nullptr);
+        const auto fixedAgain =
+            qScopeGuard([] { setTextEngineOverride(std::make_shared<FixedTextEngine>()); });
+        auto *other = new QPushButton("Other", host);
+        other->setGeometry(0, 70, 40, 20);
+        other->show();
+        button->setButtonType(type);
+        const QImage plain = button->grab().toImage();
+        QVERIFY(button->setProperty("Default", true));
+        const QImage asDefault = button->grab().toImage();
+        QVERIFY(asDefault != plain);
+        if (type == 3) QCOMPARE(look(button), QString("focused"));
+        other->setFocus();
+        QTRY_COMPARE(button->grab().toImage(), plain);
+        host->findChild<QLineEdit *>()->setFocus();
+        QTRY_COMPARE(button->grab().toImage(), asDefault);
+    }
+
+    // A hovered custom button draws in the colours of its hover face for the pass only: it looks as a
+    // button whose face is that colour, and BackColor keeps its own value.
+    void hoveredCustomButtonDrawsFromItsHoverFace()
+    {
+        button->setColorScheme(2);
+        button->setBackOver(0x3060C0);
+        button->setBackColor(0x20A020);
+        moveOver({30, 10});
+        const QImage hovered = button->grab().toImage();
+        QCOMPARE(button->backColor(), 0x20A020u);
+        button->setBackColor(0x3060C0);
+        QCOMPARE(button->grab().toImage(), hovered);
     }
 };
 

@@ -2,8 +2,8 @@
 #include "common/pixels.h"
 #include "controls/common/textengine.h"
 #include "controls/schemebutton/schemepainter.h"
+#include "platform/syscolors.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QTest>
 #include <array>
@@ -20,7 +20,11 @@ constexpr quint32 Red = 0x0000FF, White = 0xFFFFFF;
 // F0F0F0. The fixed text engine draws each character as a box, so "OK" lies at x 14-18 and 20-24, y 5-13.
 Look lookFor(int type, const QImage &picture = {})
 {
-    Look l{.width = W, .height = H, .buttonType = type, .colorScheme = SchemeColors::FixedGreys};
+    Look l;
+    l.width = W;
+    l.height = H;
+    l.buttonType = type;
+    l.colorScheme = SchemeColors::FixedGreys;
     l.caption = QStringLiteral("OK");
     l.pictureNormal = picture;
     l.pictureWidth = picture.width();
@@ -94,7 +98,8 @@ class TestSchemePainter : public QObject
         };
         // The caption moves when pressed and is engraved when disabled, the same on every type drawing it.
         row("1 normal", lookFor(1, Focused), 0,
-            Probes{{CaptionX, CaptionY, DK}} + FocusInnerCorner + across({DK, HL, HL, F, SH, SH, DK}));
+            Probes{{CaptionX, CaptionY, DK}, {1, H - 2, SH}, {2, H - 3, SH}} + FocusInnerCorner +
+                across({DK, HL, HL, F, SH, SH, DK}));
         row("1 disabled", lookFor(1, Focused | Off), 0,
             Probes{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}});
         // Type 2 draws its outline and focus rectangle only as the default button.
@@ -107,6 +112,8 @@ class TestSchemePainter : public QObject
         row("7 normal", lookFor(7, Focused), 0, FocusOuterCorner + across({HL, F, F, F, F, F, SH}));
         row("9 hovered", lookFor(9, Hovered), 0,
             across({SEL, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, SEL}));
+        row("9 pressed while hovered blends the selection halfway to white", lookFor(9, Hovered), 2,
+            across({SEL, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, SEL}));
         // Type 11 shows its parent's pixels, a green copy here, and inverts the focus on them.
         Look seeThrough = lookFor(11, Focused);
         seeThrough.background = QImage(W, H, QImage::Format_RGB32);
@@ -162,44 +169,59 @@ private slots:
         comparePixels(draw(look, state), pixels);
     }
 
-    // Every type in every look and scheme in the real font, one picture per scheme, for a person to look at
-    // (schemebutton-gallery beside the test); each pass must cover the whole button.
+    // The gallery of every type in every look, one picture per scheme, matches the reviewed pictures, drawn
+    // with fixed metrics so that only the faces count; the same in the real font goes to the build folder
+    // for a person to look at. Each pass covers the whole button.
     void galleryOfEveryTypeLookAndScheme()
     {
-        setTextEngineOverride(nullptr);
-        const QDir folder(QDir::current().filePath("schemebutton-gallery"));
-        QVERIFY(QDir().mkpath(folder.path()));
+        SysColors::set(SysColors::ButtonFace, 0xD8E9EC);
+        SysColors::set(SysColors::ButtonText, 0);
+        SysColors::set(SysColors::ButtonShadow, 0x99A8AC);
+        SysColors::set(SysColors::ButtonHighlight, 0xFFFFFF);
+        SysColors::set(SysColors::Light3D, 0xE2EFF1);
+        SysColors::set(SysColors::DarkShadow3D, 0x646F71);
+        SysColors::set(SysColors::Highlight, 0xC56A31);
+        for (int scheme = 1; scheme <= 4; ++scheme) {
+            const QString name = QString("scheme%1.png").arg(scheme);
+            compareWithReference(gallery(scheme), "controls/schemebutton/" + name);
+            setTextEngineOverride(nullptr);
+            const QImage inAFont = gallery(scheme);
+            QVERIFY(inAFont.scaled(inAFont.size() * 2)
+                        .save(QStringLiteral(GLOSSMARK_BINARY_DIR "/in-a-font-") + name));
+            setTextEngineOverride(std::make_shared<FixedTextEngine>());
+        }
+    }
+
+private:
+    // Every type (rows) in every look (columns: normal, hovered, focused, default, pressed, disabled) over
+    // a patterned parent.
+    static QImage gallery(int scheme)
+    {
         QImage icon(16, 16, QImage::Format_ARGB32), parent(90, 30, QImage::Format_RGB32);
         icon.fill(Qt::transparent);
         QPainter(&icon).fillRect(2, 2, 12, 12, QColor(40, 140, 40));
         parent.fill(qRgb(250, 220, 120));
         QPainter(&parent).fillRect(parent.rect(), QBrush(QColor(120, 180, 250), Qt::BDiagPattern));
-        // Normal, hovered, focused, default, pressed (state 2) and disabled.
         const int inputs[] = {Plain, Hovered, Focused, Default, Plain, Off};
-        for (int scheme = 1; scheme <= 4; ++scheme) {
-            SchemeColors::Inputs in{.scheme = scheme, .backColor = 0x8F5A2A, .foreColor = 0xFFFFFF};
-            in.backOver = 0xB07840, in.foreOver = 0x80FFFF, in.parentBack = 0xD8E8F0,
-            in.parentText = 0x202060;
-            QImage sheet(6 * 94 + 4, 14 * 34 + 4, QImage::Format_RGB32);
-            sheet.fill(Qt::white);
-            QPainter out(&sheet);
-            for (int type = 1; type <= 14; ++type) {
-                for (int column = 0; column < 6; ++column) {
-                    Look l = lookFor(type, inputs[column]);
-                    l.width = 90, l.height = 30, l.colorScheme = scheme, l.caption = QStringLiteral("&Save");
-                    l.pictureNormal = icon, l.pictureWidth = l.pictureHeight = 16, l.background = parent;
-                    in.buttonType = type;
-                    l.colors = SchemeColors::compute(in);
-                    const GdiSurface s = draw(l, column == 4 ? 2 : 0);
-                    QCOMPARE(inked(s, 0x123456).size(), l.width * l.height);
-                    out.drawImage(4 + column * 94, 4 + (type - 1) * 34, s.image());
-                }
+        SchemeColors::Inputs in{.scheme = scheme, .backColor = 0x8F5A2A, .foreColor = 0xFFFFFF};
+        in.backOver = 0xB07840, in.foreOver = 0x80FFFF, in.parentBack = 0xD8E8F0, in.parentText = 0x202060;
+        QImage sheet(6 * 94 + 4, 14 * 34 + 4, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter out(&sheet);
+        for (int type = 1; type <= 14; ++type) {
+            for (int column = 0; column < 6; ++column) {
+                Look l = lookFor(type, inputs[column]);
+                l.width = 90, l.height = 30, l.colorScheme = scheme, l.caption = QStringLiteral("&Save");
+                l.pictureNormal = icon, l.pictureWidth = l.pictureHeight = 16, l.background = parent;
+                in.buttonType = type;
+                l.colors = SchemeColors::compute(in);
+                const GdiSurface s = draw(l, column == 4 ? 2 : 0);
+                if (inked(s, 0x123456).size() != l.width * l.height) return {};
+                out.drawImage(4 + column * 94, 4 + (type - 1) * 34, s.image());
             }
-            out.end();
-            QVERIFY(
-                sheet.scaled(sheet.size() * 2).save(folder.filePath(QString("scheme%1.png").arg(scheme))));
         }
-        setTextEngineOverride(std::make_shared<FixedTextEngine>());
+        out.end();
+        return sheet;
     }
 };
 

@@ -2,11 +2,15 @@
 // sequences, and what accessibility tools see.
 #include "common/controlfixture.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "platform/bgr.h"
+#include "platform/syscolors.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFont>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -175,6 +179,36 @@ private slots:
         button.setCaption("OK");
         button.setObjectName("cancelButton");
         QCOMPARE(button.caption(), "OK");
+    }
+
+    // A new system palette redraws the button in the new system colours.
+    void followsTheSystemColours()
+    {
+        StyledButton *button = place("OK");
+        button->setButtonStyle(1);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        QPalette changed = before;
+        changed.setColor(QPalette::Button, QColor(10, 200, 30));
+        QApplication::setPalette(changed);
+        QTRY_COMPARE(button->surface().pixel(30, 3), Bgr::rgb(10, 200, 30));
+        QCOMPARE(SysColors::get(SysColors::ButtonFace), Bgr::rgb(10, 200, 30));
+    }
+
+    // The host's font reaches the button without counting as set on it; a font set on it does.
+    void takesTheHostsFontWithoutReportingIt()
+    {
+        StyledButton *button = place("OK");
+        QSignalSpy reports(button, &StyledButton::propertyChanged);
+        QFont large = button->font();
+        large.setPointSize(large.pointSize() + 6);
+        m_host->setFont(large);
+        QCOMPARE(button->font().pointSize(), large.pointSize());
+        QVERIFY(reports.isEmpty());
+        large.setBold(true);
+        button->setFont(large);
+        QCOMPARE(reports.count(), 1);
+        QCOMPARE(reports.first().first().toString(), "Font");
     }
 
     void accessibleAsAPushButton()

@@ -8,7 +8,6 @@
 #include "platform/syscolors.h"
 #include "platform/visualstyles.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QTest>
 
@@ -35,11 +34,12 @@ QImage solidIcon(QRgb colour)
 
 // One button of the gallery as the user sees it: the face in state 1 to 4 (focused: state 1 with the focus),
 // and the host's grey wherever the window region cuts it away.
-QImage galleryButton(int style, int state, bool focused, QSize size)
+QImage galleryButton(int style, int state, bool focused, QSize size,
+                     const std::shared_ptr<const TextEngine> &text)
 {
     const int w = size.width(), h = size.height();
     GdiSurface surface(w, h);
-    surface.setTextEngine(textEngineFor(QFont("DejaVu Sans", 8)));
+    surface.setTextEngine(text);
     StyledButtonFace face = shownFace(style);
     face.caption = "&Save";
     face.state = state;
@@ -53,6 +53,21 @@ QImage galleryButton(int style, int state, bool focused, QSize size)
         for (int x = 0; x < w; ++x)
             if (!region.contains(QPoint(x, y))) image.setPixel(x, y, qRgb(128, 128, 128));
     return image;
+}
+
+// Every style (rows) in every state (columns: normal, focused, hot, pressed, disabled).
+QImage gallery(QSize size, const std::shared_ptr<const TextEngine> &text)
+{
+    const std::pair<int, bool> looks[] = {{1, false}, {1, true}, {2, false}, {3, false}, {4, false}};
+    const int gap = 6, w = size.width() + gap, h = size.height() + gap;
+    QImage gallery(w * 5 + gap, h * 11 + gap, QImage::Format_RGB32);
+    gallery.fill(qRgb(128, 128, 128));
+    QPainter painter(&gallery);
+    for (int style = 0; style <= 10; ++style)
+        for (int i = 0; i < 5; ++i)
+            painter.drawImage(gap + i * w, gap + style * h,
+                              galleryButton(style, looks[i].first, looks[i].second, size, text));
+    return gallery;
 }
 
 } // namespace
@@ -162,25 +177,18 @@ private slots:
             QVERIFY(region.contains(p));
     }
 
-    // Every style in every state (normal, focused, hot, pressed, disabled), written as one picture to the
-    // build folder's styledbutton-gallery for a person to look over.
+    // The gallery of every style in every state matches the reviewed picture, drawn with fixed metrics so
+    // that only the faces count; the same in the real font goes to the build folder for a person to look at.
     void galleryOfEveryStyleAndState()
     {
+        SysColors::set(SysColors::ButtonHighlight, rgb(255, 255, 255));
+        SysColors::set(SysColors::Light3D, rgb(241, 239, 226));
+        SysColors::set(SysColors::DarkShadow3D, rgb(113, 111, 100));
         const QSize size(75, 23);
-        const std::pair<int, bool> looks[] = {{1, false}, {1, true}, {2, false}, {3, false}, {4, false}};
-        const int gap = 6, w = size.width() + gap, h = size.height() + gap;
-        QImage gallery(w * 5 + gap, h * 11 + gap, QImage::Format_RGB32);
-        gallery.fill(qRgb(128, 128, 128));
-        QPainter painter(&gallery);
-        for (int style = 0; style <= 10; ++style)
-            for (int i = 0; i < 5; ++i)
-                painter.drawImage(gap + i * w, gap + style * h,
-                                  galleryButton(style, looks[i].first, looks[i].second, size));
-        painter.end();
-        const QString folder = QStringLiteral(GLOSSMARK_BINARY_DIR "/styledbutton-gallery");
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(gallery.save(
-            QStringLiteral("%1/styles-%2x%3.png").arg(folder).arg(size.width()).arg(size.height())));
+        compareWithReference(gallery(size, std::make_shared<FixedTextEngine>()),
+                             "controls/styledbutton/styles-75x23.png");
+        QVERIFY(gallery(size, textEngineFor(QFont("DejaVu Sans", 8)))
+                    .save(QStringLiteral(GLOSSMARK_BINARY_DIR "/styles-75x23-in-a-font.png")));
     }
 };
 

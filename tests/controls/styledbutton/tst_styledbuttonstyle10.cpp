@@ -38,6 +38,18 @@ private slots:
         QCOMPARE(pixelRow(paint(1, false), 0, 5, 5),
                  (QList<quint32>{Marker, rgb(254, 254, 254), rgb(230, 230, 230), rgb(172, 172, 172),
                                  rgb(122, 122, 122)}));
+        // Every picture leaves the same cells of its top-right corner undrawn, counted from the right edge.
+        for (int state : {1, 2, 3}) {
+            const GdiSurface s = paint(state, false);
+            QList<int> undrawn;
+            for (int y = 0; y <= 10; ++y) {
+                int n = 0;
+                while (n < 17 && s.pixel(74 - n, y) == Marker)
+                    ++n;
+                undrawn.append(n);
+            }
+            QCOMPARE(undrawn, (QList<int>{7, 5, 4, 3, 2, 1, 1, 1, 0, 0, 0}));
+        }
     }
 
     // Below 34 x 23 the same steps run over each other; nothing is refused.

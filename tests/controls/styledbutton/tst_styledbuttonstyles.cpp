@@ -16,9 +16,10 @@ constexpr quint32 Ground = rgb(1, 2, 3); // the surface's own background, which 
 
 // Styles 7 to 9 in the button's own colours BackColor (236, 233, 216) and HighlightColor (49, 106, 197),
 // the others in the system's.
-GdiSurface paint(int style, int state, bool focused, bool isDefault = false, bool custom = true)
+GdiSurface paint(int style, int state, bool focused, bool isDefault = false, bool custom = true,
+                 int height = 23)
 {
-    GdiSurface surface(75, 23);
+    GdiSurface surface(75, height);
     StyledButtonFace face;
     face.shown = true;
     face.style = style;
@@ -54,10 +55,11 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("focused");
         QTest::addColumn<bool>("isDefault");
+        QTest::addColumn<int>("height");
         QTest::addColumn<Probes>("expected");
-        const auto row = [](const char *name, int style, int state, bool focused,
-                            bool isDefault) -> QTestData & {
-            return QTest::newRow(name) << style << state << focused << isDefault;
+        const auto row = [](const char *name, int style, int state, bool focused, bool isDefault,
+                            int height = 23) -> QTestData & {
+            return QTest::newRow(name) << style << state << focused << isDefault << height;
         };
         row("0 default button outlined", 0, 1, false, true) << Probes{{74, 22, 0}};
         row("1 pressed sunken", 1, 3, false, false) << Probes{{0, 0, rgb(172, 168, 153)}};
@@ -76,8 +78,17 @@ private slots:
         row("8 normal with focus darkens the outline", 8, 1, true, false)
             << Probes{{30, 0, rgb(140, 137, 120)}};
         row("8 pressed ignores the focus", 8, 3, true, false) << Probes{{30, 0, rgb(188, 185, 168)}};
+        row("8 outer diagonal one shade past the shadow", 8, 1, true, false) << Probes{
+            {71, 22, rgb(161, 158, 141)}, {72, 22, rgb(176, 173, 156)}, {74, 20, rgb(176, 173, 156)}};
         // Style 9: every colour a shift of the state's face, clamped at 0.
         row("9 pressed clamps at 0", 9, 3, false, false) << Probes{{30, 21, rgb(0, 2, 93)}};
+        // At an even height half the height is whole: the right edge's lower part spans rows 11 to 18, the
+        // lower column at x = 4 rows 7 to 17.
+        row("9 normal at an even height", 9, 1, false, false, 22) << Probes{{74, 11, rgb(157, 154, 137)},
+                                                                            {74, 18, rgb(213, 210, 193)},
+                                                                            {74, 19, rgb(221, 218, 201)},
+                                                                            {4, 7, rgb(184, 181, 164)},
+                                                                            {4, 17, rgb(189, 186, 169)}};
     }
     void definingPixels()
     {
@@ -85,8 +96,9 @@ private slots:
         QFETCH(int, state);
         QFETCH(bool, focused);
         QFETCH(bool, isDefault);
+        QFETCH(int, height);
         QFETCH(Probes, expected);
-        comparePixels(paint(style, state, focused, isDefault), expected);
+        comparePixels(paint(style, state, focused, isDefault, true, height), expected);
     }
 
     // Without the button's own colours the system face counts, and style 8's hot face is 15 steps lighter.

@@ -4,7 +4,25 @@
 #include "controls/styledbutton/styledbutton.h"
 #include "controls/styledbutton/styledbuttontip.h"
 
+#include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
+
+namespace {
+
+// Records the tip window's showing and hiding in order.
+struct ShowLog : QObject
+{
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) log << "shown";
+        if (event->type() == QEvent::Hide) log << "hidden";
+        return false;
+    }
+    QStringList log;
+};
+
+} // namespace
 
 class TestStyledButtonTip : public QObject
 {
@@ -35,6 +53,58 @@ private slots:
         sendLeave(m_button);
         QVERIFY(!m_button->toolTipWindow());
         QCOMPARE(m_button->toolTip(), "Save the tags");
+    }
+
+    // The setter makes the tip window at once; the window takes the host's text, which leaves the host.
+    void setterMakesTheTipFromTheHostsText()
+    {
+        QSignalSpy reports(m_button, &StyledButton::propertyChanged);
+        m_button->setToolTipText("Choose");
+        QVERIFY(m_button->toolTipWindow());
+        QCOMPARE(m_button->toolTip(), "");
+        QCOMPARE(m_button->toolTipText(), "Save the tags");
+        QCOMPARE(reports.count(), 1);
+        QCOMPARE(reports.first().first().toString(), "ToolTipText");
+    }
+
+    // The tip shows after the pointer rests for a double-click time and goes after ten of them, or at once
+    // on a press.
+    void hidesOnAPressAndAfterItsTime()
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(30);
+        sendMouse(m_button, QEvent::MouseMove);
+        ShowLog shows;
+        m_button->toolTipWindow()->installEventFilter(&shows);
+        QTRY_COMPARE(shows.log, QStringList{"shown"});
+        sendMouse(m_button, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(shows.log, (QStringList{"shown", "hidden"}));
+        sendMouse(m_button, QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
+        sendLeave(m_button);
+
+        sendMouse(m_button, QEvent::MouseMove);
+        shows.log.clear();
+        m_button->toolTipWindow()->installEventFilter(&shows);
+        QTRY_COMPARE(shows.log, (QStringList{"shown", "hidden"}));
+        QVERIFY(m_button->toolTipWindow()); // the window stays until the pointer leaves
+    }
+
+    void balloonOnlyForTypeOne_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("balloon");
+        QTest::newRow("0 rectangle") << 0 << false;
+        QTest::newRow("1 balloon") << 1 << true;
+        QTest::newRow("2 rectangle") << 2 << false;
+        QTest::newRow("-1 rectangle") << -1 << false;
+    }
+    void balloonOnlyForTypeOne()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, balloon);
+        m_button->setToolTipType(type);
+        sendMouse(m_button, QEvent::MouseMove);
+        QVERIFY(m_button->toolTipWindow());
+        QCOMPARE(m_button->toolTipWindow()->isBalloon(), balloon);
     }
 
 private:
