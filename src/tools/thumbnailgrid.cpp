@@ -158,6 +158,19 @@ void ThumbnailGrid::checkFirstThumbnail()
     m_buttons[0]->setChecked(true);
 }
 
+void ThumbnailGrid::showNoThumbnail()
+{
+    ThumbnailButton *first = m_buttons[0];
+    // An exclusive group keeps one button checked.
+    m_group.setExclusive(false);
+    first->setChecked(false);
+    m_group.setExclusive(true);
+    first->setPicture(QImage());
+    first->setTag(QString());
+    first->setAccessibleName(QString());
+    first->hide();
+}
+
 void ThumbnailGrid::layOut()
 {
     const int barWidth = m_scrollBar->sizeHint().width();
