@@ -144,6 +144,12 @@ void drop(MainWindow *window, const QStringList &paths)
     QVERIFY(dropped.isAccepted());
 }
 
+bool activate(QWidget *window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 QWidget *fromMenu(MainWindow *window, const char *action, Forms::Window form)
 {
     control<QAction>(window, action)->trigger();

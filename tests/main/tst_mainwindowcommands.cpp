@@ -36,8 +36,7 @@ class TestMainWindowCommands : public QObject
     void openActive(const QStringList &names)
     {
         window = openWith(pictures(names));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(activate(window));
     }
 
 private slots:
@@ -93,18 +92,10 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("keys"); // ^ before a letter: with Ctrl
         QTest::addColumn<QString>("after");
-        QTest::newRow("select all and type in Width") << "widthBox"
-                                                      << "^a0"
-                                                      << "0";
-        QTest::newRow("select all and cut in Height") << "heightBox"
-                                                      << "^a^x"
-                                                      << "";
-        QTest::newRow("undo in Width") << "widthBox"
-                                       << "9^z"
-                                       << "16";
-        QTest::newRow("select all and type in Quick size") << "quickSizeBox"
-                                                           << "^a5"
-                                                           << "5";
+        QTest::newRow("select all and type in Width") << "widthBox" << QString("^a0") << "0";
+        QTest::newRow("select all and cut in Height") << "heightBox" << QString("^a^x") << "";
+        QTest::newRow("undo in Width") << "widthBox" << QString("9^z") << "16";
+        QTest::newRow("select all and type in Quick size") << "quickSizeBox" << QString("^a5") << "5";
     }
     void editKeysActOnTheFocusedField()
     {

@@ -91,8 +91,7 @@ private slots:
     {
         QApplication::clipboard()->setText("the user's copy");
         window->selectFile(1);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(activate(window));
         QTest::keyClick(window, Qt::Key_F2);
         QWidget *view = Forms::loadedForm(Forms::Window::FullScreen);
         QVERIFY(view && view->isVisible());
@@ -245,10 +244,8 @@ private slots:
         const QString harbour = "Harbour";
         QTest::newRow("as stored") << harbour << "" << MsgBox::Cancel << false;
         QTest::newRow("letter case") << harbour.toLower() << "" << MsgBox::Cancel << true;
-        QTest::newRow("trailing blank, No") << harbour + " "
-                                            << "" << MsgBox::No << true;
-        QTest::newRow("edited, Yes") << "Harbour at dawn"
-                                     << "" << MsgBox::Yes << true;
+        QTest::newRow("trailing blank, No") << harbour + " " << QString() << MsgBox::No << true;
+        QTest::newRow("edited, Yes") << "Harbour at dawn" << QString() << MsgBox::Yes << true;
         QTest::newRow("text and list cleared") << harbour << "clear" << MsgBox::Yes << false;
         QTest::newRow("the only file deleted") << harbour << "delete" << MsgBox::Yes << false;
     }
@@ -304,8 +301,7 @@ private slots:
     {
         QFETCH(MsgBox::Result, answer);
         ImageFile::writeXpTag(files[1], ImageFile::XPTitle, "read");
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(activate(window));
         window->selectFile(1);
         clickOption(control<QRadioButton>(window, "tagSelector2"));
         window->tagText()->setFocus();

@@ -55,18 +55,10 @@ private slots:
         QTest::addColumn<QString>("typed"); // "pick" picks the "50%" item with the aspect ratio kept
         QTest::addColumn<QString>("shown"); // the box's text, then the selected part
         QTest::addColumn<QString>("sizes");
-        QTest::newRow("7 is not completed") << "7"
-                                            << "7 "
-                                            << "70x23";
-        QTest::newRow("letters and % are discarded") << "x7%a"
-                                                     << "7 "
-                                                     << "70x23";
-        QTest::newRow("150 ends as 100, selected") << "150"
-                                                   << "100 100"
-                                                   << "1000x333";
-        QTest::newRow("a pick with the aspect ratio kept") << "pick"
-                                                           << "50% "
-                                                           << "498x166";
+        QTest::newRow("7 is not completed") << "7" << QString("7 ") << "70x23";
+        QTest::newRow("letters and % are discarded") << "x7%a" << QString("7 ") << "70x23";
+        QTest::newRow("150 ends as 100, selected") << "150" << QString("100 100") << "1000x333";
+        QTest::newRow("a pick with the aspect ratio kept") << "pick" << QString("50% ") << "498x166";
     }
     void quickSizeAppliesWhatItShows()
     {
@@ -74,8 +66,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, sizes);
         QWidget *panel = openWith({{1000, 333}});
-        panel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(panel));
+        QVERIFY(activate(panel));
         auto *quick = control<QComboBox>(panel, "quickSizeBox");
         QVERIFY(quick->isEnabled());
         quick->setFocus();
