@@ -66,6 +66,8 @@ template <typename Control> Control *control(const QObject *window, const char *
     if (!found) qFatal("no control %s", name);
     return found;
 }
+// The Width and Height boxes of the New size panel.
+QSize sizeBoxes(const MainWindow *window);
 // The window of that name as the main window's menu command (its action's name) opens it; the test stops
 // where it does not show.
 QWidget *fromMenu(MainWindow *window, const char *action, Forms::Window form);
