@@ -4,15 +4,16 @@
 // The rows go to standard output and the timing to standard error, so a comparison can discard the one and
 // keep the other. The files are gathered exactly as the windows gather them (scan with subfolders, then the
 // JPEG name test), so the figures are those a user waits for.
+#include "core/atomicfile.h"
+#include "core/folderscan.h"
+#include "core/imagefile.h"
+#include "core/imagescale.h"
 #include "main/filedetails.h"
-#include "main/folderscan.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/resizepanel.h"
 #include "main/windowfactories.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
-#include "platform/imagescale.h"
 #include "platform/settings.h"
 #include "tools/batchedit.h"
 #include "tools/batchresize.h"
@@ -44,7 +45,7 @@ int usage()
                "       glossmark-bench fill DIR\n"
                "       glossmark-bench preview FILE\n"
                "       glossmark-bench resize FILE W H\n"
-               "       glossmark-bench thumbnails [--save OUT] [--full-decode] DIR\n"
+               "       glossmark-bench thumbnails [--save OUT] [--full-decode] [--twice] DIR\n"
                "       glossmark-bench search [--case-sensitive] [--no-subfolders] DIR TAG WORDS\n"
                "TAG is 40091 to 40095.\n",
                stderr);
@@ -129,6 +130,35 @@ int forEachJpeg(const QString &folder, bool withPath, const std::function<QStrin
     return 0;
 }
 
+// The tag writer over the tree as a batch writes: the files ahead are written while each waits for the disk,
+// each takes its new content in order once its data are synced, and each folder is synced once at the end.
+// Unlike a batch edit it goes on after a file it cannot write.
+int writeTags(const QString &folder, int tag, const QString &text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList files = FolderScan::jpegFilesUnder(folder);
+    const qsizetype prefix = FolderScan::withTrailingSlash(folder).size();
+    useLargeOutputBuffer();
+    FolderSyncs syncs;
+    {
+        const FolderSyncs::Scope batch(syncs);
+        ImageFile::TagWrites writes;
+        qsizetype begun = 0;
+        for (const QString &path : files) {
+            while (begun < files.size() && writes.begin(files.at(begun), tag, text))
+                ++begun;
+            const bool written = bool(writes.finishOldest());
+            printRow(escaped(path.mid(prefix)) +
+                     (written ? QLatin1String("\twritten") : QLatin1String("\tfailed")));
+        }
+    }
+    syncs.flush();
+    std::fflush(stdout);
+    printTiming(files.size(), timer);
+    return 0;
+}
+
 // The batch edit window's run with subfolders: it ends at the first file it cannot write.
 int batchEdit(const QString &folder, int tag, const QString &text)
 {
@@ -192,46 +222,72 @@ int batchResize(const QStringList &args)
     return 0;
 }
 
+// One file's line of the thumbnails command, its box saved under out where given.
+void printThumbnailLine(const QString &name, const std::optional<Thumbnails::Thumbnail> &thumbnail,
+                        const QString &out)
+{
+    QString line = escaped(name) + u'\t';
+    if (thumbnail) {
+        line += QStringLiteral("made\t%1x%2")
+                    .arg(thumbnail->drawnSize.width())
+                    .arg(thumbnail->drawnSize.height());
+        if (!out.isEmpty()) thumbnail->image.save(out + u'/' + name + QStringLiteral(".png"));
+    } else {
+        line += QStringLiteral("failed");
+    }
+    std::puts(line.toUtf8().constData());
+}
+
 // The thumbnail viewer's rebuild without its window: its listing of the folder, and the thumbnails made on
 // the same worker threads, taken in list order. The box is drawn on the default button-face grey, since no
 // window system is asked for the system colours.
+// With --twice the rebuild runs a second time with what the first made kept, as a thumbnail window keeps it;
+// the lines are those of the second, and both times go to standard error.
 int makeThumbnails(const QStringList &args)
 {
     QString folder, out;
-    bool fullDecode = false;
+    bool fullDecode = false, twice = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--save") && i + 1 < args.size())
             out = args[++i];
         else if (args[i] == QLatin1String("--full-decode"))
             fullDecode = true;
+        else if (args[i] == QLatin1String("--twice"))
+            twice = true;
         else if (folder.isEmpty() && !args[i].startsWith(QLatin1String("--")))
             folder = args[i];
         else
             return usage();
     }
     if (folder.isEmpty()) return usage();
+    Thumbnails::Cache cache;
+    const auto rebuild = [&](bool print) {
+        const QStringList names = Thumbnails::viewerNames(folder);
+        QStringList paths;
+        for (const QString &name : names)
+            paths.append(FolderScan::withTrailingSlash(folder) + name);
+        Thumbnails::Loader loader(paths, qRgb(240, 240, 240), fullDecode, {}, twice ? &cache : nullptr);
+        for (int i = 0; i < names.size(); ++i) {
+            const std::optional<Thumbnails::Thumbnail> thumbnail = loader.take(i);
+            if (print) printThumbnailLine(names[i], thumbnail, out);
+        }
+        return names.size();
+    };
     QElapsedTimer timer;
     timer.start();
-    const QStringList names = Thumbnails::viewerNames(folder);
-    QStringList paths;
-    for (const QString &name : names)
-        paths.append(FolderScan::withTrailingSlash(folder) + name);
-    Thumbnails::Loader loader(paths, qRgb(240, 240, 240), fullDecode);
-    for (int i = 0; i < names.size(); ++i) {
-        const std::optional<Thumbnails::Thumbnail> thumbnail = loader.take(i);
-        QString line = escaped(names[i]) + u'\t';
-        if (thumbnail) {
-            line += QStringLiteral("made\t%1x%2")
-                        .arg(thumbnail->drawnSize.width())
-                        .arg(thumbnail->drawnSize.height());
-            if (!out.isEmpty()) thumbnail->image.save(out + u'/' + names[i] + QStringLiteral(".png"));
-        } else {
-            line += QStringLiteral("failed");
-        }
-        std::puts(line.toUtf8().constData());
+    if (twice) {
+        rebuild(false);
+        const double first = timer.nsecsElapsed() / 1e9;
+        timer.restart();
+        rebuild(true);
+        std::fflush(stdout);
+        std::fprintf(stderr, "first rebuild %.4f s\nsecond rebuild %.4f s\n", first,
+                     timer.nsecsElapsed() / 1e9);
+        return 0;
     }
+    const qsizetype count = rebuild(true);
     std::fflush(stdout);
-    printTiming(names.size(), timer);
+    printTiming(count, timer);
     return 0;
 }
 
@@ -285,7 +341,7 @@ MainWindow *openMainWindow(const QString &startFolder)
         Settings::saveSetting(Settings::ProgramName, "settings", "subfolder", "1");
     }
     WindowFactories::registerMainLibrary();
-    return Forms::form<MainWindow>(QStringLiteral("MainWindow"));
+    return Forms::form<MainWindow>(Forms::Window::Main);
 }
 
 // Runs the event loop until done() holds or a minute has passed.
@@ -420,8 +476,8 @@ int searchFolder(QStringList args)
     const qsizetype prefix = FolderScan::withTrailingSlash(query.folder).size();
     for (const QString &path : result.hits)
         printLine(escaped(path.mid(prefix)));
-    if (!result.endedAt.isEmpty())
-        printLine(QLatin1String("ended-at\t") + escaped(result.endedAt.mid(prefix)));
+    for (const QString &path : result.unreadable)
+        printLine(QLatin1String("skipped\t") + escaped(path.mid(prefix)));
     std::fflush(stdout);
     std::fprintf(stderr, "%lld files in %.4f s (%.0f files/s), %lld hits\n",
                  static_cast<long long>(result.filesRead), seconds,
@@ -457,17 +513,15 @@ int main(int argc, char **argv)
     if (command == QLatin1String("write-tags") && args.size() == 4) {
         int tag = tagNumber(args[2]);
         if (!tag) return usage();
-        const QString text = args[3];
-        return forEachJpeg(args[1], true, [tag, &text](const QString &path) {
-            return ImageFile::writeXpTag(path, tag, text) ? QStringLiteral("written")
-                                                          : QStringLiteral("failed");
-        });
+        return writeTags(args[1], tag, args[3]);
     }
     if (command == QLatin1String("details") && args.size() == 2) {
-        return forEachJpeg(args[1], false, [](const QString &path) {
+        QSize lastPictureSize(0, 0);
+        return forEachJpeg(args[1], false, [&lastPictureSize](const QString &path) {
             // A file that vanished after the scan gets no row in the window; one line per file is kept.
-            const std::optional<FileDetails::DetailsRow> row = FileDetails::detailsRow(path);
+            const std::optional<FileDetails::DetailsRow> row = FileDetails::detailsRow(path, lastPictureSize);
             if (!row) return QStringLiteral("missing");
+            lastPictureSize = QSize(row->width, row->height);
             return QStringList{escaped(row->name), QString::number(row->width), QString::number(row->height),
                                row->sizeText, escaped(row->modified)}
                 .join(u'\t');

@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     WindowFactories::registerMainLibrary();
     ToolFactories::registerToolLibrary();
 
-    auto *window = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
+    auto *window = Forms::form<MainWindow>(Forms::Window::Main);
     window->restoreSettings(true);
     window->show();
     return app.exec();

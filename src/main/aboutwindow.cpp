@@ -17,7 +17,7 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, int top
     auto *label = DialogControls::placed(new QLabel(text, parent), QString::fromLatin1(name), 360, top, 4440,
                                          pointSize * 30);
     QFont font = label->font();
-    font.setPointSize(pointSize);
+    font.setPointSizeF(pointSize * Numeric::fontGrowth());
     label->setFont(font);
     return label;
 }
@@ -32,9 +32,11 @@ bool typesACharacter(const QEvent *event)
 
 AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
+    setAccessibleName(QStringLiteral("About Glossmark"));
     TwipsGeometry::setFixedSize(this, 5400, 3300);
     frame = DialogControls::placed(new QFrame(this), QStringLiteral("frame"), 120, 60, 5160, 3135);
     frame->setFrameShape(QFrame::Box);
+    frame->setAccessibleName(QStringLiteral("Frame"));
 
     productLabel = addLabel(frame, "productLabel", QStringLiteral("Glossmark"), 360, 18);
     versionLabel = addLabel(frame, "versionLabel", QStringLiteral("Version 1.0"), 1080, 10);

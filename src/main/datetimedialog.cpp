@@ -20,7 +20,16 @@ DateTimeDialog::DateTimeDialog(QPlainTextEdit *target, const QDateTime &now, QWi
     formatsLabel = placed(new QLabel(QStringLiteral("Available Date and Time Formats :"), this),
                           QStringLiteral("formatsLabel"), 120, 120, 4020, 255);
     formatList = placed(new QListWidget(this), QStringLiteral("formatList"), 120, 420, 4020, 3015);
+    formatsLabel->setBuddy(formatList);
+    formatList->setAccessibleName(QStringLiteral("Available Date and Time Formats"));
     formatList->addItems(DateTimeFormats::texts(now));
+    // Every format shows without scrolling: where the font's rows are taller than the design's, the list
+    // and the window grow by what the rows need.
+    const int rowsHeight = formatList->sizeHintForRow(0) * formatList->count() + 2 * formatList->frameWidth();
+    if (const int extra = rowsHeight - formatList->height(); extra > 0) {
+        formatList->resize(formatList->width(), rowsHeight);
+        setFixedHeight(height() + extra);
+    }
 
     okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 4320, 420, 1215, 375);
     cancelButton =

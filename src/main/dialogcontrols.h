@@ -1,6 +1,7 @@
 // DialogControls: the named controls of the small windows, placed by their design geometry in twips.
 #pragma once
 
+#include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "main/twipsgeometry.h"
 
@@ -36,6 +37,17 @@ inline StyledButton *addButton(QWidget *parent, const QString &name, const QStri
 {
     auto *button = placed(new StyledButton(parent), name, left, top, width, height);
     button->readProperties(storedButtonProperties(caption));
+    return button;
+}
+
+// A command button of the colour-scheme kind as the windows set it up: its button type and caption in the
+// system colour scheme, with the arrow pointer. Every other property keeps what a new button has.
+inline SchemeButton *setUpSchemeButton(SchemeButton *button, int type, const QString &caption)
+{
+    button->setButtonType(type);
+    button->setCaption(caption);
+    button->setColorScheme(SchemeColors::System);
+    button->setHandPointer(false);
     return button;
 }
 

@@ -21,6 +21,8 @@ public:
     virtual void clearFileList() = 0;
     // Selects an entry as a click on it does.
     virtual void selectFile(int index) = 0;
+    // The file at from, listed, now is at to; its entry is the list's last.
+    virtual void fileRenamed(const QString &from, const QString &to) = 0;
     virtual void setEditingControlsEnabled(bool enabled) = 0;
     // "Total Files: " and the number of entries.
     virtual void showFileCount() = 0;
@@ -31,10 +33,9 @@ protected:
 
 namespace FileCommands {
 
-// Copies the current file into the folder that browseForCopyFolder leaves in copyTargetFolder, and reports
-// the outcome; copyTargetFolder is "" again after every copy.
-void copyFile(FileListHost &host, const QString &currentFilePath, QString &copyTargetFolder,
-              const std::function<void()> &browseForCopyFolder);
+// Copies the current file into the folder that browseForCopyFolder returns, and reports the outcome.
+void copyFile(FileListHost &host, const QString &currentFilePath,
+              const std::function<std::optional<QString>()> &browseForCopyFolder);
 
 // Sends the current file to the trash once the user confirms, takes it out of the list and selects the first
 // entry that remains; currentFilePath is "" once the file has gone.

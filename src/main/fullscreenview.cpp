@@ -1,20 +1,22 @@
-// FullScreenView: builds its view once, when loaded; Esc empties the clipboard the opener filled and closes.
+// FullScreenView: builds its view once, when loaded, from the picture its opener handed over; Esc closes.
 #include "main/fullscreenview.h"
 
+#include "core/imagescale.h"
+#include "core/numeric.h"
+#include "core/picture.h"
 #include "main/picturerendering.h"
-#include "platform/imagescale.h"
-#include "platform/numeric.h"
-#include "platform/picture.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <utility>
 
 namespace {
 // The scale limits count 15 twips to the pixel whatever the display's own resolution.
 constexpr float FixedTwipsPerPixel = 15.0f;
+// The opener's picture, between its hand-over and the view that takes it.
+QImage handedOver;
 } // namespace
 
 FullScreenView::FullScreenView(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel,
@@ -25,13 +27,33 @@ FullScreenView::FullScreenView(const QString &previewFilePath, QSize screenPixel
     setAutoFillBackground(true);
     picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picture"));
+    setAccessibleName(QStringLiteral("Full Screen"));
+    picture->setAccessibleName(QStringLiteral("Picture"));
+    picture->setAccessibleDescription(previewFilePath);
     if (screenPixels.isEmpty()) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         screenPixels = screen ? screen->size() : QSize(800, 600);
     }
     setGeometry(QRect(QPoint(0, 0), screenPixels));
     setWindowState(Qt::WindowFullScreen);
-    showPicture(previewFilePath, screenPixels, twipsPerPixel > 0 ? twipsPerPixel : Numeric::twipsPerPixelX());
+    showPicture(previewFilePath, screenPixels,
+                twipsPerPixel > 0 ? twipsPerPixel : Numeric::screenTwipsPerPixelX());
+}
+
+bool FullScreenView::openOn(const QString &path)
+{
+    const std::optional<Picture> picture = PictureFile::load(path);
+    if (!picture) return false;
+    handedOver = picture->image;
+    QWidget *view = Forms::form(Forms::Window::FullScreen);
+    // A view already open keeps what it shows.
+    handedOver = QImage();
+    if (!view) return false;
+    // A window that is shown becomes the active one, so its keys (Esc) reach it at once.
+    view->show();
+    view->raise();
+    view->activateWindow();
+    return true;
 }
 
 Forms::Factory FullScreenView::factory(std::function<QString()> previewFilePath)
@@ -61,9 +83,9 @@ QImage FullScreenView::fitImageToScreen(const QImage &picture, QSizeF screenTwip
 
 void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel)
 {
-    const QImage fromClipboard = QGuiApplication::clipboard()->image();
-    picture->setPixmap(QPixmap::fromImage(fromClipboard));
-    picture->resize(fromClipboard.size());
+    const QImage standIn = std::exchange(handedOver, QImage());
+    picture->setPixmap(QPixmap::fromImage(standIn));
+    picture->resize(standIn.size());
 
     const QSizeF screenTwips = QSizeF(screenPixels) * twipsPerPixel;
     // Decoded for the screen: a camera photo reduced as it is decoded, not held at its own size.
@@ -83,7 +105,5 @@ void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPix
 
 void FullScreenView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Escape) return;
-    QGuiApplication::clipboard()->clear();
-    close();
+    if (event->key() == Qt::Key_Escape) close();
 }

@@ -13,14 +13,18 @@ class FullScreenView : public QWidget
 {
     Q_OBJECT
 public:
-    // Shows the picture file `previewFilePath`; the picture on the clipboard stands in when that file cannot
-    // be shown. The screen's size in pixels and its twips per pixel default to the primary screen's.
+    // Shows the picture file `previewFilePath`; the picture its opener handed over stands in when that file
+    // cannot be shown. The screen's size in pixels and its twips per pixel default to the primary screen's.
     explicit FullScreenView(const QString &previewFilePath, QSize screenPixels = {}, int twipsPerPixel = 0,
                             QWidget *parent = nullptr);
 
-    // The factory the application registers under "FullScreenView"; the path is read when the window is
-    // built.
+    // The factory the application registers for Forms::Window::FullScreen; the path is read when the window
+    // is built.
     static Forms::Factory factory(std::function<QString()> previewFilePath);
+
+    // Opens the registered view on the picture file, handing the picture over directly: the clipboard stays
+    // the user's. False, with nothing opened, when the file cannot be loaded or no view is registered.
+    static bool openOn(const QString &path);
 
     // The picture scaled into the screen, whose size is taken in twips at a fixed 15 twips per pixel. The
     // size it takes is that of ownSize, where the picture was reduced from that as it was decoded.

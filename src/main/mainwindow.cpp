@@ -1,11 +1,12 @@
 // MainWindow: the main window: its controls, start-up, editing controls and closing.
 #include "main/mainwindow.h"
 
-#include "controls/common/propertybag.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "main/checkboxvalue.h"
 #include "main/closeallwindows.h"
+#include "main/dialogcontrols.h"
 #include "main/picturebox.h"
+#include "main/resizepanel.h"
 #include "main/settingswindow.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
@@ -81,13 +82,15 @@ QImage arrowPicture(bool pointsLeft)
     return arrow;
 }
 
-PropertyBag steppingButtonBag(bool pointsLeft)
+// The picture stepping buttons show only their arrow, white being the see-through colour of its picture;
+// they stay disabled until the list has pictures to step through.
+void setUpSteppingButton(SchemeButton *button, bool pointsLeft)
 {
-    return {{"BTYPE", 3},   {"TX", QString()},   {"ENAB", false},
-            {"COLTYPE", 1}, {"MCOL", 0xFFFFFFu}, {"PICN", arrowPicture(pointsLeft)}};
+    DialogControls::setUpSchemeButton(button, 3, QString());
+    button->setMaskColor(0xFFFFFF);
+    button->setPictureNormal(arrowPicture(pointsLeft));
+    button->setEnabled(false);
 }
-
-const PropertyBag ResizeButtonBag{{"BTYPE", 4}, {"TX", QStringLiteral("Resize")}, {"COLTYPE", 1}};
 
 const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
 const char *const QuickSizes[] = {"10%", "25%", "50%", "75%", "100%"};
@@ -143,6 +146,7 @@ void MainWindow::createControls()
 
     fileListFrame = groupBox(client, "fileListFrame", "Drag and Drop Files", FileListFramePlace);
     fileList_ = place(new QListWidget(fileListFrame), "fileList", FileListPlace);
+    fileList_->setAccessibleName(QStringLiteral("Files"));
     fileList_->setUniformItemSizes(true);
     fileList_->viewport()->setAcceptDrops(true);
     fileList_->viewport()->installEventFilter(this);
@@ -161,11 +165,11 @@ void MainWindow::createControls()
     connect(previewBox_, &PictureBox::doubleClicked, this, &MainWindow::viewFullScreen);
     previousPictureButton =
         place(new SchemeButton(previewFrame), "previousPictureButton", PreviousPictureButtonPlace);
-    previousPictureButton->readProperties(steppingButtonBag(true));
+    setUpSteppingButton(previousPictureButton, true);
     previousPictureButton->setToolTipText(QStringLiteral("Previous picture"));
     connect(previousPictureButton, &SchemeButton::Click, this, &MainWindow::showPreviousPicture);
     nextPictureButton = place(new SchemeButton(previewFrame), "nextPictureButton", NextPictureButtonPlace);
-    nextPictureButton->readProperties(steppingButtonBag(false));
+    setUpSteppingButton(nextPictureButton, false);
     nextPictureButton->setToolTipText(QStringLiteral("Next picture"));
     connect(nextPictureButton, &SchemeButton::Click, this, &MainWindow::showNextPicture);
 
@@ -182,7 +186,7 @@ void MainWindow::createControls()
     // writes: after stepping the preview shows another file, and its tag must not end up in this one.
     for (QRadioButton *button : tagSelector)
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) showSelectedFileTag();
+            if (checked) tagChosen();
         });
 
     newSizeFrame = groupBox(client, "newSizeFrame", "New size", NewSizeFramePlace);
@@ -197,16 +201,19 @@ void MainWindow::createControls()
     heightLabel = label(newSizeFrame, "heightLabel", "Height", HeightLabelPlace);
     heightBox = place(new QLineEdit(newSizeFrame), "heightBox", HeightBoxPlace);
     heightUnitsLabel = label(newSizeFrame, "heightUnitsLabel", "pixels", HeightUnitsLabelPlace);
+    ResizePanel::nameByLabels({quickSizeBox, widthBox, heightBox, keepAspectBox}, quickSizeLabel, widthLabel,
+                              heightLabel);
     keepAspectBox = place(new QCheckBox(QStringLiteral("Maintain aspect ratio"), newSizeFrame),
                           "keepAspectBox", KeepAspectBoxPlace);
     resizeButton = place(new SchemeButton(newSizeFrame), "resizeButton", ResizeButtonPlace);
-    resizeButton->readProperties(ResizeButtonBag);
+    DialogControls::setUpSchemeButton(resizeButton, 4, QStringLiteral("Resize"));
 
     editFrame = groupBox(client, "editFrame", " Edit ", EditFramePlace);
     tagText_ = place(new TagTextBox(editFrame), "tagText", TagTextPlace);
 
     propertiesFrame = groupBox(client, "propertiesFrame", "Properties", PropertiesFramePlace);
     detailsView_ = place(new QTreeWidget(propertiesFrame), "detailsView", DetailsViewPlace);
+    detailsView_->setAccessibleName(QStringLiteral("File details"));
     detailsView_->setRootIsDecorated(false);
     detailsView_->setUniformRowHeights(true);
     detailsView_->setColumnCount(0);
@@ -249,7 +256,7 @@ void MainWindow::restoreSettings(bool startFolderAfterShowing)
     quickSizeBox->setEnabled(false);
     const QString program = Settings::ProgramName;
     CheckBoxValue::setValue(keepAspectBox, Settings::getSetting(program, "JPEG", "Resize"));
-    if (auto *settings = Forms::form<SettingsWindow>(QStringLiteral("SettingsWindow")))
+    if (auto *settings = Forms::form<SettingsWindow>(Forms::Window::Settings))
         CheckBoxValue::setValue(settings->includeSubfoldersBox(),
                                 Settings::getSetting(program, "settings", "subfolder"));
     if (!Settings::getSetting(program, "settings", "startpath").isEmpty()) {
@@ -261,23 +268,15 @@ void MainWindow::restoreSettings(bool startFolderAfterShowing)
     }
 }
 
+// The question comes only where there is an edit to save and a listed file to save it into: a text the
+// Clear window emptied after the list, or the text of a deleted file, has nowhere to go.
 bool MainWindow::closeProgram()
 {
-    readSavedTagText();
-    if (tagText_->text() != SharedState::savedTagText) {
-        switch (MsgBox::show(QStringLiteral("Do you want to save the changes?"),
-                             MsgBox::YesNoCancel | MsgBox::Question, Settings::ApplicationTitle, this)) {
-        case MsgBox::Yes:
-            // A save that failed has said why; the window stays open with the text.
-            if (!saveTag()) return false;
-            [[fallthrough]];
-        case MsgBox::No:
-            // Ending at once: nothing else of this or any other window's closing runs.
-            Forms::endNow();
-            return false;
-        default:
-            return false;
-        }
+    if (hasUnsavedText()) {
+        // Ending at once: nothing else of this or any other window's closing runs. A save that failed has
+        // said why; the window then stays open with the text.
+        if (textMayBeReplaced()) Forms::endNow();
+        return false;
     }
     saveRecentFiles();
     SysColors::set(SysColors::CaptionText, 0xFFFFFF);

@@ -1,10 +1,11 @@
 // MainWindow: the main window: file list, details view, preview, tag selector and the tag text box.
 #pragma once
 
+#include "core/imagefile.h"
+#include "core/picture.h"
 #include "main/cleardialog.h"
 #include "main/filecommands.h"
 #include "platform/commondialog.h"
-#include "platform/picture.h"
 
 #include <QDateTime>
 #include <QList>
@@ -50,8 +51,10 @@ public:
     void removeCurrentFromList() override;
     void clearFileList() override;
     void showFileCount() override;
-    // Selecting an entry in code acts like a click on it.
+    // Selecting an entry in code acts like a click on it, the question about unsaved text included.
     void selectFile(int index) override;
+    // A listed file was renamed: its entry, now the last, stays the selected one, and the text stays its own.
+    void fileRenamed(const QString &from, const QString &to) override;
     // The selected entry's position (-1 when none) and path ("" when none).
     int selectedIndex() const;
     QString selectedPath() const;
@@ -90,7 +93,6 @@ private:
     void exitProgram();
 
     // The file list and its details view.
-    void addFileToList(const QString &path);
     bool addFiles(const QStringList &paths);
     void sizeColumnsToContents(QTreeWidget *view);
     int rightClickedRow(QWidget *listWidget, float x, float y) const;
@@ -120,10 +122,16 @@ private:
 
     // Reading and writing the chosen tag.
     int chosenTag() const;
-    void readTagIntoText(const QString &path);
+    void showTagRead(const ImageFile::TagRead &read, int tag);
     void showSelectedFileTag();
-    void readSavedTagText();
+    void tagChosen();
+    // The text box holds an edit of a file the list still holds, not yet written.
+    bool hasUnsavedText() const;
+    // Before the text box's text is replaced: asks whether to save an unsaved edit into the file it came
+    // from. False when the user cancelled or the save failed; the text then stays.
+    bool textMayBeReplaced();
     // False, after saying why, when the tag could not be written; the text stays in the box.
+    bool saveText(const QString &path, int tag);
     bool saveTag();
     void importTag();
 
@@ -227,4 +235,15 @@ private:
     bool startFolderPending_ = false; // read when the window is first painted
     int rowAtPress_ = -1;
     QPersistentModelIndex shownEntry_; // the entry the selection step last showed; gone with the entry
+    // Where the text box's text came from: the file and tag Save writes, what the tag held when it was read
+    // (so that another program's change shows) and the text as the box first showed it (so that an edit
+    // shows).
+    struct ShownText
+    {
+        QString path;
+        int tag = 0;
+        ImageFile::TagRead read;
+        QString asShown;
+    };
+    ShownText shownText_;
 };

@@ -1,16 +1,17 @@
 // MainWindow: the file list, its details view and the ways files get into it.
+#include "core/folderscan.h"
+#include "core/numeric.h"
 #include "main/checkboxvalue.h"
 #include "main/filedetails.h"
 #include "main/folderpickers.h"
-#include "main/folderscan.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/settingswindow.h"
 #include "main/sharedstate.h"
+#include "main/unreadablenames.h"
 #include "platform/clipboardfiles.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
-#include "platform/numeric.h"
 #include "platform/settings.h"
 
 #include <QCheckBox>
@@ -43,39 +44,44 @@ bool folderExists(const QString &path)
 
 // A folder as the check box says to read it: 0 the folder alone, 1 with its subfolders, grey not at all.
 // folder already carries its trailing "/" when read alone.
-QStringList jpegFilesToAdd(int subfolders, const QString &folder, const QString &folderForScan)
+// unreadable counts the files left out because their names are not UTF-8.
+QStringList jpegFilesToAdd(int subfolders, const QString &folder, const QString &folderForScan,
+                           int &unreadable)
 {
+    if (subfolders != 0 && subfolders != 1) return {};
+    unreadable += FolderScan::filesWithUnreadableNames(folderForScan, subfolders == 1);
     if (subfolders == 0) return FolderScan::jpegFilesOfFolder(folder);
-    if (subfolders == 1) return FolderScan::jpegFilesUnder(folderForScan);
-    return {};
+    return FolderScan::jpegFilesUnder(folderForScan);
 }
 
 } // namespace
 
-// Appends the entry and its details row on top of the view. Callers have applied the name test where
-// they should; nothing here checks for duplicates.
-void MainWindow::addFileToList(const QString &path)
-{
-    {
-        const QSignalBlocker blocker(fileList_);
-        fileList_->addItem(path);
-    }
-    const std::optional<FileDetails::DetailsRow> row = FileDetails::detailsRow(path);
-    if (!row) return;
-    auto *item = new QTreeWidgetItem(QStringList{row->name, QString::number(row->width),
-                                                 QString::number(row->height), row->sizeText, row->modified});
-    detailsView_->insertTopLevelItem(0, item);
-}
-
-// Ends a way in at the first file that vanished before its row was made, keeping what was added before.
+// Appends each entry to the list and its details row on top of the view. Callers have applied the name test
+// where they should; nothing here checks for duplicates. Ends a way in at the first file that vanished before
+// its row was made, keeping what was added before.
+// The rows go in on top together: one insertion per file would move every row below it each time.
 bool MainWindow::addFiles(const QStringList &paths)
 {
-    for (const QString &path : paths) {
-        const int rowsBefore = detailsView_->topLevelItemCount();
-        addFileToList(path);
-        if (detailsView_->topLevelItemCount() == rowsBefore) return false;
+    QList<QTreeWidgetItem *> rows;
+    bool whole = true;
+    {
+        const QSignalBlocker blocker(fileList_);
+        for (const QString &path : paths) {
+            fileList_->addItem(path);
+            const std::optional<FileDetails::DetailsRow> row =
+                FileDetails::detailsRow(path, SharedState::pictureSize);
+            if (!row) {
+                whole = false;
+                break;
+            }
+            SharedState::pictureSize = QSize(row->width, row->height);
+            rows.prepend(
+                new QTreeWidgetItem(QStringList{row->name, QString::number(row->width),
+                                                QString::number(row->height), row->sizeText, row->modified}));
+        }
     }
-    return true;
+    detailsView_->insertTopLevelItems(0, rows);
+    return whole;
 }
 
 void MainWindow::sizeColumnsToContents(QTreeWidget *view)
@@ -114,11 +120,26 @@ void MainWindow::showFileCount()
 
 void MainWindow::selectFile(int index)
 {
+    if (shownEntry_.isValid() && shownEntry_.row() != index && !textMayBeReplaced()) return;
     {
         const QSignalBlocker blocker(fileList_);
         fileList_->setCurrentRow(index);
     }
     showSelectedFile();
+}
+
+void MainWindow::fileRenamed(const QString &from, const QString &to)
+{
+    for (QString *path : {&SharedState::tagFilePath, &SharedState::previewFilePath,
+                          &SharedState::currentFilePath, &shownText_.path, &previewSourcePath_})
+        if (*path == from) *path = to;
+    const int last = fileList_->count() - 1;
+    {
+        const QSignalBlocker blocker(fileList_);
+        fileList_->setCurrentRow(last);
+    }
+    SharedState::previewIndex = last;
+    shownEntry_ = fileList_->model()->index(last, 0);
 }
 
 int MainWindow::selectedIndex() const
@@ -140,7 +161,7 @@ int MainWindow::rightClickedRow(QWidget *listWidget, float x, float y) const
     const int px = int(Numeric::roundHalfEven(x)) / Numeric::twipsPerPixelX();
     const int py = int(Numeric::roundHalfEven(y)) / Numeric::twipsPerPixelY();
     for (int i = 0; i < list->count(); ++i) {
-        // Item rectangles as the platform gives them: right and bottom are the next item's edges, so a
+        // Item rectangles as Windows gives them: right and bottom are the next item's edges, so a
         // point on the line between two entries belongs to the upper one.
         const QRect r = list->visualItemRect(list->item(i));
         if (r.left() <= px && px <= r.left() + r.width() && r.top() <= py && py <= r.top() + r.height())
@@ -237,28 +258,29 @@ void MainWindow::open()
     setEditingControlsEnabled(fileList_->count() >= 1);
     fileCountLabel_->setVisible(true);
     selectFile(fileList_->count() - 1);
-    SharedState::currentFilePath = path;
+    if (selectedIndex() == fileList_->count() - 1) SharedState::currentFilePath = path;
     sizeColumnsToContents(detailsView_);
 }
 
 void MainWindow::addFolder()
 {
-    SharedState::selectedFolder.clear();
-    FolderPickers::browseForJpegFolder();
-    if (SharedState::selectedFolder.isEmpty()) return;
-    const QString folder = FolderScan::withTrailingSlash(SharedState::selectedFolder);
-    if (folderExists(folder) && !addFiles(jpegFilesToAdd(CheckBoxValue::value(includeSubfoldersBox), folder,
-                                                         SharedState::selectedFolder)))
-        return;
-    if (fileList_->count() >= 1) {
+    const std::optional<QString> chosen = FolderPickers::browseForJpegFolder();
+    if (!chosen) return;
+    const QString folder = FolderScan::withTrailingSlash(*chosen);
+    int unreadable = 0;
+    const bool added =
+        !folderExists(folder) ||
+        addFiles(jpegFilesToAdd(CheckBoxValue::value(includeSubfoldersBox), folder, *chosen, unreadable));
+    if (added && fileList_->count() >= 1) {
         setEditingControlsEnabled(true);
         showFileCount();
         selectFile(0);
-    } else {
+    } else if (added) {
         setEditingControlsEnabled(false);
         MsgBox::show(QStringLiteral(" No files found. Please try again."),
                      MsgBox::OkOnly | MsgBox::Information, QStringLiteral("Error"), this);
     }
+    UnreadableNames::say(unreadable, this);
 }
 
 void MainWindow::loadStartFolder()
@@ -269,34 +291,39 @@ void MainWindow::loadStartFolder()
         fileList_->clear();
     }
     if (!folderExists(start)) return showNoFiles();
-    auto *settings = Forms::form<SettingsWindow>(QStringLiteral("SettingsWindow"));
+    auto *settings = Forms::form<SettingsWindow>(Forms::Window::Settings);
     if (!settings) return;
     // The separator is always added, as the list has always shown it.
     const QString folder = start + QLatin1Char('/');
-    if (!addFiles(jpegFilesToAdd(CheckBoxValue::value(settings->includeSubfoldersBox()), folder, start)))
-        return;
-    if (fileList_->count() == 0) {
+    int unreadable = 0;
+    const bool added = addFiles(
+        jpegFilesToAdd(CheckBoxValue::value(settings->includeSubfoldersBox()), folder, start, unreadable));
+    if (added && fileList_->count() == 0) {
         previewBox_->setPicture(std::nullopt);
-        return showNoFiles();
+        showNoFiles();
+    } else if (added) {
+        setEditingControlsEnabled(true);
+        showFileCount();
+        fileCountLabel_->setVisible(true);
+        selectFile(0);
+        sizeColumnsToContents(detailsView_);
     }
-    setEditingControlsEnabled(true);
-    showFileCount();
-    fileCountLabel_->setVisible(true);
-    selectFile(0);
-    sizeColumnsToContents(detailsView_);
+    UnreadableNames::say(unreadable, this);
 }
 
 void MainWindow::addDroppedFiles(const QStringList &files)
 {
+    int unreadable = 0;
     for (const QString &item : files) {
         const int subfolders = CheckBoxValue::value(includeSubfoldersBox);
         QStringList paths;
         if (folderExists(item))
-            paths = jpegFilesToAdd(subfolders, item + QLatin1Char('/'), item);
+            paths = jpegFilesToAdd(subfolders, item + QLatin1Char('/'), item, unreadable);
         else if (fileExists(item) && FolderScan::isJpegFileName(item))
             paths = {item};
-        if (!addFiles(paths)) return;
+        if (!addFiles(paths)) return UnreadableNames::say(unreadable, this);
     }
+    UnreadableNames::say(unreadable, this);
     showFileCount();
     fileCountLabel_->setVisible(true);
     if (fileList_->count() >= 1) {

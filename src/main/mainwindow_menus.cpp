@@ -13,6 +13,7 @@
 #include "platform/shell.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -68,10 +70,13 @@ constexpr int ToolbarIconSize = 24;
 // Text boxes claim Del and Ctrl+Z, X, C, V and A before any shortcut sees them. The menus promise those keys
 // to the window's commands whichever control has the focus, so a key that a usable command of the window
 // takes is left to that command; with the command disabled or hidden the key reaches the focused control.
+// The edit commands work on the tag text, so while another text field (a size box) has the focus their keys
+// edit that field instead.
 class CommandKeysFirst : public QObject
 {
 public:
-    explicit CommandKeysFirst(QWidget *window) : QObject(window), m_window(window)
+    CommandKeysFirst(QWidget *window, QList<const QAction *> editCommands)
+        : QObject(window), m_window(window), m_editCommands(std::move(editCommands))
     {
         qApp->installEventFilter(this);
     }
@@ -85,7 +90,9 @@ protected:
         // The keypad's keys stand for the main ones, as the shortcut map takes them: the keypad Del is Del.
         const QKeyCombination key = static_cast<QKeyEvent *>(event)->keyCombination();
         const QKeySequence pressed(QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key()));
+        const bool inOtherField = qobject_cast<QLineEdit *>(watched) || qobject_cast<QComboBox *>(watched);
         for (const QAction *action : m_window->findChildren<QAction *>()) {
+            if (inOtherField && m_editCommands.contains(action)) continue;
             // A hidden action reports itself disabled, so hidden items never take their keys.
             if (action->isEnabled() && action->shortcut() == pressed) {
                 event->ignore();
@@ -97,18 +104,8 @@ protected:
 
 private:
     QWidget *m_window;
+    QList<const QAction *> m_editCommands;
 };
-
-// Shows the window's single instance without blocking the main window. The folder tools' windows are
-// registered by the program that holds them; where none is, their commands show nothing.
-void showForm(const QString &name)
-{
-    if (QWidget *window = Forms::form(name)) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
-}
 
 // The commands that need a listed file say so when the list is empty.
 bool listHasFiles(QListWidget *list, QWidget *window)
@@ -169,7 +166,7 @@ void MainWindow::createMenus()
     connect(fontAction, &QAction::triggered, this, &MainWindow::chooseFont);
     editMenu->addSeparator();
     findAction = menuItem(editMenu, "findAction", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(findAction, &QAction::triggered, this, [] { showForm(QStringLiteral("FindReplaceDialog")); });
+    connect(findAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::FindReplace); });
     // Find Next and Replace do nothing, and no one reaches them.
     findNextAction = menuItem(editMenu, "findNextAction", "Find Next");
     findNextAction->setVisible(false);
@@ -177,23 +174,22 @@ void MainWindow::createMenus()
     replaceAction->setVisible(false);
     editMenu->addSeparator();
     batchEditAction = menuItem(editMenu, "batchEditAction", "Batch Edit", QKeySequence(Qt::Key_F4));
-    connect(batchEditAction, &QAction::triggered, this, [] { showForm(QStringLiteral("BatchEditWindow")); });
+    connect(batchEditAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::BatchEdit); });
 
     viewMenu = topMenu(menuBar(), "viewMenu", "View");
     thumbnailsAction = menuItem(viewMenu, "thumbnailsAction", "Thumbnails", QKeySequence(Qt::Key_F5));
-    connect(thumbnailsAction, &QAction::triggered, this,
-            [] { showForm(QStringLiteral("ThumbnailViewerWindow")); });
+    connect(thumbnailsAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::ThumbnailViewer); });
     fullScreenAction = menuItem(viewMenu, "fullScreenAction", "Full Screen", QKeySequence(Qt::Key_F2));
     connect(fullScreenAction, &QAction::triggered, this, &MainWindow::viewFullScreen);
 
     optionsMenu = topMenu(menuBar(), "optionsMenu", "Options");
     settingsAction = menuItem(optionsMenu, "settingsAction", "Settings", QKeySequence(Qt::Key_F6));
-    connect(settingsAction, &QAction::triggered, this, [] { showForm(QStringLiteral("SettingsWindow")); });
+    connect(settingsAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::Settings); });
     searchAction = menuItem(optionsMenu, "searchAction", "Search Comments", QKeySequence(Qt::Key_F7));
-    connect(searchAction, &QAction::triggered, this, [] { showForm(QStringLiteral("CommentSearchWindow")); });
+    connect(searchAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::CommentSearch); });
     dateTimeAction =
         menuItem(optionsMenu, "dateTimeAction", "Insert Date and  Time", QKeySequence(Qt::Key_F8));
-    connect(dateTimeAction, &QAction::triggered, this, [] { showForm(QStringLiteral("DateTimeDialog")); });
+    connect(dateTimeAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::DateTime); });
     wordCaseMenu = subMenu(optionsMenu, "wordCaseMenu", "Change Case");
     upperCaseAction = menuItem(wordCaseMenu, "upperCaseAction", "Upper Case");
     connect(upperCaseAction, &QAction::triggered, this, &MainWindow::toUpperCase);
@@ -206,25 +202,27 @@ void MainWindow::createMenus()
     deleteAction = menuItem(optionsMenu, "deleteAction", "Delete File", QKeySequence(Qt::Key_Delete));
     connect(deleteAction, &QAction::triggered, this, &MainWindow::deleteFile);
     batchResizeAction = menuItem(optionsMenu, "batchResizeAction", "Batch Resize", QKeySequence(Qt::Key_F12));
-    connect(batchResizeAction, &QAction::triggered, this,
-            [] { showForm(QStringLiteral("BatchResizeWindow")); });
+    connect(batchResizeAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::BatchResize); });
 
     helpMenu = topMenu(menuBar(), "helpMenu", "Help");
     userGuideAction = menuItem(helpMenu, "userGuideAction", "User Guide", QKeySequence(Qt::Key_F1));
     connect(userGuideAction, &QAction::triggered, this, &MainWindow::showUserGuide);
     helpMenu->addSeparator();
     aboutAction = menuItem(helpMenu, "aboutAction", "About Glossmark");
-    connect(aboutAction, &QAction::triggered, this, [] { showForm(QStringLiteral("AboutWindow")); });
+    connect(aboutAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::About); });
 
-    new CommandKeysFirst(this);
+    new CommandKeysFirst(this, {undoAction, cutAction, copyAction, pasteAction, selectAllAction});
 }
 
 void MainWindow::createToolbar()
 {
-    toolbar = addToolBar(QStringLiteral("Tb_Main"));
+    toolbar = addToolBar(QStringLiteral("Commands"));
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The button Qt shows for the buttons a narrow window has no room for.
+    if (auto *more = toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More"));
     toolbar->setIconSize(QSize(ToolbarIconSize, ToolbarIconSize));
     for (const ToolbarButton &button : ToolbarButtons) {
         const QString key = QString::fromLatin1(button.key);
@@ -242,7 +240,7 @@ void MainWindow::toolbarButtonClicked(const QString &key)
     if (key == QLatin1String("folder")) {
         addFolder();
     } else if (key == QLatin1String("thumb")) {
-        showForm(QStringLiteral("ThumbnailViewerWindow"));
+        Forms::show(Forms::Window::ThumbnailViewer);
     } else if (key == QLatin1String("font")) {
         TextCommands::chooseFont(commonDialog, tagText_, this);
     } else if (key == QLatin1String("open")) {
@@ -250,9 +248,9 @@ void MainWindow::toolbarButtonClicked(const QString &key)
     } else if (key == QLatin1String("save")) {
         if (listHasFiles(fileList_, this)) saveTag();
     } else if (key == QLatin1String("remove")) {
-        if (listHasFiles(fileList_, this)) showForm(QStringLiteral("ClearDialog"));
+        if (listHasFiles(fileList_, this)) Forms::show(Forms::Window::Clear);
     } else if (key == QLatin1String("Search")) {
-        showForm(QStringLiteral("CommentSearchWindow"));
+        Forms::show(Forms::Window::CommentSearch);
     } else if (key == QLatin1String("Help")) {
         showUserGuide();
     }
@@ -315,8 +313,7 @@ void MainWindow::showUserGuide()
 
 void MainWindow::copyFile()
 {
-    FileCommands::copyFile(*this, SharedState::currentFilePath, SharedState::copyTargetFolder,
-                           FolderPickers::browseForCopyFolder);
+    FileCommands::copyFile(*this, SharedState::currentFilePath, FolderPickers::browseForCopyFolder);
 }
 
 void MainWindow::deleteFile()
@@ -326,5 +323,5 @@ void MainWindow::deleteFile()
 
 void MainWindow::renameFile()
 {
-    if (FileCommands::canRename(*this)) showForm(QStringLiteral("RenameFileDialog"));
+    if (FileCommands::canRename(*this)) Forms::show(Forms::Window::RenameFile);
 }

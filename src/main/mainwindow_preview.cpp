@@ -1,18 +1,17 @@
 // MainWindow: selecting an entry, the preview with its picture stepping and full-screen view, and the tag
 // text.
+#include "core/imagefile.h"
+#include "main/fullscreenview.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/picturerendering.h"
 #include "main/sharedstate.h"
-#include "main/tagsaving.h"
 #include "main/tagtextbox.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
+#include "platform/tagsaving.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -35,6 +34,7 @@ void MainWindow::loadPreviewSource(const QString &path)
     previewSourceModified_ = file.lastModified();
     previewSourceBytes_ = file.size();
     previewSource_ = PictureRendering::loadPicture(path, width, height, White, false, previewBox_->size());
+    if (previewSource_) SharedState::pictureSize = previewSource_->ownSize;
 }
 
 // The selected file's picture for the preview box as it is now: the one held where it is that file's, the
@@ -65,7 +65,7 @@ void MainWindow::showPictureSize()
     heightBox->setText(QString::number(SharedState::pictureSize.height()));
 }
 
-// The list keeps one entry selected while it has entries, as the platform's list box does: a click below
+// The list keeps one entry selected while it has entries, as Windows' list box does: a click below
 // the last entry or a Ctrl+click on the selected one must not leave Save without its file. An assistive tool
 // that selects another entry clears the selection first, so the entry shown comes back only once the
 // events of the moment have run and nothing else was selected.
@@ -79,6 +79,12 @@ void MainWindow::selectionChanged()
         });
         return;
     }
+    // Another entry replaces the text: an unsaved edit is saved or given up first, or the entry shown stays.
+    if (selectedIndex() != shownEntry_.row() && shownEntry_.isValid() && !textMayBeReplaced()) {
+        const QSignalBlocker blocker(fileList_);
+        fileList_->setCurrentRow(shownEntry_.row());
+        return;
+    }
     showSelectedFile();
 }
 
@@ -87,6 +93,7 @@ void MainWindow::showSelectedFile()
     previewBox_->setPicture(std::nullopt);
     const QString path = selectedPath();
     if (path.isEmpty()) return;
+    const bool shownAgain = shownEntry_.isValid() && shownEntry_.row() == selectedIndex();
     loadPreviewSource(path);
     showPictureSize();
     quickSizeBox->setEnabled(true);
@@ -95,7 +102,8 @@ void MainWindow::showSelectedFile()
     fitPictureIntoPreview();
     SharedState::previewIndex = selectedIndex();
     shownEntry_ = fileList_->model()->index(SharedState::previewIndex, 0);
-    showSelectedFileTag();
+    // The entry shown again (clicked after stepping) keeps the text typed for it.
+    if (!(shownAgain && hasUnsavedText())) showSelectedFileTag();
 }
 
 void MainWindow::stepPreview(int index)
@@ -133,25 +141,11 @@ void MainWindow::showNextPicture()
 
 void MainWindow::viewFullScreen()
 {
-    QClipboard *clipboard = QApplication::clipboard();
-    clipboard->clear();
-    const std::optional<Picture> picture = PictureFile::load(SharedState::previewFilePath);
-    QWidget *fullScreen = nullptr;
-    if (picture) {
-        clipboard->setImage(picture->image);
-        fullScreen = Forms::form(QStringLiteral("FullScreenView"));
-    }
-    if (!fullScreen) {
+    if (!FullScreenView::openOn(SharedState::previewFilePath))
         MsgBox::show(
             QStringLiteral(" This version does not support viewing of a large picture. Please check for "
                            "latest version."),
             MsgBox::OkOnly, Settings::ApplicationTitle, this);
-        return;
-    }
-    // A window that is shown becomes the active one, so its keys (Esc) reach it at once.
-    fullScreen->show();
-    fullScreen->raise();
-    fullScreen->activateWindow();
 }
 
 int MainWindow::chosenTag() const
@@ -162,38 +156,79 @@ int MainWindow::chosenTag() const
 }
 
 // A file that cannot be loaded leaves the text box as it was; otherwise it shows the tag, or nothing.
-void MainWindow::readTagIntoText(const QString &path)
+void MainWindow::showTagRead(const ImageFile::TagRead &read, int tag)
 {
-    const int tag = chosenTag();
-    const ImageFile::TagRead read = ImageFile::readXpTag(path, tag);
     if (read.status == ImageFile::TagStatus::NotLoaded) return;
-    tagText_->setText(QString());
-    if (read.status != ImageFile::TagStatus::Present) return;
-    tagText_->setText(read.text);
-    if (tag == ImageFile::XPComment) SharedState::tagCommentText = read.text;
+    tagText_->setText(read.status == ImageFile::TagStatus::Present ? read.text : QString());
+    if (read.status == ImageFile::TagStatus::Present && tag == ImageFile::XPComment)
+        SharedState::tagCommentText = read.text;
 }
 
 void MainWindow::showSelectedFileTag()
 {
-    readTagIntoText(SharedState::tagFilePath);
+    const int tag = chosenTag();
+    const ImageFile::TagRead read = ImageFile::readXpTag(SharedState::tagFilePath, tag);
+    showTagRead(read, tag);
+    shownText_ = {SharedState::tagFilePath, tag, read, tagText_->text()};
 }
 
-// The stored text of the file selected now: an earlier read must not stand in for a tag this file lacks,
-// or closing would offer to write it.
-void MainWindow::readSavedTagText()
+// Choosing another tag, by a click, a key or an assistive tool, replaces the text; Cancel keeps the choice
+// that the text belongs to.
+void MainWindow::tagChosen()
 {
-    SharedState::savedTagText.clear();
-    const ImageFile::TagRead read = ImageFile::readXpTag(SharedState::tagFilePath, chosenTag());
-    if (read.status == ImageFile::TagStatus::Present) SharedState::savedTagText = read.text;
+    if (!textMayBeReplaced()) {
+        for (size_t i = 0; i < tagSelector.size(); ++i) {
+            if (SharedState::SelectorTags[i] != shownText_.tag) continue;
+            const QSignalBlocker blocker(tagSelector[i]);
+            tagSelector[i]->setChecked(true);
+        }
+        return;
+    }
+    showSelectedFileTag();
+}
+
+bool MainWindow::hasUnsavedText() const
+{
+    if (shownText_.path.isEmpty() || tagText_->text() == shownText_.asShown) return false;
+    for (int i = 0; i < fileList_->count(); ++i)
+        if (fileList_->item(i)->text() == shownText_.path) return true;
+    return false;
+}
+
+bool MainWindow::textMayBeReplaced()
+{
+    if (!hasUnsavedText()) return true;
+    switch (MsgBox::show(QStringLiteral("Do you want to save the changes?"),
+                         MsgBox::YesNoCancel | MsgBox::Question, Settings::ApplicationTitle, this)) {
+    case MsgBox::Yes:
+        return saveText(shownText_.path, shownText_.tag);
+    case MsgBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::saveText(const QString &path, int tag)
+{
+    if (tag == 0) return false;
+    const bool asShown = path == shownText_.path && tag == shownText_.tag;
+    const QString text = tagText_->text();
+    if (!TagSaving::saveOrSayWhy(path, tag, text, this, asShown ? &shownText_.read : nullptr)) return false;
+    if (asShown) {
+        shownText_.read = {ImageFile::TagStatus::Present, text};
+        shownText_.asShown = text;
+    }
+    return true;
 }
 
 bool MainWindow::saveTag()
 {
-    const int tag = chosenTag();
-    if (tag == 0) return false;
-    return TagSaving::saveOrSayWhy(SharedState::tagFilePath, tag, tagText_->text(), this);
+    return saveText(SharedState::tagFilePath, chosenTag());
 }
 
+// The imported text replaces the box's only once the user has had the say about an unsaved edit; it is
+// written by a later Save, into the selected file.
 void MainWindow::importTag()
 {
     commonDialog.cancelError = true;
@@ -201,5 +236,8 @@ void MainWindow::importTag()
     commonDialog.initDir.clear();
     commonDialog.filter = JpegDialogFilter;
     if (!commonDialog.showOpen(this) || commonDialog.fileName.isEmpty()) return;
-    readTagIntoText(commonDialog.fileName);
+    const int tag = chosenTag();
+    const ImageFile::TagRead read = ImageFile::readXpTag(commonDialog.fileName, tag);
+    if (read.status == ImageFile::TagStatus::NotLoaded || !textMayBeReplaced()) return;
+    showTagRead(read, tag);
 }

@@ -1,7 +1,7 @@
 // PictureBox: the preview: a picture drawn at the box's top left on white.
 #pragma once
 
-#include "platform/picture.h"
+#include "core/picture.h"
 
 #include <QWidget>
 #include <optional>

@@ -1,7 +1,7 @@
 // ProportionalLayout: records in twips, factors in whole percent, moves in pixels at the edge.
 #include "main/proportionallayout.h"
 
-#include "platform/numeric.h"
+#include "core/numeric.h"
 
 #include <QList>
 #include <QVariant>
@@ -54,11 +54,6 @@ int findOrAddWindow(QWidget *window)
 
 } // namespace
 
-int actualPosition(int p)
-{
-    return p < 0 ? p + HiddenTabOffset : p;
-}
-
 int scaleFactor(double currentScale, int recordedScale)
 {
     if (recordedScale == 0) return 100;
@@ -70,11 +65,10 @@ int scaledLength(int value, int factor)
     return int(qint64(value) * factor / 100);
 }
 
-Geometry scaledGeometry(const LayoutRecord &record, int factorX, int factorY, bool onHiddenTab)
+Geometry scaledGeometry(const LayoutRecord &record, int factorX, int factorY)
 {
-    return {scaledLength(record.left, factorX) - (onHiddenTab ? HiddenTabOffset : 0),
-            scaledLength(record.top, factorY), scaledLength(record.width, factorX),
-            scaledLength(record.height, factorY)};
+    return {scaledLength(record.left, factorX), scaledLength(record.top, factorY),
+            scaledLength(record.width, factorX), scaledLength(record.height, factorY)};
 }
 
 int findWindow(const QWidget *window)
@@ -122,7 +116,7 @@ int addControl(QWidget *control, const QString &windowName)
     r.index = arrayIndex(control).value_or(0);
     r.parent = windowName;
     r.top = twipsY(control->y());
-    r.left = actualPosition(twipsX(control->x()));
+    r.left = twipsX(control->x());
     r.height = twipsY(control->height());
     r.width = twipsX(control->width());
     controlRecords().append(r);
@@ -157,7 +151,7 @@ void resizeControl(QWidget *control, QWidget *window)
     const int factorX = widthFactor(window);
     const int r = findControl(control, window->objectName());
     if (r < 0) return;
-    const Geometry g = scaledGeometry(controlRecord(r), factorX, factorY, control->x() < 0);
+    const Geometry g = scaledGeometry(controlRecord(r), factorX, factorY);
     control->setGeometry(Numeric::twipsToPixelsX(g.left), Numeric::twipsToPixelsY(g.top),
                          Numeric::twipsToPixelsX(g.width), Numeric::twipsToPixelsY(g.height));
 }

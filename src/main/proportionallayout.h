@@ -8,9 +8,6 @@ class QWidget;
 
 namespace ProportionalLayout {
 
-// A control on a hidden tab page sits this far to the left of its place.
-inline constexpr int HiddenTabOffset = 75000;
-
 // The geometry of a window (with its inner size) or of a control, in twips, when it was first recorded.
 struct LayoutRecord
 {
@@ -27,15 +24,13 @@ struct Geometry
     bool operator==(const Geometry &) const = default;
 };
 
-// A position with the hidden-tab offset taken out.
-int actualPosition(int p);
 // The whole percentage of the recorded inner size that the current one is, truncated. A window first
 // recorded without an inner size keeps its layout (100).
 int scaleFactor(double currentScale, int recordedScale);
 // A length scaled by a percentage, truncated toward zero.
 int scaledLength(int value, int factor);
-// A control's new geometry from its record; `onHiddenTab` when its current left is negative.
-Geometry scaledGeometry(const LayoutRecord &record, int factorX, int factorY, bool onHiddenTab);
+// A control's new geometry from its record.
+Geometry scaledGeometry(const LayoutRecord &record, int factorX, int factorY);
 
 // The records, kept for the whole run in recording order; never removed or updated.
 int findWindow(const QWidget *window);

@@ -1,12 +1,12 @@
 // RenameFileDialog: the rename window over the main window's current file and file list.
 #include "main/renamefiledialog.h"
 
+#include "core/renamefile.h"
 #include "main/dialogcontrols.h"
 #include "main/filecommands.h"
 #include "main/pathparts.h"
 #include "main/sharedstate.h"
 #include "platform/msgbox.h"
-#include "platform/renamefile.h"
 #include "platform/settings.h"
 
 #include <QEvent>
@@ -41,6 +41,7 @@ RenameFileDialog::RenameFileDialog(FileListHost &host, QWidget *parent)
         const FrameLinePlace &p = FrameLinePlaces[i];
         auto *line = new QFrame(this);
         line->setFrameShape(p.width > p.height ? QFrame::HLine : QFrame::VLine);
+        line->setAccessibleName(QStringLiteral("Frame line"));
         frameLines[i] =
             placed(line, QStringLiteral("frameLine%1").arg(i + 1), p.left, p.top, p.width, p.height);
     }
@@ -50,6 +51,8 @@ RenameFileDialog::RenameFileDialog(FileListHost &host, QWidget *parent)
     nameLabel = placed(new QLabel(QStringLiteral("File Name:"), this), QStringLiteral("nameLabel"), 240, 900,
                        1000, 300);
     nameBox = placed(new QLineEdit(this), QStringLiteral("nameBox"), 1440, 840, 4920, 375);
+    pathLabel->setBuddy(pathBox);
+    nameLabel->setBuddy(nameBox);
     saveButton = addButton(this, QStringLiteral("saveButton"), QStringLiteral("Save"), 3840, 1680, 1215, 495);
     cancelButton =
         addButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 5160, 1680, 1215, 495);
@@ -84,8 +87,7 @@ void RenameFileDialog::updateNewPath()
 
 bool RenameFileDialog::isValidName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/'));
+    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'));
 }
 
 bool RenameFileDialog::eventFilter(QObject *watched, QEvent *event)
@@ -99,9 +101,9 @@ void RenameFileDialog::selectAllText(QLineEdit *box)
     box->setSelection(0, int(box->text().size()));
 }
 
-// A name that Windows would refuse (which here would hide the file or move it out of its folder), or a
-// rename that did not happen, leaves the file and its entry as they were: the entry must keep naming the
-// file it stands for. An existing file is never replaced.
+// A name that Windows would refuse, that would hide the file here (a leading dot) or move it out of its
+// folder, or a rename that did not happen, leaves the file and its entry as they were: the entry must keep
+// naming the file it stands for. An existing file is never replaced.
 void RenameFileDialog::save()
 {
     const QString current = SharedState::currentFilePath;
@@ -125,6 +127,8 @@ void RenameFileDialog::save()
 void RenameFileDialog::replaceInFileList()
 {
     if (!m_hostWindow) return;
+    const QString current = SharedState::currentFilePath;
     m_host->removeCurrentFromList();
     m_host->fileList()->addItem(m_newPath);
+    m_host->fileRenamed(current, m_newPath);
 }

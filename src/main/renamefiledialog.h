@@ -26,7 +26,8 @@ private:
     void showCurrentFile();
     void updateNewPath();
     static void selectAllText(QLineEdit *box);
-    // Whether Windows would take the name typed (without its extension) in a folder.
+    // Whether Windows would take the name typed (without its extension) in a folder, and it leaves the file
+    // visible here.
     static bool isValidName(const QString &name);
     void save();
     void replaceInFileList();

@@ -1,14 +1,15 @@
 // ResizePanel: quick sizes, the coupled size boxes, their key filters and the Resize command.
 #include "main/resizepanel.h"
 
-#include "platform/imagescale.h"
+#include "core/imagescale.h"
+#include "core/numeric.h"
 #include "platform/msgbox.h"
-#include "platform/numeric.h"
 #include "platform/settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace ResizePanel {
@@ -22,7 +23,8 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// Filters the characters typed into one box; keys that type nothing (arrows, Delete, Tab) pass.
+// Filters the characters typed into one box; keys that type nothing (arrows, Delete, Tab) and control keys
+// (Ctrl+A, Ctrl+V, which the box takes as its edit commands) pass.
 class KeyFilter : public QObject
 {
 public:
@@ -35,9 +37,13 @@ protected:
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
         const QChar c = key->text().front();
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier) ||
+            (!c.isPrint() && !acceptsSizeKey(c)))
+            return false;
         if (!m_quickSize) return !acceptsSizeKey(c);
+        const auto *box = qobject_cast<QComboBox *>(watched);
         const auto *edit = qobject_cast<QLineEdit *>(watched);
-        return !acceptsQuickKey(c, edit ? edit->text() : QString());
+        return !acceptsQuickKey(c, box ? box->currentText() : edit ? edit->text() : QString());
     }
 
 private:
@@ -157,12 +163,18 @@ void installKeyFilters(const Controls &panel)
 {
     panel.widthBox->installEventFilter(new KeyFilter(panel.widthBox, false));
     panel.heightBox->installEventFilter(new KeyFilter(panel.heightBox, false));
+    // The combo box hands its keys to its line edit past that one's filters, so the box itself filters them;
+    // the line edit's own filter takes what reaches it directly.
+    panel.quickSizeBox->installEventFilter(new KeyFilter(panel.quickSizeBox, true));
     if (QLineEdit *edit = panel.quickSizeBox->lineEdit()) edit->installEventFilter(new KeyFilter(edit, true));
 }
 
 void connectBoxes(const Controls &panel, const QObject *context, const std::function<QSize()> &picture)
 {
     installKeyFilters(panel);
+    // What the box shows is what it applies: no completion of a typed "7" to "75%", and Return adds no item.
+    panel.quickSizeBox->setCompleter(nullptr);
+    panel.quickSizeBox->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(panel.quickSizeBox, &QComboBox::activated, context,
                      [panel, picture](int index) { quickSizePicked(panel, index, picture()); });
     QObject::connect(panel.quickSizeBox->lineEdit(), &QLineEdit::textEdited, context,
@@ -172,6 +184,15 @@ void connectBoxes(const Controls &panel, const QObject *context, const std::func
                      [panel, picture] { sizeChanged(panel, true, picture()); });
     QObject::connect(panel.heightBox, &QLineEdit::textChanged, context,
                      [panel, picture] { sizeChanged(panel, false, picture()); });
+}
+
+void nameByLabels(const Controls &panel, QLabel *quickSizeLabel, QLabel *widthLabel, QLabel *heightLabel)
+{
+    quickSizeLabel->setBuddy(panel.quickSizeBox);
+    // The typed text is the box's value; its line edit, which takes the focus, is named too.
+    panel.quickSizeBox->lineEdit()->setAccessibleName(quickSizeLabel->text());
+    widthLabel->setBuddy(panel.widthBox);
+    heightLabel->setBuddy(panel.heightBox);
 }
 
 void aspectRatioClicked(const QCheckBox *box)
@@ -206,6 +227,10 @@ void resizePicture(const QString &tagFilePath, const QString &widthText, const Q
     case Outcome::NotFaithful:
         MsgBox::show(QStringLiteral(" The picture could not be resized without changing its colours. It was "
                                     "not resized."),
+                     MsgBox::Information, Settings::ApplicationTitle);
+        break;
+    case Outcome::TooLarge:
+        MsgBox::show(QStringLiteral(" The picture is too large to open. It was not resized."),
                      MsgBox::Information, Settings::ApplicationTitle);
         break;
     case Outcome::NotAPicture:

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QObject;
 
@@ -60,6 +61,9 @@ void installKeyFilters(const Controls &panel);
 // filters. picture gives the size that the percentages and proportions refer to, at the moment of each
 // change.
 void connectBoxes(const Controls &panel, const QObject *context, const std::function<QSize()> &picture);
+
+// Each box is announced by the label beside it, not by the frame around them.
+void nameByLabels(const Controls &panel, QLabel *quickSizeLabel, QLabel *widthLabel, QLabel *heightLabel);
 
 // The "Maintain aspect ratio" option, saved at the click (a grey box saves nothing).
 void aspectRatioClicked(const QCheckBox *box);

@@ -1,12 +1,10 @@
 // SettingsWindow: the settings window. The option is stored at its click, the start folder only by OK.
 #include "main/settingswindow.h"
 
-#include "controls/common/propertybag.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
-#include "main/sharedstate.h"
 #include "platform/settings.h"
 
 #include <QCheckBox>
@@ -22,15 +20,6 @@ constexpr int FormWidth = 5400, FormHeight = 3000;
 
 const QString Section = QStringLiteral("settings");
 const QString StartPathKey = QStringLiteral("startpath"), SubfolderKey = QStringLiteral("subfolder");
-
-// OK and Cancel are stored as push buttons of the system colour scheme; OK also keeps a Value of True,
-// which shows nothing on a button that is no toggle.
-PropertyBag schemeButtonBag(const QString &caption, bool value)
-{
-    PropertyBag bag{{"BTYPE", 3}, {"TX", caption}, {"COLTYPE", 1}, {"MCOL", 0xC0C0C0u}};
-    if (value) bag.writeProperty("VALUE", true);
-    return bag;
-}
 
 } // namespace
 
@@ -48,9 +37,11 @@ SettingsWindow::SettingsWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
     includeSubfoldersBox_ = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
                                    QStringLiteral("includeSubfoldersBox"), 240, 1560, 3000, 300);
     okButton = placed(new SchemeButton(this), QStringLiteral("okButton"), 2580, 2280, 1275, 450);
-    okButton->readProperties(schemeButtonBag(QStringLiteral("OK"), true));
+    setUpSchemeButton(okButton, 3, QStringLiteral("OK"));
+    // OK keeps a Value of True, which shows nothing on a button that is no toggle.
+    okButton->setValue(true);
     cancelButton = placed(new SchemeButton(this), QStringLiteral("cancelButton"), 3960, 2280, 1275, 450);
-    cancelButton->readProperties(schemeButtonBag(QStringLiteral("Cancel"), false));
+    setUpSchemeButton(cancelButton, 3, QStringLiteral("Cancel"));
 
     connect(includeSubfoldersBox_, &QCheckBox::clicked, this, &SettingsWindow::storeSubfolderOption);
     connect(browseButton, &StyledButton::Click, this, &SettingsWindow::browseForStartupFolder);
@@ -76,8 +67,8 @@ void SettingsWindow::storeSubfolderOption()
 
 void SettingsWindow::browseForStartupFolder()
 {
-    FolderPickers::browseForStartupFolder();
-    if (!SharedState::selectedFolder.isEmpty()) startupFolderBox->setText(SharedState::selectedFolder);
+    if (const std::optional<QString> folder = FolderPickers::browseForStartupFolder())
+        startupFolderBox->setText(*folder);
 }
 
 // Whatever the box holds is stored, also "" or a folder that does not exist.

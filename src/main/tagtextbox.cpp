@@ -1,6 +1,8 @@
 // TagTextBox: CR LF outside, Qt's paragraphs inside.
 #include "main/tagtextbox.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTextDocument>
 
 namespace {
@@ -49,4 +51,21 @@ void TagTextBox::undoLastEdit()
         undo();
     undoing_ = false;
     lastEditUndone_ = !redoing;
+}
+
+void TagTextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu(event->pos());
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-redo")) {
+            menu->removeAction(action);
+        } else if (action->objectName() == QLatin1String("edit-undo")) {
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            action->setEnabled(document()->isUndoAvailable() ||
+                               (lastEditUndone_ && document()->isRedoAvailable()));
+            connect(action, &QAction::triggered, this, &TagTextBox::undoLastEdit);
+        }
+    }
+    menu->exec(event->globalPos());
+    delete menu;
 }

@@ -17,6 +17,10 @@ public:
     // The edit control's one-step undo: takes back the last edit, and a second undo takes back the undo.
     void undoLastEdit();
 
+protected:
+    // The box's own menu offers the same one-step Undo, and no Redo beside it.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     QString textAsSet_;
     bool lastEditUndone_ = false;

@@ -1,11 +1,11 @@
 // TextCommands: the text box commands on QPlainTextEdit, the clipboard and the shared common dialog.
 #include "main/textcommands.h"
 
+#include "core/writefile.h"
 #include "main/pathparts.h"
 #include "platform/bgr.h"
 #include "platform/commondialog.h"
 #include "platform/msgbox.h"
-#include "platform/writefile.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -141,6 +141,12 @@ bool saveTextAs(CommonDialog &dialog, const QString &text, QWidget *parent)
     dialog.flags = flags;
     if (!chosen) return false;
     const QString target = textFilePath(dialog.fileName);
+    if (QFileInfo(target).isDir()) {
+        // No file can replace a folder: the question would offer what cannot be done.
+        MsgBox::show(QStringLiteral("%1 is a folder.\nThe text was not saved.").arg(target),
+                     MsgBox::OkOnly | MsgBox::Exclamation, QStringLiteral("Save As"), parent);
+        return false;
+    }
     if (QFileInfo::exists(target) &&
         MsgBox::show(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target),
                      MsgBox::YesNo | MsgBox::Exclamation, QStringLiteral("Save As"), parent) != MsgBox::Yes)

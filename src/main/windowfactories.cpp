@@ -2,6 +2,7 @@
 #include "main/windowfactories.h"
 
 #include "main/aboutwindow.h"
+#include "main/checkboxaccessible.h"
 #include "main/cleardialog.h"
 #include "main/datetimedialog.h"
 #include "main/findreplacedialog.h"
@@ -20,7 +21,7 @@ namespace {
 // The dialogs that work on the main window find it loaded; without it they have nothing to act on.
 MainWindow *mainWindow()
 {
-    return qobject_cast<MainWindow *>(Forms::loadedForm(QStringLiteral("MainWindow")));
+    return qobject_cast<MainWindow *>(Forms::loadedForm(Forms::Window::Main));
 }
 
 TagTextBox *mainText()
@@ -29,8 +30,8 @@ TagTextBox *mainText()
     return window ? window->tagText() : nullptr;
 }
 
-// Assistive tools see the small windows as dialogs named by their titles, as the platform's own dialogs are,
-// not as a bare client area.
+// Assistive tools see the small windows as dialogs named by their titles, as Windows' own dialogs are,
+// and the full-screen view as a window, not as a bare client area.
 QAccessibleInterface *smallWindowAccessible(const QString &className, QObject *object)
 {
     static const QStringList smallWindows{
@@ -39,9 +40,13 @@ QAccessibleInterface *smallWindowAccessible(const QString &className, QObject *o
         QString::fromLatin1(ClearDialog::staticMetaObject.className()),
         QString::fromLatin1(DateTimeDialog::staticMetaObject.className()),
         QString::fromLatin1(FindReplaceDialog::staticMetaObject.className()),
+        QString::fromLatin1(AboutWindow::staticMetaObject.className()),
     };
     auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget || !widget->isWindow() || !smallWindows.contains(className)) return nullptr;
+    if (!widget || !widget->isWindow()) return nullptr;
+    if (className == QLatin1String(FullScreenView::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (!smallWindows.contains(className)) return nullptr;
     return new QAccessibleWidget(widget, QAccessible::Dialog);
 }
 
@@ -52,19 +57,19 @@ namespace WindowFactories {
 void registerMainLibrary()
 {
     QAccessible::installFactory(smallWindowAccessible);
-    Forms::registerFactory(QStringLiteral("MainWindow"), [] { return new MainWindow; });
-    Forms::registerFactory(QStringLiteral("SettingsWindow"), [] { return new SettingsWindow; });
-    Forms::registerFactory(QStringLiteral("FullScreenView"),
+    QAccessible::installFactory(CheckBoxAccessible::factory);
+    Forms::registerFactory(Forms::Window::Main, [] { return new MainWindow; });
+    Forms::registerFactory(Forms::Window::Settings, [] { return new SettingsWindow; });
+    Forms::registerFactory(Forms::Window::FullScreen,
                            FullScreenView::factory([] { return SharedState::previewFilePath; }));
-    Forms::registerFactory(QStringLiteral("DateTimeDialog"), [] { return new DateTimeDialog(mainText()); });
-    Forms::registerFactory(QStringLiteral("FindReplaceDialog"),
-                           [] { return new FindReplaceDialog(mainText()); });
-    Forms::registerFactory(QStringLiteral("AboutWindow"), [] { return new AboutWindow; });
-    Forms::registerFactory(QStringLiteral("ClearDialog"), [] {
+    Forms::registerFactory(Forms::Window::DateTime, [] { return new DateTimeDialog(mainText()); });
+    Forms::registerFactory(Forms::Window::FindReplace, [] { return new FindReplaceDialog(mainText()); });
+    Forms::registerFactory(Forms::Window::About, [] { return new AboutWindow; });
+    Forms::registerFactory(Forms::Window::Clear, [] {
         MainWindow *window = mainWindow();
         return new ClearDialog(window ? window->clearActions() : ClearDialog::Actions{});
     });
-    Forms::registerFactory(QStringLiteral("RenameFileDialog"), []() -> QWidget * {
+    Forms::registerFactory(Forms::Window::RenameFile, []() -> QWidget * {
         MainWindow *window = mainWindow();
         return window ? new RenameFileDialog(*window) : nullptr;
     });

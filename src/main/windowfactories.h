@@ -1,4 +1,4 @@
-// WindowFactories: the main library's windows, registered by class name with the registry of loaded windows.
+// WindowFactories: the main library's windows, registered with the registry of loaded windows.
 #pragma once
 
 namespace WindowFactories {

@@ -1,4 +1,4 @@
-// Bgr: packed 0x00BBGGRR colours, as the platform and the controls keep them, and their conversion for Qt.
+// Bgr: packed 0x00BBGGRR colours, as Windows and the controls keep them, and their conversion for Qt.
 #pragma once
 
 #include <QColor>

@@ -20,7 +20,7 @@
 
 namespace {
 
-// Flags the platform's dialogs give meaning to and that change what the user sees here.
+// Flags Windows' dialogs give meaning to and that change what the user sees here.
 constexpr int OverwritePrompt = CommonDialog::OverwritePrompt;
 constexpr int FileMustExist = 0x1000; // open: only existing files can be chosen
 constexpr int FontEffects = 0x100;    // font: underline, strikeout and colour
@@ -54,7 +54,7 @@ QList<FilterEntry> parseFilter(const QString &filter)
 }
 
 // The folder the file dialog opens in: the proposed file's own folder, else the given start folder, else
-// the user's documents, as the platform's dialogs choose.
+// the user's documents, as Windows' dialogs choose.
 QString startFolder(const CommonDialog &state)
 {
     const QFileInfo proposed(state.fileName);
@@ -77,7 +77,7 @@ bool runFileDialog(CommonDialog &state, bool save, QWidget *parent)
     dialog.setFileMode(!save && (state.flags & FileMustExist) ? QFileDialog::ExistingFile
                                                               : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(state.flags & OverwritePrompt));
-    // Names match their patterns whatever the letter case, as on the platform the filters come from.
+    // Names match their patterns whatever the letter case, as on Windows, where the filters come from.
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     if (!state.defaultExt.isEmpty()) dialog.setDefaultSuffix(state.defaultExt);
 
@@ -110,7 +110,7 @@ struct NamedColor
     quint32 bgr;
 };
 
-// The sixteen colours the platform's font dialog offers in its effects section.
+// The sixteen colours Windows' font dialog offers in its effects section.
 constexpr NamedColor FontColors[] = {
     {"Black", 0x000000},  {"Maroon", 0x000080},  {"Green", 0x008000}, {"Olive", 0x008080},
     {"Navy", 0x800000},   {"Purple", 0x800080},  {"Teal", 0x808000},  {"Gray", 0x808080},

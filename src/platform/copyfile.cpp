@@ -1,8 +1,8 @@
 // copyFileAtomically: the source read whole, written through writeFileAtomically, its date carried over.
 #include "platform/copyfile.h"
 
-#include "platform/regularfile.h"
-#include "platform/writefile.h"
+#include "core/regularfile.h"
+#include "core/writefile.h"
 
 #include <QFile>
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -129,7 +130,11 @@ FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, c
 
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FolderBrowseDialog::onCurrentChanged);
-    connect(m_pathField, &QLineEdit::textEdited, this, &FolderBrowseDialog::onPathEdited);
+    // Every change of the field moves the tree, typed or not (pasted, or set by an assistive tool); only the
+    // tree's own moves, which write the field, do not come back.
+    connect(m_pathField, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!m_showingSelection) onPathEdited(text);
+    });
     connect(&m_model, &QFileSystemModel::fileRenamed, this,
             [this](const QString &folder, const QString &, const QString &newName) {
                 // The renamed folder may keep its place in the tree, and then the tree reports no change.
@@ -232,7 +237,11 @@ void FolderBrowseDialog::onCurrentChanged(const QModelIndex &current)
         m_followTimer.start();
         return;
     }
-    if (!m_typing) m_pathField->setText(path);
+    if (!m_typing) {
+        m_showingSelection = true;
+        m_pathField->setText(path);
+        m_showingSelection = false;
+    }
     m_ok->setEnabled(!path.isEmpty());
     if (m_newFolder) m_newFolder->setEnabled(!path.isEmpty() && QFileInfo(path).isWritable());
     m_places->setCurrentRow(-1);
@@ -244,8 +253,9 @@ void FolderBrowseDialog::onCurrentChanged(const QModelIndex &current)
 void FolderBrowseDialog::onPathEdited(const QString &text)
 {
     const QString folder = typedFolder(text);
-    // OK takes what the field names: nothing while it names no folder.
+    // OK and New Folder take what the field names: nothing while it names no folder.
     m_ok->setEnabled(!folder.isEmpty());
+    if (m_newFolder) m_newFolder->setEnabled(!folder.isEmpty() && QFileInfo(folder).isWritable());
     if (folder.isEmpty()) return;
     m_typing = true;
     selectFolder(folder);
@@ -253,11 +263,13 @@ void FolderBrowseDialog::onPathEdited(const QString &text)
     m_ok->setEnabled(true);
 }
 
+// The new folder goes into the folder the field names, which the tree shows selected.
 void FolderBrowseDialog::makeNewFolder()
 {
-    const QModelIndex parent = m_tree->currentIndex();
+    const QString fieldFolder = typedFolder(m_pathField->text());
+    const QModelIndex parent = fieldFolder.isEmpty() ? QModelIndex() : m_model.index(fieldFolder);
     if (!parent.isValid()) return;
-    const QDir folder(m_model.filePath(parent));
+    const QDir folder(fieldFolder);
     QString name = QStringLiteral("New Folder");
     for (int n = 2; folder.exists(name); ++n)
         name = QStringLiteral("New Folder (%1)").arg(n);
@@ -268,6 +280,12 @@ void FolderBrowseDialog::makeNewFolder()
     }
     selectFolder(folder.filePath(name));
     m_tree->edit(m_tree->currentIndex());
+}
+
+bool FolderBrowseDialog::naming() const
+{
+    // The name editor is the current folder's widget while it is open.
+    return m_tree && m_tree->indexWidget(m_tree->currentIndex());
 }
 
 void FolderBrowseDialog::stopFollowing()
@@ -284,6 +302,16 @@ void FolderBrowseDialog::showEvent(QShowEvent *event)
         m_initialized = true;
         QTimer::singleShot(0, this, &FolderBrowseDialog::initialized);
     }
+}
+
+// Return while a new folder is named ends the naming only: the editor takes it, and it must not go on to OK.
+void FolderBrowseDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (naming() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool FolderBrowseDialog::eventFilter(QObject *watched, QEvent *event)

@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace FolderBrowser {
 
-// Dialog flags, numbered as the platform numbers them. Only NewFolderButton changes what the dialog offers:
+// Dialog flags, numbered as Windows numbers them. Only NewFolderButton changes what the dialog offers:
 // every folder of the tree is a file-system folder, and there are no computers to browse for.
 enum Flag : int {
     ReturnOnlyFileSystemFolders = 0x1,
@@ -61,6 +61,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -69,6 +70,8 @@ private:
     void onPathEdited(const QString &text);
     void makeNewFolder();
     void stopFollowing();
+    // A new folder's name is being typed.
+    bool naming() const;
 
     QFileSystemModel m_model;
     // A tree lent to a folder tree control may go with that control.
@@ -82,5 +85,6 @@ private:
     QString m_followed;
     QTimer m_followTimer;
     bool m_typing = false;
+    bool m_showingSelection = false; // the field is being set from the tree
     bool m_initialized = false;
 };

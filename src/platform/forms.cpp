@@ -9,13 +9,13 @@ namespace {
 
 struct Entry
 {
-    QString name;
+    Window id;
     QPointer<QWidget> window;
 };
 
 struct Registry
 {
-    QHash<QString, Factory> factories;
+    QHash<Window, Factory> factories;
     QList<Entry> loaded;
     EndHandler endHandler;
 };
@@ -44,30 +44,81 @@ void forget(QWidget *window)
 
 } // namespace
 
-void registerFactory(const QString &name, Factory factory)
+QString objectName(Window window)
 {
-    registry().factories.insert(name, std::move(factory));
+    switch (window) {
+    case Window::Main:
+        return QStringLiteral("MainWindow");
+    case Window::Settings:
+        return QStringLiteral("SettingsWindow");
+    case Window::FullScreen:
+        return QStringLiteral("FullScreenView");
+    case Window::DateTime:
+        return QStringLiteral("DateTimeDialog");
+    case Window::FindReplace:
+        return QStringLiteral("FindReplaceDialog");
+    case Window::About:
+        return QStringLiteral("AboutWindow");
+    case Window::Clear:
+        return QStringLiteral("ClearDialog");
+    case Window::RenameFile:
+        return QStringLiteral("RenameFileDialog");
+    case Window::CommentSearch:
+        return QStringLiteral("CommentSearchWindow");
+    case Window::SearchSettings:
+        return QStringLiteral("SearchSettingsWindow");
+    case Window::SearchResults:
+        return QStringLiteral("SearchResultsWindow");
+    case Window::ThumbnailViewer:
+        return QStringLiteral("ThumbnailViewerWindow");
+    case Window::ThumbnailOptions:
+        return QStringLiteral("ThumbnailOptionsWindow");
+    case Window::BatchEdit:
+        return QStringLiteral("BatchEditWindow");
+    case Window::BatchResize:
+        return QStringLiteral("BatchResizeWindow");
+    }
+    return {};
 }
 
-QWidget *loadedForm(const QString &name)
+void registerFactory(Window window, Factory factory)
+{
+    registry().factories.insert(window, std::move(factory));
+}
+
+bool hasFactory(Window window)
+{
+    return registry().factories.contains(window);
+}
+
+QWidget *loadedForm(Window window)
 {
     for (const Entry &e : registry().loaded)
-        if (e.name == name && !e.window.isNull()) return e.window;
+        if (e.id == window && !e.window.isNull()) return e.window;
     return nullptr;
 }
 
-QWidget *form(const QString &name)
+QWidget *form(Window id)
 {
-    if (QWidget *w = loadedForm(name)) return w;
-    const auto factory = registry().factories.constFind(name);
+    if (QWidget *w = loadedForm(id)) return w;
+    const auto factory = registry().factories.constFind(id);
     if (factory == registry().factories.constEnd()) return nullptr;
     QWidget *window = (*factory)();
     if (!window) return nullptr;
-    window->setObjectName(name);
+    window->setObjectName(objectName(id));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    registry().loaded.append({name, window});
+    registry().loaded.append({id, window});
     QObject::connect(window, &QObject::destroyed, [window] { forget(window); });
     return window;
+}
+
+void show(Window id)
+{
+    if (QWidget *window = form(id)) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 QList<QWidget *> loaded()

@@ -1,4 +1,4 @@
-// Forms: the registry of loaded windows, each created once on first use from a factory registered by name.
+// Forms: the registry of loaded windows, each created once on first use from a factory registered for it.
 #pragma once
 
 #include <QList>
@@ -9,20 +9,47 @@
 
 namespace Forms {
 
+// The windows opened through the registry. The app registers a factory for each at start, so that one library
+// opens another's windows without seeing their classes, and a window that is not listed here cannot be named.
+enum class Window {
+    Main,
+    Settings,
+    FullScreen,
+    DateTime,
+    FindReplace,
+    About,
+    Clear,
+    RenameFile,
+    CommentSearch,
+    SearchSettings,
+    SearchResults,
+    ThumbnailViewer,
+    ThumbnailOptions,
+    BatchEdit,
+    BatchResize,
+};
+// How many windows the list holds: they are numbered from 0 in the order above.
+inline constexpr int WindowCount = int(Window::BatchResize) + 1;
+
+// The object name a loaded window carries: its class name, which its recorded layout knows it by.
+QString objectName(Window window);
+
 using Factory = std::function<QWidget *()>;
 
-// The app registers every window's factory at start, so one library can open another's windows by name.
-void registerFactory(const QString &name, Factory factory);
+void registerFactory(Window window, Factory factory);
+bool hasFactory(Window window);
 
-// The loaded window of that name, loading it (creating it, not showing it) on first use. Null when no
-// factory is registered under the name.
-QWidget *form(const QString &name);
-template <typename T> T *form(const QString &name)
+// The loaded window, loading it (creating it, not showing it) on first use. Null when no factory is
+// registered for it or the factory makes none.
+QWidget *form(Window window);
+template <typename T> T *form(Window window)
 {
-    return qobject_cast<T *>(form(name));
+    return qobject_cast<T *>(form(window));
 }
-// The loaded window of that name, or null: never loads one.
-QWidget *loadedForm(const QString &name);
+// The loaded window, or null: never loads one.
+QWidget *loadedForm(Window window);
+// Shows the window's single instance, loading it first, without blocking the window that asked.
+void show(Window window);
 
 // The loaded windows in loading order (loaded is not the same as visible).
 QList<QWidget *> loaded();

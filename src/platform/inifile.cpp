@@ -1,8 +1,8 @@
 // IniFile: a line-preserving editor of private INI files, saved through the atomic writer.
 #include "platform/inifile.h"
 
-#include "platform/regularfile.h"
-#include "platform/writefile.h"
+#include "core/regularfile.h"
+#include "core/writefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,32 +11,31 @@
 namespace IniFile {
 namespace {
 
-// "[name]" gives name; anything else is no section header.
-std::optional<QString> sectionName(const QString &line)
+// "[name]" gives name; anything else is no section header. Lines are matched as UTF-8, whatever their bytes.
+std::optional<QString> sectionName(const QByteArray &line)
 {
-    const QString trimmed = line.trimmed();
+    const QString trimmed = QString::fromUtf8(line).trimmed();
     const qsizetype close = trimmed.indexOf(u']');
     if (!trimmed.startsWith(u'[') || close < 0) return std::nullopt;
     return trimmed.mid(1, close - 1).trimmed();
 }
 
-bool isKeyLine(const QString &line, const QString &key)
+bool isKeyLine(const QByteArray &line, const QString &key)
 {
-    if (line.trimmed().startsWith(u';')) return false;
-    const qsizetype equals = line.indexOf(u'=');
-    return equals >= 0 && line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0;
+    if (line.trimmed().startsWith(';')) return false;
+    const qsizetype equals = line.indexOf('=');
+    return equals >= 0 &&
+           QString::fromUtf8(line.left(equals)).trimmed().compare(key, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
-
-QString withValue(const QString &text, const QString &section, const QString &key, const QString &value)
+// The file's bytes after the change.
+QByteArray withValue(const QByteArray &text, const QString &section, const QString &key, const QString &value)
 {
-    const QString lineBreak =
-        text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QStringList lines = text.split(u'\n');
+    const QByteArray lineBreak = text.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+    QList<QByteArray> lines = text.split('\n');
     if (lines.last().isEmpty()) lines.removeLast();
-    for (QString &line : lines)
-        if (line.endsWith(u'\r')) line.chop(1);
+    for (QByteArray &line : lines)
+        if (line.endsWith('\r')) line.chop(1);
 
     // The section runs from its header to the next header.
     qsizetype start = -1, end = lines.size();
@@ -50,11 +49,11 @@ QString withValue(const QString &text, const QString &section, const QString &ke
         if (name->compare(section, Qt::CaseInsensitive) == 0) start = i;
     }
 
-    const QString keyLine = key + u'=' + value;
+    const QByteArray keyLine = (key + u'=' + value).toUtf8();
     if (key.isEmpty()) {
         if (start >= 0) lines.remove(start, end - start);
     } else if (start < 0) {
-        if (!value.isEmpty()) lines << u'[' + section + u']' << keyLine;
+        if (!value.isEmpty()) lines << (u'[' + section + u']').toUtf8() << keyLine;
     } else {
         qsizetype found = -1, lastFilled = start;
         for (qsizetype i = start + 1; i < end; ++i) {
@@ -69,8 +68,10 @@ QString withValue(const QString &text, const QString &section, const QString &ke
             lines.insert(lastFilled + 1, keyLine);
         }
     }
-    return lines.isEmpty() ? QString() : lines.join(lineBreak) + lineBreak;
+    return lines.isEmpty() ? QByteArray() : lines.join(lineBreak) + lineBreak;
 }
+
+} // namespace
 
 QString defaultFilePath()
 {
@@ -86,16 +87,16 @@ QString defaultFilePath()
 int writeValue(const QString &section, const QString &key, const QString &value, const QString &fileName)
 {
     const QString path = fileName.isEmpty() ? defaultFilePath() : fileName;
-    QString text;
+    QByteArray text;
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         // A file that cannot be read whole is never replaced by one that lacks its lines.
         const std::optional<QByteArray> content = RegularFile::readAll(path);
         if (!content) return 0;
-        text = QString::fromUtf8(*content);
+        text = *content;
     }
-    const QString changed = withValue(text, section, key, value);
+    const QByteArray changed = withValue(text, section, key, value);
     if (changed == text) return 1;
-    return writeFileAtomically(path, changed.toUtf8()) ? 1 : 0;
+    return writeFileAtomically(path, changed) ? 1 : 0;
 }
 
 } // namespace IniFile

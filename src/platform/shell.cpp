@@ -1,9 +1,9 @@
 // Shell: the desktop's default programs through xdg-open, and the freedesktop.org Trash.
 #include "platform/shell.h"
 
-#include "platform/atomicfile.h"
+#include "core/atomicfile.h"
+#include "core/regularfile.h"
 #include "platform/msgbox.h"
-#include "platform/regularfile.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -5,7 +5,7 @@
 
 namespace SysColors {
 
-// Indices as the platform numbers them.
+// Indices as Windows numbers them.
 enum Index : int {
     ScrollBar = 0,
     Background = 1,

@@ -7,10 +7,10 @@
 
 namespace VisualStyles {
 
-// Theme states of the push-button part, numbered as the platform numbers them.
+// Theme states of the push-button part, numbered as Windows numbers them.
 enum PushButtonState { Normal = 1, Hot = 2, Pressed = 3, Disabled = 4, Defaulted = 5 };
 
-// Whether a visual style can be used; on by default, switched off like the platform's classic look.
+// Whether a visual style can be used; on by default, switched off like Windows' classic look.
 bool available();
 void setAvailable(bool on);
 

@@ -1,8 +1,8 @@
 // BatchEdit: the listing, the captions and the file loop of a batch tag write.
 #include "tools/batchedit.h"
 
-#include "main/folderscan.h"
-#include "platform/imagefile.h"
+#include "core/folderscan.h"
+#include "core/imagefile.h"
 #include "tools/batchfiles.h"
 
 namespace BatchEdit {
@@ -15,17 +15,30 @@ QStringList listFiles(const QString &folder, int subfolders)
 bool Run::writeNext(int tag, const QString &text)
 {
     if (atEnd()) return false;
-    const QString &path = files_.at(next_);
     bool written;
     {
         const FolderSyncs::Scope batch(folderSyncs_);
-        written = bool(ImageFile::writeXpTag(path, tag, text));
+        // A tag or text changed during the run applies from this file on.
+        if (tag != tag_ || text != text_) {
+            writes_.discard();
+            tag_ = tag;
+            text_ = text;
+            begun_ = next_;
+        }
+        while (begun_ < files_.size() && writes_.begin(files_.at(begun_), tag, text))
+            ++begun_;
+        const ImageFile::TagWriteResult result = writes_.finishOldest();
+        written = bool(result);
+        failure_ = result.failure;
     }
     if (written)
         ++next_;
     else
         failed_ = true;
-    if (atEnd()) folderSyncs_.flush();
+    if (atEnd()) {
+        writes_.discard();
+        folderSyncs_.flush();
+    }
     return written;
 }
 

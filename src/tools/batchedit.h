@@ -1,7 +1,8 @@
 // BatchEdit: one text written into one XP tag of every JPEG file of a folder, file by file, without windows.
 #pragma once
 
-#include "platform/atomicfile.h"
+#include "core/atomicfile.h"
+#include "core/imagefile.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,9 @@ namespace BatchEdit {
 QStringList listFiles(const QString &folder, int subfolders);
 
 // One run over its files, in order; it ends at the first file that cannot be written, which keeps its
-// former content, and nothing after it is touched.
+// former content, and nothing after it is touched. The files ahead of the next one are written under
+// temporary names while it waits for the disk (see ImageFile::TagWrites), but none takes its new content
+// before writeNext comes to it: a run destroyed between two writes waits for those and renames none.
 class Run
 {
 public:
@@ -25,6 +28,8 @@ public:
     const QString &nextPath() const { return files_.at(next_); }
     bool atEnd() const { return next_ >= files_.size() || failed_; }
     bool failed() const { return failed_; }
+    // Why the file that ended the run was not written; None while no file failed.
+    ImageFile::TagWriteFailure failure() const { return failure_; }
 
     // Writes text into the tag of the next file and moves on; false when the file could not be written,
     // which ends the run.
@@ -34,8 +39,14 @@ private:
     QStringList files_;
     qsizetype next_ = 0;
     bool failed_ = false;
+    ImageFile::TagWriteFailure failure_ = ImageFile::TagWriteFailure::None;
     // Each file's data is synced as it is written, its folder once when the run ends.
     FolderSyncs folderSyncs_;
+    // The writes begun ahead, of files next_ to begun_ - 1, with the tag and text they write.
+    ImageFile::TagWrites writes_;
+    qsizetype begun_ = 0;
+    int tag_ = 0;
+    QString text_;
 };
 
 } // namespace BatchEdit

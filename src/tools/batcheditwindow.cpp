@@ -3,13 +3,16 @@
 #include "tools/batcheditwindow.h"
 
 #include "controls/progressbar/styledprogressbar.h"
+#include "core/folderscan.h"
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
+#include "main/unreadablenames.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
+#include "platform/tagsaving.h"
 #include "tools/batchedit.h"
 #include "tools/batchprogress.h"
 
@@ -47,9 +50,11 @@ BatchEditWindow::BatchEditWindow(QWidget *parent) : BatchWindow(parent)
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
 
     folderBox = placed(new QLineEdit(this), QStringLiteral("folderBox"), 120, 142, 4980, 330);
+    folderBox->setAccessibleName(QStringLiteral("Folder"));
     browseButton =
         addButton(this, QStringLiteral("browseButton"), QStringLiteral("Browse"), 5205, 120, 1275, 375);
     tagText = placed(new TagTextBox(this), QStringLiteral("tagText"), 120, 600, 6360, 1380);
+    tagText->setAccessibleName(QStringLiteral("Tag text"));
     includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
                                   QStringLiteral("includeSubfoldersBox"), 120, 2070, 3000, 300);
     optionsFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("optionsFrame"), 120,
@@ -61,6 +66,7 @@ BatchEditWindow::BatchEditWindow(QWidget *parent) : BatchWindow(parent)
     tagSelector[0]->setChecked(true);
 
     progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 3300, 6360, 300);
+    progressBar->setAccessibleName(QStringLiteral("Progress"));
     BatchProgress::reset(progressBar);
     fileCountLabel = placed(new QLabel(this), QStringLiteral("fileCountLabel"), 120, 3720, 2400, 255);
     percentLabel = placed(new QLabel(QStringLiteral("percent"), this), QStringLiteral("percentLabel"), 5280,
@@ -92,8 +98,7 @@ void BatchEditWindow::abandonRun()
 
 void BatchEditWindow::browseForFolder()
 {
-    FolderPickers::browseForFolder();
-    if (!SharedState::selectedFolder.isEmpty()) folderBox->setText(SharedState::selectedFolder);
+    if (const std::optional<QString> folder = FolderPickers::browseForFolder()) folderBox->setText(*folder);
 }
 
 // The tag of the checked option, read for every file: a change during the run applies to the files after it.
@@ -120,12 +125,15 @@ void BatchEditWindow::startRun()
                      QStringLiteral("Error"), this);
         return;
     }
-    const QStringList files = BatchEdit::listFiles(folder, CheckBoxValue::value(includeSubfoldersBox));
+    const int subfolders = CheckBoxValue::value(includeSubfoldersBox);
+    const QStringList files = BatchEdit::listFiles(folder, subfolders);
+    unreadableNames = FolderScan::filesWithUnreadableNames(folder, subfolders == 1);
     if (files.isEmpty()) {
         BatchProgress::reset(progressBar);
         fileCountLabel->hide();
         MsgBox::show(QStringLiteral("No JPEG files found."), MsgBox::Information, Settings::ApplicationTitle,
                      this);
+        UnreadableNames::say(unreadableNames, this);
         return;
     }
     fileCountLabel->setText(BatchProgress::countText(files.size()));
@@ -149,14 +157,32 @@ void BatchEditWindow::writeNextFile()
     BatchProgress::showFileDone(progressBar, index);
     percentLabel->setText(BatchProgress::percentText(index, run->count()));
     percentLabel->show();
-    // A file that cannot be written ends the run there, and the window stays as it is until it is closed.
-    if (!run->writeNext(chosenTag(), tagText->text())) return;
+    // A file that cannot be written ends the run there: the window says which file and why, and how far
+    // the run got, and can be used again.
+    if (!run->writeNext(chosenTag(), tagText->text())) {
+        reportFailure(run->nextPath(), run->failure(), index, run->count());
+        return;
+    }
     if (run->atEnd()) {
         run.reset();
         setRunning(false);
+        UnreadableNames::say(unreadableNames, this);
         return;
     }
     QTimer::singleShot(0, this, &BatchEditWindow::writeNextFile);
+}
+
+void BatchEditWindow::reportFailure(QString path, ImageFile::TagWriteFailure failure, qsizetype written,
+                                    qsizetype count)
+{
+    run.reset();
+    setRunning(false);
+    MsgBox::show(QStringLiteral(" The tag could not be written into \"%1\": %2. %3 of %4 files were written; "
+                                "the others keep their tags.")
+                     .arg(path, TagSaving::whyNotWritten(failure))
+                     .arg(written)
+                     .arg(count),
+                 MsgBox::Information, QStringLiteral("Error"), this);
 }
 
 void BatchEditWindow::endStopped()

@@ -2,6 +2,7 @@
 // folder.
 #pragma once
 
+#include "core/imagefile.h"
 #include "tools/batchwindow.h"
 
 #include <array>
@@ -33,6 +34,9 @@ private:
     void startRun();
     void writeNextFile();
     void endStopped();
+    // The run ended at a file it could not write: the buttons come back and the user is told. The path is
+    // a copy, as the run that holds it ends here.
+    void reportFailure(QString path, ImageFile::TagWriteFailure failure, qsizetype written, qsizetype count);
     int chosenTag() const;
     void setRunning(bool running);
 
@@ -50,4 +54,5 @@ private:
     QLabel *percentLabel = nullptr;
 
     std::unique_ptr<BatchEdit::Run> run;
+    int unreadableNames = 0; // files of the run's folder left out for their names
 };

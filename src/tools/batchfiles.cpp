@@ -1,7 +1,7 @@
 // BatchFiles: the folder alone or the scan with subfolders, both through the JPEG name test.
 #include "tools/batchfiles.h"
 
-#include "main/folderscan.h"
+#include "core/folderscan.h"
 
 #include <QFileInfo>
 

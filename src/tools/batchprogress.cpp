@@ -2,7 +2,7 @@
 #include "tools/batchprogress.h"
 
 #include "controls/progressbar/styledprogressbar.h"
-#include "platform/numeric.h"
+#include "core/numeric.h"
 
 namespace BatchProgress {
 namespace {

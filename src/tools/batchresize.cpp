@@ -1,10 +1,10 @@
 // BatchResize: the listing, the input checks and the pipelined file loop of a batch resize.
 #include "tools/batchresize.h"
 
-#include "platform/imagescale.h"
-#include "platform/picture.h"
-#include "platform/regularfile.h"
-#include "platform/writefile.h"
+#include "core/imagescale.h"
+#include "core/picture.h"
+#include "core/regularfile.h"
+#include "core/writefile.h"
 #include "tools/batchfiles.h"
 #include "tools/lookahead.h"
 
@@ -42,18 +42,6 @@ QString destinationPath(const QString &destination, const QString &source)
 
 namespace {
 
-// How many pictures like the first one can be decoded and scaled at once within the decoder's memory limit:
-// each worker holds its picture decoded and scaled, so large photos get fewer workers, never none.
-int workersInMemory(const QStringList &files, QSize size)
-{
-    const std::optional<QSize> first = files.isEmpty() ? std::nullopt : PictureFile::readSize(files.first());
-    if (!first) return 1;
-    const double perWorker =
-        (double(first->width()) * first->height() + double(size.width()) * size.height()) * 4;
-    const double budget = double(PictureFile::AllocationLimitMB) * 1024 * 1024;
-    return int(std::clamp(budget / std::max(perWorker, 1.0), 1.0, 1024.0));
-}
-
 // The new file's content; empty when the source cannot be read or scaled. Runs on a worker thread.
 QByteArray scaledContent(const QString &path, QSize size)
 {
@@ -79,7 +67,7 @@ Run::Run(QStringList files, QString destination, QSize size, int threads)
     if (threads <= 0) threads = std::max(1, QThread::idealThreadCount());
     pipeline_ = std::make_unique<LookAhead<QByteArray>>(
         files_.size(), [files = files_, size](qsizetype i) { return scaledContent(files.at(i), size); },
-        std::min(threads, workersInMemory(files_, size)));
+        threads);
 }
 
 Run::~Run() = default;
@@ -101,12 +89,14 @@ FileOutcome Run::write(const QByteArray &content, bool keepExisting) const
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink()) {
         if (keepExisting) return FileOutcome::Skipped;
-        // The destination may be the source folder, or hold a link to a source: a source is never replaced.
-        if (std::binary_search(sourceTargets_.cbegin(), sourceTargets_.cend(), existing.canonicalFilePath()))
+        // The destination may be the source folder: a source is never replaced. A symlink there is a name
+        // like any other, replaced by the new picture and never followed.
+        if (!existing.isSymLink() &&
+            std::binary_search(sourceTargets_.cbegin(), sourceTargets_.cend(), existing.canonicalFilePath()))
             return FileOutcome::Failed;
     }
     if (content.isEmpty()) return FileOutcome::Failed;
-    return writeFileAtomically(target, content) ? FileOutcome::Written : FileOutcome::Failed;
+    return writeEntryAtomically(target, content) ? FileOutcome::Written : FileOutcome::Failed;
 }
 
 } // namespace BatchResize

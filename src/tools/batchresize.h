@@ -32,7 +32,8 @@ enum class FileOutcome {
 
 // One run over its files in list order. Worker threads read, decode, scale and encode the files ahead of the
 // writes, but every file is written here, by writeNext, in order, so a run that is left (or destroyed)
-// between two writes writes nothing more. A destination is replaced atomically or not at all.
+// between two writes writes nothing more. A destination is replaced atomically or not at all. The workers'
+// decodes share the program's decode budget, so large pictures wait for each other.
 class Run
 {
 public:

@@ -3,12 +3,14 @@
 #include "tools/batchresizewindow.h"
 
 #include "controls/progressbar/styledprogressbar.h"
+#include "core/folderscan.h"
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
 #include "main/picturebox.h"
 #include "main/picturerendering.h"
 #include "main/sharedstate.h"
+#include "main/unreadablenames.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "tools/batchprogress.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 using namespace DialogControls;
@@ -35,6 +38,17 @@ constexpr quint32 White = 0xFFFFFF;
 
 const QString AspectSection = QStringLiteral("Aspect"), AspectKey = QStringLiteral("value");
 const QString SubfolderSection = QStringLiteral("Check"), SubfolderKey = QStringLiteral("subfolder");
+
+// Entries as wide as the list, whatever their text, so that the list elides a longer one rather than scroll.
+class ListWideEntries : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width)
 {
@@ -85,9 +99,11 @@ BatchResizeWindow::~BatchResizeWindow() = default;
 void BatchResizeWindow::createControls()
 {
     sourceBox = placed(new QLineEdit(this), QStringLiteral("sourceBox"), 120, 142, 3360, 330);
+    sourceBox->setAccessibleName(QStringLiteral("Source"));
     sourceButton =
         addButton(this, QStringLiteral("sourceButton"), QStringLiteral("Source"), 3585, 120, 1275, 375);
     destinationBox = placed(new QLineEdit(this), QStringLiteral("destinationBox"), 120, 622, 3360, 330);
+    destinationBox->setAccessibleName(QStringLiteral("Destination"));
     destinationButton = addButton(this, QStringLiteral("destinationButton"), QStringLiteral("Destination"),
                                   3585, 600, 1275, 375);
     includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
@@ -97,29 +113,41 @@ void BatchResizeWindow::createControls()
 
     sizeFrame = placed(new QGroupBox(QStringLiteral("New size"), this), QStringLiteral("sizeFrame"), 120,
                        1860, 4740, 1980);
-    addLabel(sizeFrame, QStringLiteral("quickSizeLabel"), QStringLiteral("Quick size"), 240, 420, 1200);
+    QLabel *quickSizeLabel =
+        addLabel(sizeFrame, QStringLiteral("quickSizeLabel"), QStringLiteral("Quick size"), 240, 420, 1200);
     quickSizeBox = placed(new QComboBox(sizeFrame), QStringLiteral("quickSizeBox"), 1500, 375, 1335, 345);
     quickSizeBox->setEditable(true);
     quickSizeBox->setInsertPolicy(QComboBox::NoInsert);
     quickSizeBox->addItems({"10%", "25%", "50%", "75%", "100%"});
-    addLabel(sizeFrame, QStringLiteral("widthLabel"), QStringLiteral("Width"), 240, 870, 1200);
+    QLabel *widthLabel =
+        addLabel(sizeFrame, QStringLiteral("widthLabel"), QStringLiteral("Width"), 240, 870, 1200);
     widthBox = placed(new QLineEdit(sizeFrame), QStringLiteral("widthBox"), 1500, 825, 1335, 345);
     addLabel(sizeFrame, QStringLiteral("widthUnitsLabel"), QStringLiteral("pixels"), 2955, 870, 900);
-    addLabel(sizeFrame, QStringLiteral("heightLabel"), QStringLiteral("Height"), 240, 1320, 1200);
+    QLabel *heightLabel =
+        addLabel(sizeFrame, QStringLiteral("heightLabel"), QStringLiteral("Height"), 240, 1320, 1200);
     heightBox = placed(new QLineEdit(sizeFrame), QStringLiteral("heightBox"), 1500, 1275, 1335, 345);
     addLabel(sizeFrame, QStringLiteral("heightUnitsLabel"), QStringLiteral("pixels"), 2955, 1320, 900);
     keepAspectBox = placed(new QCheckBox(QStringLiteral("&Maintain aspect ratio"), sizeFrame),
                            QStringLiteral("keepAspectBox"), 240, 1650, 3000, 285);
+    ResizePanel::nameByLabels(sizePanel(), quickSizeLabel, widthLabel, heightLabel);
 
     fileCountLabel = addLabel(this, QStringLiteral("fileCountLabel"), QString(), 120, 3990, 2400);
     percentLabel = addLabel(this, QStringLiteral("percentLabel"), QString(), 3660, 3990, 1200);
     percentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 4320, 4740, 300);
+    progressBar->setAccessibleName(QStringLiteral("Progress"));
     BatchProgress::reset(progressBar);
     progressBar->hide();
 
     sourceList = placed(new QListWidget(this), QStringLiteral("sourceList"), 5040, 120, 4200, 2160);
+    sourceList->setAccessibleName(QStringLiteral("Files"));
+    // A camera's paths are longer than the list is wide: each shows its start and its file name, and whole
+    // as a tip.
+    sourceList->setTextElideMode(Qt::ElideMiddle);
+    sourceList->setItemDelegate(new ListWideEntries(sourceList));
+    sourceList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     previewBox = placed(new PictureBox(this), QStringLiteral("previewBox"), 5040, 2400, 4200, 2820);
+    previewBox->setAccessibleName(QStringLiteral("Preview"));
 
     resizeButton =
         addButton(this, QStringLiteral("resizeButton"), QStringLiteral("Resize"), 5325, 5460, 1275, 375);
@@ -155,14 +183,14 @@ void BatchResizeWindow::abandonRun()
 
 void BatchResizeWindow::browseForSource()
 {
-    FolderPickers::browseForInputFolder();
-    if (!SharedState::selectedFolder.isEmpty()) sourceBox->setText(SharedState::selectedFolder);
+    if (const std::optional<QString> folder = FolderPickers::browseForInputFolder())
+        sourceBox->setText(*folder);
 }
 
 void BatchResizeWindow::browseForDestination()
 {
-    FolderPickers::browseForOutputFolder();
-    if (!SharedState::selectedFolder.isEmpty()) destinationBox->setText(SharedState::selectedFolder);
+    if (const std::optional<QString> folder = FolderPickers::browseForOutputFolder())
+        destinationBox->setText(*folder);
 }
 
 // The clicked entry stays the one shown, with its own size in the boxes.
@@ -173,6 +201,7 @@ void BatchResizeWindow::showEntry(int row)
     const QString path = sourceList->item(row)->text();
     int width = -1, height = -1;
     const std::optional<Picture> picture = PictureRendering::loadPicture(path, width, height, White, false);
+    if (picture) SharedState::pictureSize = picture->ownSize;
     previewBox->setPicture(
         PictureRendering::scaledPicture(picture, previewBox->width(), previewBox->height(), White, true));
     if (!QFileInfo::exists(path)) return;
@@ -190,12 +219,14 @@ void BatchResizeWindow::loadSourceFiles()
     sourceList->clear();
     const QStringList files =
         BatchResize::listFiles(sourceBox->text(), CheckBoxValue::value(includeSubfoldersBox));
-    sourceList->addItems(files);
+    for (const QString &file : files)
+        (new QListWidgetItem(file, sourceList))->setToolTip(file);
     fileCountLabel->setText(BatchProgress::countText(files.size()));
     if (files.isEmpty()) return;
     int width = -1, height = -1;
     const std::optional<Picture> picture =
         PictureRendering::loadPicture(files.first(), width, height, White, false);
+    if (picture) SharedState::pictureSize = picture->ownSize;
     previewBox->setPicture(
         PictureRendering::scaledPicture(picture, previewBox->width(), previewBox->height(), White, true));
 }
@@ -219,12 +250,15 @@ void BatchResizeWindow::startRun()
     }
     run.reset();
     loadSourceFiles();
+    unreadableNames = FolderScan::filesWithUnreadableNames(sourceBox->text(),
+                                                           CheckBoxValue::value(includeSubfoldersBox) == 1);
     const int count = sourceList->count();
     if (count == 0) {
         BatchProgress::reset(progressBar);
         percentLabel->hide();
         MsgBox::show(QStringLiteral(" No picture files to resize. Please try again."), MsgBox::Information,
                      QStringLiteral("Error"), this);
+        UnreadableNames::say(unreadableNames, this);
         return;
     }
     progressBar->show();
@@ -262,6 +296,7 @@ void BatchResizeWindow::writeNextFile()
     BatchProgress::showFileDone(progressBar, index);
     if (run->atEnd()) {
         endRun(false);
+        UnreadableNames::say(unreadableNames, this);
         return;
     }
     QTimer::singleShot(0, this, &BatchResizeWindow::writeNextFile);

@@ -65,4 +65,5 @@ private:
     StyledButton *cancelButton = nullptr;
 
     std::unique_ptr<BatchResize::Run> run;
+    int unreadableNames = 0; // files of the source folder left out for their names
 };

@@ -50,8 +50,8 @@ Result search(const Query &query)
     forEachJpegFile(query.folder, query.includeSubfolders, [&](const QString &path) {
         const ImageFile::TagRead read = ImageFile::readXpTag(path, query.tag);
         if (read.status == ImageFile::TagStatus::NotLoaded) {
-            result.endedAt = path;
-            return false;
+            result.unreadable.append(path);
+            return true;
         }
         ++result.filesRead;
         const QString text = query.caseSensitive ? read.text : read.text.toLower();

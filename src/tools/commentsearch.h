@@ -2,8 +2,8 @@
 // split into words, and the files whose chosen tag holds one of the keywords as a whole word.
 #pragma once
 
-#include "main/folderscan.h"
-#include "platform/imagefile.h"
+#include "core/folderscan.h"
+#include "core/imagefile.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,12 +44,12 @@ struct Result
     // The files whose tag was read; once one was, the search compared the keywords in lower case (unless it
     // is case sensitive).
     qsizetype filesRead = 0;
-    QString endedAt; // the file that could not be read and so ended the search; "" when none did
+    QStringList unreadable; // the files that could not be read as pictures and so were skipped
 };
 
 // The search: an empty keyword text or a folder that does not exist is refused; otherwise every listed
 // file's tag is read (a file without the tag has no words) and compared. A file that cannot be read at all
-// ends the search there, keeping the hits found before it.
+// is skipped, and the search goes on with the next.
 Result search(const Query &query);
 
 } // namespace CommentSearch

@@ -1,12 +1,13 @@
 // CommentSearchWindow: its options are stored the moment they change; the search itself is CommentSearch.
 #include "tools/commentsearchwindow.h"
 
-#include "controls/common/propertybag.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "core/folderscan.h"
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
 #include "main/sharedstate.h"
+#include "main/unreadablenames.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -37,20 +38,6 @@ const std::array<QString, 5> TagOptionCaptions{"Comments", "Title", "Subject", "
 const QString PathSection = QStringLiteral("searchpath"), PathKey = QStringLiteral("directory");
 const QString CaseSection = QStringLiteral("case"), CaseKey = QStringLiteral("sensitive");
 
-PropertyBag schemeButtonBag(const QString &caption)
-{
-    return {{"BTYPE", 3}, {"TX", caption}, {"COLTYPE", 1}, {"MCOL", 0xC0C0C0u}};
-}
-
-void showForm(const QString &name)
-{
-    if (QWidget *window = Forms::form(name)) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
-}
-
 } // namespace
 
 CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
@@ -63,7 +50,7 @@ CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::
     folderBox = placed(new QLineEdit(searchPathFrame), QStringLiteral("folderBox"), 120, 360, 4455, 330);
     browseButton =
         placed(new SchemeButton(searchPathFrame), QStringLiteral("browseButton"), 4680, 330, 1095, 390);
-    browseButton->readProperties(schemeButtonBag(QStringLiteral("Browse")));
+    setUpSchemeButton(browseButton, 3, QStringLiteral("Browse"));
     rememberFolderBox = placed(new QCheckBox(QStringLiteral("Remember search path"), searchPathFrame),
                                QStringLiteral("rememberFolderBox"), 120, 780, 3000, 300);
 
@@ -86,7 +73,7 @@ CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::
     tagSelector[0]->setChecked(true);
 
     searchButton = placed(new SchemeButton(this), QStringLiteral("searchButton"), 4680, 2880, 1335, 450);
-    searchButton->readProperties(schemeButtonBag(QStringLiteral("Search")));
+    setUpSchemeButton(searchButton, 3, QStringLiteral("Search"));
     // Shown in the window rather than hidden below it, so that the settings window can be reached.
     searchSettingsButton = addButton(this, QStringLiteral("searchSettingsButton"),
                                      QStringLiteral("Search Settings"), 4440, 4140, 1575, 450);
@@ -97,7 +84,7 @@ CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::
     connect(caseSensitiveBox, &QCheckBox::clicked, this, &CommentSearchWindow::storeCaseOption);
     connect(searchButton, &SchemeButton::Click, this, &CommentSearchWindow::search);
     connect(searchSettingsButton, &StyledButton::Click, this,
-            [] { showForm(QStringLiteral("SearchSettingsWindow")); });
+            [] { Forms::show(Forms::Window::SearchSettings); });
     restoreSettings();
 }
 
@@ -112,8 +99,8 @@ void CommentSearchWindow::restoreSettings()
 
 void CommentSearchWindow::browseForFolder()
 {
-    FolderPickers::browseForSearchFolder();
-    if (!SharedState::browsedFolder.isEmpty()) folderBox->setText(SharedState::browsedFolder);
+    if (const std::optional<QString> folder = FolderPickers::browseForSearchFolder())
+        folderBox->setText(*folder);
 }
 
 void CommentSearchWindow::storeRememberedFolder()
@@ -164,11 +151,27 @@ void CommentSearchWindow::search()
     }
     // The box shows the keywords as they were compared, once a file was compared at all.
     if (caseValue == 0 && result.filesRead > 0) keywordsBox->setText(keywordsBox->text().toLower());
-    // A file that could not be read ended the search: no results window and no message.
-    if (!result.endedAt.isEmpty()) return;
-    if (!hits_.isEmpty())
-        showForm(QStringLiteral("SearchResultsWindow"));
-    else
+    UnreadableNames::say(FolderScan::filesWithUnreadableNames(query.folder, query.includeSubfolders), this);
+    if (!hits_.isEmpty()) {
+        // The results window starts with the tag the search compared, clicked or not.
+        for (int i = 0; i < 5; ++i)
+            if (tagSelector[i]->isChecked()) SharedState::searchField = i + 1;
+        Forms::show(Forms::Window::SearchResults);
+    } else {
         MsgBox::show(QStringLiteral("No search results found."), MsgBox::Information,
                      Settings::ApplicationTitle, this);
+    }
+    // Files that could not be read were skipped; the user learns how many, and the first of them.
+    const QStringList &skipped = result.unreadable;
+    if (skipped.size() == 1)
+        MsgBox::show(QStringLiteral(" One file could not be read as a picture and was not searched: \"%1\".")
+                         .arg(skipped.first()),
+                     MsgBox::Information, Settings::ApplicationTitle, this);
+    else if (skipped.size() > 1)
+        MsgBox::show(
+            QStringLiteral(" %1 files could not be read as pictures and were not searched; the first "
+                           "is \"%2\".")
+                .arg(skipped.size())
+                .arg(skipped.first()),
+            MsgBox::Information, Settings::ApplicationTitle, this);
 }

@@ -16,9 +16,11 @@ template <typename Result> class LookAhead
 public:
     // make(i) runs on a worker thread for each entry i from 0 to count - 1; it must not throw. At most twice
     // as many entries as there are threads wait, made or being made, beyond the one taken next, so memory
-    // holds a few results, never the whole list.
-    LookAhead(qsizetype count, std::function<Result(qsizetype)> make, int threads)
-        : make_(std::move(make)), results_(count)
+    // holds a few results, never the whole list. made, where given, runs on the worker thread after each
+    // result is stored, for a caller that does not wait in take().
+    LookAhead(qsizetype count, std::function<Result(qsizetype)> make, int threads,
+              std::function<void()> made = {})
+        : make_(std::move(make)), onMade_(std::move(made)), results_(count)
     {
         pool_.setMaxThreadCount(std::max(1, threads));
         ahead_ = 2 * pool_.maxThreadCount();
@@ -41,14 +43,28 @@ public:
         taken_ = i;
         scheduleAhead();
         made_.wait(lock, [&] { return results_[i].has_value(); });
+        return takeMade(i);
+    }
+    // The result of entry i where it is made, else nothing at once. Entries are taken in rising order.
+    std::optional<Result> tryTake(qsizetype i)
+    {
+        const std::lock_guard lock(mutex_);
+        taken_ = i;
+        scheduleAhead();
+        if (!results_[i]) return std::nullopt;
+        return takeMade(i);
+    }
+
+private:
+    // Called with the mutex held, once entry i is made.
+    Result takeMade(qsizetype i)
+    {
         Result result = std::move(*results_[i]);
         results_[i].reset();
         taken_ = i + 1;
         scheduleAhead();
         return result;
     }
-
-private:
     // Called with the mutex held.
     void scheduleAhead()
     {
@@ -56,14 +72,18 @@ private:
             const qsizetype i = scheduled_++;
             pool_.start([this, i] {
                 Result result = make_(i);
-                const std::lock_guard lock(mutex_);
-                results_[i] = std::move(result);
-                made_.notify_all();
+                {
+                    const std::lock_guard lock(mutex_);
+                    results_[i] = std::move(result);
+                    made_.notify_all();
+                }
+                if (onMade_) onMade_();
             });
         }
     }
 
     std::function<Result(qsizetype)> make_;
+    std::function<void()> onMade_;
     std::mutex mutex_;
     std::condition_variable made_;
     std::vector<std::optional<Result>> results_;

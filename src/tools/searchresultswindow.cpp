@@ -18,8 +18,7 @@ namespace {
 // The hit list of the comment search, read where it is kept; none once that window is closed.
 QStringList searchHits()
 {
-    const auto *search =
-        qobject_cast<CommentSearchWindow *>(Forms::loadedForm(QStringLiteral("CommentSearchWindow")));
+    const auto *search = qobject_cast<CommentSearchWindow *>(Forms::loadedForm(Forms::Window::CommentSearch));
     return search ? search->hits() : QStringList();
 }
 
@@ -56,11 +55,7 @@ void SearchResultsWindow::toolbarButtonClicked(const QString &key)
     } else if (key == QLatin1String("Edit")) {
         openSelectedFile();
     } else if (key == QLatin1String("options")) {
-        if (QWidget *options = Forms::form(QStringLiteral("ThumbnailOptionsWindow"))) {
-            options->show();
-            options->raise();
-            options->activateWindow();
-        }
+        Forms::show(Forms::Window::ThumbnailOptions);
     } else if (key == QLatin1String("Exit")) {
         // Left to us: Exit closes this window, as the thumbnail viewer's does.
         close();

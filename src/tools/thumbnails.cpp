@@ -1,14 +1,17 @@
 // Thumbnails: the box drawing, reduced decoding and the worker threads that load ahead.
 #include "tools/thumbnails.h"
 
+#include "core/picture.h"
 #include "platform/bgr.h"
-#include "platform/picture.h"
 #include "platform/syscolors.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace Thumbnails {
 namespace {
@@ -85,23 +88,95 @@ std::optional<Thumbnail> makeThumbnailFromFullDecode(const QString &path, QRgb b
     return thumbnailOf(picture->image, picture->image.size(), background);
 }
 
+namespace {
+const QStringList ViewerPatterns{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.jpe")};
+}
+
 QStringList viewerNames(const QString &folder)
 {
     if (folder.isEmpty()) return {};
-    return QDir(folder).entryList(
-        {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.jpe")}, QDir::Files,
-        QDir::Name | QDir::IgnoreCase);
+    return QDir(folder).entryList(ViewerPatterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
-Loader::Loader(const QStringList &paths, QRgb background, bool fullDecode)
+bool isViewerName(const QString &name)
+{
+    return QDir::match(ViewerPatterns, name);
+}
+
+namespace {
+
+// What tells one version of a file from another; empty where the file cannot be looked at.
+QByteArray fileStamp(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+    const qint64 fields[] = {qint64(info.st_dev),         qint64(info.st_ino),  qint64(info.st_size),
+                             qint64(info.st_mtim.tv_sec), info.st_mtim.tv_nsec, qint64(info.st_ctim.tv_sec),
+                             qint64(info.st_ctim.tv_nsec)};
+    return QByteArray(reinterpret_cast<const char *>(fields), sizeof fields);
+}
+
+qint64 bytesOf(const Thumbnail &thumbnail)
+{
+    return thumbnail.image.sizeInBytes();
+}
+
+} // namespace
+
+std::optional<Thumbnail> Cache::thumbnail(const QString &path, QRgb background,
+                                          const std::function<std::optional<Thumbnail>()> &make)
+{
+    // Taken before the decode: a change while it runs makes the next rebuild decode the file again.
+    QByteArray stamp = fileStamp(path);
+    if (stamp.isEmpty()) return make();
+    stamp.append(reinterpret_cast<const char *>(&background), sizeof background);
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_entries.find(path);
+        if (found != m_entries.end() && found->second.stamp == stamp) {
+            found->second.lastUse = ++m_uses;
+            return found->second.thumbnail;
+        }
+    }
+    std::optional<Thumbnail> made = make();
+    if (!made || bytesOf(*made) > m_bytes) return made;
+    const std::lock_guard lock(m_mutex);
+    if (const auto old = m_entries.find(path); old != m_entries.end()) {
+        m_held -= bytesOf(old->second.thumbnail);
+        m_entries.erase(old);
+    }
+    while (m_held + bytesOf(*made) > m_bytes) {
+        const auto oldest =
+            std::min_element(m_entries.begin(), m_entries.end(), [](const auto &a, const auto &b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
+        m_held -= bytesOf(oldest->second.thumbnail);
+        m_entries.erase(oldest);
+    }
+    m_entries.emplace(path, Entry{stamp, *made, ++m_uses});
+    m_held += bytesOf(*made);
+    return made;
+}
+
+qint64 Cache::heldBytes() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_held;
+}
+
+Loader::Loader(const QStringList &paths, QRgb background, bool fullDecode, std::function<void()> made,
+               Cache *cache)
     : m_paths(paths), m_ahead(
                           paths.size(),
-                          [this, background, fullDecode](qsizetype i) {
+                          [this, background, fullDecode, cache](qsizetype i) {
                               const QString &path = m_paths.at(i);
-                              return fullDecode ? makeThumbnailFromFullDecode(path, background)
-                                                : makeThumbnail(path, background);
+                              const auto make = [&] {
+                                  return fullDecode ? makeThumbnailFromFullDecode(path, background)
+                                                    : makeThumbnail(path, background);
+                              };
+                              return cache ? cache->thumbnail(path, background, make) : make();
                           },
-                          QThread::idealThreadCount())
+                          QThread::idealThreadCount(), std::move(made))
 {
 }
 
@@ -109,6 +184,12 @@ std::optional<Thumbnail> Loader::take(int i)
 {
     if (i < 0 || i >= m_paths.size()) return std::nullopt;
     return m_ahead.take(i);
+}
+
+std::optional<std::optional<Thumbnail>> Loader::tryTake(int i)
+{
+    if (i < 0 || i >= m_paths.size()) return std::optional<Thumbnail>();
+    return m_ahead.tryTake(i);
 }
 
 } // namespace Thumbnails

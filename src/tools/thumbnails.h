@@ -9,7 +9,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 
 namespace Thumbnails {
 
@@ -45,16 +48,55 @@ std::optional<Thumbnail> makeThumbnailFromFullDecode(const QString &path, QRgb b
 // The names (not paths) of the folder's files that the viewer shows: regular, not hidden, matching
 // *.jpg, *.jpeg or *.jpe in any letter case, in name order without regard to case.
 QStringList viewerNames(const QString &folder);
+// The name test of that listing.
+bool isViewerName(const QString &name);
+
+// Thumbnails made before, kept for files that have not changed since: each is found by the file's path and
+// by its size, modification and change times as they were when it was made (and by the box's colour), so a
+// file written meanwhile is made anew. At most `bytes` of pictures are held; the thumbnail used longest ago
+// goes first. Safe to use from any thread.
+class Cache
+{
+public:
+    static constexpr qint64 DefaultBytes = qint64(64) * 1024 * 1024; // a thousand thumbnails
+    explicit Cache(qint64 bytes = DefaultBytes) : m_bytes(bytes) {}
+    Cache(const Cache &) = delete;
+    Cache &operator=(const Cache &) = delete;
+
+    // The file's thumbnail on that background from the cache where the file is unchanged, else the one
+    // made now (kept when made).
+    std::optional<Thumbnail> thumbnail(const QString &path, QRgb background,
+                                       const std::function<std::optional<Thumbnail>()> &make);
+    qint64 heldBytes() const;
+
+private:
+    struct Entry
+    {
+        QByteArray stamp;
+        Thumbnail thumbnail;
+        quint64 lastUse = 0;
+    };
+    const qint64 m_bytes;
+    mutable std::mutex m_mutex;
+    std::unordered_map<QString, Entry> m_entries;
+    qint64 m_held = 0;
+    quint64 m_uses = 0;
+};
 
 // Makes the thumbnails of a list of files on worker threads, a bounded number ahead of the one the caller
 // takes next, so that the caller gets them in list order without waiting for each decode.
 class Loader
 {
 public:
-    explicit Loader(const QStringList &paths, QRgb background, bool fullDecode = false);
+    // made, where given, runs on a worker thread each time a thumbnail is made. With a cache, a file found
+    // unchanged there is not decoded again, and what is made is kept there.
+    explicit Loader(const QStringList &paths, QRgb background, bool fullDecode = false,
+                    std::function<void()> made = {}, Cache *cache = nullptr);
 
     // The thumbnail of file i, waiting for it where it is not made yet. Files are taken in rising order.
     std::optional<Thumbnail> take(int i);
+    // The same without waiting: no value while file i is still being made, else what take(i) gives.
+    std::optional<std::optional<Thumbnail>> tryTake(int i);
 
 private:
     // Only read by the workers: at(), never operator[], whose detach would race while the caller still

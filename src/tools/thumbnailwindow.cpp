@@ -4,23 +4,25 @@
 #include "controls/common/propertybag.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "core/imagefile.h"
+#include "core/numeric.h"
+#include "core/picture.h"
+#include "main/dialogcontrols.h"
+#include "main/fullscreenview.h"
 #include "main/sharedstate.h"
-#include "main/tagsaving.h"
 #include "main/tagtextbox.h"
 #include "platform/events.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "platform/inifile.h"
 #include "platform/msgbox.h"
-#include "platform/numeric.h"
-#include "platform/picture.h"
 #include "platform/settings.h"
+#include "platform/tagsaving.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/thumbnails.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,17 +42,21 @@ constexpr int CountWidth = 2175, CountHeight = 285;
 constexpr int ProgressWidth = 2055, ProgressHeight = 255;
 constexpr int TagTextHeight = 2055, TagOptionsWidth = 1000, Margin = 120;
 constexpr int SaveWidth = 1095, SaveHeight = 375;
-// The smallest outer size, in pixels.
+// The smallest outer size, in pixels of the screen; a larger application font grows it with the layout.
 constexpr int SmallestWidth = 346, SmallestHeight = 378;
 
 constexpr quint32 Green = 0xFF00;
 const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
-// Save is stored as the colour-scheme button type of the windows' command buttons.
-const PropertyBag SaveButtonBag{{"BTYPE", 4}, {"TX", QStringLiteral("Save")}, {"COLTYPE", 1}};
 
 QSize twips(int width, int height)
 {
     return {Numeric::twipsToPixelsX(width), Numeric::twipsToPixelsY(height)};
+}
+
+QSize smallestSize()
+{
+    return twips(SmallestWidth * Numeric::screenTwipsPerPixelX(),
+                 SmallestHeight * Numeric::screenTwipsPerPixelY());
 }
 
 } // namespace
@@ -61,6 +68,15 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The button Qt shows for the items a narrow toolbar has no room for.
+    if (auto *more = m_toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setAccessibleName(QStringLiteral("More"));
+        // At the smallest window the buttons may all go behind it, to leave the count and the progress bar
+        // their room.
+        m_toolbar->setMinimumWidth(more->sizeHint().width() +
+                                   2 * m_toolbar->style()->pixelMetric(QStyle::PM_ToolBarItemMargin) +
+                                   m_toolbar->style()->pixelMetric(QStyle::PM_ToolBarFrameWidth) * 2);
+    }
     createCountAndProgress();
 
     auto *client = new QWidget(this);
@@ -71,6 +87,7 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     column->setSpacing(0);
     m_grid = new ThumbnailGrid(client);
     m_grid->setObjectName(QStringLiteral("thumbnailGrid"));
+    m_grid->setAccessibleName(QStringLiteral("Thumbnails"));
     column->addWidget(m_grid, 1);
     auto *tagControls = new QWidget(client);
     tagControls->setObjectName(QStringLiteral("tagControls"));
@@ -89,9 +106,11 @@ ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMai
     stack->addWidget(m_statusPanel, 0, 0);
     m_progressPanel = new ProgressPanel(secondPanel);
     m_progressPanel->setObjectName(QStringLiteral("progressPanel"));
+    m_progressPanel->setAccessibleName(QStringLiteral("Progress"));
     stack->addWidget(m_progressPanel, 0, 0);
     statusBar()->addWidget(secondPanel, 1);
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->setAccessibleName(QStringLiteral("Status"));
 
     resize(twips(ClientWidth, ClientHeight));
 }
@@ -103,6 +122,7 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     row->setContentsMargins(margin, margin, margin, margin);
     m_tagText = new TagTextBox(parent);
     m_tagText->setObjectName(QStringLiteral("tagText"));
+    m_tagText->setAccessibleName(QStringLiteral("Tag text"));
     m_tagText->setFixedHeight(twips(0, TagTextHeight).height());
     row->addWidget(m_tagText, 1);
     auto *options = new QVBoxLayout;
@@ -121,26 +141,35 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     row->addLayout(options);
     m_saveButton = new SchemeButton(parent);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
-    m_saveButton->readProperties(SaveButtonBag);
+    // Save is the colour-scheme button type of the windows' command buttons.
+    DialogControls::setUpSchemeButton(m_saveButton, 4, QStringLiteral("Save"));
     m_saveButton->setFixedSize(twips(SaveWidth, SaveHeight));
     connect(m_saveButton, &SchemeButton::Click, this, &ThumbnailWindow::saveTag);
     row->addWidget(m_saveButton, 0, Qt::AlignVCenter);
 }
 
+// The count and the progress bar stand at the right on a toolbar of their own, which keeps its size: in a
+// window too narrow for everything, the buttons go behind the toolbar's "more" button, not these two.
 void ThumbnailWindow::createCountAndProgress()
 {
-    auto *spacer = new QWidget(m_toolbar);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_buttonsEnd = m_toolbar->addWidget(spacer);
-    m_countLabel = new QLabel(QStringLiteral("Total Files: 0"), m_toolbar);
+    m_progressTools = addToolBar(QStringLiteral("Progress"));
+    m_progressTools->setObjectName(QStringLiteral("progressToolbar"));
+    m_progressTools->setMovable(false);
+    auto *box = new QWidget(m_progressTools);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    m_countLabel = new QLabel(QStringLiteral("Total Files: 0"), box);
     m_countLabel->setObjectName(QStringLiteral("countLabel"));
     m_countLabel->setMinimumSize(twips(CountWidth, CountHeight));
-    m_toolbar->addWidget(m_countLabel);
-    m_progressBar = new StyledProgressBar(m_toolbar);
+    row->addWidget(m_countLabel);
+    m_progressBar = new StyledProgressBar(box);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setAccessibleName(QStringLiteral("Progress"));
     m_progressBar->readProperties(PropertyBag{});
     m_progressBar->setFixedSize(twips(ProgressWidth, ProgressHeight));
-    m_toolbar->addWidget(m_progressBar);
+    row->addWidget(m_progressBar);
+    m_progressTools->addWidget(box);
 }
 
 void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> buttons)
@@ -152,8 +181,10 @@ void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> but
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(b.toolTip));
         connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
-        m_toolbar->insertAction(m_buttonsEnd, action);
+        m_toolbar->addAction(action);
     }
+    if (QWidget *first = m_toolbar->widgetForAction(m_toolbar->actions().value(0)))
+        m_captionedButtonWidth = first->sizeHint().width();
 }
 
 QString ThumbnailWindow::statusText() const
@@ -201,32 +232,52 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
 
     const int n = int(paths.size());
     m_countLabel->setText(steps.firstCountText + formatCount(n));
-    m_progressBar->setProperty("Max", n);
-    int made = 0;
+    m_progressBar->setMax(n);
+    int count = 0;
     {
-        Thumbnails::Loader loader(paths, Thumbnails::buttonFace());
+        // The window goes on answering while a picture decodes: each one made wakes this loop.
+        QEventLoop waiting;
+        m_waiting = &waiting;
+        Thumbnails::Loader loader(
+            paths, Thumbnails::buttonFace(), false,
+            [&waiting] { QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection); },
+            &m_made);
         for (int i = 0; i < n && !m_closeRequested; ++i) {
-            m_progressBar->setProperty("Color", Green);
-            m_progressBar->setProperty("Value", i + 1);
+            m_progressBar->setColor(Green);
+            m_progressBar->setValue(i + 1);
             if (steps.beforeFile && !steps.beforeFile(i)) break;
             if (m_closeRequested) break;
-            const std::optional<Thumbnails::Thumbnail> thumbnail = loader.take(i);
+            std::optional<std::optional<Thumbnails::Thumbnail>> made;
+            while (!(made = loader.tryTake(i)) && !m_closeRequested)
+                waiting.exec();
+            if (!made) break;
+            const std::optional<Thumbnails::Thumbnail> &thumbnail = *made;
             if (!thumbnail) continue;
-            m_grid->setThumbnail(made, thumbnail->image, tags.value(i));
-            ++made;
+            m_grid->setThumbnail(count, thumbnail->image, tags.value(i));
+            ++count;
         }
+        m_waiting = nullptr;
     }
     m_progressPanel->hide();
-    m_grid->checkFirstThumbnail();
+    if (count > 0) {
+        m_grid->checkFirstThumbnail();
+    } else {
+        // The picture of the rebuild before is no result of this one: it is not shown nor chosen, so that
+        // Save cannot write into it.
+        m_grid->showNoThumbnail();
+        m_tagText->setText(QString());
+        setStatusText(QString());
+        m_textSource.clear();
+    }
     m_selectedIndex = 0;
     m_grid->layOut();
     m_grid->canvas()->show();
-    m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(made));
+    m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(count));
     QApplication::restoreOverrideCursor();
     m_rebuilding = false;
     setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
     if (m_closeRequested && deleteOnClose) deleteLater();
-    return made;
+    return count;
 }
 
 void ThumbnailWindow::selectFile(int index, const QString &path)
@@ -262,7 +313,16 @@ void ThumbnailWindow::readTagIntoText(bool clearFirst)
 void ThumbnailWindow::saveTag()
 {
     const int tag = chosenTag();
-    if (tag == 0) return;
+    if (tag == 0) {
+        MsgBox::show(QStringLiteral(" Nothing was saved: choose the tag to write the text into."),
+                     MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
+        return;
+    }
+    if (m_textSource.isEmpty()) {
+        MsgBox::show(QStringLiteral(" Nothing was saved: no picture is chosen."),
+                     MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
+        return;
+    }
     // Another window may have chosen another tag file since the text was read: the text stays here.
     if (SharedState::tagFilePath != m_textSource) {
         MsgBox::show(QStringLiteral(" Nothing was saved: the text was read from %1, not from the file now "
@@ -277,21 +337,8 @@ void ThumbnailWindow::saveTag()
 void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)
 {
     SharedState::previewFilePath = path;
-    QClipboard *clipboard = QApplication::clipboard();
-    clipboard->clear();
-    const std::optional<Picture> picture = PictureFile::load(path);
-    QWidget *fullScreen = nullptr;
-    if (picture) {
-        clipboard->setImage(picture->image);
-        fullScreen = Forms::form(QStringLiteral("FullScreenView"));
-    }
-    if (!fullScreen) {
+    if (!FullScreenView::openOn(path))
         MsgBox::show(failureMessage, MsgBox::OkOnly, Settings::ApplicationTitle, this);
-        return;
-    }
-    fullScreen->show();
-    fullScreen->raise();
-    fullScreen->activateWindow();
 }
 
 void ThumbnailWindow::resizeEvent(QResizeEvent *event)
@@ -300,16 +347,23 @@ void ThumbnailWindow::resizeEvent(QResizeEvent *event)
     if (isMinimized()) return;
     // One correction per resize: the next resize event corrects the height.
     const QSize frame = frameGeometry().size() - size();
-    if (frameGeometry().width() < SmallestWidth)
-        resize(SmallestWidth - frame.width(), height());
-    else if (frameGeometry().height() < SmallestHeight)
-        resize(width(), SmallestHeight - frame.height());
+    const QSize smallest = smallestSize();
+    if (frameGeometry().width() < smallest.width())
+        resize(smallest.width() - frame.width(), height());
+    else if (frameGeometry().height() < smallest.height())
+        resize(width(), smallest.height() - frame.height());
+    // Where not even the first button has room for its caption, the buttons show their pictures alone
+    // rather than a cut caption.
+    const int buttonsRoom = width() - m_progressTools->sizeHint().width() - m_toolbar->minimumWidth();
+    m_toolbar->setToolButtonStyle(buttonsRoom < m_captionedButtonWidth ? Qt::ToolButtonIconOnly
+                                                                       : Qt::ToolButtonTextBesideIcon);
 }
 
 void ThumbnailWindow::closeEvent(QCloseEvent *event)
 {
     writePlacement();
     if (m_rebuilding) m_closeRequested = true;
+    if (m_waiting) m_waiting->quit();
     event->accept();
 }
 

@@ -3,6 +3,8 @@
 // progress panel, the smallest size and the placement written to the INI file on closing.
 #pragma once
 
+#include "tools/thumbnails.h"
+
 #include <QMainWindow>
 #include <QStringList>
 #include <QStyle>
@@ -12,6 +14,7 @@
 
 class ProgressPanel;
 class QAction;
+class QEventLoop;
 class QLabel;
 class QRadioButton;
 class QToolBar;
@@ -58,7 +61,8 @@ protected:
         std::function<bool(int i)> beforeFile;
     };
     // Rebuilds the grid from the files, one button per file that loads (with the file's tag), then checks
-    // the first button, which selects it. Returns the number of thumbnails made. A close meanwhile ends the
+    // the first button, which selects it. Returns the number of thumbnails made. The pictures are decoded on
+    // worker threads; while the next one is not made, the window's events run. A close meanwhile ends the
     // loop, and the window is deleted once the rebuild is over; a rebuild asked for meanwhile is not started
     // (and returns 0).
     int showThumbnails(const QStringList &paths, const QStringList &tags, const RebuildSteps &steps);
@@ -69,7 +73,7 @@ protected:
     void showSelectedTag();
     // Writes the text box into the chosen tag of the tag file.
     void saveTag();
-    // The picture on the clipboard and in the full-screen view, or failureMessage.
+    // The picture in the full-screen view, or failureMessage.
     void openFullScreen(const QString &path, const QString &failureMessage);
 
     void setStatusText(const QString &text);
@@ -88,7 +92,8 @@ private:
     void writePlacement();
 
     QToolBar *m_toolbar = nullptr;
-    QAction *m_buttonsEnd = nullptr; // the host's buttons stand before it
+    QToolBar *m_progressTools = nullptr;
+    int m_captionedButtonWidth = 0; // the first button's, with its caption beside its picture
     QLabel *m_countLabel = nullptr;
     StyledProgressBar *m_progressBar = nullptr;
     ThumbnailGrid *m_grid = nullptr;
@@ -101,4 +106,7 @@ private:
     QString m_textSource;
     bool m_rebuilding = false;
     bool m_closeRequested = false;
+    QEventLoop *m_waiting = nullptr; // while a rebuild waits for the next thumbnail
+    // A rebuild over files unchanged since the last one decodes none of them again.
+    Thumbnails::Cache m_made;
 };

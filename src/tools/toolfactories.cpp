@@ -35,14 +35,13 @@ namespace ToolFactories {
 void registerToolLibrary()
 {
     QAccessible::installFactory(toolWindowAccessible);
-    Forms::registerFactory(QStringLiteral("CommentSearchWindow"), [] { return new CommentSearchWindow; });
-    Forms::registerFactory(QStringLiteral("SearchSettingsWindow"), [] { return new SearchSettingsWindow; });
-    Forms::registerFactory(QStringLiteral("SearchResultsWindow"), [] { return new SearchResultsWindow; });
-    Forms::registerFactory(QStringLiteral("ThumbnailViewerWindow"), [] { return new ThumbnailViewerWindow; });
-    Forms::registerFactory(QStringLiteral("ThumbnailOptionsWindow"),
-                           [] { return new ThumbnailOptionsWindow; });
-    Forms::registerFactory(QStringLiteral("BatchEditWindow"), [] { return new BatchEditWindow; });
-    Forms::registerFactory(QStringLiteral("BatchResizeWindow"), [] { return new BatchResizeWindow; });
+    Forms::registerFactory(Forms::Window::CommentSearch, [] { return new CommentSearchWindow; });
+    Forms::registerFactory(Forms::Window::SearchSettings, [] { return new SearchSettingsWindow; });
+    Forms::registerFactory(Forms::Window::SearchResults, [] { return new SearchResultsWindow; });
+    Forms::registerFactory(Forms::Window::ThumbnailViewer, [] { return new ThumbnailViewerWindow; });
+    Forms::registerFactory(Forms::Window::ThumbnailOptions, [] { return new ThumbnailOptionsWindow; });
+    Forms::registerFactory(Forms::Window::BatchEdit, [] { return new BatchEditWindow; });
+    Forms::registerFactory(Forms::Window::BatchResize, [] { return new BatchResizeWindow; });
 }
 
 } // namespace ToolFactories

@@ -1,4 +1,4 @@
-// ToolFactories: the folder tools' windows, registered by class name with the registry of loaded windows.
+// ToolFactories: the folder tools' windows, registered with the registry of loaded windows.
 #pragma once
 
 namespace ToolFactories {

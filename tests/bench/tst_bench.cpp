@@ -1,5 +1,6 @@
 // Tests of glossmark-bench: each command's rows for generated files, their tags written by Exiv2.
 #include "common/testfiles.h"
+#include "core/imagefile.h"
 
 #include <QImage>
 #include <QtTest>
@@ -90,7 +91,7 @@ private slots:
             QRegularExpression("^4 files in [0-9.]+ s \\([0-9]+ files/s\\)\\n$").match(run.err).hasMatch(),
             qPrintable(run.err));
         QCOMPARE(runBench({"search", tree, "40092", "HELLO"}).lines,
-                 (QStringList{"a.jpg", "ended-at\te.jfif"}));
+                 (QStringList{"a.jpg", "skipped\te.jfif"}));
     }
 
     void writeTagsSetsTheTagAndKeepsTheOthers()
@@ -145,6 +146,36 @@ private slots:
         QCOMPARE(edited.lines, (QStringList{"a.jpg\twritten", "b.jpg\tfailed"}));
         QVERIFY(edited.err.contains("the run ended at file 2 of 3"));
         QCOMPARE(contentOf(root + "/src/c.jpg"), after);
+    }
+
+    // A batch edit killed while the files ahead are written and syncing: every file holds its old content
+    // or the new tag, and those with the new tag come first in the run's order.
+    void aKilledBatchEditLeavesEachFileOldOrNew()
+    {
+        const QString root = dir.path() + "/killed";
+        QStringList files;
+        for (int i = 0; i < 300; ++i) {
+            files << root + QString("/p%1.jpg").arg(i, 3, 10, QChar('0'));
+            makeJpeg(files.last());
+        }
+        const QByteArray old = contentOf(files[0]);
+        QProcess process;
+        process.start(QStringLiteral(GLOSSMARK_BINARY_DIR "/bench/glossmark-bench"),
+                      {"batch-edit", root, "40091", "New"});
+        // Killed a few files into the run (or after it, where the disk is that quick).
+        QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning || contentOf(files[10]) != old,
+                                 60000);
+        process.kill();
+        QVERIFY(process.waitForFinished());
+        qsizetype renamed = 0;
+        for (const QString &file : std::as_const(files)) {
+            const QByteArray bytes = contentOf(file);
+            if (bytes == old) continue;
+            QVERIFY2(renamed == files.indexOf(file), qPrintable(file));
+            QVERIFY(ImageFile::changesOnlyTag(old, bytes, ImageFile::XPTitle, "New"));
+            ++renamed;
+        }
+        QVERIFY(renamed > 10);
     }
 
     // The window commands leave the user's settings and the picture resized as they were.

@@ -1,8 +1,8 @@
 // libFuzzer target: any bytes through the tag reader and writer; a write must read back, touch no other tag
 // and change no byte outside the structures it edits.
-#include "platform/imagefile.h"
-#include "platform/jpegsegments.h"
-#include "platform/tiffdata.h"
+#include "core/imagefile.h"
+#include "core/jpegsegments.h"
+#include "core/tiffdata.h"
 
 #include <cstdint>
 #include <cstdlib>

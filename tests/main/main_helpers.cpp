@@ -12,12 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -30,39 +27,22 @@
 
 namespace Fixtures {
 
-QString writePicture(const QString &path, int width, int height, QColor color, const char *format)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(color);
-    image.save(path, format);
-    return path;
-}
-
-QString writeText(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-    return path;
-}
-
-QSize pictureSize(const QString &path)
-{
-    return QImageReader(path).size();
-}
-
-bool makeFifo(const QString &path)
-{
-    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-}
-
 QStringList entries(const QListWidget *list)
 {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
         texts.append(list->item(i)->text());
     return texts;
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void selectText(QPlainTextEdit *box, int start, int length)
@@ -134,7 +114,7 @@ QStringList pictures(const QStringList &names)
 MainWindow *open()
 {
     WindowFactories::registerMainLibrary();
-    auto *window = Forms::form<MainWindow>(QStringLiteral("MainWindow"));
+    auto *window = Forms::form<MainWindow>(Forms::Window::Main);
     window->restoreSettings();
     window->show();
     return window;
@@ -161,17 +141,36 @@ void drop(MainWindow *window, const QStringList &paths)
     QVERIFY(dropped.isAccepted());
 }
 
-QWidget *fromMenu(MainWindow *window, const char *action, const char *form)
+QSize sizeBoxes(const MainWindow *window)
+{
+    return QSize(control<QLineEdit>(window, "widthBox")->text().toInt(),
+                 control<QLineEdit>(window, "heightBox")->text().toInt());
+}
+
+bool activate(QWidget *window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+QWidget *fromMenu(MainWindow *window, const char *action, Forms::Window form)
 {
     control<QAction>(window, action)->trigger();
-    QWidget *shown = Forms::loadedForm(QString::fromLatin1(form));
-    if (!shown || !shown->isVisible()) qFatal("%s did not open", form);
+    QWidget *shown = Forms::loadedForm(form);
+    if (!shown || !shown->isVisible()) qFatal("%s did not open", qPrintable(Forms::objectName(form)));
     return shown;
 }
 
-bool unloaded(const char *name)
+bool unloaded(Forms::Window window)
 {
-    return QTest::qWaitFor([name] { return !Forms::loadedForm(QString::fromLatin1(name)); });
+    return QTest::qWaitFor([window] { return !Forms::loadedForm(window); });
+}
+
+Forms::Window windowNamed(const QString &objectName)
+{
+    for (int i = 0; i < Forms::WindowCount; ++i)
+        if (Forms::objectName(Forms::Window(i)) == objectName) return Forms::Window(i);
+    qFatal("no window is named %s", qPrintable(objectName));
 }
 
 void reset()
@@ -186,8 +185,7 @@ void reset()
     QApplication::clipboard()->clear();
     folder.reset();
     using namespace SharedState;
-    tagFilePath = previewFilePath = currentFilePath = tagCommentText = savedTagText = QString();
-    selectedFolder = browsedFolder = copyTargetFolder = QString();
+    tagFilePath = previewFilePath = currentFilePath = tagCommentText = QString();
     pictureSize = QSize(0, 0);
     previewIndex = 0;
 }

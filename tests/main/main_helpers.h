@@ -2,6 +2,8 @@
 // started, fed and closed as the program does.
 #pragma once
 
+#include "core/file_helpers.h"
+#include "platform/forms.h"
 #include "platform/msgbox.h"
 
 #include <QColor>
@@ -18,17 +20,10 @@ class QWidget;
 
 namespace Fixtures {
 
-// Writes a width x height JPEG (or any format Qt writes) of one colour; the path back.
-QString writePicture(const QString &path, int width, int height, QColor color = Qt::red,
-                     const char *format = "JPEG");
-// Writes text bytes that are no picture.
-QString writeText(const QString &path, const QByteArray &bytes = "not a picture");
-// The size a picture file declares; invalid where it is none.
-QSize pictureSize(const QString &path);
-// Makes a FIFO; false where the file system cannot hold one.
-bool makeFifo(const QString &path);
 // The texts of a list's entries, in order.
 QStringList entries(const QListWidget *list);
+// Types the text into the widget key by key, as a keyboard does, letters beyond ASCII too.
+void typeText(QWidget *widget, const QString &text);
 // Selects `length` units from `start`, as the user does with the mouse.
 void selectText(QPlainTextEdit *box, int start, int length);
 
@@ -62,6 +57,8 @@ MainWindow *open();
 MainWindow *openWith(const QStringList &paths);
 // Drops the files on the list as a file manager does, with a URI list.
 void drop(MainWindow *window, const QStringList &paths);
+// Makes the window the active one, as a click on it does; false where it does not become active.
+bool activate(QWidget *window);
 // The window's control of that name; the test stops where it has none.
 template <typename Control> Control *control(const QObject *window, const char *name)
 {
@@ -69,11 +66,15 @@ template <typename Control> Control *control(const QObject *window, const char *
     if (!found) qFatal("no control %s", name);
     return found;
 }
+// The Width and Height boxes of the New size panel.
+QSize sizeBoxes(const MainWindow *window);
 // The window of that name as the main window's menu command (its action's name) opens it; the test stops
 // where it does not show.
-QWidget *fromMenu(MainWindow *window, const char *action, const char *form);
+QWidget *fromMenu(MainWindow *window, const char *action, Forms::Window form);
 // Waits until the window of that name is unloaded.
-bool unloaded(const char *name);
+bool unloaded(Forms::Window window);
+// The registry's window whose loaded instance carries that object name; fails the test where none does.
+Forms::Window windowNamed(const QString &objectName);
 // Destroys every loaded window without running its closing steps, forgets the settings, the dialogs'
 // answers, the clipboard and the test's folder, and resets the shared variables.
 void reset();

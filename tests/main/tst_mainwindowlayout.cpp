@@ -1,8 +1,8 @@
 // Tests of the main window's proportional layout, and the preview fitted again from the picture held.
+#include "core/numeric.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main_helpers.h"
-#include "platform/numeric.h"
 
 #include <QTest>
 

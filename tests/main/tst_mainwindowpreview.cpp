@@ -1,16 +1,24 @@
-// Tests of selecting an entry, the preview and its picture stepping, and the tag text: reading into the
-// text box, the selector, Save and the question on closing.
+// Tests of selecting an entry, the preview, its picture decoded for the box and stepped through, and the tag
+// text: reading into the text box, the selector, Save and the question on closing.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "controls/styledbutton/styledbutton.h"
+#include "core/imagefile.h"
+#include "core/picture.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
+#include "main/picturerendering.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
-#include "platform/imagefile.h"
+#include "platform/commondialog.h"
+#include "platform/forms.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,10 +34,10 @@ class TestMainWindowPreview : public QObject
     MainWindow *window = nullptr;
     Record record_;
 
-    QSize sizeBoxes() const
+    // A click on the option's round button, where a click always lands on it.
+    static void clickOption(QRadioButton *option)
     {
-        return QSize(control<QLineEdit>(window, "widthBox")->text().toInt(),
-                     control<QLineEdit>(window, "heightBox")->text().toInt());
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     }
 
 private slots:
@@ -54,7 +62,7 @@ private slots:
         window->selectFile(4);
         QTest::mouseClick(control<SchemeButton>(window, "previousPictureButton"), Qt::LeftButton);
         QCOMPARE(SharedState::previewFilePath, files[0]);
-        QCOMPARE(sizeBoxes(), QSize(14, 24));
+        QCOMPARE(sizeBoxes(window), QSize(14, 24));
         QCOMPARE(window->selectedIndex(), 4);
         QCOMPARE(SharedState::tagFilePath, files[4]);
 
@@ -71,6 +79,22 @@ private slots:
             QByteArray(reinterpret_cast<const char *>(written), sizeof written)));
         QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPTitle).text, QString("title of the shown file"));
         QVERIFY(window->close());
+        QVERIFY(record_.messages.isEmpty());
+    }
+
+    // Full Screen shows the previewed picture and leaves the clipboard as the user had it, Esc included.
+    void fullScreenLeavesTheClipboardAlone()
+    {
+        QApplication::clipboard()->setText("the user's copy");
+        window->selectFile(1);
+        QVERIFY(activate(window));
+        QTest::keyClick(window, Qt::Key_F2);
+        QWidget *view = Forms::loadedForm(Forms::Window::FullScreen);
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(QApplication::clipboard()->text(), QString("the user's copy"));
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(unloaded(Forms::Window::FullScreen));
+        QCOMPARE(QApplication::clipboard()->text(), QString("the user's copy"));
         QVERIFY(record_.messages.isEmpty());
     }
 
@@ -99,7 +123,7 @@ private slots:
         QTRY_COMPARE(list->selectedItems().size(), 1);
         QCOMPARE(window->selectedIndex(), selected);
         QCOMPARE(SharedState::tagFilePath, files[selected]);
-        QCOMPARE(sizeBoxes(), QSize(10 + selected, 20 + selected));
+        QCOMPARE(sizeBoxes(window), QSize(10 + selected, 20 + selected));
         if (gesture == "click") QCOMPARE(window->tagText()->toPlainText(), QString("tag of the file\nline"));
         // The tall picture fills the preview's height, centred on white.
         const QImage shown = window->previewBox()->picture()->image;
@@ -148,44 +172,206 @@ private slots:
         QCOMPARE(window->tagText()->text(), text);
     }
 
-    // The closing question compares exactly, letter case and trailing blanks included, with the tag of the
-    // file that is selected now, whatever an earlier cancelled closing read (a file without a tag here);
-    // Cancel keeps everything, and No ends without writing.
-    void closingComparesWithTheSelectedFile_data()
+    // Typed text is never replaced without a word: selecting another entry, choosing another tag and Import
+    // ask first; Yes saves into the file the text came from, No goes on, Cancel keeps the selection, the tag
+    // choice and the text. A click on the entry already selected keeps the text and asks nothing.
+    void typedTextIsSavedOrKeptBeforeItIsReplaced_data()
     {
-        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<MsgBox::Result>("answer");
+        QTest::addColumn<QString>("shownAfter"); // the text box's text once the gesture went on
+        QTest::newRow("another entry, Yes") << "entry" << MsgBox::Yes << "comment of 3";
+        QTest::newRow("another entry, Cancel") << "entry" << MsgBox::Cancel << "";
+        QTest::newRow("another tag, No") << "tag" << MsgBox::No << "title of 2";
+        QTest::newRow("another tag, Cancel") << "tag" << MsgBox::Cancel << "";
+        QTest::newRow("import, Yes") << "import" << MsgBox::Yes << "comment of 4";
+        QTest::newRow("import, Cancel") << "import" << MsgBox::Cancel << "";
+        QTest::newRow("the selected entry again") << "same" << MsgBox::Cancel << "";
+    }
+    void typedTextIsSavedOrKeptBeforeItIsReplaced()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(MsgBox::Result, answer);
+        QFETCH(QString, shownAfter);
+        for (int i = 2; i <= 4; ++i)
+            ImageFile::writeXpTag(files[i], ImageFile::XPComment, QString("comment of %1").arg(i));
+        ImageFile::writeXpTag(files[2], ImageFile::XPTitle, "title of 2");
+        QListWidget *list = window->fileList();
+        window->selectFile(2);
+        window->tagText()->setFocus();
+        window->tagText()->selectAll();
+        const QString typed = QString::fromUtf8("typed 是");
+        Fixtures::typeText(window->tagText(), typed);
+        CommonDialog::setResponder([&](CommonDialog::Kind, CommonDialog &dialog) {
+            dialog.fileName = files[4];
+            return true;
+        });
+        record_.answer = answer;
+
+        const auto click = [list](int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+        };
+        if (gesture == "entry") click(3);
+        if (gesture == "same") click(2);
+        if (gesture == "tag") clickOption(control<QRadioButton>(window, "tagSelector2"));
+        if (gesture == "import") control<QAction>(window, "importAction")->trigger();
+
+        const bool asked = gesture != "same", goesOn = asked && answer != MsgBox::Cancel;
+        QCOMPARE(said(record_),
+                 asked ? QStringList{"Do you want to save the changes? | Glossmark 1.0"} : QStringList());
+        QCOMPARE(ImageFile::readXpTag(files[2], ImageFile::XPComment).text,
+                 answer == MsgBox::Yes ? typed : QString("comment of 2"));
+        QCOMPARE(window->tagText()->text(), goesOn ? shownAfter : typed);
+        QCOMPARE(window->selectedIndex(), gesture == "entry" && goesOn ? 3 : 2);
+        QCOMPARE(control<QRadioButton>(window, "tagSelector1")->isChecked(), !(gesture == "tag" && goesOn));
+        QCOMPARE(SharedState::tagFilePath, files[window->selectedIndex()]);
+    }
+
+    // The closing question compares exactly, letter case and trailing blanks included, with the text as it
+    // was read, and offers to save only an edit of a file that the list still holds: not the text of a file
+    // the Clear window took off the list, nor that of a deleted file.
+    void closingAsksOnlyAboutAnEditOfAListedFile_data()
+    {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("then");
         QTest::addColumn<MsgBox::Result>("answer");
         QTest::addColumn<bool>("asked");
         const QString harbour = "Harbour";
-        QTest::newRow("as stored") << harbour << harbour << MsgBox::Cancel << false;
-        QTest::newRow("letter case") << harbour << harbour.toLower() << MsgBox::Cancel << true;
-        QTest::newRow("trailing blank, No") << harbour << harbour + " " << MsgBox::No << true;
-        QTest::newRow("after a cancelled closing") << QString() << QString() << MsgBox::Cancel << false;
+        QTest::newRow("as stored") << harbour << "" << MsgBox::Cancel << false;
+        QTest::newRow("letter case") << harbour.toLower() << "" << MsgBox::Cancel << true;
+        QTest::newRow("trailing blank, No") << harbour + " " << QString() << MsgBox::No << true;
+        QTest::newRow("edited, Yes") << "Harbour at dawn" << QString() << MsgBox::Yes << true;
+        QTest::newRow("text and list cleared") << harbour << "clear" << MsgBox::Yes << false;
+        QTest::newRow("the only file deleted") << harbour << "delete" << MsgBox::Yes << false;
     }
-    void closingComparesWithTheSelectedFile()
+    void closingAsksOnlyAboutAnEditOfAListedFile()
     {
-        QFETCH(QString, stored);
         QFETCH(QString, typed);
+        QFETCH(QString, then);
         QFETCH(MsgBox::Result, answer);
         QFETCH(bool, asked);
-        if (!stored.isNull()) ImageFile::writeXpTag(files[3], ImageFile::XPComment, stored);
-        record_.answer = MsgBox::Cancel;
-        if (stored.isNull()) {
-            window->selectFile(1);
-            window->tagText()->setPlainText("edited");
-            QVERIFY(!window->close());
-            record_.messages.clear();
+        ImageFile::writeXpTag(files[3], ImageFile::XPComment, "Harbour");
+        if (then == "delete") {
+            reset();
+            record(record_);
+            files = {Fixtures::writePicture(path("only.jpg"), 8, 8)};
+            ImageFile::writeXpTag(files[0], ImageFile::XPComment, "Harbour");
+            window = openWith(files);
         }
-        window->selectFile(3);
+        const QString file = files[then == "delete" ? 0 : 3];
+        window->selectFile(then == "delete" ? 0 : 3);
         window->tagText()->setPlainText(typed);
+        record_.answer = MsgBox::Yes;
+        if (then == "clear") {
+            control<QAction>(window, "remove")->trigger();
+            QWidget *clear = Forms::loadedForm(Forms::Window::Clear);
+            QVERIFY(clear);
+            control<QCheckBox>(clear, "fileListBox")->setChecked(true);
+            emit control<StyledButton>(clear, "okButton")->Click();
+            QCOMPARE(window->fileList()->count(), 0);
+        }
+        if (then == "delete") control<QAction>(window, "deleteAction")->trigger();
+        const QByteArray before = TestFiles::contentOf(file);
+        record_.messages.clear();
         record_.answer = answer;
         control<QAction>(window, "exitAction")->trigger();
         QCOMPARE(said(record_),
                  asked ? QStringList{"Do you want to save the changes? | Glossmark 1.0"} : QStringList());
         QCOMPARE(record_.ends, asked && answer == MsgBox::Cancel ? 0 : 1);
         if (asked) QCOMPARE(window->tagText()->text(), typed);
-        QCOMPARE(ImageFile::readXpTag(files[3], ImageFile::XPComment).text, stored);
+        if (answer == MsgBox::Yes && asked)
+            QCOMPARE(ImageFile::readXpTag(file, ImageFile::XPComment).text, typed);
+        else
+            QCOMPARE(TestFiles::contentOf(file), before);
+    }
+
+    // A tag that another program wrote after the text was read is replaced only when the user agrees.
+    void saveAsksBeforeReplacingAnotherProgramsChange_data()
+    {
+        QTest::addColumn<MsgBox::Result>("answer");
+        QTest::newRow("No keeps the other program's text") << MsgBox::No;
+        QTest::newRow("Yes replaces it") << MsgBox::Yes;
+    }
+    void saveAsksBeforeReplacingAnotherProgramsChange()
+    {
+        QFETCH(MsgBox::Result, answer);
+        ImageFile::writeXpTag(files[1], ImageFile::XPTitle, "read");
+        QVERIFY(activate(window));
+        window->selectFile(1);
+        clickOption(control<QRadioButton>(window, "tagSelector2"));
+        window->tagText()->setFocus();
+        QTest::keyClick(window->tagText(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(window->tagText(), " and typed");
+        ImageFile::writeXpTag(files[1], ImageFile::XPTitle, "from another program");
+        record_.answer = answer;
+        QTest::keyClick(window->tagText(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(said(record_), QStringList{files[1] + " was changed by another program since its text was "
+                                                       "read. Replace its Title? | Glossmark 1.0"});
+        QCOMPARE(ImageFile::readXpTag(files[1], ImageFile::XPTitle).text,
+                 answer == MsgBox::Yes ? QString("read and typed") : QString("from another program"));
+        QCOMPARE(window->tagText()->text(), QString("read and typed"));
+    }
+
+    void fitKeepsAspectAndCentres()
+    {
+        // 66.67 rounds to 67; the top margin 16.5 rounds to the even 16.
+        QCOMPARE(PictureRendering::placeInBox(QSize(3, 2), QSize(100, 100), true), QRect(0, 16, 100, 67));
+    }
+
+    void picturesAreDecodedForTheirBox_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("decoded");
+        QTest::addColumn<QSize>("served");
+        QTest::addColumn<bool>("servesLarger");
+        QTest::addColumn<QByteArray>("format");
+        // Reduced while decoding by a half, a quarter or an eighth, never below twice the fitted size.
+        QTest::newRow("a quarter") << QSize(1600, 1200) << QSize(200, 200) << QSize(400, 300)
+                                   << QSize(180, 120) << false << QByteArray("JPEG");
+        QTest::newRow("size not divisible") << QSize(1601, 1200) << QSize(100, 100) << QSize(1601, 1200)
+                                            << QSize(100, 100) << true << QByteArray("JPEG");
+        // The formats a photo collection holds besides JPEG load whole.
+        QTest::newRow("TIFF") << QSize(8, 6) << QSize(4, 3) << QSize(8, 6) << QSize(4, 3) << true
+                              << QByteArray("TIFF");
+    }
+    void picturesAreDecodedForTheirBox()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, box);
+        QFETCH(QSize, decoded);
+        QFETCH(QSize, served);
+        QFETCH(bool, servesLarger);
+        QFETCH(QByteArray, format);
+        const QString photo = Fixtures::writePicture(path("photo." + format.toLower()), picture.width(),
+                                                     picture.height(), Qt::red, format.constData());
+        int width = -1, height = -1;
+        const std::optional<Picture> loaded =
+            PictureRendering::loadPicture(photo, width, height, 0xFFFFFF, false, box);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->image.size(), decoded);
+        QCOMPARE(QSize(width, height), picture);
+        QCOMPARE(loaded->ownSize, picture);
+        QVERIFY(PictureRendering::servesBox(*loaded, served));
+        QCOMPARE(PictureRendering::servesBox(*loaded, served * 2), servesLarger);
+    }
+
+    void hugePicturesHaveASizeButAreNotDecoded()
+    {
+        // A JPEG whose frame header announces 30000 x 30000 pixels (3.6 GB decoded) over a few bytes of data.
+        QFile file(Fixtures::writePicture(path("bomb.jpg"), 8, 8));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qsizetype frame = file.readAll().indexOf(QByteArray::fromHex("FFC0"));
+        QVERIFY(frame > 0);
+        file.seek(frame + 5);
+        file.write(QByteArray::fromHex("75307530"));
+        file.close();
+        QCOMPARE(PictureFile::readSize(file.fileName()).value_or(QSize()).width(), 30000);
+        int width = -1, height = -1;
+        QVERIFY(!PictureRendering::loadPicture(file.fileName(), width, height, 0xFFFFFF, false));
+        QVERIFY(
+            !PictureRendering::loadPicture(file.fileName(), width, height, 0xFFFFFF, false, QSize(100, 100)));
     }
 };
 

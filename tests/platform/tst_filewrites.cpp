@@ -1,5 +1,5 @@
 // Tests of the file copy on real files in a temporary folder: the bytes exactly, or nothing touched.
-#include "fixtures.h"
+#include "core/fixtures.h"
 #include "platform/copyfile.h"
 
 #include "common/testfiles.h"

@@ -1,10 +1,14 @@
-// Tests of the folder-browse dialog, shown offscreen: a missing start folder, and the path field.
+// Tests of the folder-browse dialog, shown offscreen: a missing start folder, the path field, and a new
+// folder made and named.
 #include "platform/folderbrowser.h"
 
 #include "common/modaldialog.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +63,52 @@ private slots:
         QCOMPARE(dialog.chosenFolder(), chosen);
         QCOMPARE(field->text(), typed);
         if (!chosen.isEmpty()) QCOMPARE(changes.last().at(0).toString(), chosen);
+    }
+
+    // The tree follows the field however it changes (typed, or set by an assistive tool), New Folder makes
+    // the folder where the field says, and Return while naming it ends the naming, not the dialog, also when
+    // folders arrive in the tree meanwhile.
+    void newFolderGoesWhereTheFieldSays_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("typed") << true;
+        QTest::newRow("set by an assistive tool") << false;
+    }
+    void newFolderGoesWhereTheFieldSays()
+    {
+        QFETCH(bool, typed);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("here") && QDir(root.path()).mkpath("elsewhere"));
+        FolderBrowseDialog dialog(nullptr, "prompt", root.filePath("elsewhere"),
+                                  FolderBrowser::NewFolderButton);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *field = dialog.findChild<QLineEdit *>("pathField");
+        if (typed) {
+            field->selectAll();
+            QTest::keyClicks(field, root.filePath("here"));
+        } else {
+            QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value, root.filePath("here"));
+        }
+        auto *model = qobject_cast<QFileSystemModel *>(dialog.tree()->model());
+        QCOMPARE(model->filePath(dialog.tree()->currentIndex()), root.filePath("here"));
+
+        QTest::mouseClick(dialog.findChild<QPushButton *>("newFolder"), Qt::LeftButton);
+        QVERIFY(QFileInfo(root.filePath("here/New Folder")).isDir());
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    QApplication::focusWidget()->parent() == dialog.tree()->viewport());
+        QWidget *editor = QApplication::focusWidget();
+        // Another program makes a folder beside it while the name is typed: the tree takes it in.
+        QVERIFY(QDir(root.path()).mkpath("here/Another"));
+        QTRY_VERIFY(model->index(root.filePath("here/Another")).isValid());
+        QCoreApplication::processEvents();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, "Trips");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(QFileInfo(root.filePath("here/Trips")).isDir());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QTRY_COMPARE(field->text(), root.filePath("here/Trips"));
     }
 
 private:

@@ -12,12 +12,13 @@ class Window : public QWidget
 {
 public:
     bool refuse = false;
+    QString label;
     QStringList *closings = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override
     {
-        closings->append(objectName());
+        closings->append(label);
         if (refuse) event->ignore();
     }
 };
@@ -31,9 +32,11 @@ private slots:
     void initTestCase()
     {
         Forms::setEndHandler([this] { ++ends; });
-        for (const char *name : {"A", "C"})
-            Forms::registerFactory(name, [this] {
+        for (const auto &[window, label] :
+             {std::pair{Forms::Window::About, "A"}, {Forms::Window::Clear, "C"}})
+            Forms::registerFactory(window, [this, label] {
                 auto *w = new Window;
+                w->label = QString::fromLatin1(label);
                 w->closings = &closings;
                 return w;
             });
@@ -43,10 +46,10 @@ private slots:
     // and unload() both run the closing steps, and the program ends when the last window closes.
     void loadsOnceAndEndsWhenTheLastWindowCloses()
     {
-        auto *c = static_cast<Window *>(Forms::form("C"));
-        QWidget *a = Forms::form("A");
-        QCOMPARE(Forms::form("A"), a);
-        QCOMPARE(Forms::loadedForm("B"), nullptr);
+        auto *c = static_cast<Window *>(Forms::form(Forms::Window::Clear));
+        QWidget *a = Forms::form(Forms::Window::About);
+        QCOMPARE(Forms::form(Forms::Window::About), a);
+        QCOMPARE(Forms::loadedForm(Forms::Window::Settings), nullptr);
         QCOMPARE(Forms::loaded(), (QList<QWidget *>{c, a}));
         a->show();
         c->refuse = true;

@@ -1,6 +1,10 @@
-// Tests of the INI writer: one value changes and every other line keeps its place.
+// Tests of the INI writer: one value changes and every other line keeps its place and its bytes.
+#include "core/fixtures.h"
 #include "platform/inifile.h"
 
+#include "common/testfiles.h"
+
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestIniFile : public QObject
@@ -9,15 +13,15 @@ class TestIniFile : public QObject
 private slots:
     void changesOneValueAndKeepsTheOtherLines_data()
     {
-        QTest::addColumn<QString>("before");
+        QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("after");
-        const QString head = "; mine\n[Other]\nMaximized=x\n", tail = "\n[End]\nk=v\n";
-        const QString file = head + "[main]\nMAXIMIZED = False\nLast Path=/a\n" + tail;
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray head = "; mine\n[Other]\nMaximized=x\n", tail = "\n[End]\nk=v\n";
+        const QByteArray file = head + "[main]\nMAXIMIZED = False\nLast Path=/a\n" + tail;
         const auto row = [&](const char *name, const QString &section, const QString &key,
-                             const QString &value, const QString &after, const QString &before = {}) {
+                             const QString &value, const QByteArray &after, const QByteArray &before = {}) {
             QTest::newRow(name) << (before.isNull() ? file : before) << section << key << value << after;
         };
         row("replaced, names matched without case", "Main", "Maximized", "True",
@@ -28,15 +32,21 @@ private slots:
             head + "[main]\nMAXIMIZED = False\n" + tail);
         row("new section at the end, line breaks kept", "Main", "Maximized", "False",
             "[A]\r\nk=v\r\n[Main]\r\nMaximized=False\r\n", "[A]\r\nk=v\r\n");
+        row("other lines' bytes that are not UTF-8 kept, the new one UTF-8", "Main", "Last Path",
+            "/caf\u00e9", "; caf\xe9\n[Main]\nLast Path=/caf\xc3\xa9\nOld=\xff\xfe\n",
+            "; caf\xe9\n[Main]\nLast Path=/\nOld=\xff\xfe\n");
     }
     void changesOneValueAndKeepsTheOtherLines()
     {
-        QFETCH(QString, before);
+        QFETCH(QByteArray, before);
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, value);
-        QFETCH(QString, after);
-        QCOMPARE(IniFile::withValue(before, section, key, value), after);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir.filePath("glossmark.ini"), before);
+        QCOMPARE(IniFile::writeValue(section, key, value, path), 1);
+        QCOMPARE(TestFiles::contentOf(path), after);
     }
 };
 

@@ -1,5 +1,5 @@
 // Tests of the shell services: moving real files to the trash.
-#include "fixtures.h"
+#include "core/fixtures.h"
 #include "platform/shell.h"
 
 #include "common/testfiles.h"

@@ -1,11 +1,11 @@
 // Tests of the "Batch Edit" window as a user drives it from the main window's menu: its messages, a run
-// stopped, and a read-only file ending the run.
+// stopped, and a file it cannot write ending the run.
 #include "common/testfiles.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "main/tagtextbox.h"
-#include "platform/imagefile.h"
 #include "tools/toolfactories.h"
 
 #include <QLabel>
@@ -26,7 +26,7 @@ class TestBatchEditWindow : public QObject
     // title.
     static QWidget *startOn(const QString &folder)
     {
-        QWidget *window = fromMenu(open(), "batchEditAction", "BatchEditWindow");
+        QWidget *window = fromMenu(open(), "batchEditAction", Forms::Window::BatchEdit);
         control<QLineEdit>(window, "folderBox")->setText(folder);
         control<TagTextBox>(window, "tagText")->setText("new title");
         control<QRadioButton>(window, "tagOption2")->setChecked(true);
@@ -76,21 +76,38 @@ private slots:
         QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), 0);
     }
 
-    void readOnlyFileEndsTheRun()
+    // A file that cannot be written ends the run there: the files after it keep their bytes, the window
+    // names the file and why and how many were written, and can start again.
+    void aFileThatCannotBeWrittenEndsTheRunAndSaysSo_data()
     {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only") << "read-only"
+                                   << "the file is read-only";
+        QTest::newRow("not a JPEG") << "png"
+                                    << "it is not a JPEG file that tags can be written into";
+    }
+    void aFileThatCannotBeWrittenEndsTheRunAndSaysSo()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
         const QStringList files = pictures({"a.jpg", "b.jpg", "c.jpg"});
-        QFile::setPermissions(files[1], QFile::ReadOwner);
+        if (damage == "read-only") QFile::setPermissions(files[1], QFile::ReadOwner);
+        if (damage == "png") Fixtures::writePicture(files[1], 8, 8, Qt::blue, "PNG");
         const QByteArray untouched = contentOf(files[1]) + contentOf(files[2]);
         QWidget *window = startOn(path(""));
-        QVERIFY(QTest::qWaitFor([&] { return control<QLabel>(window, "percentLabel")->text() == "67%"; }));
-        // The run takes a file per turn of the event loop: the turn after the failure must write nothing.
+        QVERIFY(QTest::qWaitFor([&] { return enabled(window, "startButton"); }));
+        QCOMPARE(said(record_),
+                 QStringList{QString(" The tag could not be written into \"%1\": %2. 1 of 3 files "
+                                     "were written; the others keep their tags. | Error")
+                                 .arg(files[1], reason)});
+        // The run took a file per turn of the event loop: the turn after the failure wrote nothing.
         bool turned = false;
         QTimer::singleShot(0, this, [&turned] { turned = true; });
         QTRY_VERIFY(turned);
         QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPTitle).text, "new title");
         QCOMPARE(contentOf(files[1]) + contentOf(files[2]), untouched);
-        QVERIFY(!enabled(window, "startButton") && enabled(window, "stopButton"));
-        QVERIFY(record_.messages.isEmpty());
+        QVERIFY(enabled(window, "cancelButton") && !enabled(window, "stopButton"));
     }
 };
 

@@ -1,12 +1,16 @@
 // Tests of the batch runs without windows: which files a folder gives, which inputs the Resize command
 // refuses, and runs that never touch a source or a file to be kept.
 #include "common/testfiles.h"
+#include "core/fixtures.h"
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "tools/batchedit.h"
 #include "tools/batchprogress.h"
 #include "tools/batchresize.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace MainWindowFixture;
@@ -103,6 +107,93 @@ private slots:
         }
         QCOMPARE(TestFiles::contentOf(sources[0]), a);
         QCOMPARE(Fixtures::pictureSize(sources[1]), QSize(16, 12));
+    }
+
+    // Links in the destination (another user may plant them in a shared folder): each is replaced by the
+    // new picture, and what it points to, a source among them, stays byte for byte; kept ones stay links.
+    void replacesLinksInTheDestinationNeverWhatTheyPointTo()
+    {
+        pictures({"src/a.jpg", "src/b.jpg", "src/c.jpg"});
+        const QString archived = Fixtures::writePicture(path("archive/b.jpg"), 40, 30);
+        const QByteArray archive = TestFiles::contentOf(archived),
+                         a = TestFiles::contentOf(path("src/a.jpg"));
+        QVERIFY(QDir().mkpath(path("dst")));
+        QVERIFY(QFile::link("../src/a.jpg", path("dst/a.jpg")));
+        QVERIFY(QFile::link("../archive/b.jpg", path("dst/b.jpg")));
+        QVERIFY(QFile::link("../nowhere/c.jpg", path("dst/c.jpg")));
+        for (const bool keepExisting : {true, false}) {
+            BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6));
+            QCOMPARE(runAll(run, keepExisting), keepExisting ? "SSS" : "WWW");
+            for (const char *name : {"dst/a.jpg", "dst/b.jpg", "dst/c.jpg"})
+                QCOMPARE(QFileInfo(path(name)).isSymLink(), keepExisting);
+        }
+        QCOMPARE(TestFiles::contentOf(archived), archive);
+        QCOMPARE(TestFiles::contentOf(path("src/a.jpg")), a);
+        QVERIFY(!QFileInfo::exists(path("nowhere/c.jpg")));
+        QCOMPARE(Fixtures::pictureSize(path("dst/b.jpg")), QSize(8, 6));
+    }
+
+    // 40 files, more than the writes begun ahead: each file takes its new tag only when the run comes to it,
+    // a run destroyed between two files leaves the rest as they were and no temporary behind, a text changed
+    // during the run applies from the next file on, and a file that cannot be written ends the run there.
+    void batchEditWritesAheadButRenamesInOrder()
+    {
+        QStringList names;
+        for (int i = 0; i < 40; ++i)
+            names << QString("p%1.jpg").arg(i, 2, 10, QChar('0'));
+        const QStringList files = pictures(names);
+        const auto title = [&](int i) { return ImageFile::readXpTag(files[i], ImageFile::XPTitle).text; };
+        const auto temporaries = [&] {
+            return QDir(path("")).entryList(QDir::Files | QDir::Hidden).filter(".glossmark-").size();
+        };
+        const QByteArray last = TestFiles::contentOf(files[39]);
+        {
+            BatchEdit::Run run(BatchEdit::listFiles(path(""), 0));
+            QVERIFY(run.writeNext(ImageFile::XPTitle, "first"));
+            QCOMPARE(title(0), "first");
+            QCOMPARE(title(1), "");
+            QVERIFY(temporaries() > 0);
+        }
+        QCOMPARE(temporaries(), 0);
+        QCOMPARE(title(1), "");
+
+        QFile::setPermissions(files[30], QFile::ReadOwner);
+        BatchEdit::Run run(BatchEdit::listFiles(path(""), 0));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(run.writeNext(ImageFile::XPTitle, "a"));
+        while (!run.atEnd())
+            run.writeNext(ImageFile::XPTitle, "b");
+        QVERIFY(run.failed());
+        QCOMPARE(run.next(), 30);
+        QCOMPARE(temporaries(), 0);
+        QStringList titles;
+        for (int i = 0; i < 32; ++i)
+            titles << title(i);
+        QCOMPARE(titles.join(' '), ("a a a" + QString(" b").repeated(27) + "  "));
+        QCOMPARE(TestFiles::contentOf(files[39]), last);
+    }
+
+    // A disk with room for a few temporaries, not for all the writes a run begins ahead: those wait for the
+    // ones before them, and the run writes every file.
+    void batchEditWaitsForRoomOnANearlyFullDisk()
+    {
+        const ScratchFileSystem disk("tmpfs", {"size=2m"});
+        if (!disk.why().isEmpty()) QSKIP(qPrintable(disk.why()));
+        QRandomGenerator random(3);
+        QByteArray trailer(150 * 1024, Qt::Uninitialized);
+        for (char &byte : trailer)
+            byte = char(random.generate());
+        for (int i = 0; i < 8; ++i) {
+            const QString file = Fixtures::writePicture(disk.filePath(QString("p%1.jpg").arg(i)), 16, 12);
+            QFile picture(file);
+            QVERIFY(picture.open(QIODevice::Append) && picture.write(trailer) == trailer.size());
+        }
+        BatchEdit::Run run(BatchEdit::listFiles(disk.path(), 0));
+        int written = 0;
+        while (!run.atEnd())
+            written += run.writeNext(ImageFile::XPTitle, "room") ? 1 : 0;
+        QCOMPARE(written, 8);
+        QCOMPARE(ImageFile::readXpTag(disk.filePath("p7.jpg"), ImageFile::XPTitle).text, "room");
     }
 
     // The second file's destination is read-only: the first is written, the failing one and those after it

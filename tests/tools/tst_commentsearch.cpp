@@ -1,6 +1,6 @@
 // Tests of CommentSearch: which tag texts a keyword text matches, and which files a folder search visits.
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
-#include "platform/imagefile.h"
 #include "tools/commentsearch.h"
 
 #include <QTemporaryDir>

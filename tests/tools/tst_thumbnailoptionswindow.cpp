@@ -22,7 +22,8 @@ private slots:
         QTemporaryDir dir;
         SharedState::tagCommentText = "Beach\r\nat noon";
         SharedState::tagFilePath = Fixtures::writePicture(dir.filePath("a.jpg"), 400, 300);
-        QPointer options = qobject_cast<ThumbnailOptionsWindow *>(Forms::form("ThumbnailOptionsWindow"));
+        QPointer options =
+            qobject_cast<ThumbnailOptionsWindow *>(Forms::form(Forms::Window::ThumbnailOptions));
         QVERIFY(options);
         options->show();
         SharedState::tagCommentText = "read later";

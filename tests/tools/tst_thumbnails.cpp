@@ -1,5 +1,6 @@
 // Tests of the thumbnail drawing and of the loader's order over files that do not load.
 #include "common/testfiles.h"
+#include "core/picturebudget.h"
 #include "main/main_helpers.h"
 #include "tools/thumbnails.h"
 
@@ -65,6 +66,46 @@ private slots:
         QCOMPARE(loader.take(5)->drawnSize, QSize(90, 60));
         // A truncated picture shows what it holds, as the picture loader does.
         QVERIFY(Thumbnails::makeThumbnail(dir.filePath("truncated.jpg"), 0));
+    }
+
+    // A loader over files unchanged since the cache took them decodes none of them: with the decode budget
+    // held elsewhere, every thumbnail still comes. A file written since is made anew, and the cache keeps no
+    // more bytes than it is given, the thumbnail used last staying.
+    void cacheServesUnchangedFilesWithoutDecoding()
+    {
+        QTemporaryDir dir;
+        const QStringList paths = {writePicture(dir.filePath("a.jpg"), 400, 300, Qt::blue),
+                                   writePicture(dir.filePath("b.jpg"), 90, 60, Qt::green)};
+        // The thumbnails that came, in order, until one did not come within a few seconds; then the budget
+        // held elsewhere, if any, is given back, so that a decode waiting for it can end.
+        using Held = std::optional<PictureBudget::Reservation>;
+        const auto load = [&paths](Thumbnails::Cache &cache, Held &&elsewhere = {}) {
+            Thumbnails::Loader loader(paths, 0, false, {}, &cache);
+            QList<std::optional<Thumbnails::Thumbnail>> made;
+            for (int i = 0; i < paths.size(); ++i) {
+                std::optional<std::optional<Thumbnails::Thumbnail>> taken;
+                if (!QTest::qWaitFor([&] { return (taken = loader.tryTake(i)).has_value(); }, 3000)) break;
+                made.append(*taken);
+            }
+            elsewhere.reset();
+            return made;
+        };
+        Thumbnails::Cache cache;
+        const QList<std::optional<Thumbnails::Thumbnail>> first = load(cache);
+        QCOMPARE(first.size(), 2);
+        const QList<std::optional<Thumbnails::Thumbnail>> again =
+            load(cache, Held(std::in_place, PictureBudget::Bytes));
+        QCOMPARE(again.size(), 2);
+        QCOMPARE(again[0]->image, first[0]->image);
+        writePicture(paths[1], 60, 90, Qt::red);
+        const QList<std::optional<Thumbnails::Thumbnail>> changed = load(cache);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed[1]->drawnSize, QSize(60, 90));
+
+        const qint64 one = first[0]->image.sizeInBytes();
+        Thumbnails::Cache small(one * 3 / 2);
+        load(small);
+        QCOMPARE(small.heldBytes(), one);
     }
 };
 

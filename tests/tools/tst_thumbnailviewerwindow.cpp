@@ -2,21 +2,24 @@
 // browsed, a thumbnail clicked, a tag saved, the program closed during a rebuild.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "core/imagefile.h"
+#include "core/picturebudget.h"
 #include "main/main_helpers.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
-#include "platform/imagefile.h"
 #include "platform/inifile.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/thumbnailviewerwindow.h"
 #include "tools/toolfactories.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace MainWindowFixture;
 using TestFiles::contentOf;
@@ -45,7 +48,7 @@ private slots:
         record(record_);
         QFile::remove(IniFile::defaultFilePath());
         viewer = qobject_cast<ThumbnailViewerWindow *>(
-            fromMenu(open(), "thumbnailsAction", "ThumbnailViewerWindow"));
+            fromMenu(open(), "thumbnailsAction", Forms::Window::ThumbnailViewer));
     }
     void cleanup()
     {
@@ -54,7 +57,8 @@ private slots:
     }
 
     // e.jpe is listed but no picture and c.jfif is not listed: the count shows the files listed while the
-    // rebuild runs, then the thumbnails made; the first is selected, a click selects another to save.
+    // rebuild runs, then the thumbnails made; the first is selected, a click selects another to save. An
+    // empty folder then shows no thumbnail, and its own path rather than a file's.
     void rebuildSelectsTheFirstAndSaveWritesTheClickedOne()
     {
         control<QAction>(viewer, "Edit")->trigger();
@@ -109,6 +113,32 @@ private slots:
         QVERIFY(record_.messages.last().prompt.contains("read-only"));
         QCOMPARE(viewer->tagText()->text(), QString("Kept"));
         QCOMPARE(contentOf(b), titled);
+
+        QVERIFY(QDir().mkpath(path("empty")));
+        browse(path("empty"));
+        QCOMPARE(count(), QString("Total Files: 0"));
+        QVERIFY(!viewer->grid()->button(0)->isVisible());
+        QCOMPARE(viewer->statusText(), path("empty") + "/");
+    }
+
+    // While the pictures cannot be decoded (the decode budget is held elsewhere), the window goes on handling
+    // events between one file's progress and the next: the rebuild never blocks on a decode.
+    void theWindowAnswersWhilePicturesDecode()
+    {
+        pictures({"a.jpg", "b.jpg", "c.jpg"});
+        std::optional<PictureBudget::Reservation> elsewhere(std::in_place, PictureBudget::Bytes);
+        int eventsSinceProgress = 0;
+        connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this,
+                [&] { eventsSinceProgress = 0; });
+        QTimer events;
+        events.callOnTimeout([&] {
+            if (++eventsSinceProgress >= 3 && PictureBudget::Budget::shared().waiting() > 0)
+                elsewhere.reset();
+        });
+        events.start(0);
+        browse(path(""));
+        QVERIFY(!elsewhere);
+        QCOMPARE(count(), QString("Total Files: 3"));
     }
 
     // Closing the main window closes every window; the rebuild running in the viewer ends first.
@@ -119,7 +149,7 @@ private slots:
         int files = 0;
         connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this, [&] {
             ++files;
-            Forms::loadedForm("MainWindow")->close();
+            Forms::loadedForm(Forms::Window::Main)->close();
             browse(path("")); // a second Browse while the first runs is not taken
         });
         browse(path(""));

@@ -1,4 +1,4 @@
-// GdiSurface: a device-context-like drawing surface over a QImage, with the pixel rules of the platform's
+// GdiSurface: a device-context-like drawing surface over a QImage, with the pixel rules of Windows'
 // GDI.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <QString>
 #include <memory>
 
-// A rectangle as the platform gives it: right and bottom lie outside.
+// A rectangle as Windows gives it: right and bottom lie outside.
 struct GdiRect
 {
     int left = 0;
@@ -25,7 +25,7 @@ struct GdiRect
 };
 Q_DECLARE_METATYPE(GdiRect)
 
-// Border and flag bits of drawEdge, numbered as the platform numbers them.
+// Border and flag bits of drawEdge, numbered as Windows numbers them.
 namespace Edge {
 enum : unsigned {
     RaisedOuter = 0x1,
@@ -47,7 +47,7 @@ enum : unsigned {
 };
 }
 
-// Format bits of drawText, numbered as the platform numbers them.
+// Format bits of drawText, numbered as Windows numbers them.
 namespace TextFormat {
 enum : unsigned {
     Left = 0x0,
@@ -134,7 +134,7 @@ public:
 
     void setTextEngine(std::shared_ptr<const TextEngine> engine) { m_text = std::move(engine); }
     const TextEngine &textEngine() const;
-    // Formatted text as the platform draws it: "&" marks the access key ("&&" a literal "&") unless NoPrefix,
+    // Formatted text as Windows draws it: "&" marks the access key ("&&" a literal "&") unless NoPrefix,
     // WordBreak breaks lines at blanks to fit the width, line breaks start new lines unless SingleLine,
     // VCenter and Bottom place the text only with SingleLine, and the text is clipped to rect unless NoClip.
     // With CalcRect nothing is drawn and rect's right and bottom become the text's extent. Returns the

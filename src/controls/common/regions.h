@@ -1,4 +1,4 @@
-// Window regions for QWidget::setMask, with the pixel rule of the platform's polygon regions.
+// Window regions for QWidget::setMask, with the pixel rule of Windows' polygon regions.
 #pragma once
 
 #include <QList>

@@ -1,7 +1,7 @@
 // ProgressGeometry: the pixel arithmetic of the progress bar's styles.
 #include "controls/progressbar/progressgeometry.h"
 
-#include "platform/numeric.h"
+#include "core/numeric.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // ProgressMath: value to percentage and back, and the colour mixing of the progress bar's styles.
 #include "controls/progressbar/progressmath.h"
 
+#include "core/numeric.h"
 #include "platform/bgr.h"
-#include "platform/numeric.h"
 #include "platform/syscolors.h"
 
 #include <limits>

@@ -3,8 +3,8 @@
 
 #include "controls/progressbar/progressgeometry.h"
 #include "controls/progressbar/progressmath.h"
+#include "core/numeric.h"
 #include "platform/bgr.h"
-#include "platform/numeric.h"
 #include "platform/syscolors.h"
 
 #include <limits>
@@ -19,7 +19,7 @@ constexpr quint32 white = 0x00FFFFFF;
 constexpr quint32 black = 0x00000000;
 constexpr quint32 silver = 0x00C0C0C0;
 
-// Whether the hatch pattern of the given style has a line at (x, y) of the surface: the platform's six
+// Whether the hatch pattern of the given style has a line at (x, y) of the surface: Windows' six
 // patterns 0 horizontal, 1 vertical, 2 and 3 the two diagonals, 4 cross, 5 diagonal cross, every 8 pixels.
 bool hatchCovers(int style, int x, int y)
 {
@@ -145,7 +145,7 @@ private:
         if (look.brushStyle < std::numeric_limits<qint16>::min() ||
             look.brushStyle > std::numeric_limits<qint16>::max())
             return false;
-        // Only the platform's six patterns make a brush; without one the fill paints nothing.
+        // Only Windows' six patterns make a brush; without one the fill paints nothing.
         if (look.brushStyle < 0 || look.brushStyle > 5) return true;
         const QRect area = onSurface(fill);
         const quint32 space = lightenColor(C, 140);

@@ -25,7 +25,7 @@ SchemeButton::PointerPosition &pointerPosition()
     return provider;
 }
 
-// The platform's numbers for the buttons (1 left, 2 right, 4 middle) and for Shift, Ctrl and Alt.
+// Windows' numbers for the buttons (1 left, 2 right, 4 middle) and for Shift, Ctrl and Alt.
 int buttonCode(Qt::MouseButtons buttons)
 {
     return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
@@ -38,7 +38,7 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-// The platform's virtual key codes; letters, digits and Space share Qt's numbers.
+// Windows' virtual key codes; letters, digits and Space share Qt's numbers.
 int keyCode(int key)
 {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) ||

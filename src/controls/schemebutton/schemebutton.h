@@ -22,7 +22,7 @@ public:
 
     QString caption() const { return m_look.caption; }
     void setCaption(const QString &caption);
-    // The container's tooltip, shown by the platform's tooltip.
+    // The container's tooltip, shown by Windows' tooltip.
     QString toolTipText() const { return toolTip(); }
     void setToolTipText(const QString &text);
     // Enabled is QWidget's own setEnabled(); the button follows it.
@@ -54,7 +54,7 @@ public:
     void setFontName(const QString &name);
     bool showFocusRect() const { return m_look.showFocusRect; }
     void setShowFocusRect(bool show);
-    // The platform's pointer numbers: 0 default, 1 arrow, 99 the custom mouse icon.
+    // Windows' pointer numbers: 0 default, 1 arrow, 99 the custom mouse icon.
     int mousePointer() const { return m_mousePointer; }
     void setMousePointer(int pointer);
     QImage mouseIcon() const { return m_mouseIcon; }

@@ -8,7 +8,7 @@
 namespace SchemeLayout {
 namespace {
 
-// Only blanks count, as in the platform's own trimming: a caption of tabs is still a caption.
+// Only blanks count, as in Windows' own trimming: a caption of tabs is still a caption.
 bool blankOnly(const QString &text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });

@@ -8,9 +8,9 @@
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "controls/styledbutton/styledbuttonprimitives.h"
 #include "controls/styledbutton/styledbuttontip.h"
+#include "core/numeric.h"
 #include "platform/events.h"
 #include "platform/messagehook.h"
-#include "platform/numeric.h"
 #include "platform/shell.h"
 #include "platform/syscolors.h"
 

@@ -3,7 +3,7 @@
 
 #include "controls/common/textengine.h"
 #include "controls/styledbutton/styledbuttonprimitives.h"
-#include "platform/numeric.h"
+#include "core/numeric.h"
 #include "platform/syscolors.h"
 
 #include <QMouseEvent>

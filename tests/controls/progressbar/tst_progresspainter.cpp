@@ -35,11 +35,13 @@ QImage tile()
 
 ProgressLook look(int style, int percentage, int orientation = 0, bool showText = false)
 {
-    return {.percentage = percentage,
-            .color = green,
-            .style = style,
-            .orientation = orientation,
-            .showText = showText};
+    ProgressLook l;
+    l.percentage = percentage;
+    l.color = green;
+    l.style = style;
+    l.orientation = orientation;
+    l.showText = showText;
+    return l;
 }
 
 } // namespace

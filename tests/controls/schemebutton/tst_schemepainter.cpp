@@ -20,7 +20,11 @@ constexpr quint32 Red = 0x0000FF, White = 0xFFFFFF;
 // F0F0F0. The fixed text engine draws each character as a box, so "OK" lies at x 14-18 and 20-24, y 5-13.
 Look lookFor(int type, const QImage &picture = {})
 {
-    Look l{.width = W, .height = H, .buttonType = type, .colorScheme = SchemeColors::FixedGreys};
+    Look l;
+    l.width = W;
+    l.height = H;
+    l.buttonType = type;
+    l.colorScheme = SchemeColors::FixedGreys;
     l.caption = QStringLiteral("OK");
     l.pictureNormal = picture;
     l.pictureWidth = picture.width();

@@ -1,0 +1,491 @@
+// AtomicFile: a verified temporary file renamed over the original, with the checks rename does not make.
+#include "core/atomicfile.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/magic.h>
+#include <mutex>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// Our temporaries are ".<name>.glossmark-XXXXXX", the X from mkstemp.
+constexpr QByteArrayView TemporaryMarker(".glossmark-");
+constexpr qsizetype TemporaryRandom = 6;
+// Far longer than writing and reading back any picture takes, so a temporary this old belongs to no write
+// still running (in this program or another instance of it).
+constexpr time_t StaleAfterSeconds = 60 * 60;
+// How much of the end of carried-over data is compared after the copy: the end of the picture data and any
+// trailer behind it.
+constexpr qint64 TailEndChecked = 64 * 1024;
+
+WriteFailure failureOf(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteFailure::ReadOnly;
+    case ENOENT:
+    case ENOTDIR:
+        return WriteFailure::Vanished;
+    case ENOSPC:
+    case EDQUOT:
+        return WriteFailure::DiskFull;
+    default:
+        return WriteFailure::WriteError;
+    }
+}
+
+// Windows' rule that a file marked read-only is not written, by whoever: the owner's write bit; and the
+// system's rule for this user.
+bool mayWrite(const QByteArray &name, const struct stat &st)
+{
+    return (st.st_mode & S_IWUSR) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
+}
+
+bool writeAll(int fd, const char *bytes, qint64 size)
+{
+    for (qint64 done = 0; done < size;) {
+        const ssize_t put = ::write(fd, bytes + done, size_t(size - done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        done += put;
+    }
+    return true;
+}
+
+// n bytes at offset of the open file, or nothing where fewer are there.
+std::optional<QByteArray> readAt(int fd, qint64 offset, qint64 n)
+{
+    QByteArray bytes(n, Qt::Uninitialized);
+    for (qint64 done = 0; done < n;) {
+        const ssize_t got = ::pread(fd, bytes.data() + done, size_t(n - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return std::nullopt;
+        done += got;
+    }
+    return bytes;
+}
+
+// Appends n bytes of the file src from offset from on behind what fd holds: inside the kernel where the
+// file system can (without a copy through this process), else through a buffer.
+bool copyBytes(int fd, int src, off_t &from, qint64 n)
+{
+    bool inKernel = true;
+    QByteArray buffer;
+    while (n > 0) {
+        const qint64 chunk = std::min<qint64>(n, inKernel ? qint64(1) << 30 : qint64(1) << 20);
+        ssize_t moved = 0;
+        if (inKernel) {
+            moved = ::copy_file_range(src, &from, fd, nullptr, size_t(chunk), 0);
+            if (moved < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+                inKernel = false;
+                continue;
+            }
+        } else {
+            buffer.resize(chunk);
+            moved = ::pread(src, buffer.data(), size_t(chunk), from);
+            if (moved > 0 && !writeAll(fd, buffer.constData(), moved)) return false;
+            if (moved > 0) from += moved;
+        }
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) return false; // the source is shorter than it was
+        n -= moved;
+    }
+    return true;
+}
+
+// The devices whose file systems refused to share blocks although their kind can (XFS made without reflink).
+std::mutex refusedMutex;
+QSet<dev_t> refusedClones;
+
+dev_t deviceOf(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 ? st.st_dev : dev_t(0);
+}
+
+// Makes fd's bytes from `to` on share the blocks of src's n bytes from `from` on (to its end); both offsets
+// are whole blocks.
+bool cloneBytes(int fd, int src, off_t from, qint64 n, qint64 to)
+{
+    struct file_clone_range range = {src, quint64(from), quint64(n), quint64(to)};
+    if (::ioctl(fd, FICLONERANGE, &range) == 0) return true;
+    if (errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS) {
+        const std::lock_guard lock(refusedMutex);
+        refusedClones.insert(deviceOf(src));
+    }
+    return false;
+}
+
+// Appends the content's tail behind what fd holds. Where the file system shares blocks and the tail starts
+// at the same place within a block in both files, its whole blocks are shared instead of copied.
+bool copyTail(int fd, const FileContent &content)
+{
+    off_t from = off_t(content.tailOffset);
+    qint64 left = content.tailSize;
+    const qint64 to = content.head.size();
+    const qint64 block = cloneAlignment(content.tailDescriptor);
+    if (block > 0 && left > block && (to - from) % block == 0) {
+        const qint64 lead = (block - from % block) % block;
+        if (!copyBytes(fd, content.tailDescriptor, from, lead)) return false;
+        left -= lead;
+        if (cloneBytes(fd, content.tailDescriptor, from, left, to + lead)) return true;
+    }
+    return copyBytes(fd, content.tailDescriptor, from, left);
+}
+
+// What is checked of the written file before it takes the name: its length, its head read back through the
+// descriptor (so what is checked is what the kernel holds), and the tail's last bytes against the source's.
+std::optional<QByteArray> readBackHead(int fd, const FileContent &content)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_size != content.head.size() + content.tailSize) return std::nullopt;
+    std::optional<QByteArray> head = readAt(fd, 0, content.head.size());
+    if (!head || *head != content.head) return std::nullopt;
+    const qint64 end = std::min<qint64>(content.tailSize, TailEndChecked);
+    if (end > 0 && readAt(fd, st.st_size - end, end) !=
+                       readAt(content.tailDescriptor, content.tailOffset + content.tailSize - end, end))
+        return std::nullopt;
+    return head;
+}
+
+// "." + name + marker + random part beside path, the name shortened (by whole characters) where the
+// template would pass the longest name a folder entry may have.
+QByteArray temporaryTemplate(const QString &path)
+{
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    QString name = info.fileName();
+    QByteArray encoded = QFile::encodeName(name);
+    const qsizetype extra = 1 + TemporaryMarker.size() + TemporaryRandom;
+    while (encoded.size() + extra > NAME_MAX && !name.isEmpty()) {
+        name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+        encoded = QFile::encodeName(name);
+    }
+    return folder + "/." + encoded + TemporaryMarker.toByteArray() + QByteArray(TemporaryRandom, 'X');
+}
+
+bool isTemporaryName(QByteArrayView name)
+{
+    const qsizetype random = name.size() - TemporaryRandom;
+    if (!name.startsWith('.') || random - TemporaryMarker.size() < 1 ||
+        name.sliced(random - TemporaryMarker.size(), TemporaryMarker.size()) != TemporaryMarker)
+        return false;
+    return std::all_of(name.begin() + random, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// Removes the temporaries of this user's that a killed write left in folder; returns how many. Each folder
+// is looked at once a run, unless it is full.
+int removeStaleTemporaries(const QByteArray &folder, bool full = false)
+{
+    static std::mutex mutex;
+    static QSet<QByteArray> cleaned;
+    {
+        const std::lock_guard lock(mutex);
+        if (cleaned.contains(folder) && !full) return 0;
+        cleaned.insert(folder);
+    }
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir) return 0;
+    const time_t now = ::time(nullptr);
+    int removed = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        struct stat st;
+        if (isTemporaryName(entry->d_name) &&
+            ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid() && now - st.st_mtime > StaleAfterSeconds &&
+            ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+thread_local FolderSyncs *openSyncs = nullptr;
+
+void syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The names of a file's extended attributes, NUL-separated; empty where the file system keeps none.
+std::optional<QByteArray> attributeNames(const std::function<ssize_t(char *, size_t)> &list)
+{
+    for (;;) {
+        const ssize_t size = list(nullptr, 0);
+        if (size < 0) return errno == ENOTSUP ? std::optional(QByteArray()) : std::nullopt;
+        QByteArray names(size, Qt::Uninitialized);
+        const ssize_t got = list(names.data(), names.size());
+        if (got >= 0) return names.first(got);
+        if (errno != ERANGE) return std::nullopt; // else it grew meanwhile
+    }
+}
+
+QList<QByteArray> splitNames(const QByteArray &names)
+{
+    QList<QByteArray> list = names.split('\0');
+    list.removeAll(QByteArray());
+    return list;
+}
+
+// Gives the temporary the original's extended attributes (POSIX ACLs are stored as such), and removes those
+// it got from its folder that the original lacks, where the system allows.
+bool copyExtendedAttributes(const QByteArray &original, int temporary)
+{
+    const auto names = attributeNames(
+        [&](char *buffer, size_t size) { return ::listxattr(original.constData(), buffer, size); });
+    const auto present =
+        attributeNames([&](char *buffer, size_t size) { return ::flistxattr(temporary, buffer, size); });
+    if (!names || !present) return false;
+    const QList<QByteArray> wanted = splitNames(*names);
+    for (const QByteArray &name : splitNames(*present))
+        if (!wanted.contains(name)) ::fremovexattr(temporary, name.constData());
+    for (const QByteArray &name : wanted) {
+        QByteArray value;
+        ssize_t size = 0;
+        do {
+            size = ::getxattr(original.constData(), name.constData(), nullptr, 0);
+            if (size < 0) return false;
+            value.resize(size);
+            size = ::getxattr(original.constData(), name.constData(), value.data(), value.size());
+        } while (size < 0 && errno == ERANGE);
+        if (size < 0) return false;
+        value.truncate(size);
+        if (::fsetxattr(temporary, name.constData(), value.constData(), value.size(), 0) == 0) continue;
+        // An attribute the system sets itself (a security label) may hold the value already.
+        QByteArray held(value.size() + 1, Qt::Uninitialized);
+        if (::fgetxattr(temporary, name.constData(), held.data(), held.size()) != value.size() ||
+            held.first(value.size()) != value)
+            return false;
+    }
+    return true;
+}
+
+// The owner and group first, since a change of owner clears the setuid and setgid bits, then the attributes
+// (an ACL sets the group bits), then the whole mode. A file this user may not give to its owner is not given
+// away: the write is refused. What counts is the outcome: a file system that keeps one owner and mode for
+// all its files (FAT on a memory card) refuses both calls, and the temporary has them already.
+WriteFailure keepAttributes(int temporary, const QByteArray &original, const struct stat &st)
+{
+    struct stat now;
+    [[maybe_unused]] const int owned = ::fchown(temporary, st.st_uid, st.st_gid);
+    if (::fstat(temporary, &now) != 0 || now.st_uid != st.st_uid || now.st_gid != st.st_gid)
+        return WriteFailure::ReadOnly;
+    if (!copyExtendedAttributes(original, temporary)) return WriteFailure::WriteError;
+    [[maybe_unused]] const int moded = ::fchmod(temporary, st.st_mode & 07777);
+    if (::fstat(temporary, &now) != 0 || (now.st_mode & 07777) != (st.st_mode & 07777))
+        return WriteFailure::ReadOnly;
+    return WriteFailure::None;
+}
+
+// The steps replaceFileAtomically adds to writeThroughTemporary's for the file name (canonical) found as st.
+struct ReplacementSteps
+{
+    PendingWrite::Prepare prepare;
+    PendingWrite::Place place;
+};
+ReplacementSteps replacementSteps(const QByteArray &name, const struct stat &st,
+                                  const RegularFile::Version &expected)
+{
+    return {[name, st](int fd) { return keepAttributes(fd, name, st); },
+            [name, expected](const QByteArray &temporary) {
+                // Whatever another program did meanwhile (appended, truncated, replaced the file, put a
+                // symlink in its place) stays; and a file deleted or renamed meanwhile must not come back.
+                struct stat now;
+                if (::lstat(name.constData(), &now) != 0) return failureOf(errno);
+                if (!S_ISREG(now.st_mode) || !(RegularFile::Version::of(now) == expected))
+                    return WriteFailure::Changed;
+                if (!mayWrite(name, now)) return WriteFailure::ReadOnly;
+                return ::rename(temporary.constData(), name.constData()) == 0 ? WriteFailure::None
+                                                                              : failureOf(errno);
+            }};
+}
+
+// The file a replacement writes: path's target, a regular file this user may replace, still the version
+// read; else why not.
+std::optional<ReplacementSteps> replacementOf(const QString &path,
+                                              const std::optional<RegularFile::Version> &read,
+                                              QString &target, WriteFailure &failure)
+{
+    target = QFileInfo(path).canonicalFilePath();
+    const QByteArray name = QFile::encodeName(target);
+    struct stat st;
+    failure = WriteFailure::None;
+    if (target.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        failure = WriteFailure::Vanished;
+    else if (read && !(RegularFile::Version::of(st) == *read))
+        failure = WriteFailure::Changed;
+    else if (!mayWrite(name, st))
+        failure = WriteFailure::ReadOnly;
+    if (failure != WriteFailure::None) return std::nullopt;
+    return replacementSteps(name, st, read.value_or(RegularFile::Version::of(st)));
+}
+
+} // namespace
+
+qint64 cloneAlignment(int descriptor)
+{
+    struct statfs fs;
+    if (::fstatfs(descriptor, &fs) != 0 || (fs.f_type != XFS_SUPER_MAGIC && fs.f_type != BTRFS_SUPER_MAGIC))
+        return 0;
+    const std::lock_guard lock(refusedMutex);
+    return refusedClones.contains(deviceOf(descriptor)) ? 0 : qint64(fs.f_bsize);
+}
+
+PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,
+                           Place place)
+    : m_content(std::move(content)), m_verify(std::move(verify)), m_place(std::move(place)),
+      m_temporary(temporaryTemplate(path))
+{
+    m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        m_failure = failureOf(errno);
+        m_temporary.clear();
+        return;
+    }
+    errno = 0;
+    m_failure = writeAll(m_fd, m_content.head.constData(), m_content.head.size()) && copyTail(m_fd, m_content)
+                    ? prepare(m_fd)
+                    : failureOf(errno);
+}
+
+PendingWrite::~PendingWrite()
+{
+    discard();
+}
+
+void PendingWrite::discard()
+{
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.isEmpty()) ::unlink(m_temporary.constData());
+    m_temporary.clear();
+}
+
+void PendingWrite::settle()
+{
+    if (m_failure != WriteFailure::None || m_fd < 0) return;
+    // fdatasync: the data and the size. The owner, mode and attributes set above are journalled before the
+    // rename, so the folder's sync commits them with it.
+    std::optional<QByteArray> head;
+    if (::fdatasync(m_fd) != 0)
+        m_failure = failureOf(errno);
+    else if (!(head = readBackHead(m_fd, m_content)))
+        m_failure = WriteFailure::WriteError;
+    else if (m_verify && !m_verify(*head))
+        m_failure = WriteFailure::Refused;
+}
+
+WriteResult PendingWrite::finish()
+{
+    if (m_failure == WriteFailure::None && ::close(std::exchange(m_fd, -1)) != 0)
+        m_failure = failureOf(errno);
+    if (m_failure == WriteFailure::None) m_failure = m_place(m_temporary);
+    if (m_failure != WriteFailure::None) {
+        discard();
+        return {m_failure};
+    }
+    const QByteArray folder = m_temporary.left(m_temporary.lastIndexOf('/') + 1);
+    m_temporary.clear(); // it has the file's name now
+    if (!FolderSyncs::defer(folder)) syncFolder(folder);
+    removeStaleTemporaries(folder);
+    return {};
+}
+
+WriteResult writeThroughTemporary(const QString &path, const FileContent &content,
+                                  const std::function<WriteFailure(int descriptor)> &prepare,
+                                  const std::function<bool(const QByteArray &)> &verify,
+                                  const std::function<WriteFailure(const QByteArray &temporary)> &place)
+{
+    for (bool again = true;; again = false) {
+        PendingWrite write(path, content, prepare, verify, place);
+        write.settle();
+        const WriteResult result = write.finish();
+        // A disk that a killed run's temporaries filled gets that room back.
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        if (!again || result.failure != WriteFailure::DiskFull ||
+            removeStaleTemporaries(folder + '/', true) == 0)
+            return result;
+    }
+}
+
+bool mayReplace(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    struct stat st;
+    return !name.isEmpty() && ::stat(name.constData(), &st) == 0 && mayWrite(name, st);
+}
+
+WriteResult replaceFileAtomically(const QString &path, const FileContent &content,
+                                  const std::function<bool(const QByteArray &)> &verify,
+                                  const std::optional<RegularFile::Version> &read)
+{
+    QString target;
+    WriteFailure failure;
+    const std::optional<ReplacementSteps> steps = replacementOf(path, read, target, failure);
+    if (!steps) return {failure};
+    return writeThroughTemporary(target, content, steps->prepare, verify, steps->place);
+}
+
+WriteResult replaceFileAtomically(const QString &path, const QByteArray &content,
+                                  const std::function<bool(const QByteArray &)> &verify,
+                                  const std::optional<RegularFile::Version> &read)
+{
+    return replaceFileAtomically(path, FileContent{content}, verify, read);
+}
+
+std::unique_ptr<PendingWrite> beginReplacing(const QString &path, const FileContent &content,
+                                             PendingWrite::Verify verify,
+                                             const std::optional<RegularFile::Version> &read,
+                                             WriteFailure *failure)
+{
+    QString target;
+    WriteFailure why;
+    const std::optional<ReplacementSteps> steps = replacementOf(path, read, target, why);
+    if (failure) *failure = why;
+    if (!steps) return nullptr;
+    return std::make_unique<PendingWrite>(target, content, steps->prepare, std::move(verify), steps->place);
+}
+
+FolderSyncs::Scope::Scope(FolderSyncs &syncs) : m_outer(std::exchange(openSyncs, &syncs)) {}
+
+FolderSyncs::Scope::~Scope()
+{
+    openSyncs = m_outer;
+}
+
+void FolderSyncs::flush()
+{
+    for (const QByteArray &folder : std::exchange(m_folders, {}))
+        syncFolder(folder);
+}
+
+bool FolderSyncs::defer(const QByteArray &folder)
+{
+    if (!openSyncs) return false;
+    openSyncs->m_folders.insert(folder);
+    return true;
+}

@@ -1,0 +1,153 @@
+// AtomicFile: replacing a user's file so that it is never left missing, empty or partly written.
+#pragma once
+
+#include "core/regularfile.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Why a file was not written.
+enum class WriteFailure {
+    None,
+    ReadOnly,   // the file, or its folder, may not be written by this user, or its owner could not be kept
+    Vanished,   // nothing (or no regular file) is there any more
+    Changed,    // another program changed or replaced the file since it was read
+    DiskFull,   // no room for the new file on the disk (or in this user's quota)
+    WriteError, // the disk refused the bytes, or they did not read back as written
+    Refused,    // the verification refused the bytes read back
+};
+struct WriteResult
+{
+    WriteFailure failure = WriteFailure::None;
+    explicit operator bool() const { return failure == WriteFailure::None; }
+};
+
+// A file's new content: head, then tailSize bytes of the open file tailDescriptor from tailOffset on (the
+// picture data a header edit carries over), which are never held in memory.
+struct FileContent
+{
+    QByteArray head;
+    int tailDescriptor = -1;
+    qint64 tailOffset = 0;
+    qint64 tailSize = 0;
+};
+
+// The block size of the file system the open file lies on where it shares blocks between files (XFS,
+// Btrfs) and has not refused to; 0 where it copies. Where a content's tail starts at the same place within a
+// block in the new file as in the file it comes from, its whole blocks are then shared, not copied.
+qint64 cloneAlignment(int descriptor);
+
+// Whether this user may replace the file at path: its owner has write permission (Windows' read-only mark,
+// which binds whoever runs the program) and the system lets this user write it.
+bool mayReplace(const QString &path);
+
+// Replaces the content of the existing regular file at path with content.
+// The new bytes go to a temporary file in the same folder and are flushed; its length is checked, its head
+// read back (verify, when given, sees the head as read back and may refuse it) and the tail's last 64 KiB
+// compared with the source's; only then is the temporary renamed over the file and the change synced to
+// disk. The file keeps its whole mode (setuid and setgid bits too), its owner and group and
+// its extended attributes (its ACLs among them); where the owner or group cannot be kept the file is not
+// touched rather than given away. A symlink is written through to its target. A missing file is not created;
+// a file the caller may not write, or whose owner has no write permission (whoever runs the program), is not
+// touched. Just before the rename the file must still be the one read: `read` when given (the version the
+// content was made from), else the one found when the call began. On any failure, or a refusal, the original
+// stays byte-identical. A hard link to the file keeps the old content: the rename gives the name a new file.
+WriteResult replaceFileAtomically(const QString &path, const FileContent &content,
+                                  const std::function<bool(const QByteArray &)> &verify = {},
+                                  const std::optional<RegularFile::Version> &read = std::nullopt);
+// The same with all of the content in memory.
+WriteResult replaceFileAtomically(const QString &path, const QByteArray &content,
+                                  const std::function<bool(const QByteArray &)> &verify = {},
+                                  const std::optional<RegularFile::Version> &read = std::nullopt);
+
+// The steps every whole-file write shares: content goes to a new hidden temporary file in path's folder,
+// named so that it is recognisably ours (its name fits however long path's own name is); prepare(descriptor)
+// gives it its mode and owner; it is flushed and checked as above, and verify (when given) may refuse the
+// head read back; then place(temporary) gives it its final name. The temporary is removed whenever a step
+// fails; after a placing the folder is synced, and our own temporaries that a killed earlier run left there
+// are removed. When the disk is full they are removed at once and, where that made room, the write is made
+// once more.
+WriteResult writeThroughTemporary(const QString &path, const FileContent &content,
+                                  const std::function<WriteFailure(int descriptor)> &prepare,
+                                  const std::function<bool(const QByteArray &)> &verify,
+                                  const std::function<WriteFailure(const QByteArray &temporary)> &place);
+
+// One write through a temporary in three steps, so that a batch can overlap the waits of many: the
+// constructor writes the temporary (content, then prepare) as writeThroughTemporary does; settle(), on any
+// thread, syncs its data, reads it back and checks it; finish() gives it its name (place) where all went
+// well, and syncs its folder as writeThroughTemporary does. Destroyed unfinished, it removes the temporary:
+// the file stays as it was.
+class PendingWrite
+{
+public:
+    using Prepare = std::function<WriteFailure(int descriptor)>;
+    using Verify = std::function<bool(const QByteArray &)>;
+    using Place = std::function<WriteFailure(const QByteArray &temporary)>;
+
+    PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,
+                 Place place);
+    ~PendingWrite();
+    PendingWrite(const PendingWrite &) = delete;
+    PendingWrite &operator=(const PendingWrite &) = delete;
+
+    // The first step's failure, or settle()'s once it ran.
+    WriteFailure failure() const { return m_failure; }
+    void settle();
+    WriteResult finish();
+
+private:
+    void discard();
+
+    FileContent m_content;
+    Verify m_verify;
+    Place m_place;
+    QByteArray m_temporary;
+    int m_fd = -1;
+    WriteFailure m_failure = WriteFailure::None;
+};
+
+// The replacement replaceFileAtomically makes, as a PendingWrite; nothing when the file cannot be replaced
+// (failure then says why). content's tail descriptor must stay open until the write is finished.
+std::unique_ptr<PendingWrite> beginReplacing(const QString &path, const FileContent &content,
+                                             PendingWrite::Verify verify,
+                                             const std::optional<RegularFile::Version> &read,
+                                             WriteFailure *failure);
+
+// The folder syncs of a batch of writes. While a Scope of it is open on a thread, the writes that thread
+// makes sync each file's data as always but leave the sync of their folders to flush(), once a folder, so
+// that a batch pays one sync a file and one a folder. A crash before the flush can only lose a rename: the
+// file then holds its old content, never a torn one.
+class FolderSyncs
+{
+public:
+    FolderSyncs() = default;
+    ~FolderSyncs() { flush(); }
+    FolderSyncs(const FolderSyncs &) = delete;
+    FolderSyncs &operator=(const FolderSyncs &) = delete;
+
+    class Scope
+    {
+    public:
+        explicit Scope(FolderSyncs &syncs);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        FolderSyncs *m_outer;
+    };
+
+    // Syncs the folders written since the last flush.
+    void flush();
+    // Whether the folder's sync is left to the open scope's flush; false when no scope is open on this
+    // thread.
+    static bool defer(const QByteArray &folder);
+
+private:
+    QSet<QByteArray> m_folders;
+};

@@ -1,0 +1,191 @@
+// FolderScan: directory listings in a stable, case-insensitive name order.
+#include "core/folderscan.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace FolderScan {
+namespace {
+
+constexpr QDir::SortFlags NameOrder = QDir::Name | QDir::IgnoreCase;
+
+QStringList keepJpegNames(const QStringList &paths)
+{
+    QStringList kept;
+    for (const QString &path : paths)
+        if (isJpegFileName(path)) kept.append(path);
+    return kept;
+}
+
+// The order QDir::Name | QDir::IgnoreCase gives: names compared in lower case.
+void sortByName(QStringList &names)
+{
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(names.size());
+    for (const QString &name : std::as_const(names))
+        keyed.emplace_back(name.toLower(), name);
+    std::sort(keyed.begin(), keyed.end());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        names[i] = keyed[i].second;
+}
+
+bool holdsName(QByteArrayView name)
+{
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
+    return ascii || QFile::encodeName(QFile::decodeName(name.toByteArray())) == name;
+}
+
+enum class Kind { Other, File, Folder };
+
+// What the entry is, as the scan takes it: links to files are files, links to folders are not followed.
+// The listing's own type spares a lookup for all but links and file systems that do not give one.
+Kind kindOf(DIR *dir, const dirent *entry)
+{
+    if (entry->d_type == DT_REG) return Kind::File;
+    if (entry->d_type == DT_DIR) return Kind::Folder;
+    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return Kind::Other;
+    struct stat info;
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) return Kind::Other;
+    if (S_ISDIR(info.st_mode)) return Kind::Folder;
+    if (!S_ISLNK(info.st_mode)) return S_ISREG(info.st_mode) ? Kind::File : Kind::Other;
+    return fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode) ? Kind::File
+                                                                                      : Kind::Other;
+}
+
+// Counts, in the folder open at descriptor, the files that nameTest takes: those whose names cannot be held
+// (all of them, where the folder's own name could not be), then those in its subfolders. Takes the
+// descriptor.
+int countUnreadable(int descriptor, bool folderHeld, bool recurse,
+                    const std::function<bool(const QString &)> &nameTest)
+{
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(fdopendir(descriptor), closedir);
+    if (!dir) {
+        close(descriptor);
+        return 0;
+    }
+    int count = 0;
+    while (const dirent *entry = readdir(dir.get())) {
+        const QByteArrayView name(entry->d_name);
+        if (name.startsWith('.')) continue;
+        const bool held = folderHeld && holdsName(name);
+        // A file whose name can be held is listed by the scan: only folders need a closer look then.
+        if (held && (entry->d_type == DT_REG || !recurse)) continue;
+        const Kind kind = kindOf(dir.get(), entry);
+        if (kind == Kind::File) {
+            if (!held && nameTest(QFile::decodeName(name.toByteArray()))) ++count;
+        } else if (kind == Kind::Folder && recurse) {
+            const int sub = openat(dirfd(dir.get()), entry->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (sub >= 0) count += countUnreadable(sub, held, true, nameTest);
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+int filesWithUnreadableNames(const QString &folder, bool recurse,
+                             const std::function<bool(const QString &name)> &nameTest)
+{
+    if (folder.isEmpty()) return 0;
+    const int descriptor = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return 0;
+    return countUnreadable(descriptor, true, recurse, nameTest);
+}
+
+QString unreadableNamesNote(int count)
+{
+    if (count == 1) return QStringLiteral("1 file could not be read because its name is not UTF-8.");
+    return QStringLiteral("%1 files could not be read because their names are not UTF-8.").arg(count);
+}
+
+bool isJpegFileName(const QString &name)
+{
+    static const QStringList threeLetters{"jpg", "JPG", "jpe", "JPE"};
+    static const QStringList fourLetters{"jpeg", "JPEG", "JFIF", "jfif"};
+    return threeLetters.contains(name.right(3)) || fourLetters.contains(name.right(4));
+}
+
+QString withTrailingSlash(const QString &path)
+{
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/'))) return path;
+    return path + QLatin1Char('/');
+}
+
+bool visitFolder(const QString &folder, const QString &pattern, bool recurse, const Visitor &visit)
+{
+    const QString path = withTrailingSlash(folder);
+    if (path.isEmpty()) return true;
+    const bool everyName = pattern == QLatin1String("*.*");
+    // One listing gives both the files and the subfolders (the pattern applies to files only), read with
+    // the types the listing itself gives. Dot-names, FIFOs, sockets, devices and broken links stay out, and
+    // so do names that are not UTF-8, which no path here can hold.
+    const int descriptor = open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return true;
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(fdopendir(descriptor), closedir);
+    if (!dir) {
+        close(descriptor);
+        return true;
+    }
+    QStringList names, subfolders;
+    while (const dirent *entry = readdir(dir.get())) {
+        const QByteArrayView bytes(entry->d_name);
+        if (bytes.startsWith('.') || !holdsName(bytes)) continue;
+        const Kind kind = kindOf(dir.get(), entry);
+        if (kind == Kind::Other) continue;
+        const QString name = QFile::decodeName(bytes.toByteArray());
+        if (kind == Kind::File) {
+            if (everyName || QDir::match(pattern, name)) names.append(name);
+        } else if (recurse && entry->d_type != DT_LNK) {
+            subfolders.append(name);
+        }
+    }
+    sortByName(names);
+    for (const QString &name : std::as_const(names))
+        if (!visit(path + name)) return false;
+    names.clear();
+    sortByName(subfolders);
+    for (const QString &name : std::as_const(subfolders))
+        if (!visitFolder(path + name, pattern, true, visit)) return false;
+    return true;
+}
+
+void scanFolder(QStringList &files, QString &path, const QString &pattern, bool recurse)
+{
+    path = withTrailingSlash(path);
+    visitFolder(path, pattern, recurse, [&files](const QString &file) {
+        files.append(file);
+        return true;
+    });
+}
+
+QStringList folderFiles(const QString &folder)
+{
+    QStringList files;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden, NameOrder))
+        files.append(folder + name);
+    return files;
+}
+
+QStringList jpegFilesOfFolder(const QString &folder)
+{
+    return keepJpegNames(folderFiles(folder));
+}
+
+QStringList jpegFilesUnder(const QString &folder)
+{
+    QStringList files;
+    QString path = folder;
+    scanFolder(files, path, QStringLiteral("*.*"), true);
+    return keepJpegNames(files);
+}
+
+} // namespace FolderScan

@@ -1,0 +1,863 @@
+// ImageFile: a narrow EXIF editor. It walks the JPEG markers to the EXIF segment and edits IFD0 in place,
+// moving nothing that other data may point to, so maker notes, thumbnails and every offset stay valid.
+#include "core/imagefile.h"
+
+#include "core/atomicfile.h"
+#include "core/jpegsegments.h"
+#include "core/regularfile.h"
+#include "core/tiffdata.h"
+
+#include <QBuffer>
+#include <QByteArrayView>
+#include <QFile>
+#include <QImageReader>
+#include <QList>
+#include <QSet>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace ImageFile {
+namespace {
+
+using namespace TiffData;
+using JpegSegments::ExifSignature;
+using JpegSegments::ExifTiffStart;
+
+constexpr qint64 MaxSegmentLength = 0xFFFF; // the length field counts itself
+
+bool isXpTag(int tag)
+{
+    return std::find(std::begin(XpTags), std::end(XpTags), tag) != std::end(XpTags);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// JPEG markers
+
+struct JpegLayout
+{
+    bool isJpeg = false;     // starts with SOI
+    bool wellFormed = false; // an intact marker sequence from SOI to SOS
+    qint64 exifStart = -1;   // marker of the first EXIF APP1 segment
+    qint64 exifSize = 0;     // marker, length field and payload
+    qint64 insertAt = 2;     // where a new EXIF segment goes: after SOI and the APP0 segments that follow it
+    qint64 headerEnd = 0;    // past the SOS segment, where the compressed picture data begin
+};
+
+// Source: a walker's source with exifFound(offset, n) besides.
+template <typename Source> JpegLayout walkMarkers(Source &source)
+{
+    JpegLayout layout;
+    JpegSegments::Walker walker(source);
+    if (!walker.startsWithSoi()) return layout;
+    layout.isJpeg = true;
+    bool inLeadingApp0 = true;
+    while (walker.next()) {
+        const JpegSegments::Marker &marker = walker.marker();
+        if (JpegSegments::hasNoLength(marker.code)) {
+            inLeadingApp0 = false;
+            continue;
+        }
+        if (marker.code == 0x00 || marker.code == JpegSegments::Soi || marker.code == JpegSegments::Eoi ||
+            !walker.skipPayload())
+            return layout;
+        if (marker.code == JpegSegments::Sos) {
+            layout.wellFormed = true;
+            layout.headerEnd = marker.end;
+            return layout;
+        }
+        if (marker.code == JpegSegments::App0 && inLeadingApp0)
+            layout.insertAt = marker.end;
+        else
+            inLeadingApp0 = false;
+        if (marker.code == JpegSegments::App1 && layout.exifStart < 0 &&
+            marker.end - marker.pos >= ExifTiffStart) {
+            const uchar *signature = source.bytes(marker.pos + 4, ExifSignature.size());
+            if (signature && QByteArrayView(signature, ExifSignature.size()) == ExifSignature) {
+                layout.exifStart = marker.pos;
+                layout.exifSize = marker.end - marker.pos;
+                source.exifFound(layout.exifStart, layout.exifSize);
+            }
+        }
+    }
+    return layout;
+}
+
+class MemorySource : public JpegSegments::ByteSource
+{
+public:
+    using ByteSource::ByteSource;
+    void exifFound(qint64, qint64) {}
+    QByteArrayView exif(const JpegLayout &layout) const
+    {
+        return data().sliced(layout.exifStart, layout.exifSize);
+    }
+    QByteArrayView header() const { return data().first(std::min<qint64>(size(), HeaderProbeSize)); }
+    static constexpr qint64 HeaderProbeSize = 4096;
+};
+
+// Reads the leading segments through a window that is refilled with one pread when a wanted range lies
+// outside it. Each read takes a little more than asked for, so the small segments behind the one asked for
+// come along.
+class FileSource
+{
+public:
+    explicit FileSource(const RegularFile::Reader &file) : m_file(file) {}
+    qint64 size() const { return m_file.size(); }
+    const uchar *bytes(qint64 offset, qint64 n)
+    {
+        if (offset < 0 || n < 0 || offset > size() - n) return nullptr;
+        if (offset < m_start || offset + n > m_start + m_window.size()) {
+            const qint64 wanted = std::min(size() - offset, n + ReadAhead);
+            // A fresh buffer, not a resize: the EXIF segment may still share the old one.
+            m_window = QByteArray(wanted, Qt::Uninitialized);
+            if (m_file.readAt(offset, m_window.data(), wanted) != wanted) {
+                m_window.clear();
+                return nullptr;
+            }
+            m_start = offset;
+        }
+        return reinterpret_cast<const uchar *>(m_window.constData()) + (offset - m_start);
+    }
+    void exifFound(qint64 offset, qint64 n)
+    {
+        if (bytes(offset, n)) {
+            m_exifBuffer = m_window; // shared, not copied
+            m_exif = QByteArrayView(m_exifBuffer).sliced(offset - m_start, n);
+        }
+    }
+    QByteArrayView exif(const JpegLayout &) const { return m_exif; }
+    QByteArrayView header()
+    {
+        const qint64 n = std::min<qint64>(size(), ReadAhead);
+        const uchar *start = bytes(0, n);
+        return start ? QByteArrayView(start, n) : QByteArrayView();
+    }
+
+private:
+    static constexpr qint64 ReadAhead = 4096;
+    const RegularFile::Reader &m_file;
+    QByteArray m_window;
+    qint64 m_start = 0;
+    QByteArray m_exifBuffer;
+    QByteArrayView m_exif;
+};
+
+// Whether the bytes start like a picture of a format other than JPEG that Qt can read.
+bool isOtherPicture(QByteArrayView header)
+{
+    if (header.isEmpty()) return false;
+    QByteArray copy = header.toByteArray();
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).canRead();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// TIFF structure
+
+TagRead readTagFromTiff(QByteArrayView tiffData, int tag)
+{
+    const TiffData::Reader tiff(tiffData);
+    if (!tiff.isValid()) return {TagStatus::Absent, {}};
+    const std::optional<Ifd> ifd0 = tiff.readIfd(tiff.ifd0Offset());
+    if (!ifd0) return {TagStatus::Absent, {}};
+    TagRead result{TagStatus::Absent, {}};
+    for (const Entry &entry : ifd0->entries) {
+        if (entry.tag != tag || (entry.type != TypeByte && entry.type != TypeUndefined)) continue;
+        if (tiff.fits(entry.valueStart(), entry.byteSize()))
+            result = {
+                TagStatus::Present,
+                decodeXpValue(reinterpret_cast<const char *>(tiff.at(entry.valueStart())), entry.byteSize())};
+    }
+    return result;
+}
+
+QByteArrayView tiffOfSegment(QByteArrayView segment)
+{
+    return segment.sliced(ExifTiffStart);
+}
+
+template <typename Source> TagRead readTag(Source &source, int tag)
+{
+    const JpegLayout layout = walkMarkers(source);
+    if (!layout.isJpeg)
+        return {isOtherPicture(source.header()) ? TagStatus::Absent : TagStatus::NotLoaded, {}};
+    if (!layout.wellFormed) return {TagStatus::NotLoaded, {}};
+    if (layout.exifStart < 0) return {TagStatus::Absent, {}};
+    return readTagFromTiff(tiffOfSegment(source.exif(layout)), tag);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// What the rest of the TIFF data holds, as far as the standard structures tell
+
+// Tags whose values are offsets of further IFDs: Exif, GPS, Interoperability, SubIFDs.
+constexpr quint16 PointerTags[] = {34665, 34853, 40965, 330};
+// Offset and byte-count tags of data blocks: strips, tiles, the JPEG thumbnail.
+constexpr std::pair<quint16, quint16> BlockTags[] = {{273, 279}, {324, 325}, {513, 514}};
+constexpr int MaxIfds = 256;
+
+// Regions merged as they are added, so that however often a crafted file names the same bytes the set stays
+// no larger than the bytes it covers.
+class RegionSet
+{
+public:
+    void add(Region region)
+    {
+        if (region.start >= region.end) return;
+        auto it = m_regions.upper_bound(region.start);
+        if (it != m_regions.begin() && std::prev(it)->second >= region.start) {
+            --it;
+            region.start = it->first;
+        }
+        while (it != m_regions.end() && it->first <= region.end) {
+            region.end = std::max(region.end, it->second);
+            it = m_regions.erase(it);
+        }
+        m_regions.emplace(region.start, region.end);
+    }
+    bool overlaps(const Region &region) const
+    {
+        auto it = m_regions.upper_bound(region.start);
+        if (it != m_regions.begin() && std::prev(it)->second > region.start) return true;
+        return it != m_regions.end() && it->first < region.end;
+    }
+    qint64 end() const { return m_regions.empty() ? 0 : m_regions.rbegin()->second; }
+
+private:
+    std::map<qint64, qint64> m_regions; // start to end
+};
+
+// What the walk found. Data it could not follow (an entry of a type TIFF does not define, an IFD that cannot
+// be read) starts at some offset the walk knows, and the space of our own behind it can still be taken back;
+// where even that is unknown (a block list that cannot be read), or the file names more structures than its
+// bytes can hold (which ends the walk), the walk bounds nothing: then only what a write of ours appended
+// behind everything the walk found is taken back.
+class Structure
+{
+public:
+    explicit Structure(qint64 size) : m_size(size), m_entriesLeft(size / EntrySize), m_elementsLeft(size / 2)
+    {
+    }
+
+    RegionSet regions; // what other data occupies: IFDs, their values, data blocks
+    QSet<qint64> visited;
+
+    void unknownAt(qint64 offset)
+    {
+        if (offset >= 0 && offset < m_size) m_unknownEnd = std::max(m_unknownEnd, offset + 1);
+    }
+    void unknownExtent() { m_extentUnknown = true; }
+    // Each IFD, entry and array element looked at takes some of what the bytes can hold.
+    bool spend(qint64 entries, qint64 elements)
+    {
+        m_entriesLeft -= entries;
+        m_elementsLeft -= elements;
+        m_exhausted = m_exhausted || m_entriesLeft < 0 || m_elementsLeft < 0 || visited.size() > MaxIfds;
+        return !m_exhausted;
+    }
+    bool exhausted() const { return m_exhausted; }
+    bool bounded() const { return !m_exhausted && !m_extentUnknown; }
+    // Where what the walk found ends; when the walk is bounded, nothing but IFD0 and the XP values lies
+    // beyond it.
+    qint64 knownEnd() const { return std::max({HeaderSize, regions.end(), m_unknownEnd}); }
+
+private:
+    qint64 m_size;
+    qint64 m_entriesLeft;
+    qint64 m_elementsLeft;
+    qint64 m_unknownEnd = 0;
+    bool m_extentUnknown = false;
+    bool m_exhausted = false;
+};
+
+void walkIfd(const TiffData::Reader &tiff, qint64 offset, bool isIfd0, Structure &structure)
+{
+    if (offset == 0 || structure.exhausted() || structure.visited.contains(offset)) return;
+    structure.visited.insert(offset);
+    const std::optional<Ifd> ifd = tiff.readIfd(offset);
+    if (!structure.spend(ifd ? ifd->entries.size() : 0, 0)) return;
+    if (!ifd) return structure.unknownAt(offset);
+    if (!isIfd0) structure.regions.add({ifd->offset, ifd->end});
+    for (const Entry &entry : ifd->entries) {
+        if (!entry.knownType()) {
+            structure.unknownAt(entry.offset);
+            continue;
+        }
+        if (isIfd0 && isXpTag(entry.tag)) continue;
+        if (const auto value = tiff.outOfLineValue(entry)) structure.regions.add(*value);
+        if (std::find(std::begin(PointerTags), std::end(PointerTags), entry.tag) != std::end(PointerTags)) {
+            for (quint32 i = 0; i < entry.count && structure.spend(0, 1); ++i)
+                if (const auto sub = tiff.element(entry, i)) walkIfd(tiff, *sub, false, structure);
+        }
+    }
+    for (const auto &[offsetTag, sizeTag] : BlockTags) {
+        const Entry *offsets = ifd->find(offsetTag);
+        const Entry *sizes = ifd->find(sizeTag);
+        if (!offsets || !sizes) continue;
+        for (quint32 i = 0; i < offsets->count && i < sizes->count && structure.spend(0, 1); ++i) {
+            const auto start = tiff.element(*offsets, i);
+            const auto size = tiff.element(*sizes, i);
+            if (!start || !size) {
+                structure.unknownExtent();
+                break;
+            }
+            if (*start < tiff.size())
+                structure.regions.add({*start, std::min(tiff.size(), qint64(*start) + *size)});
+        }
+    }
+    if (!structure.exhausted()) walkIfd(tiff, ifd->next, false, structure);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Editing IFD0
+
+class TiffEditor
+{
+public:
+    TiffEditor(QByteArray data, bool littleEndian) : m_data(std::move(data)), m_littleEndian(littleEndian) {}
+    QByteArray &data() { return m_data; }
+    qint64 size() const { return m_data.size(); }
+
+    void put16(qint64 pos, quint16 v) { store(at(pos), 2, v, m_littleEndian); }
+    void put32(qint64 pos, quint32 v) { store(at(pos), 4, v, m_littleEndian); }
+    // An entry of type BYTE; a value of up to four bytes stands in the entry itself, as TIFF requires.
+    void putByteEntry(qint64 pos, quint16 tag, const QByteArray &value, quint32 valueOffset)
+    {
+        put16(pos, quint16(tag));
+        put16(pos + 2, TypeByte);
+        put32(pos + 4, quint32(value.size()));
+        if (value.size() <= 4) {
+            std::memset(m_data.data() + pos + 8, 0, 4);
+            std::memcpy(m_data.data() + pos + 8, value.constData(), value.size());
+        } else {
+            put32(pos + 8, valueOffset);
+        }
+    }
+    void fill(const Region &region, char byte)
+    {
+        std::memset(m_data.data() + region.start, byte, region.size());
+    }
+    void place(qint64 pos, const QByteArray &bytes)
+    {
+        if (pos + bytes.size() > size()) m_data.resize(pos + bytes.size());
+        std::memcpy(m_data.data() + pos, bytes.constData(), bytes.size());
+    }
+    // Appends at an even offset, where TIFF wants values to start.
+    qint64 append(const QByteArray &bytes)
+    {
+        if (size() % 2) m_data.append('\0');
+        const qint64 pos = size();
+        m_data.append(bytes);
+        return pos;
+    }
+
+private:
+    uchar *at(qint64 pos) { return reinterpret_cast<uchar *>(m_data.data()) + pos; }
+
+    QByteArray m_data;
+    bool m_littleEndian;
+};
+
+bool allZero(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
+}
+
+// Where the space of our own at the end of the TIFF data begins: from there on every byte is zero or belongs
+// to IFD0 or an XP value (which the rewrite lays out again), and nothing else lies there.
+qint64 reclaimableFrom(QByteArrayView data, qint64 floor, const QList<Region> &owned)
+{
+    const qint64 size = data.size();
+    if (floor >= size) return size;
+    std::vector<bool> covered(size - floor);
+    for (qint64 i = floor; i < size; ++i)
+        covered[i - floor] = data[i] == 0;
+    for (const Region &region : owned)
+        if (region.start >= floor)
+            std::fill(covered.begin() + (region.start - floor), covered.begin() + (region.end - floor), true);
+    qint64 start = size;
+    while (start > floor && covered[start - 1 - floor])
+        --start;
+    for (bool moved = true; moved;) { // never cut through a region
+        moved = false;
+        for (const Region &region : owned)
+            if (region.start < start && start < region.end) {
+                start = region.end;
+                moved = true;
+            }
+    }
+    return start;
+}
+
+// Where the space of our own begins when the walk bounds nothing: at IFD0, where IFD0 and the XP values
+// (with zeros between them) fill the data from there to its end, as a write of ours leaves them, where
+// neither IFD0's other entries nor its next-IFD pointer point there, and where a walk that went to its end
+// found nothing there; else nowhere.
+qint64 appendedByUs(const TiffData::Reader &tiff, const Ifd &ifd0, const Structure &structure,
+                    const QList<Region> &owned)
+{
+    const qint64 from = ifd0.offset, none = tiff.size();
+    const auto pointsHere = [&](std::optional<quint32> offset) {
+        return offset && *offset >= from && *offset < none;
+    };
+    if ((!structure.exhausted() && from < structure.knownEnd()) || pointsHere(ifd0.next)) return none;
+    const auto isOffsetTag = [](quint16 tag) {
+        return std::find(std::begin(PointerTags), std::end(PointerTags), tag) != std::end(PointerTags) ||
+               std::any_of(std::begin(BlockTags), std::end(BlockTags),
+                           [tag](const auto &block) { return block.first == tag; });
+    };
+    for (const Entry &entry : ifd0.entries) {
+        if (isXpTag(entry.tag) || !entry.knownType()) continue;
+        if (!entry.isInline() ? pointsHere(entry.offset)
+                              : isOffsetTag(entry.tag) && pointsHere(tiff.element(entry, 0)))
+            return none;
+    }
+    const QByteArrayView data(tiff.at(0), tiff.size());
+    return reclaimableFrom(data, from, owned) == from ? from : none;
+}
+
+// An out-of-line value that lies wholly within the data.
+std::optional<Region> wholeValue(const TiffData::Reader &tiff, const Entry &entry)
+{
+    const std::optional<Region> region = tiff.outOfLineValue(entry);
+    return region && region->size() == entry.byteSize() ? region : std::nullopt;
+}
+
+std::optional<QByteArray> minimalTiff(int tag, const QByteArray &value)
+{
+    TiffEditor tiff(QByteArray("II*\0", 4) + QByteArray(4 + 2 + EntrySize + 4, '\0'), true);
+    tiff.put32(4, HeaderSize);
+    tiff.put16(HeaderSize, 1);
+    const qint64 valueOffset = tiff.size();
+    tiff.putByteEntry(HeaderSize + 2, quint16(tag), value, quint32(valueOffset));
+    if (value.size() > 4) tiff.append(value);
+    return tiff.data();
+}
+
+std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QByteArray &value)
+{
+    const TiffData::Reader tiff(original);
+    if (!tiff.isValid() || tiff.ifd0Offset() < HeaderSize) return std::nullopt;
+    const std::optional<Ifd> ifd0 = tiff.readIfd(tiff.ifd0Offset());
+    if (!ifd0) return std::nullopt;
+    Structure structure(tiff.size());
+    walkIfd(tiff, ifd0->offset, true, structure);
+
+    qsizetype target = -1;
+    QList<Region> owned{{ifd0->offset, ifd0->end}};
+    // What a walk cut short found may be anything, our own space included.
+    RegionSet others = structure.exhausted() ? RegionSet() : structure.regions;
+    others.add({0, HeaderSize});
+    others.add({ifd0->offset, ifd0->end});
+    for (qsizetype i = 0; i < ifd0->entries.size(); ++i) {
+        const Entry &entry = ifd0->entries[i];
+        if (entry.tag == tag) target = i;
+        if (!isXpTag(entry.tag)) continue;
+        if (const auto region = wholeValue(tiff, entry)) owned.append(*region);
+    }
+    // Beyond this nothing but IFD0 and the XP values lies, as far as we can tell.
+    const qint64 floor =
+        structure.bounded() ? structure.knownEnd() : appendedByUs(tiff, *ifd0, structure, owned);
+
+    TiffEditor editor(original, tiff.littleEndian());
+    if (target >= 0) {
+        const Entry &entry = ifd0->entries[target];
+        for (const Entry &other : ifd0->entries)
+            if (&other != &entry && isXpTag(other.tag))
+                if (const auto region = tiff.outOfLineValue(other)) others.add(*region);
+        std::optional<Region> old = wholeValue(tiff, entry);
+        // Where the walk was cut short, only a value in our own space is known to be shared with nothing.
+        if (old && ((structure.exhausted() && old->start < floor) || others.overlaps(*old))) old.reset();
+        if (value.size() <= 4) {
+            editor.putByteEntry(entry.pos, quint16(tag), value, 0);
+            if (old && old->start >= floor)
+                editor.fill(*old, '\0'); // so that a later rewrite can take the space back
+            return editor.data();
+        }
+        // In the old value's place, or at the end when the old value was the last thing in the data.
+        if (old && (value.size() <= old->size() ||
+                    (old->start >= floor && allZero(QByteArrayView(original).sliced(old->end))))) {
+            editor.fill(*old, '\0');
+            editor.place(old->start, value);
+            editor.putByteEntry(entry.pos, quint16(tag), value, quint32(old->start));
+            return editor.data();
+        }
+    } else if (ifd0->entries.size() >= 0xFFFF) {
+        return std::nullopt;
+    }
+
+    // A copy of IFD0 at the end, with the XP values that stood in the reclaimed space laid out again behind
+    // it.
+    const qint64 reclaimFrom = reclaimableFrom(original, floor, owned);
+    struct NewEntry
+    {
+        QByteArray raw;
+        std::optional<QByteArray> movedValue;
+    };
+    QList<NewEntry> entries;
+    for (qsizetype i = 0; i < ifd0->entries.size(); ++i) {
+        const Entry &entry = ifd0->entries[i];
+        NewEntry copy{original.mid(entry.pos, EntrySize), std::nullopt};
+        if (i != target && isXpTag(entry.tag))
+            if (const auto region = wholeValue(tiff, entry); region && region->start >= reclaimFrom)
+                copy.movedValue = original.mid(region->start, region->size());
+        entries.append(copy);
+    }
+    qsizetype targetIndex = target;
+    if (target < 0) {
+        targetIndex = std::find_if(ifd0->entries.cbegin(), ifd0->entries.cend(),
+                                   [&](const Entry &e) { return e.tag > tag; }) -
+                      ifd0->entries.cbegin();
+        entries.insert(targetIndex, NewEntry{QByteArray(EntrySize, '\0'), std::nullopt});
+    }
+
+    editor.data().truncate(reclaimFrom);
+    const qint64 ifdOffset = editor.append(QByteArray(2 + entries.size() * EntrySize + 4, '\0'));
+    editor.put16(ifdOffset, quint16(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const qint64 pos = ifdOffset + 2 + i * EntrySize;
+        editor.place(pos, entries[i].raw);
+        if (entries[i].movedValue) editor.put32(pos + 8, quint32(editor.append(*entries[i].movedValue)));
+    }
+    const qint64 valueOffset = value.size() > 4 ? editor.append(value) : 0;
+    editor.putByteEntry(ifdOffset + 2 + targetIndex * EntrySize, quint16(tag), value, quint32(valueOffset));
+    editor.put32(ifdOffset + 2 + entries.size() * EntrySize, ifd0->next);
+    editor.put32(4, quint32(ifdOffset));
+    return editor.data();
+}
+
+} // namespace
+
+QByteArray encodeXpValue(const QString &text)
+{
+    QByteArray bytes((text.size() + 1) * 2, '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        bytes[2 * i] = char(unit & 0xFF);
+        bytes[2 * i + 1] = char(unit >> 8);
+    }
+    return bytes;
+}
+
+QString decodeXpValue(const char *bytes, qsizetype size)
+{
+    // Built unit by unit: QString::fromUtf16 would take a leading U+FEFF or U+FFFE for a byte-order mark.
+    const uchar *p = reinterpret_cast<const uchar *>(bytes);
+    qsizetype length = 0;
+    while (length < size / 2 && (p[2 * length] | p[2 * length + 1]) != 0)
+        ++length;
+    QString text(length, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = QChar(char16_t(p[2 * i] | p[2 * i + 1] << 8));
+    return text;
+}
+
+TagRead readXpTagFromBytes(const QByteArray &file, int tag)
+{
+    MemorySource source(file);
+    return readTag(source, tag);
+}
+
+TagRead readXpTag(const QString &path, int tag)
+{
+    const RegularFile::Reader file(path);
+    if (!file.isOpen()) return {TagStatus::NotLoaded, {}};
+    FileSource source(file);
+    return readTag(source, tag);
+}
+
+QByteArray readExifSegment(const QString &path)
+{
+    const RegularFile::Reader file(path);
+    if (!file.isOpen()) return {};
+    FileSource source(file);
+    const JpegLayout layout = walkMarkers(source);
+    return layout.wellFormed ? source.exif(layout).toByteArray() : QByteArray();
+}
+
+std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text,
+                                    TagWriteFailure *failure)
+{
+    const auto fail = [&](TagWriteFailure why) {
+        if (failure) *failure = why;
+        return std::nullopt;
+    };
+    if (!isXpTag(tag)) return fail(TagWriteFailure::NotJpeg);
+    MemorySource source(file);
+    const JpegLayout layout = walkMarkers(source);
+    if (!layout.wellFormed) return fail(TagWriteFailure::NotJpeg);
+    const QByteArray value = encodeXpValue(text);
+    const bool hasExif = layout.exifStart >= 0;
+    const std::optional<QByteArray> tiff =
+        hasExif ? editTiff(tiffOfSegment(source.exif(layout)).toByteArray(), tag, value)
+                : minimalTiff(tag, value);
+    if (!tiff) return fail(TagWriteFailure::NotJpeg);
+    const qint64 length = 2 + ExifSignature.size() + tiff->size();
+    if (length > MaxSegmentLength) return fail(TagWriteFailure::NoRoom);
+    QByteArray segment;
+    segment.reserve(2 + length);
+    segment.append("\xFF\xE1", 2).append(char(length >> 8)).append(char(length & 0xFF));
+    segment.append(ExifSignature).append(*tiff);
+    const qint64 replaceFrom = hasExif ? layout.exifStart : layout.insertAt;
+    const qint64 replaceTo = hasExif ? layout.exifStart + layout.exifSize : layout.insertAt;
+    QByteArray result = file.first(replaceFrom) + segment + file.sliced(replaceTo);
+    // Broken files can make values overlap the header or IFD0, or lie just past the end, where the edit would
+    // change or uncover them; such a file is left as it is.
+    if (!changesOnlyTag(file, result, tag, text)) return fail(TagWriteFailure::NotJpeg);
+    return result;
+}
+
+bool changesOnlyTag(const QByteArray &before, const QByteArray &after, int tag, const QString &text)
+{
+    if (readXpTagFromBytes(after, tag) != TagRead{TagStatus::Present, text.left(text.indexOf(QChar(0)))})
+        return false;
+    return std::all_of(std::begin(XpTags), std::end(XpTags), [&](int other) {
+        return other == tag || readXpTagFromBytes(after, other) == readXpTagFromBytes(before, other);
+    });
+}
+
+namespace {
+
+// The first step of a tag write: the file opened, its header (SOI to the end of the SOS segment) read and
+// the new one built; only the header is read and rewritten, the picture data behind it are carried over by
+// the kernel.
+struct HeaderEdit
+{
+    std::unique_ptr<RegularFile::Reader> file;
+    QByteArray header;
+    QByteArray updated;
+    TagWriteFailure failure = TagWriteFailure::None;
+
+    FileContent content() const
+    {
+        return {updated, file->descriptor(), header.size(), file->size() - header.size()};
+    }
+    // The check of the new header as read back.
+    PendingWrite::Verify verifier(int tag, const QString &text) const
+    {
+        return [header = header, tag, text](const QByteArray &head) {
+            return changesOnlyTag(header, head, tag, text);
+        };
+    }
+};
+
+// Zeros behind the TIFF data of the EXIF segment (where no reader looks for a tag) so that the picture data
+// start at the same place within a block as in the original, as a file system that shares blocks needs;
+// the next write takes them back. Nothing where the segment has no room for them.
+void alignForClone(QByteArray &header, qint64 dataStart, qint64 block)
+{
+    const qint64 pad = ((dataStart - header.size()) % block + block) % block;
+    MemorySource source(header);
+    const JpegLayout layout = walkMarkers(source);
+    const qint64 length = layout.exifSize - 2 + pad;
+    if (pad == 0 || layout.exifStart < 0 || length > MaxSegmentLength) return;
+    header.insert(layout.exifStart + layout.exifSize, QByteArray(pad, '\0'));
+    header[layout.exifStart + 2] = char(length >> 8);
+    header[layout.exifStart + 3] = char(length & 0xFF);
+}
+
+HeaderEdit editHeader(const QString &path, int tag, const QString &text)
+{
+    HeaderEdit edit;
+    const auto fail = [&](TagWriteFailure why) {
+        edit.failure = why;
+        return std::move(edit);
+    };
+    edit.file = std::make_unique<RegularFile::Reader>(path);
+    const RegularFile::Reader &file = *edit.file;
+    if (!file.isOpen()) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st;
+        if (name.isEmpty() || ::stat(name.constData(), &st) != 0) return fail(TagWriteFailure::Vanished);
+        if (!S_ISREG(st.st_mode)) return fail(TagWriteFailure::NotJpeg);
+        return fail(::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0
+                        ? TagWriteFailure::ReadOnly
+                        : TagWriteFailure::WriteError);
+    }
+    FileSource source(file);
+    const JpegLayout layout = walkMarkers(source);
+    if (!layout.wellFormed) return fail(TagWriteFailure::NotJpeg);
+    edit.header = QByteArray(layout.headerEnd, Qt::Uninitialized);
+    if (file.readAt(0, edit.header.data(), edit.header.size()) != edit.header.size())
+        return fail(TagWriteFailure::WriteError);
+    TagWriteFailure failure = TagWriteFailure::None;
+    std::optional<QByteArray> updated = withXpTag(edit.header, tag, text, &failure);
+    if (!updated) return fail(failure);
+    edit.updated = std::move(*updated);
+    if (const qint64 block = cloneAlignment(file.descriptor()))
+        alignForClone(edit.updated, edit.header.size(), block);
+    return edit;
+}
+
+TagWriteFailure tagFailureOf(WriteFailure failure)
+{
+    switch (failure) {
+    case WriteFailure::None:
+        return TagWriteFailure::None;
+    case WriteFailure::ReadOnly:
+        return TagWriteFailure::ReadOnly;
+    case WriteFailure::Vanished:
+        return TagWriteFailure::Vanished;
+    case WriteFailure::Changed:
+        return TagWriteFailure::Changed;
+    case WriteFailure::DiskFull:
+        return TagWriteFailure::DiskFull;
+    case WriteFailure::WriteError:
+    case WriteFailure::Refused:
+        break;
+    }
+    return TagWriteFailure::WriteError;
+}
+
+} // namespace
+
+TagWriteResult writeXpTag(const QString &path, int tag, const QString &text)
+{
+    const HeaderEdit edit = editHeader(path, tag, text);
+    if (edit.failure != TagWriteFailure::None) return {edit.failure};
+    return {tagFailureOf(
+        replaceFileAtomically(path, edit.content(), edit.verifier(tag, text), edit.file->version()).failure)};
+}
+
+// A write begun: its failure where it could not begin, else the open original (whose picture data the
+// temporary is read back against) and the write, whose sync is under way on the pool.
+struct TagWrites::Slot
+{
+    TagWriteFailure failure = TagWriteFailure::None;
+    std::unique_ptr<RegularFile::Reader> file;
+    std::unique_ptr<PendingWrite> write;
+    std::future<void> settled;
+};
+
+// The threads that wait for the disk, started as tasks come: each task runs on the first thread free.
+class TagWrites::Pool
+{
+public:
+    explicit Pool(int threads) : m_maxThreads(threads) {}
+    ~Pool()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+
+    void start(std::function<void()> task)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_tasks.push_back(std::move(task));
+            if (m_idle == 0 && int(m_threads.size()) < m_maxThreads)
+                m_threads.emplace_back([this] { work(); });
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
+            --m_idle;
+            if (m_tasks.empty()) return;
+            const std::function<void()> task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    const int m_maxThreads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_tasks;
+    int m_idle = 0;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
+// The syncs wait for the disk, not for a processor: as many at once as the disk's queue takes well.
+TagWrites::TagWrites() : m_pool(std::make_unique<Pool>(SyncThreads)) {}
+
+TagWrites::~TagWrites()
+{
+    discard();
+}
+
+bool TagWrites::begin(const QString &path, int tag, const QString &text)
+{
+    if (begun() >= Window) return false;
+    auto slot = std::make_unique<Slot>();
+    HeaderEdit edit = editHeader(path, tag, text);
+    if (edit.failure == TagWriteFailure::None) {
+        const RegularFile::Version &version = edit.file->version();
+        // A second name of a file in flight (a symlink) is written once the first is renamed in.
+        for (const auto &other : m_slots)
+            if (other->file && other->file->version().device == version.device &&
+                other->file->version().inode == version.inode)
+                return false;
+        WriteFailure why = WriteFailure::None;
+        slot->write = beginReplacing(path, edit.content(), edit.verifier(tag, text), version, &why);
+        if (slot->write) why = slot->write->failure();
+        if (why == WriteFailure::DiskFull) {
+            // The temporaries in flight may be what fills the disk: this one waits for them. Alone, it gets
+            // the single write's remedy.
+            if (!m_slots.empty()) return false;
+            slot->write.reset();
+            edit.failure = writeXpTag(path, tag, text).failure;
+        } else {
+            edit.failure = tagFailureOf(why);
+        }
+    }
+    slot->failure = edit.failure;
+    if (slot->write && slot->failure == TagWriteFailure::None) {
+        slot->file = std::move(edit.file);
+        const auto settled = std::make_shared<std::promise<void>>();
+        slot->settled = settled->get_future();
+        m_pool->start([write = slot->write.get(), settled] {
+            write->settle();
+            settled->set_value();
+        });
+    } else {
+        slot->write.reset();
+    }
+    m_slots.push_back(std::move(slot));
+    return true;
+}
+
+TagWriteResult TagWrites::finishOldest()
+{
+    if (m_slots.empty()) return {TagWriteFailure::WriteError};
+    const std::unique_ptr<Slot> slot = std::move(m_slots.front());
+    m_slots.pop_front();
+    if (!slot->write) return {slot->failure};
+    slot->settled.wait();
+    return {tagFailureOf(slot->write->finish().failure)};
+}
+
+void TagWrites::discard()
+{
+    for (const auto &slot : m_slots)
+        if (slot->settled.valid()) slot->settled.wait();
+    m_slots.clear();
+}
+
+} // namespace ImageFile

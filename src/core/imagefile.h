@@ -1,0 +1,111 @@
+// ImageFile: the five XP tags of a picture file, read from and written into its EXIF IFD0 in place.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+namespace ImageFile {
+
+// The tag numbers of the five XP tags.
+enum XpTag : int {
+    XPTitle = 40091,
+    XPComment = 40092,
+    XPAuthor = 40093,
+    XPKeywords = 40094,
+    XPSubject = 40095,
+};
+inline constexpr int XpTags[] = {XPTitle, XPComment, XPAuthor, XPKeywords, XPSubject};
+
+// NotLoaded: the file cannot be read or is no picture at all. Absent: a picture without the tag (every
+// picture that is not a JPEG, and a JPEG whose EXIF is missing or corrupt). Present: text holds the tag's
+// value.
+enum class TagStatus { NotLoaded, Absent, Present };
+struct TagRead
+{
+    TagStatus status = TagStatus::NotLoaded;
+    QString text;
+    bool operator==(const TagRead &) const = default;
+};
+
+// Why a tag was not written, as a user would be told.
+enum class TagWriteFailure {
+    None,
+    ReadOnly,   // the file is marked read-only, or this user may not write it or its folder
+    Vanished,   // the file is no longer there
+    NotJpeg,    // no JPEG, or one whose header or EXIF data is too broken to write into
+    NoRoom,     // the EXIF segment would pass its 64 KiB
+    DiskFull,   // there is no room on the disk for the new file
+    WriteError, // the disk refused the bytes or the written file did not read back as it should
+    Changed,    // another program changed or replaced the file while it was being written
+};
+struct TagWriteResult
+{
+    TagWriteFailure failure = TagWriteFailure::None;
+    explicit operator bool() const { return failure == TagWriteFailure::None; }
+};
+
+// Reads one XP tag, touching only the leading segments of the file (never the compressed picture data).
+TagRead readXpTag(const QString &path, int tag);
+// Sets one XP tag of a JPEG file and replaces the file atomically; a failure leaves the file as it was.
+TagWriteResult writeXpTag(const QString &path, int tag, const QString &text);
+
+// Tag writes into many files whose waits for the disk overlap. Each write begun reads its file's header,
+// builds the new one and writes the temporary at once; the temporary's data sync, read-back and check run
+// on a small pool of threads; finishOldest() waits for the oldest write begun and gives its file the new
+// content, so the files take their new content strictly in the order begun, each only once its own data are
+// on the disk, and each as writeXpTag would. Discarded or destroyed, it waits for the syncs in flight and
+// renames nothing more: those files stay as they were.
+class TagWrites
+{
+public:
+    static constexpr int Window = 32; // temporaries written and not yet renamed, at most
+    static constexpr int SyncThreads = 8;
+
+    TagWrites();
+    ~TagWrites();
+    TagWrites(const TagWrites &) = delete;
+    TagWrites &operator=(const TagWrites &) = delete;
+
+    // The writes begun and not yet finished.
+    qsizetype begun() const { return m_slots.size(); }
+    // Begins writing text into the tag of the file at path (a write that cannot begin counts as begun, and
+    // finishes with its failure). Nothing is begun, and false returned, where the window is full, the file is
+    // one a write begun is writing already, or the disk has no room for one more temporary while others are
+    // in flight: it can be begun once the oldest is finished.
+    bool begin(const QString &path, int tag, const QString &text);
+    // The oldest write's outcome, once its file has its new content or kept its old one; there must be one.
+    TagWriteResult finishOldest();
+    void discard();
+
+private:
+    struct Slot;
+    class Pool;
+    std::unique_ptr<Pool> m_pool;
+    std::deque<std::unique_ptr<Slot>> m_slots;
+};
+
+// The same on a whole file's bytes.
+TagRead readXpTagFromBytes(const QByteArray &file, int tag);
+// The file's bytes with the tag set; nothing when the bytes are no JPEG the tag can be written into, and then
+// failure (when given) says why.
+std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text,
+                                    TagWriteFailure *failure = nullptr);
+
+// Whether after holds before's tags with tag set to text as any reader sees it (up to a first NUL), and the
+// other four tags as they were.
+bool changesOnlyTag(const QByteArray &before, const QByteArray &after, int tag, const QString &text);
+
+// The first EXIF APP1 segment of a JPEG file (marker, length and payload), read the way readXpTag reads it;
+// empty when the file is no well-formed JPEG or has no EXIF segment.
+QByteArray readExifSegment(const QString &path);
+
+// The bytes a tag value holds for text: its UTF-16LE code units and one NUL code unit.
+QByteArray encodeXpValue(const QString &text);
+// The text of a tag value: UTF-16LE code units up to the first NUL; a last odd byte is ignored.
+QString decodeXpValue(const char *bytes, qsizetype size);
+
+} // namespace ImageFile

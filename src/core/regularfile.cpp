@@ -1,0 +1,76 @@
+// RegularFile: POSIX reads guarded by stat, so that opening never blocks on a FIFO or touches a device.
+#include "core/regularfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace RegularFile {
+
+bool isRegularFile(const QString &path)
+{
+    struct stat st;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+Reader::Reader(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    // O_NONBLOCK: should the path be swapped for a FIFO after the check, opening still returns at once.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+    m_size = st.st_size;
+    m_version = Version::of(st);
+}
+
+Reader::~Reader()
+{
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+qint64 Reader::readAt(qint64 offset, char *buffer, qint64 n) const
+{
+    if (m_fd < 0 || offset < 0 || n < 0) return -1;
+    qint64 done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(m_fd, buffer + done, size_t(n - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += got;
+    }
+    return done;
+}
+
+std::optional<QByteArray> Reader::readAll() const
+{
+    if (!isOpen()) return std::nullopt;
+    QByteArray content;
+    // A file larger than the memory there is (a disk image with a picture's name) cannot be read whole; the
+    // allocation failing must not end the program.
+    try {
+        content = QByteArray(m_size, Qt::Uninitialized);
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;
+    }
+    if (readAt(0, content.data(), content.size()) != content.size()) return std::nullopt;
+    return content;
+}
+
+std::optional<QByteArray> readAll(const QString &path)
+{
+    return Reader(path).readAll();
+}
+
+} // namespace RegularFile

@@ -1,0 +1,79 @@
+// TagSaving: the one message a failed tag save shows, wherever the text was edited.
+#include "platform/tagsaving.h"
+
+#include "core/imagefile.h"
+#include "platform/msgbox.h"
+#include "platform/settings.h"
+
+namespace {
+
+// The tag as the tag selectors name it.
+QString caption(int tag)
+{
+    switch (tag) {
+    case ImageFile::XPComment:
+        return QStringLiteral("Comments");
+    case ImageFile::XPTitle:
+        return QStringLiteral("Title");
+    case ImageFile::XPSubject:
+        return QStringLiteral("Subject");
+    case ImageFile::XPAuthor:
+        return QStringLiteral("Author");
+    case ImageFile::XPKeywords:
+        return QStringLiteral("Keywords");
+    }
+    return QString::number(tag);
+}
+
+// A file that cannot be read now is left to the write, which says why it fails.
+bool changedSinceRead(const QString &path, int tag, const ImageFile::TagRead &asRead)
+{
+    const ImageFile::TagRead now = ImageFile::readXpTag(path, tag);
+    return now.status != ImageFile::TagStatus::NotLoaded && now != asRead;
+}
+
+} // namespace
+
+namespace TagSaving {
+
+QString whyNotWritten(ImageFile::TagWriteFailure failure)
+{
+    using enum ImageFile::TagWriteFailure;
+    switch (failure) {
+    case ReadOnly:
+        return QStringLiteral("the file is read-only");
+    case Vanished:
+        return QStringLiteral("the file is no longer there");
+    case NotJpeg:
+        return QStringLiteral("it is not a JPEG file that tags can be written into");
+    case NoRoom:
+        return QStringLiteral("the text does not fit into the file's EXIF data (64 KB)");
+    case Changed:
+        return QStringLiteral("another program changed the file meanwhile");
+    case DiskFull:
+        return QStringLiteral("the disk is full");
+    case WriteError:
+    case None:
+        break;
+    }
+    return QStringLiteral("the file could not be written (is the disk full?)");
+}
+
+bool saveOrSayWhy(const QString &path, int tag, const QString &text, QWidget *parent,
+                  const ImageFile::TagRead *asRead)
+{
+    if (asRead && changedSinceRead(path, tag, *asRead) &&
+        MsgBox::show(
+            QStringLiteral("%1 was changed by another program since its text was read. Replace its %2?")
+                .arg(path, caption(tag)),
+            MsgBox::YesNo | MsgBox::Question, Settings::ApplicationTitle, parent) != MsgBox::Yes)
+        return false;
+    const ImageFile::TagWriteResult written = ImageFile::writeXpTag(path, tag, text);
+    if (written) return true;
+    MsgBox::show(QStringLiteral(" The changes could not be saved to \"%1\": %2.")
+                     .arg(path, whyNotWritten(written.failure)),
+                 MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, parent);
+    return false;
+}
+
+} // namespace TagSaving

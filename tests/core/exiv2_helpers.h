@@ -1,0 +1,40 @@
+// Exiv2 as an independent reader of the files the tag store writes.
+#pragma once
+
+#include "core/imagefile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace Exiv2Oracle {
+
+struct Datum
+{
+    int tag = 0;
+    QString group; // "Image" for IFD0
+    int type = 0;
+    QByteArray raw; // the value's bytes as stored
+    bool operator==(const Datum &) const = default;
+};
+
+struct Dump
+{
+    bool ok = false;
+    QList<Datum> exif;
+    bool operator==(const Dump &) const = default;
+};
+
+// Everything Exiv2 reads from a file's bytes.
+Dump dump(const QByteArray &file);
+// The dump without the IFD0 entries of one tag.
+Dump without(Dump dump, int tag);
+// The raw bytes of an IFD0 tag of type BYTE or UNDEFINED, the last one where it stands twice.
+std::optional<QByteArray> ifd0Value(const Dump &dump, int tag);
+// That value as text, decoded here: absent when there is none or Exiv2 kept it without bytes (as it does with
+// a value outside the data, which the tag store skips).
+ImageFile::TagRead xpRead(const Dump &dump, int tag);
+
+} // namespace Exiv2Oracle

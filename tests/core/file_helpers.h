@@ -1,0 +1,21 @@
+// Fixtures of files made at test time: pictures of one colour, text that is no picture, FIFOs.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+namespace Fixtures {
+
+// Writes a width x height JPEG (or any format Qt writes) of one colour; the path back.
+QString writePicture(const QString &path, int width, int height, QColor color = Qt::red,
+                     const char *format = "JPEG");
+// Writes text bytes that are no picture.
+QString writeText(const QString &path, const QByteArray &bytes = "not a picture");
+// The size a picture file declares; invalid where it is none.
+QSize pictureSize(const QString &path);
+// Makes a FIFO; false where the file system cannot hold one.
+bool makeFifo(const QString &path);
+
+} // namespace Fixtures

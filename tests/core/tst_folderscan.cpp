@@ -1,0 +1,91 @@
+// Tests of the JPEG name test and the folder scan.
+#include "core/folderscan.h"
+#include "file_helpers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestFolderScan : public QObject
+{
+    Q_OBJECT
+private slots:
+    void jpegNameTest_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("jpeg");
+        // Each ending is known in lower and in upper case only, and needs no dot before it.
+        for (const char *name : {"a.jpg", "A.JPG", "a.jpe", "a.jpeg", "A.JFIF", "xjpg"})
+            QTest::newRow(name) << QString(name) << true;
+        for (const char *name : {"a.Jpg", "a.jPeg", "a.png", "a.jpg ", "jp", ""})
+            QTest::newRow(*name ? name : "empty") << QString(name) << false;
+    }
+    void jpegNameTest()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, jpeg);
+        QCOMPARE(FolderScan::isJpegFileName(name), jpeg);
+    }
+
+    void scanListsFilesBeforeSubfoldersDepthFirst()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        for (const char *name : {"/a.jpg", "/S2/c.jpg", "/S2/T/d.jpg", "/S1/b.jpg", "/noDot"})
+            Fixtures::writeText(root + name);
+        for (const QString &given : {root, root + "/"}) {
+            QStringList files{"kept"};
+            QString path = given;
+            FolderScan::scanFolder(files, path, "*.*", true);
+            QCOMPARE(files, (QStringList{"kept", root + "/a.jpg", root + "/noDot", root + "/S1/b.jpg",
+                                         root + "/S2/c.jpg", root + "/S2/T/d.jpg"}));
+        }
+    }
+
+    void scanLeavesOutHiddenAndSystemEntriesAndSymlinkedFolders()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        Fixtures::writeText(root + "/shown.jpg");
+        Fixtures::writeText(root + "/.hidden.jpg");
+        Fixtures::writeText(root + "/.private/inside.jpg");
+        QVERIFY(Fixtures::makeFifo(root + "/pipe.jpg"));
+        QVERIFY(QFile::link(root, root + "/loop"));
+        QVERIFY(QFile::link(root + "/missing", root + "/broken.jpg"));
+        QVERIFY(QFile::link(root + "/shown.jpg", root + "/alias.jpg"));
+        QCOMPARE(FolderScan::jpegFilesUnder(root), (QStringList{root + "/alias.jpg", root + "/shown.jpg"}));
+    }
+
+    // Names that are not UTF-8 cannot be listed; they are counted, a folder's whole content with its name.
+    void countsFilesWhoseNamesAreNotUtf8_data()
+    {
+        QTest::addColumn<bool>("recurse");
+        QTest::addColumn<int>("count");
+        QTest::newRow("folder alone") << false << 1;
+        QTest::newRow("with subfolders") << true << 4;
+    }
+    void countsFilesWhoseNamesAreNotUtf8()
+    {
+        QFETCH(bool, recurse);
+        QFETCH(int, count);
+        QTemporaryDir dir;
+        const QByteArray root = QFile::encodeName(dir.path());
+        for (const char *folder : {"/dir\xe9", "/dir\xe9/sub", "/fine"})
+            QVERIFY(::mkdir(root + folder, 0700) == 0);
+        for (const char *name : {"/good.jpg", "/bad\xff\xfe.jpg", "/bad\xff.txt", "/.hidden\xff.jpg",
+                                 "/dir\xe9/inner.jpg", "/dir\xe9/sub/deeper.JPG", "/fine/deep\xff.jpeg"}) {
+            const int fd = ::open(root + name, O_CREAT | O_WRONLY, 0600);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        QCOMPARE(FolderScan::jpegFilesUnder(dir.path()), QStringList{dir.path() + "/good.jpg"});
+        QCOMPARE(FolderScan::filesWithUnreadableNames(dir.path(), recurse), count);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFolderScan)
+#include "tst_folderscan.moc"

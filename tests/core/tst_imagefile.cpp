@@ -1,0 +1,331 @@
+// Tests of the tag store: outcomes of reading, byte-exact values, and writes that change nothing but the one
+// tag, checked against Exiv2 as an independent reader.
+#include "core/imagefile.h"
+#include "core/tiffdata.h"
+#include "exiv2_helpers.h"
+#include "fixtures.h"
+#include "tiff_helpers.h"
+
+#include "common/testfiles.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <fcntl.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace ImageFile;
+using namespace TestTiff;
+using TestFiles::contentOf;
+
+namespace {
+
+TagRead present(const QString &text)
+{
+    return {TagStatus::Present, text};
+}
+
+// The camera-like file with all five XP tags or none.
+QByteArray richJpeg(bool littleEndian, bool withTags)
+{
+    const QList<Field> tags{xpField(XPTitle, "Old title"), xpField(XPComment, "Old comment with more words"),
+                            xpField(XPAuthor, "A"), xpField(XPKeywords, "one;two"), xpField(XPSubject, "Su")};
+    return cameraJpeg(littleEndian, withTags ? tags : QList<Field>());
+}
+
+// The bytes of a tag's IFD0 entry and of its out-of-line value, found by hand.
+QList<std::pair<qint64, qint64>> entryAndValue(const QByteArray &tiff, int tag)
+{
+    const bool le = tiff.startsWith("II");
+    const auto u = [&](qint64 p, int width) {
+        quint32 v = 0;
+        for (int i = 0; i < width; ++i)
+            v |= quint32(uchar(tiff[p + i])) << 8 * (le ? i : width - 1 - i);
+        return v;
+    };
+    QList<std::pair<qint64, qint64>> ranges;
+    for (qint64 i = 0, ifd = u(4, 4); i < u(ifd, 2); ++i)
+        if (const qint64 pos = ifd + 2 + 12 * i; u(pos, 2) == quint32(tag))
+            ranges = {{pos, pos + 12},
+                      {u(pos + 8, 4), u(pos + 8, 4) + (u(pos + 4, 4) > 4 ? u(pos + 4, 4) : 0)}};
+    return ranges;
+}
+
+// after is before with text written into tag: the other tags and all Exiv2 reads are as they were, and so is
+// every byte outside the segment and, in the old TIFF data, outside the header's IFD0 offset, the tag's entry
+// and its old value.
+void put(QByteArray &bytes, qint64 pos, quint32 value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[pos + i] = char(value >> 8 * i);
+}
+
+// A JPEG whose EXIF segment holds this little-endian TIFF data.
+QByteArray withExif(const QByteArray &tiff)
+{
+    const QByteArray plain = plainJpeg();
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray app1("\xFF\xE1\0\0", 4);
+    app1[2] = char((payload.size() + 2) >> 8), app1[3] = char(payload.size() + 2);
+    return plain.left(2) + app1 + payload + plain.mid(2);
+}
+
+// A JPEG with an IFD0 of these entries (tag, type, count, value or offset) and the next IFD's offset, then
+// data.
+QByteArray withTiff(const QList<std::array<quint32, 4>> &entries, const QByteArray &data = {},
+                    quint32 next = 0)
+{
+    QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(2 + 12 * entries.size() + 4, '\0');
+    put(tiff, 8, quint32(entries.size()), 2);
+    put(tiff, 10 + 12 * entries.size(), next, 4);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const qint64 at = 10 + 12 * i;
+        put(tiff, at, entries[i][0], 2), put(tiff, at + 2, entries[i][1], 2);
+        put(tiff, at + 4, entries[i][2], 4), put(tiff, at + 8, entries[i][3], 4);
+    }
+    return withExif(tiff + data);
+}
+
+void verifyOnlyTagChanged(const QByteArray &before, const QByteArray &after, int tag, const QString &text)
+{
+    const Exiv2Oracle::Dump dumpAfter = Exiv2Oracle::dump(after);
+    QCOMPARE(Exiv2Oracle::xpRead(dumpAfter, tag), present(text));
+    QVERIFY(Exiv2Oracle::without(Exiv2Oracle::dump(before), tag) == Exiv2Oracle::without(dumpAfter, tag));
+
+    const Segment was = findExif(before);
+    const Segment is = findExif(after);
+    QCOMPARE(after.left(is.start), before.left(is.start));
+    QCOMPARE(after.mid(is.end), before.mid(was.start >= 0 ? was.end : is.start));
+    if (was.start < 0) {
+        QCOMPARE(is.start, 20); // behind SOI and APP0
+        return;
+    }
+    QCOMPARE(is.start, was.start);
+    const QByteArray oldTiff = before.mid(was.tiffStart(), was.size() - 10);
+    const QByteArray newTiff = after.mid(is.tiffStart(), is.size() - 10);
+    QList<std::pair<qint64, qint64>> allowed = entryAndValue(oldTiff, tag) << std::pair<qint64, qint64>(4, 8);
+    for (qint64 i = 0; i < std::min(oldTiff.size(), newTiff.size()); ++i)
+        if (oldTiff[i] != newTiff[i] && std::none_of(allowed.cbegin(), allowed.cend(),
+                                                     [i](auto r) { return i >= r.first && i < r.second; }))
+            QFAIL(qPrintable(QString("TIFF byte %1 changed").arg(i)));
+}
+
+// How many of the file's bytes share their blocks with another file; 0 where the file system cannot tell.
+qint64 sharedBytes(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    constexpr quint32 MaxExtents = 64;
+    std::vector<char> buffer(sizeof(fiemap) + MaxExtents * sizeof(fiemap_extent));
+    auto *map = reinterpret_cast<fiemap *>(buffer.data());
+    map->fm_length = FIEMAP_MAX_OFFSET;
+    map->fm_flags = FIEMAP_FLAG_SYNC;
+    map->fm_extent_count = MaxExtents;
+    qint64 shared = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_FIEMAP, map) == 0)
+        for (quint32 i = 0; i < map->fm_mapped_extents; ++i)
+            if (map->fm_extents[i].fe_flags & FIEMAP_EXTENT_SHARED)
+                shared += qint64(map->fm_extents[i].fe_length);
+    if (fd >= 0) ::close(fd);
+    return shared;
+}
+
+} // namespace
+
+class TestImageFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString fileWith(const QByteArray &bytes) { return writeFixture(m_dir.filePath("picture.jpg"), bytes); }
+
+private slots:
+    // One value of each kind, into files of either byte order with the tag, into a new IFD0 entry and into a
+    // file without EXIF; stored exactly as Windows stores them.
+    void roundTripsEveryTag_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("file"); // richJpeg II, richJpeg MM, the same without tags, plain
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("ASCII") << int(XPTitle) << 0 << "A" << QByteArray::fromHex("41000000");
+        QTest::newRow("non-BMP, big-endian")
+            << int(XPComment) << 1 << QStringView(u"🎉").toString() << QByteArray::fromHex("3cd889df0000");
+        QTest::newRow("CR LF, a new IFD0 entry")
+            << int(XPKeywords) << 2 << "a\r\nb" << QByteArray::fromHex("61000d000a0062000000");
+        QTest::newRow("no EXIF yet") << int(XPSubject) << 3 << QString("Su")
+                                     << QByteArray::fromHex("530075000000");
+    }
+    void roundTripsEveryTag()
+    {
+        QFETCH(int, tag);
+        QFETCH(int, file);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, stored);
+        const QByteArray original = file == 3 ? plainJpeg() : richJpeg(file == 0, file < 2);
+        const QString path = fileWith(original);
+        QCOMPARE(readXpTag(path, tag).status, file < 2 ? TagStatus::Present : TagStatus::Absent);
+        QVERIFY(writeXpTag(path, tag, text));
+        QCOMPARE(readXpTag(path, tag), present(text));
+        const QByteArray written = contentOf(path);
+        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(written), tag), std::optional(stored));
+        verifyOnlyTagChanged(original, written, tag, text);
+    }
+
+    // Any sequence of writes keeps the segment within the original data, one IFD0 and the five values, and
+    // the rest as it was, also where some of the other structures cannot be followed or bound nothing.
+    void repeatedWritesStayBounded_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::newRow("camera file with the tags") << richJpeg(false, true);
+        const quint32 dataAt = 8 + 2 + 2 * 12 + 4;
+        QTest::newRow("an entry of a type TIFF does not define")
+            << withTiff({{270, Ascii, 4, 0x0064644F}, {0x9999, 99, 12, dataAt}}, "unknown data");
+        QTest::newRow("an IFD pointer that cannot be followed")
+            << withTiff({{270, Ascii, 4, 0x0064644F}, {34853, Long, 1, 0x00FFFF00}});
+        // IFD1 starts 6 bytes into IFD0's first entry: read from there, one entry (the first's value and the
+        // second's tag, type and count) names 0x40100 sub-IFDs, more than the walk can follow.
+        QTest::newRow("an IFD1 pointer into IFD0's entries")
+            << withTiff({{305, Ascii, 0x00010005, 330 | Long << 16}, {256, Long, 1, 16}}, {}, 8 + 2 + 6);
+        QTest::newRow("strip and thumbnail offsets past the end") << withTiff({{273, Long, 2, 0x00FFFF00},
+                                                                               {279, Long, 2, 0x00FFFF10},
+                                                                               {513, Long, 1, 0x00FFFFF0},
+                                                                               {514, Long, 1, 100}});
+    }
+    void repeatedWritesStayBounded()
+    {
+        QFETCH(QByteArray, original);
+        // A long and a short text in turn: the segment stays within the long one's size of the first write.
+        const QString texts[] = {QString(1000, QChar(u'L')), "short"};
+        QByteArray alternated = original;
+        qint64 firstSize = 0;
+        for (int step = 0; step < 300; ++step) {
+            const std::optional<QByteArray> written = withXpTag(alternated, XPComment, texts[step % 2]);
+            QVERIFY(written);
+            alternated = *written;
+            if (step == 0) firstSize = findExif(alternated).size();
+            QVERIFY2(findExif(alternated).size() <= firstSize + encodeXpValue(texts[0]).size(),
+                     qPrintable(QString("step %1").arg(step)));
+        }
+
+        QRandomGenerator random(20240506);
+        const qint64 maxText = 300;
+        const qint64 bound = findExif(original).size() + 2 + 12 * (5 + 5) + 4 + 5 * (2 * maxText + 3);
+        QMap<int, QString> expected;
+        QByteArray file = original;
+        for (int step = 0; step < 400; ++step) {
+            const int tag = XpTags[random.bounded(5)];
+            const QString text(random.bounded(maxText + 1), QChar(u'a' + step % 26));
+            const std::optional<QByteArray> written = withXpTag(file, tag, text);
+            QVERIFY(written);
+            file = *written;
+            expected[tag] = text;
+            QVERIFY2(findExif(file).size() <= bound, qPrintable(QString("step %1").arg(step)));
+        }
+        Exiv2Oracle::Dump dump = Exiv2Oracle::dump(file), was = Exiv2Oracle::dump(original);
+        for (int tag : XpTags) {
+            QCOMPARE(Exiv2Oracle::xpRead(dump, tag), present(expected[tag]));
+            dump = Exiv2Oracle::without(dump, tag), was = Exiv2Oracle::without(was, tag);
+        }
+        QVERIFY(dump == was);
+        QCOMPARE(file.mid(findScan(file)), original.mid(findScan(original)));
+    }
+
+    // 256 IFDs, each naming the same 22,000 strips, tiles and thumbnails: the walk stays within what 64 KiB
+    // can hold, counted in values read.
+    void boundsTheCostOfACraftedSegment()
+    {
+        const int ifds = 256, ifdSize = 2 + 6 * 12 + 4;
+        const qint64 arrayAt = 8 + ifdSize * ifds, elements = (65000 - arrayAt) / 2;
+        QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(arrayAt - 8 + 2 * elements, '\0');
+        for (int i = 0; i < ifds; ++i) {
+            const qint64 at = 8 + ifdSize * i;
+            put(tiff, at, 6, 2);
+            // Offsets and sizes of each kind of block, all read from the one array.
+            const int tags[] = {273, 279, 324, 325, 513, 514};
+            for (int t = 0; t < 6; ++t) {
+                const qint64 entry = at + 2 + 12 * t;
+                put(tiff, entry, tags[t], 2), put(tiff, entry + 2, Short, 2);
+                put(tiff, entry + 4, elements, 4), put(tiff, entry + 8, arrayAt, 4);
+            }
+            put(tiff, at + ifdSize - 4, i + 1 < ifds ? at + ifdSize : 0, 4);
+        }
+        for (qint64 j = 0; j < elements; ++j)
+            put(tiff, arrayAt + 2 * j, 2 * j, 2);
+        // Followed naively the file names 256 * 3 * 22,000 blocks; the walk reads about one value a byte.
+        const qint64 readBefore = TiffData::valuesRead();
+        const std::optional<QByteArray> written = withXpTag(withExif(tiff), XPTitle, "crafted");
+        const qint64 read = TiffData::valuesRead() - readBefore;
+        QVERIFY2(read < 2 * tiff.size(), qPrintable(QString("%1 values read").arg(read)));
+        QVERIFY(written);
+        QCOMPARE(readXpTagFromBytes(*written, XPTitle), present("crafted"));
+    }
+
+    // The picture data (here 256 KiB of trailer after the picture) are carried over as they are: copied
+    // where the file system cannot share blocks, shared where it can, the header then padded within the EXIF
+    // segment to the data's place in a block, by less than a block, and the padding taken back by the next
+    // write. The original stays behind a hard link, so that what is shared shows.
+    void carriesThePictureDataOver_data()
+    {
+        QTest::addColumn<QString>("fileSystem"); // "" for the test's own folder
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("shares");
+        QTest::newRow("copied in the test's folder") << "" << QStringList() << false;
+        QTest::newRow("shared on XFS") << "xfs" << QStringList{"-m", "reflink=1"} << true;
+        // Last: a refusal is remembered for the device (the loop device the row before used) while the
+        // program runs.
+        QTest::newRow("copied on XFS made without sharing")
+            << "xfs" << QStringList{"-m", "reflink=0"} << false;
+    }
+    void carriesThePictureDataOver()
+    {
+        QFETCH(QString, fileSystem);
+        QFETCH(QStringList, options);
+        QFETCH(bool, shares);
+        std::optional<ScratchFileSystem> disk;
+        if (!fileSystem.isEmpty()) {
+            disk.emplace(fileSystem, options);
+            if (!disk->why().isEmpty()) QSKIP(qPrintable(disk->why()));
+        }
+        const QString folder = disk ? disk->path() : m_dir.path();
+        QByteArray original = richJpeg(true, true);
+        QRandomGenerator random(7);
+        for (int i = 0; i < 64 * 1024; ++i)
+            original.append(QByteArray::number(random.generate(), 36).left(4).leftJustified(4, 'z'));
+        const QString path = writeFixture(folder + "/photo.jpg", original);
+        QCOMPARE(
+            ::link(QFile::encodeName(path).constData(), QFile::encodeName(folder + "/kept.jpg").constData()),
+            0);
+        QByteArray expected = original;
+        for (const QString &text : {QString("a title"), QString(300, QChar(u'L')), QString("short again")}) {
+            QVERIFY(writeXpTag(path, XPTitle, text));
+            expected = *withXpTag(expected, XPTitle, text);
+            const QByteArray written = contentOf(path);
+            QCOMPARE(readXpTagFromBytes(written, XPTitle), present(text));
+            QCOMPARE(written.mid(findScan(written)), original.mid(findScan(original)));
+            QVERIFY(written.size() >= expected.size() && written.size() < expected.size() + 4096);
+            const qint64 data = original.size() - findScan(original);
+            if (shares)
+                QVERIFY2(sharedBytes(path) >= data - 2 * 4096,
+                         qPrintable(QString::number(sharedBytes(path))));
+            else
+                QCOMPARE(sharedBytes(path), 0);
+        }
+        QCOMPARE(contentOf(folder + "/kept.jpg"), original);
+    }
+
+    // Without EXIF the new segment holds 34 bytes besides the value: 65501 bytes of value fit at most.
+    void refusesASegmentOver64KiB()
+    {
+        QVERIFY(withXpTag(plainJpeg(), XPTitle, QString(32749, QChar('x'))));
+        QVERIFY(!withXpTag(plainJpeg(), XPTitle, QString(32750, QChar('x'))));
+    }
+};
+
+QTEST_MAIN(TestImageFile)
+#include "tst_imagefile.moc"

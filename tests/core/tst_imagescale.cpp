@@ -1,0 +1,85 @@
+// Tests of the scale recipe and of rewriting a JPEG at a new size: colours, what follows the picture, files
+// kept safe.
+#include "core/imagescale.h"
+
+#include "fixtures.h"
+#include "tiff_helpers.h"
+
+#include "common/testfiles.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+using namespace TestTiff;
+using TestFiles::contentOf;
+
+// Peak signal-to-noise ratio of b against a, in dB, over the three colour channels.
+double psnr(const QImage &a, const QImage &b)
+{
+    double squares = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
+                squares += d * d;
+        }
+    return 10 * std::log10(255.0 * 255.0 * 3 * a.width() * a.height() / std::max(squares, 1.0));
+}
+
+} // namespace
+
+class TestImageScale : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scaledSizeRoundsHalfToEven()
+    {
+        QCOMPARE(ImageScale::scaledSize({1000, 333}, 500, 500, true), QSize(500, 166));
+    }
+
+    // A CMYK picture with Adobe's colour transform comes out in its colours, written as YCbCr and said so in
+    // APP14; what followed the picture follows it still.
+    void resizeKeepsColoursAndTrailer()
+    {
+        const QByteArray original = contentOf(GLOSSMARK_SOURCE_DIR "/tests/core/pictures/cmyk.jpg");
+        const QByteArray trailer("\xFF\x00vendor\xFF\xD9", 10);
+        const ImageScale::ScaledJpeg scaled = ImageScale::scaledJpeg(original + trailer, 24, 16, false);
+        QCOMPARE(scaled.outcome, ImageScale::Outcome::Resized);
+        const QImage expected =
+            ImageScale::decode(original).scaled(24, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Wrong colours fall under 10 dB.
+        const double fidelity = psnr(expected, scaled.picture),
+                     written = psnr(expected, ImageScale::decode(scaled.content));
+        QVERIFY2(fidelity > 33 && written > 15, qPrintable(QString("%1 %2 dB").arg(fidelity).arg(written)));
+        for (const Segment &s : headerSegments(scaled.content))
+            if (s.code == 0xEE && s.payload.startsWith("Adobe")) QCOMPARE(int(s.payload[11]), 1);
+        QVERIFY(scaled.content.endsWith(QByteArray("\xFF\xD9", 2) + trailer));
+    }
+
+    // A file that ends inside its picture is left as it is, with or without an end marker put after the cut:
+    // what is missing would come out grey.
+    void refusesATruncatedFile_data()
+    {
+        QTest::addColumn<bool>("endMarkerAppended");
+        QTest::newRow("cut") << false;
+        QTest::newRow("cut, then EOI") << true;
+    }
+    void refusesATruncatedFile()
+    {
+        QFETCH(bool, endMarkerAppended);
+        QTemporaryDir dir;
+        QByteArray content = plainJpeg(320, 240);
+        content.chop((content.size() - findScan(content)) * 2 / 5);
+        if (endMarkerAppended) content.append("\xFF\xD9");
+        const QString path = writeFixture(dir.filePath("photo.jpg"), content);
+        QCOMPARE(ImageScale::resizeFile(path, 40, 30), ImageScale::Outcome::Incomplete);
+        QCOMPARE(contentOf(path), content);
+    }
+};
+
+QTEST_MAIN(TestImageScale)
+#include "tst_imagescale.moc"

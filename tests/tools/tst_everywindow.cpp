@@ -1,0 +1,400 @@
+// Tests over every window of the program: its texts fit at the default and at a larger application font.
+#include "controls/styledbutton/styledbutton.h"
+#include "main/main_helpers.h"
+#include "main/mainwindow.h"
+#include "platform/forms.h"
+#include "platform/settings.h"
+#include "tools/toolfactories.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHash>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <QTextDocumentFragment>
+
+using namespace MainWindowFixture;
+
+namespace {
+
+// Every window, whether it is placed by its design geometry alone (the others fit their controls to the
+// room left by a toolbar or to the screen), and the button that shows the rest of it, if any.
+const struct
+{
+    const char *name;
+    bool designed;
+    const char *expander = nullptr;
+} Windows[] = {
+    {"MainWindow", true},
+    {"AboutWindow", true},
+    {"SettingsWindow", true},
+    {"DateTimeDialog", true},
+    {"FindReplaceDialog", true, "replaceButton"},
+    {"ClearDialog", true},
+    {"RenameFileDialog", true},
+    {"FullScreenView", false},
+    {"CommentSearchWindow", true},
+    {"SearchSettingsWindow", true},
+    {"SearchResultsWindow", false},
+    {"ThumbnailViewerWindow", false},
+    {"ThumbnailOptionsWindow", true},
+    {"BatchEditWindow", true},
+    {"BatchResizeWindow", true},
+};
+
+// What a text needs beside it: a check box's or an option button's indicator and the gap after it.
+int indicatorWidth(const QWidget *w)
+{
+    const bool check = qobject_cast<const QCheckBox *>(w);
+    const QStyle *style = w->style();
+    return style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr,
+                              w) +
+           style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
+                              nullptr, w);
+}
+
+// The visible texts of a window a user reads whole (labels, check boxes and option buttons) that do not fit
+// their control, each as "name "text" has WxH, needs WxH".
+QStringList cutTexts(const QWidget *window)
+{
+    QStringList cut;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window)) continue;
+        QSize room, needed;
+        QString text;
+        const QFontMetrics metrics = w->fontMetrics();
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            text = label->textFormat() == Qt::PlainText
+                       ? label->text()
+                       : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+            room = label->contentsRect().size();
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            needed = metrics.boundingRect(QRect(QPoint(), room), flags, text).size();
+        } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+            text = static_cast<QAbstractButton *>(w)->text();
+            room = w->size();
+            needed =
+                QSize(indicatorWidth(w) + metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))),
+                      metrics.height());
+        }
+        if (text.isEmpty() || (needed.width() <= room.width() && needed.height() <= room.height())) continue;
+        cut << QStringLiteral("%1 \"%2\" has %3x%4, needs %5x%6")
+                   .arg(w->objectName(), text)
+                   .arg(room.width())
+                   .arg(room.height())
+                   .arg(needed.width())
+                   .arg(needed.height());
+    }
+    return cut;
+}
+
+// The visible controls of a window that lie partly outside it or outside the control holding them, and the
+// labels whose text runs into another control or touches it, each as "name: why".
+QStringList misplaced(const QWidget *window)
+{
+    QStringList wrong;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->objectName().isEmpty() ||
+            w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QWidget *holder = w->parentWidget();
+        if (!holder->rect().contains(w->geometry()))
+            wrong << QStringLiteral("%1: outside %2").arg(w->objectName(), holder->objectName());
+        auto *label = qobject_cast<QLabel *>(w);
+        if (!label || label->textFormat() == Qt::RichText) continue;
+        // The text's own width and two pixels beyond it, where a label's text ends.
+        const QRect text(
+            label->pos() + label->contentsRect().topLeft(),
+            QSize(label->fontMetrics().horizontalAdvance(label->text()) + 2, label->contentsRect().height()));
+        for (QWidget *other : holder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            // Panels laid over one another share their place.
+            if (other != w && other->isVisibleTo(window) && other->geometry() != w->geometry() &&
+                other->geometry().intersects(text))
+                wrong << QStringLiteral("%1: text runs into %2").arg(w->objectName(), other->objectName());
+    }
+    return wrong;
+}
+
+// The nodes of a window's accessible tree that a screen reader announces without a name: those a user can
+// reach or that show something, each as "role objectName". Labels announce their text, so an empty one is
+// silent, and containers, scroll bars and menus are announced by their role.
+QStringList unnamedNodes(QAccessibleInterface *node)
+{
+    QStringList unnamed;
+    if (!node || !node->isValid() || node->state().invisible) return unnamed;
+    static const QList<QAccessible::Role> silent{QAccessible::StaticText, QAccessible::ScrollBar,
+                                                 QAccessible::MenuBar,    QAccessible::PopupMenu,
+                                                 QAccessible::Separator,  QAccessible::ColumnHeader};
+    const bool reached = node->state().focusable || node->role() == QAccessible::Window ||
+                         node->role() == QAccessible::Dialog || node->role() != QAccessible::Client;
+    if (reached && !silent.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
+        const QObject *object = node->object();
+        unnamed << QStringLiteral("%1 %2").arg(node->role()).arg(object ? object->objectName() : QString());
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        unnamed << unnamedNodes(node->child(i));
+    return unnamed;
+}
+
+} // namespace
+
+class TestEveryWindow : public QObject
+{
+    Q_OBJECT
+    Record record_;
+    QFont defaultFont_;
+
+    // The window as the program shows it, with the main window open on one picture.
+    QWidget *show(const QString &window)
+    {
+        MainWindow *main = openWith(pictures({"a.jpg"}));
+        QWidget *shown = window == QLatin1String("MainWindow") ? main : Forms::form(windowNamed(window));
+        if (!shown) return nullptr;
+        shown->show();
+        return QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
+    }
+
+private slots:
+    void initTestCase() { defaultFont_ = QApplication::font(); }
+    void init()
+    {
+        record(record_);
+        ToolFactories::registerToolLibrary();
+    }
+    void cleanup()
+    {
+        reset();
+        QApplication::setFont(defaultFont_);
+    }
+
+    // At 13.5 points everything a window places is half as large again as at 9, so its texts fit as they did.
+    void grownByTheFontTextsFit_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("designed");
+        QTest::addColumn<QString>("expander");
+        for (const auto &window : Windows)
+            QTest::newRow(window.name) << QString::fromLatin1(window.name) << window.designed
+                                       << QString::fromLatin1(window.expander);
+    }
+    void grownByTheFontTextsFit()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, designed);
+        QFETCH(QString, expander);
+        QHash<QString, QRect> atDefault;
+        for (double points : {9.0, 13.5}) {
+            QFont font = defaultFont_;
+            font.setPointSizeF(points);
+            QApplication::setFont(font);
+            QWidget *shown = show(window);
+            QVERIFY(shown);
+            QStringList cut = cutTexts(shown) + misplaced(shown);
+            if (!expander.isEmpty()) {
+                emit shown->findChild<StyledButton *>(expander)->Click();
+                cut << cutTexts(shown) + misplaced(shown);
+            }
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+            auto *main = qobject_cast<QMainWindow *>(shown);
+            QWidget *client = main ? main->centralWidget() : shown;
+            QList<QWidget *> placed = client->findChildren<QWidget *>();
+            if (!main) placed << shown;
+            for (QWidget *w : std::as_const(placed)) {
+                if (!designed || w->objectName().isEmpty() ||
+                    w->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                const QRect now(w == shown ? QPoint() : w->pos(), w->size());
+                if (points == 9.0) {
+                    atDefault.insert(w->objectName(), now);
+                    continue;
+                }
+                const QRect was = atDefault.value(w->objectName());
+                // Each edge lies half as far again, within the pixel it is rounded to, or within a twentieth
+                // where it follows a text's width (which does not grow quite in step with its font).
+                const auto near = [](int now, int was) {
+                    return qAbs(now - was * 1.5) <= qMax(1.0, was / 20.0);
+                };
+                QVERIFY2(near(now.left(), was.left()) && near(now.top(), was.top()) &&
+                             near(now.x() + now.width(), was.x() + was.width()) &&
+                             near(now.y() + now.height(), was.y() + was.height()),
+                         qPrintable(QStringLiteral("%1 was %2,%3 %4x%5, is %6,%7 %8x%9")
+                                        .arg(w->objectName())
+                                        .arg(was.x())
+                                        .arg(was.y())
+                                        .arg(was.width())
+                                        .arg(was.height())
+                                        .arg(now.x())
+                                        .arg(now.y())
+                                        .arg(now.width())
+                                        .arg(now.height())));
+            }
+            reset();
+            record(record_);
+        }
+    }
+
+    // The Date & Time list shows every format whole, without scrolling, at any font.
+    void everyDateAndTimeFormatShows_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::newRow("9 pt") << 9.0;
+        QTest::newRow("13.5 pt") << 13.5;
+    }
+    void everyDateAndTimeFormatShows()
+    {
+        QFETCH(double, points);
+        QFont font = defaultFont_;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        QWidget *shown = show("DateTimeDialog");
+        QVERIFY(shown);
+        auto *list = shown->findChild<QListWidget *>("formatList");
+        QVERIFY(list && list->count() >= 15);
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(i))),
+                     qPrintable(list->item(i)->text()));
+        QVERIFY(shown->rect().contains(list->geometry()));
+    }
+
+    // The thumbnail windows' count and progress bar stay in sight at the window's default and smallest size,
+    // also where a larger font grows them.
+    void countAndProgressStayInSight_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("smallest");
+        QTest::addColumn<double>("points");
+        for (const char *window : {"SearchResultsWindow", "ThumbnailViewerWindow"}) {
+            QTest::addRow("%s at its default size", window) << QString::fromLatin1(window) << false << 9.0;
+            QTest::addRow("%s at its smallest size", window) << QString::fromLatin1(window) << true << 9.0;
+            QTest::addRow("%s at its smallest size, 13.5 pt", window)
+                << QString::fromLatin1(window) << true << 13.5;
+        }
+    }
+    void countAndProgressStayInSight()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, smallest);
+        QFETCH(double, points);
+        QFont font = defaultFont_;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        QWidget *shown = show(window);
+        QVERIFY(shown);
+        if (smallest) {
+            shown->resize(1, 1); // the window grows back to its smallest size
+            QTRY_VERIFY(shown->width() > 1 && shown->height() > 1);
+            QCOMPARE(shown->frameGeometry().width(), qRound(346 * points / 9));
+        }
+        for (const char *name : {"countLabel", "progressBar"}) {
+            auto *control = shown->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY(control);
+            QVERIFY2(control->isVisible(), name);
+            const QRect where(control->mapTo(shown, QPoint()), control->size());
+            QVERIFY2(shown->rect().contains(where), name);
+        }
+    }
+
+    // What a screen reader calls a window or a control: what the user sees it as.
+    void namedForWhatTheyAre_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control"); // "" for the window
+        QTest::addColumn<QString>("name");
+        const struct
+        {
+            const char *row, *window, *control, *name;
+        } names[] = {
+            {"toolbar", "MainWindow", "toolbar", "Commands"},
+            {"file list", "MainWindow", "fileList", "Files"},
+            {"width, by its label", "MainWindow", "widthBox", "Width"},
+            {"height, by its label", "BatchResizeWindow", "heightBox", "Height"},
+            {"about window", "AboutWindow", "", "About Glossmark"},
+            {"full-screen view", "FullScreenView", "", "Full Screen"},
+            {"rename's name", "RenameFileDialog", "nameBox", "File Name:"},
+            {"find what", "FindReplaceDialog", "findWhatBox", "Find What:"},
+            {"date and time list", "DateTimeDialog", "formatList", "Available Date and Time Formats"},
+        };
+        for (const auto &n : names)
+            QTest::newRow(n.row) << QString::fromLatin1(n.window) << QString::fromLatin1(n.control)
+                                 << QString::fromLatin1(n.name);
+    }
+    void namedForWhatTheyAre()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QWidget *shown = show(window);
+        QVERIFY(shown);
+        QObject *named = control.isEmpty() ? shown : shown->findChild<QObject *>(control);
+        QVERIFY(named);
+        QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name), name);
+    }
+
+    // A check box stores its setting however it is ticked: by a click, or by an assistive tool's Toggle.
+    void checkBoxesStoreTheirSetting_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("setting"); // section/key
+        QTest::addColumn<bool>("byAssistiveTool");
+        const struct
+        {
+            const char *window, *box, *setting;
+        } boxes[] = {
+            {"MainWindow", "keepAspectBox", "JPEG/Resize"},
+            {"SettingsWindow", "includeSubfoldersBox", "settings/subfolder"},
+            {"CommentSearchWindow", "caseSensitiveBox", "case/sensitive"},
+            {"BatchResizeWindow", "includeSubfoldersBox", "Check/subfolder"},
+        };
+        for (const auto &b : boxes)
+            for (bool byTool : {false, true})
+                QTest::addRow("%s %s, %s", b.window, b.box, byTool ? "toggled by a tool" : "clicked")
+                    << QString::fromLatin1(b.window) << QString::fromLatin1(b.box)
+                    << QString::fromLatin1(b.setting) << byTool;
+    }
+    void checkBoxesStoreTheirSetting()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, setting);
+        QFETCH(bool, byAssistiveTool);
+        QWidget *shown = show(window);
+        QVERIFY(shown);
+        auto *checkBox = shown->findChild<QCheckBox *>(box);
+        QVERIFY(checkBox);
+        const QString section = setting.section(QLatin1Char('/'), 0, 0),
+                      key = setting.section(QLatin1Char('/'), 1);
+        for (const char *stored : {"1", "0"}) {
+            if (byAssistiveTool) {
+                QAccessibleActionInterface *actions =
+                    QAccessible::queryAccessibleInterface(checkBox)->actionInterface();
+                QVERIFY(actions);
+                actions->doAction(QAccessibleActionInterface::toggleAction());
+            } else {
+                QTest::mouseClick(checkBox, Qt::LeftButton);
+            }
+            QCOMPARE(Settings::getSetting(Settings::ProgramName, section, key), QString::fromLatin1(stored));
+        }
+    }
+
+    // Every window, and each control in it a user reaches, is announced with a name.
+    void everythingReachedIsNamed_data() { grownByTheFontTextsFit_data(); }
+    void everythingReachedIsNamed()
+    {
+        QFETCH(QString, window);
+        QWidget *shown = show(window);
+        QVERIFY(shown);
+        QAccessibleInterface *top = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY(top->role() == QAccessible::Window || top->role() == QAccessible::Dialog);
+        const QStringList unnamed = unnamedNodes(top);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+    }
+};
+
+QTEST_MAIN(TestEveryWindow)
+#include "tst_everywindow.moc"

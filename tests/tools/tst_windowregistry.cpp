@@ -1,0 +1,26 @@
+// Tests of the program's window registration: every window a menu or toolbar can open has its factory.
+#include "main/windowfactories.h"
+#include "platform/forms.h"
+#include "tools/toolfactories.h"
+
+#include <QTest>
+
+class TestWindowRegistry : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A window left out of the registration would make its command silently do nothing.
+    void everyWindowHasAFactory()
+    {
+        WindowFactories::registerMainLibrary();
+        ToolFactories::registerToolLibrary();
+        for (int i = 0; i < Forms::WindowCount; ++i) {
+            const auto window = Forms::Window(i);
+            QVERIFY2(Forms::hasFactory(window), qPrintable(Forms::objectName(window)));
+            QVERIFY(!Forms::objectName(window).isEmpty());
+        }
+    }
+};
+
+QTEST_MAIN(TestWindowRegistry)
+#include "tst_windowregistry.moc"
