@@ -8,6 +8,7 @@
 #include "main/tagtextbox.h"
 #include "tools/toolfactories.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -60,7 +61,8 @@ private slots:
         QVERIFY(enabled(window, "startButton") && !enabled(window, "stopButton"));
     }
 
-    // Yes to Stop ends the run before the next file and leaves the files after it untouched.
+    // Yes to Stop ends the run before the next file and leaves the files after it untouched, without the
+    // temporaries written ahead for them.
     void stopAnsweredYesLeavesTheRestUntouched()
     {
         const QStringList files = pictures({"a.jpg", "b.jpg", "c.jpg"});
@@ -73,6 +75,8 @@ private slots:
         QCOMPARE(said(record_), QStringList{"Do you want to stop the process? | Batch Editing..."});
         QVERIFY(ImageFile::changesOnlyTag(before, contentOf(files[0]), ImageFile::XPTitle, "new title"));
         QCOMPARE(contentOf(files[1]) + contentOf(files[2]), untouched);
+        QCOMPARE(QDir(path("")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"a.jpg", "b.jpg", "c.jpg"}));
         QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), 0);
     }
 
