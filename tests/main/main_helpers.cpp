@@ -12,12 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -144,6 +141,18 @@ void drop(MainWindow *window, const QStringList &paths)
     QVERIFY(dropped.isAccepted());
 }
 
+QSize sizeBoxes(const MainWindow *window)
+{
+    return QSize(control<QLineEdit>(window, "widthBox")->text().toInt(),
+                 control<QLineEdit>(window, "heightBox")->text().toInt());
+}
+
+bool activate(QWidget *window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 QWidget *fromMenu(MainWindow *window, const char *action, Forms::Window form)
 {
     control<QAction>(window, action)->trigger();
@@ -176,8 +185,7 @@ void reset()
     QApplication::clipboard()->clear();
     folder.reset();
     using namespace SharedState;
-    tagFilePath = previewFilePath = currentFilePath = tagCommentText = savedTagText = QString();
-    selectedFolder = browsedFolder = copyTargetFolder = QString();
+    tagFilePath = previewFilePath = currentFilePath = tagCommentText = QString();
     pictureSize = QSize(0, 0);
     previewIndex = 0;
 }

@@ -1,6 +1,5 @@
-// Tests of the folder pickers: each command's prompt (blanks included), start folder and result string.
+// Tests of the folder pickers: each command's prompt (blanks included), start folder and answer.
 #include "main/folderpickers.h"
-#include "main/sharedstate.h"
 #include "platform/folderbrowser.h"
 
 #include <QDir>
@@ -9,20 +8,11 @@
 
 namespace {
 
-struct Picker
-{
-    void (*browse)();
-    QString *result;
-};
-const Picker Pickers[] = {
-    {FolderPickers::browseForThumbnailFolder, &SharedState::selectedFolder},
-    {FolderPickers::browseForJpegFolder, &SharedState::selectedFolder},
-    {FolderPickers::browseForCopyFolder, &SharedState::copyTargetFolder},
-    {FolderPickers::browseForSearchFolder, &SharedState::browsedFolder},
-    {FolderPickers::browseForInputFolder, &SharedState::selectedFolder},
-    {FolderPickers::browseForOutputFolder, &SharedState::selectedFolder},
-    {FolderPickers::browseForFolder, &SharedState::selectedFolder},
-    {FolderPickers::browseForStartupFolder, &SharedState::selectedFolder},
+std::optional<QString> (*const Pickers[])() = {
+    FolderPickers::browseForThumbnailFolder, FolderPickers::browseForJpegFolder,
+    FolderPickers::browseForCopyFolder,      FolderPickers::browseForSearchFolder,
+    FolderPickers::browseForInputFolder,     FolderPickers::browseForOutputFolder,
+    FolderPickers::browseForFolder,          FolderPickers::browseForStartupFolder,
 };
 
 } // namespace
@@ -40,7 +30,7 @@ private slots:
 
     // Each picker asks its own question, blanks included, starting in the documents folder or at the root;
     // without a documents folder every picker starts at the root. The answer comes back trimmed, and a
-    // cancel empties it, except the copy picker's, which keeps its folder.
+    // cancel gives none.
     void eachPickerAsksItsOwnQuestion_data()
     {
         QTest::addColumn<int>("picker");
@@ -61,7 +51,7 @@ private slots:
         QFETCH(int, picker);
         QFETCH(QString, prompt);
         QFETCH(bool, fromDocuments);
-        const Picker &p = Pickers[picker];
+        const auto browse = Pickers[picker];
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/";
         QString asked, start, answer = " /chosen ";
         FolderBrowser::setResponder([&](const QString &question, const QString &startFolder) {
@@ -69,15 +59,15 @@ private slots:
             start = startFolder;
             return answer;
         });
-        p.browse();
+        const std::optional<QString> chosen = browse();
         QCOMPARE(asked, prompt);
         QCOMPARE(start, QString("/"));
-        QCOMPARE(*p.result, QString("/chosen"));
+        QCOMPARE(chosen, QString("/chosen"));
         QVERIFY(QDir().mkpath(documents));
         answer.clear();
-        p.browse();
+        const std::optional<QString> cancelled = browse();
         QCOMPARE(start, fromDocuments ? documents : QString("/"));
-        QCOMPARE(*p.result, p.result == &SharedState::copyTargetFolder ? QString("/chosen") : QString());
+        QCOMPARE(cancelled, std::nullopt);
     }
 };
 
