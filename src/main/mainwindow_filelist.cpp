@@ -56,31 +56,32 @@ QStringList jpegFilesToAdd(int subfolders, const QString &folder, const QString 
 
 } // namespace
 
-// Appends the entry and its details row on top of the view. Callers have applied the name test where
-// they should; nothing here checks for duplicates.
-void MainWindow::addFileToList(const QString &path)
-{
-    {
-        const QSignalBlocker blocker(fileList_);
-        fileList_->addItem(path);
-    }
-    const std::optional<FileDetails::DetailsRow> row = FileDetails::detailsRow(path, shared_->pictureSize);
-    if (!row) return;
-    shared_->pictureSize = QSize(row->width, row->height);
-    auto *item = new QTreeWidgetItem(QStringList{row->name, QString::number(row->width),
-                                                 QString::number(row->height), row->sizeText, row->modified});
-    detailsView_->insertTopLevelItem(0, item);
-}
-
-// Ends a way in at the first file that vanished before its row was made, keeping what was added before.
+// Appends each entry to the list and its details row on top of the view. Callers have applied the name test
+// where they should; nothing here checks for duplicates. Ends a way in at the first file that vanished before
+// its row was made, keeping what was added before.
+// The rows go in on top together: one insertion per file would move every row below it each time.
 bool MainWindow::addFiles(const QStringList &paths)
 {
-    for (const QString &path : paths) {
-        const int rowsBefore = detailsView_->topLevelItemCount();
-        addFileToList(path);
-        if (detailsView_->topLevelItemCount() == rowsBefore) return false;
+    QList<QTreeWidgetItem *> rows;
+    bool whole = true;
+    {
+        const QSignalBlocker blocker(fileList_);
+        for (const QString &path : paths) {
+            fileList_->addItem(path);
+            const std::optional<FileDetails::DetailsRow> row =
+                FileDetails::detailsRow(path, shared_->pictureSize);
+            if (!row) {
+                whole = false;
+                break;
+            }
+            shared_->pictureSize = QSize(row->width, row->height);
+            rows.prepend(
+                new QTreeWidgetItem(QStringList{row->name, QString::number(row->width),
+                                                QString::number(row->height), row->sizeText, row->modified}));
+        }
     }
-    return true;
+    detailsView_->insertTopLevelItems(0, rows);
+    return whole;
 }
 
 void MainWindow::sizeColumnsToContents(QTreeWidget *view)

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 using namespace DialogControls;
@@ -37,6 +38,17 @@ constexpr quint32 White = 0xFFFFFF;
 
 const QString AspectSection = QStringLiteral("Aspect"), AspectKey = QStringLiteral("value");
 const QString SubfolderSection = QStringLiteral("Check"), SubfolderKey = QStringLiteral("subfolder");
+
+// Entries as wide as the list, whatever their text, so that the list elides a longer one rather than scroll.
+class ListWideEntries : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width)
 {
@@ -130,6 +142,11 @@ void BatchResizeWindow::createControls()
 
     sourceList = placed(new QListWidget(this), QStringLiteral("sourceList"), 5040, 120, 4200, 2160);
     sourceList->setAccessibleName(QStringLiteral("Files"));
+    // A camera's paths are longer than the list is wide: each shows its start and its file name, and whole
+    // as a tip.
+    sourceList->setTextElideMode(Qt::ElideMiddle);
+    sourceList->setItemDelegate(new ListWideEntries(sourceList));
+    sourceList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     previewBox = placed(new PictureBox(this), QStringLiteral("previewBox"), 5040, 2400, 4200, 2820);
     previewBox->setAccessibleName(QStringLiteral("Preview"));
 
@@ -203,7 +220,8 @@ void BatchResizeWindow::loadSourceFiles()
     sourceList->clear();
     const QStringList files =
         BatchResize::listFiles(sourceBox->text(), CheckBoxValue::value(includeSubfoldersBox));
-    sourceList->addItems(files);
+    for (const QString &file : files)
+        (new QListWidgetItem(file, sourceList))->setToolTip(file);
     fileCountLabel->setText(BatchProgress::countText(files.size()));
     if (files.isEmpty()) return;
     int width = -1, height = -1;

@@ -84,7 +84,10 @@ void ThumbnailViewerWindow::rebuild()
         // A folder that vanished has nothing more to show.
         return QFileInfo(m_folder).isDir();
     };
-    if (showThumbnails(paths, names, steps) >= 1) saveButton()->setEnabled(true);
+    if (showThumbnails(paths, names, steps) >= 1)
+        saveButton()->setEnabled(true);
+    else
+        setStatusText(folderPath()); // the folder, as no file is chosen
     if (isVisible())
         UnreadableNames::say(FolderScan::filesWithUnreadableNames(m_folder, false, Thumbnails::isViewerName),
                              this);

@@ -12,12 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -142,6 +139,18 @@ void drop(MainWindow *window, const QStringList &paths)
     QDropEvent dropped(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &dropped);
     QVERIFY(dropped.isAccepted());
+}
+
+QSize sizeBoxes(const MainWindow *window)
+{
+    return QSize(control<QLineEdit>(window, "widthBox")->text().toInt(),
+                 control<QLineEdit>(window, "heightBox")->text().toInt());
+}
+
+bool activate(QWidget *window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
 }
 
 QWidget *fromMenu(MainWindow *window, const char *action, Forms::Window form)

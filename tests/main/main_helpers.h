@@ -58,6 +58,8 @@ MainWindow *open();
 MainWindow *openWith(const QStringList &paths);
 // Drops the files on the list as a file manager does, with a URI list.
 void drop(MainWindow *window, const QStringList &paths);
+// Makes the window the active one, as a click on it does; false where it does not become active.
+bool activate(QWidget *window);
 // The window's control of that name; the test stops where it has none.
 template <typename Control> Control *control(const QObject *window, const char *name)
 {
@@ -65,6 +67,8 @@ template <typename Control> Control *control(const QObject *window, const char *
     if (!found) qFatal("no control %s", name);
     return found;
 }
+// The Width and Height boxes of the New size panel.
+QSize sizeBoxes(const MainWindow *window);
 // The window of that name as the main window's menu command (its action's name) opens it; the test stops
 // where it does not show.
 QWidget *fromMenu(MainWindow *window, const char *action, Forms::Window form);

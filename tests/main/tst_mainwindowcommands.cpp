@@ -1,5 +1,7 @@
-// Tests of the main window's commands: what each one runs or says, Save As and Rename.
+// Tests of the main window's commands: what each one runs or says, Save As and Rename; and its "New size"
+// panel: quick sizes and the coupled boxes, and Resize rewriting the selected file with its tags or refusing.
 #include "common/testfiles.h"
+#include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "core/imagefile.h"
 #include "main/mainwindow.h"
@@ -13,9 +15,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -36,8 +41,18 @@ class TestMainWindowCommands : public QObject
     void openActive(const QStringList &names)
     {
         window = openWith(pictures(names));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(activate(window));
+    }
+    // The main window with pictures of these sizes in its list, the first one selected.
+    MainWindow *openSized(const QList<QSize> &sizes)
+    {
+        QStringList paths;
+        for (const QSize &size : sizes)
+            paths.append(Fixtures::writePicture(path(QString("p%1.jpg").arg(paths.size())), size.width(),
+                                                size.height()));
+        window = openWith(paths);
+        window->selectFile(0);
+        return window;
     }
 
 private slots:
@@ -93,18 +108,10 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("keys"); // ^ before a letter: with Ctrl
         QTest::addColumn<QString>("after");
-        QTest::newRow("select all and type in Width") << "widthBox"
-                                                      << "^a0"
-                                                      << "0";
-        QTest::newRow("select all and cut in Height") << "heightBox"
-                                                      << "^a^x"
-                                                      << "";
-        QTest::newRow("undo in Width") << "widthBox"
-                                       << "9^z"
-                                       << "16";
-        QTest::newRow("select all and type in Quick size") << "quickSizeBox"
-                                                           << "^a5"
-                                                           << "5";
+        QTest::newRow("select all and type in Width") << "widthBox" << QString("^a0") << "0";
+        QTest::newRow("select all and cut in Height") << "heightBox" << QString("^a^x") << "";
+        QTest::newRow("undo in Width") << "widthBox" << QString("9^z") << "16";
+        QTest::newRow("select all and type in Quick size") << "quickSizeBox" << QString("^a5") << "5";
     }
     void editKeysActOnTheFocusedField()
     {
@@ -161,12 +168,25 @@ private slots:
     }
 
     // The text goes to the chosen name with ".txt", and the question before replacing names that file; the
-    // dialog itself asks nothing about the name chosen.
+    // dialog itself asks nothing about the name chosen. A folder of that name is said to be one, and stays.
+    void saveAsAsksAboutTheFileItWrites_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("said"); // "@" stands for the text file's path
+        QTest::newRow("a file of that name")
+            << false << "@ already exists.\nDo you want to replace it? | Save As";
+        QTest::newRow("a folder of that name") << true << "@ is a folder.\nThe text was not saved. | Save As";
+    }
     void saveAsAsksAboutTheFileItWrites()
     {
+        QFETCH(bool, folder);
+        QFETCH(QString, said);
         openActive({"a.jpg"});
         const QString txt = path("a.txt");
-        Fixtures::writeText(txt, "an older and much longer text");
+        if (folder)
+            QVERIFY(QDir().mkpath(txt));
+        else
+            Fixtures::writeText(txt, "an older and much longer text");
         window->tagText()->setText("line 1\r\nÄ 😀");
         bool dialogWouldAsk = true;
         CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog &dialog) {
@@ -179,8 +199,11 @@ private slots:
         record_.answer = MsgBox::Yes;
         control<QAction>(window, "saveAsAction")->trigger();
         QVERIFY(!dialogWouldAsk);
-        QCOMPARE(said(record_), QStringList{txt + " already exists.\nDo you want to replace it? | Save As"});
-        QCOMPARE(contentOf(txt), QString("line 1\r\nÄ 😀\r\n").toUtf8());
+        QCOMPARE(MainWindowFixture::said(record_), QStringList{said.replace("@", txt)});
+        if (folder)
+            QVERIFY(QFileInfo(txt).isDir());
+        else
+            QCOMPARE(contentOf(txt), QString("line 1\r\nÄ 😀\r\n").toUtf8());
     }
 
     // The renamed entry stays the selected one, and the text typed for it is saved into the renamed file.
@@ -233,6 +256,79 @@ private slots:
         QCOMPARE(contentOf(path("b.jpg")), bytes);
         QCOMPARE(Fixtures::entries(window->fileList()), before);
         QVERIFY(rename->isVisible());
+    }
+    // The quick-size box applies what it shows: typed into the box itself, only digits get in, nothing is
+    // completed, and a number above 100 becomes "100", selected; a picked size fills the coupled boxes, which
+    // come to rest at 498 x 166.
+    void quickSizeAppliesWhatItShows_data()
+    {
+        QTest::addColumn<QString>("typed"); // "pick" picks the "50%" item with the aspect ratio kept
+        QTest::addColumn<QString>("shown"); // the box's text, then the selected part
+        QTest::addColumn<QSize>("sizes");
+        QTest::newRow("7 is not completed") << "7" << QString("7 ") << QSize(70, 23);
+        QTest::newRow("letters and % are discarded") << "x7%a" << QString("7 ") << QSize(70, 23);
+        QTest::newRow("150 ends as 100, selected") << "150" << QString("100 100") << QSize(1000, 333);
+        QTest::newRow("a pick with the aspect ratio kept") << "pick" << QString("50% ") << QSize(498, 166);
+    }
+    void quickSizeAppliesWhatItShows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QSize, sizes);
+        MainWindow *panel = openSized({{1000, 333}});
+        QVERIFY(activate(panel));
+        auto *quick = control<QComboBox>(panel, "quickSizeBox");
+        QVERIFY(quick->isEnabled());
+        quick->setFocus();
+        if (typed == "pick") {
+            QTest::mouseClick(control<QCheckBox>(panel, "keepAspectBox"), Qt::LeftButton);
+            quick->setCurrentIndex(quick->findText("50%"));
+            emit quick->activated(quick->currentIndex());
+        } else {
+            quick->lineEdit()->selectAll();
+            QTest::keyClicks(quick, typed);
+        }
+        QCOMPARE(quick->currentText() + " " + quick->lineEdit()->selectedText(), shown);
+        QCOMPARE(sizeBoxes(panel), sizes);
+        QCOMPARE(quick->count(), 5);
+    }
+
+    // Resize rewrites the selected file with its tags, even after stepping to another picture, and refuses a
+    // cut-off picture, leaving its bytes as they were.
+    void resizeRewritesTheSelectedFileWithItsTags_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QString>("said");
+        const QString done = "The picture is successfully resized. | Glossmark 1.0";
+        QTest::newRow("after stepping to another picture") << "step" << QSize(30, 90) << done;
+        QTest::newRow("cut off") << "cut" << QSize(400, 400)
+                                 << " The picture is incomplete: its file ends before the picture does. "
+                                    "It was not resized. | Glossmark 1.0";
+    }
+    void resizeRewritesTheSelectedFileWithItsTags()
+    {
+        QFETCH(QString, how);
+        QFETCH(QSize, stored);
+        QFETCH(QString, said);
+        openSized({{400, 400}, {30, 90}});
+        const QString selected = window->fileList()->item(0)->text(),
+                      other = window->fileList()->item(1)->text();
+        QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPTitle, "Harbour at dusk"));
+        if (how == "step")
+            QTest::mouseClick(control<SchemeButton>(window, "nextPictureButton"), Qt::LeftButton);
+        if (how == "cut") {
+            QFile file(selected);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(file.size() - 100));
+        }
+        const QByteArray before = contentOf(selected);
+
+        QTest::mouseClick(control<SchemeButton>(window, "resizeButton"), Qt::LeftButton);
+        QCOMPARE(MainWindowFixture::said(record_), QStringList{said});
+        if (how == "cut") QCOMPARE(contentOf(selected), before);
+        QCOMPARE(QImageReader(selected).size(), stored);
+        QCOMPARE(QImageReader(other).size(), QSize(30, 90));
+        QCOMPARE(ImageFile::readXpTag(selected, ImageFile::XPTitle).text, QString("Harbour at dusk"));
     }
 };
 

@@ -1,15 +1,19 @@
-// Tests of the ways into the main window's file list: the start folder, Add Folder, and a drop with
-// file-manager data.
+// Tests of the ways into the main window's file list: the start folder, Add Folder, a drop with file-manager
+// data, Open and the recent files; and the size texts of its details rows.
+#include "main/filedetails.h"
 #include "main/mainwindow.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
+#include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
+#include "platform/settings.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -17,6 +21,20 @@
 #include <unistd.h>
 
 using namespace MainWindowFixture;
+
+namespace {
+
+// The captions of the recent files the user can see, newest first; none while "Recent Files" is disabled.
+QStringList shownRecentFiles(const MainWindow *window)
+{
+    QStringList captions;
+    if (!control<QMenu>(window, "recentFilesMenu")->isEnabled()) return captions;
+    for (const QAction *entry : window->recentFileActions())
+        if (entry->isVisible()) captions.append(entry->text());
+    return captions;
+}
+
+} // namespace
 
 class TestMainWindowFileList : public QObject
 {
@@ -75,7 +93,12 @@ private slots:
         if (expected == QStringList{"listed.jpg"}) drop(window, pictures(expected));
         window->selectFile(-1);
         control<QCheckBox>(window, "includeSubfoldersBox")->setCheckState(subfolders);
+        // The rows of a folder go in at once: one insertion per file would move all rows below it each time.
+        int insertions = 0;
+        connect(window->detailsView()->model(), &QAbstractItemModel::rowsInserted, this,
+                [&] { ++insertions; });
         control<QAction>(window, "folder")->trigger();
+        QCOMPARE(insertions, subfolders == Qt::Checked ? 1 : 0);
         QCOMPARE(Fixtures::entries(window->fileList()), paths(expected));
         QCOMPARE(said(record_), expected.isEmpty() ? QStringList{" No files found. Please try again. | Error"}
                                                    : QStringList());
@@ -112,6 +135,64 @@ private slots:
         QCOMPARE(Fixtures::entries(window->fileList()), QStringList{single} + inFolder + QStringList{pipe});
         QCOMPARE(window->selectedIndex(), 3);
         QCOMPARE(shared().tagFilePath, pipe);
+    }
+
+    // Open lists the file, selects it and puts it on top of the four recent files, which a restart restores;
+    // a cancel or a file that does not exist adds nothing, and an entry whose file is gone says so.
+    void openPutsTheFileOnTopOfFourRecentFiles()
+    {
+        QString answer;
+        CommonDialog::setResponder([&answer](CommonDialog::Kind, CommonDialog &dialog) {
+            dialog.fileName = answer;
+            return !answer.isEmpty();
+        });
+        MainWindow *window = open();
+        const QStringList opened = pictures({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
+        for (const QString &file : opened + QStringList{QString(), path("missing.jpg")}) {
+            answer = file;
+            control<QAction>(window, "openAction")->trigger();
+        }
+        QCOMPARE(Fixtures::entries(window->fileList()), opened);
+        QVERIFY(record_.messages.isEmpty());
+        const QStringList shown = paths({"e.jpg", "d.jpg", "c.jpg", "b.jpg"});
+        QCOMPARE(shownRecentFiles(window), shown);
+        window = restart(window);
+        QVERIFY(window);
+        QCOMPARE(shownRecentFiles(window), shown);
+        QVERIFY(QFile::remove(path("d.jpg")));
+        window->recentFileActions()[1]->trigger();
+        QCOMPARE(said(record_), QStringList{" Invalid file. | File not found"});
+        QCOMPARE(window->fileList()->count(), 0);
+    }
+
+    // The stored list is read up to its first gap; what lies beyond stays in the store.
+    void aGapEndsTheStoredRecentFiles()
+    {
+        for (const char *key : {"0", "2"})
+            Settings::saveSetting(Settings::ApplicationTitle, "MRUFiles", key, path(QString(key) + ".jpg"));
+        MainWindow *window = open();
+        QCOMPARE(shownRecentFiles(window), QStringList{path("0.jpg")});
+        QVERIFY(restart(window));
+        QCOMPARE(Settings::getSetting(Settings::ApplicationTitle, "MRUFiles", "2"), path("2.jpg"));
+    }
+
+    // The details rows' sizes, at the edges of each unit and number of decimals.
+    void detailsSizeText_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("text");
+        const QList<QPair<qint64, const char *>> rows{
+            {0, "0 bytes"},       {1024, "1.00 KB"},       {10239, "10.00 KB"},
+            {10240, "10.0 KB"},   {102399, "100.0 KB"},    {102400, "100 KB"},
+            {1024000, "0.98 MB"}, {1048576000, "0.98 GB"}, {5497558138880000, "5000.00 TB"}};
+        for (const auto &[size, text] : rows)
+            QTest::newRow(text) << size << QString(text);
+    }
+    void detailsSizeText()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, text);
+        QCOMPARE(FileDetails::formatSize(size), text);
     }
 };
 

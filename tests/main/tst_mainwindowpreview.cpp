@@ -1,11 +1,13 @@
-// Tests of selecting an entry, the preview and its picture stepping, and the tag text: reading into the
-// text box, the selector, Save and the question on closing.
+// Tests of selecting an entry, the preview, its picture decoded for the box and stepped through, and the tag
+// text: reading into the text box, the selector, Save and the question on closing.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "core/imagefile.h"
+#include "core/picture.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
+#include "main/picturerendering.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
@@ -31,12 +33,6 @@ class TestMainWindowPreview : public QObject
     QStringList files;
     MainWindow *window = nullptr;
     Record record_;
-
-    QSize sizeBoxes() const
-    {
-        return QSize(control<QLineEdit>(window, "widthBox")->text().toInt(),
-                     control<QLineEdit>(window, "heightBox")->text().toInt());
-    }
 
     // A click on the option's round button, where a click always lands on it.
     static void clickOption(QRadioButton *option)
@@ -66,7 +62,7 @@ private slots:
         window->selectFile(4);
         QTest::mouseClick(control<SchemeButton>(window, "previousPictureButton"), Qt::LeftButton);
         QCOMPARE(shared().previewFilePath, files[0]);
-        QCOMPARE(sizeBoxes(), QSize(14, 24));
+        QCOMPARE(sizeBoxes(window), QSize(14, 24));
         QCOMPARE(window->selectedIndex(), 4);
         QCOMPARE(shared().tagFilePath, files[4]);
 
@@ -91,8 +87,7 @@ private slots:
     {
         QApplication::clipboard()->setText("the user's copy");
         window->selectFile(1);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(activate(window));
         QTest::keyClick(window, Qt::Key_F2);
         QWidget *view = Forms::loadedForm(Forms::Window::FullScreen);
         QVERIFY(view && view->isVisible());
@@ -128,7 +123,7 @@ private slots:
         QTRY_COMPARE(list->selectedItems().size(), 1);
         QCOMPARE(window->selectedIndex(), selected);
         QCOMPARE(shared().tagFilePath, files[selected]);
-        QCOMPARE(sizeBoxes(), QSize(10 + selected, 20 + selected));
+        QCOMPARE(sizeBoxes(window), QSize(10 + selected, 20 + selected));
         if (gesture == "click") QCOMPARE(window->tagText()->toPlainText(), QString("tag of the file\nline"));
         // The tall picture fills the preview's height, centred on white.
         const QImage shown = window->previewBox()->picture()->image;
@@ -245,10 +240,8 @@ private slots:
         const QString harbour = "Harbour";
         QTest::newRow("as stored") << harbour << "" << MsgBox::Cancel << false;
         QTest::newRow("letter case") << harbour.toLower() << "" << MsgBox::Cancel << true;
-        QTest::newRow("trailing blank, No") << harbour + " "
-                                            << "" << MsgBox::No << true;
-        QTest::newRow("edited, Yes") << "Harbour at dawn"
-                                     << "" << MsgBox::Yes << true;
+        QTest::newRow("trailing blank, No") << harbour + " " << QString() << MsgBox::No << true;
+        QTest::newRow("edited, Yes") << "Harbour at dawn" << QString() << MsgBox::Yes << true;
         QTest::newRow("text and list cleared") << harbour << "clear" << MsgBox::Yes << false;
         QTest::newRow("the only file deleted") << harbour << "delete" << MsgBox::Yes << false;
     }
@@ -304,8 +297,7 @@ private slots:
     {
         QFETCH(MsgBox::Result, answer);
         ImageFile::writeXpTag(files[1], ImageFile::XPTitle, "read");
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(activate(window));
         window->selectFile(1);
         clickOption(control<QRadioButton>(window, "tagSelector2"));
         window->tagText()->setFocus();
@@ -319,6 +311,67 @@ private slots:
         QCOMPARE(ImageFile::readXpTag(files[1], ImageFile::XPTitle).text,
                  answer == MsgBox::Yes ? QString("read and typed") : QString("from another program"));
         QCOMPARE(window->tagText()->text(), QString("read and typed"));
+    }
+
+    void fitKeepsAspectAndCentres()
+    {
+        // 66.67 rounds to 67; the top margin 16.5 rounds to the even 16.
+        QCOMPARE(PictureRendering::placeInBox(QSize(3, 2), QSize(100, 100), true), QRect(0, 16, 100, 67));
+    }
+
+    void picturesAreDecodedForTheirBox_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("decoded");
+        QTest::addColumn<QSize>("served");
+        QTest::addColumn<bool>("servesLarger");
+        QTest::addColumn<QByteArray>("format");
+        // Reduced while decoding by a half, a quarter or an eighth, never below twice the fitted size.
+        QTest::newRow("a quarter") << QSize(1600, 1200) << QSize(200, 200) << QSize(400, 300)
+                                   << QSize(180, 120) << false << QByteArray("JPEG");
+        QTest::newRow("size not divisible") << QSize(1601, 1200) << QSize(100, 100) << QSize(1601, 1200)
+                                            << QSize(100, 100) << true << QByteArray("JPEG");
+        // The formats a photo collection holds besides JPEG load whole.
+        QTest::newRow("TIFF") << QSize(8, 6) << QSize(4, 3) << QSize(8, 6) << QSize(4, 3) << true
+                              << QByteArray("TIFF");
+    }
+    void picturesAreDecodedForTheirBox()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, box);
+        QFETCH(QSize, decoded);
+        QFETCH(QSize, served);
+        QFETCH(bool, servesLarger);
+        QFETCH(QByteArray, format);
+        const QString photo = Fixtures::writePicture(path("photo." + format.toLower()), picture.width(),
+                                                     picture.height(), Qt::red, format.constData());
+        int width = -1, height = -1;
+        const std::optional<Picture> loaded =
+            PictureRendering::loadPicture(photo, width, height, 0xFFFFFF, false, box);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->image.size(), decoded);
+        QCOMPARE(QSize(width, height), picture);
+        QCOMPARE(loaded->ownSize, picture);
+        QVERIFY(PictureRendering::servesBox(*loaded, served));
+        QCOMPARE(PictureRendering::servesBox(*loaded, served * 2), servesLarger);
+    }
+
+    void hugePicturesHaveASizeButAreNotDecoded()
+    {
+        // A JPEG whose frame header announces 30000 x 30000 pixels (3.6 GB decoded) over a few bytes of data.
+        QFile file(Fixtures::writePicture(path("bomb.jpg"), 8, 8));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qsizetype frame = file.readAll().indexOf(QByteArray::fromHex("FFC0"));
+        QVERIFY(frame > 0);
+        file.seek(frame + 5);
+        file.write(QByteArray::fromHex("75307530"));
+        file.close();
+        QCOMPARE(PictureFile::readSize(file.fileName()).value_or(QSize()).width(), 30000);
+        int width = -1, height = -1;
+        QVERIFY(!PictureRendering::loadPicture(file.fileName(), width, height, 0xFFFFFF, false));
+        QVERIFY(
+            !PictureRendering::loadPicture(file.fileName(), width, height, 0xFFFFFF, false, QSize(100, 100)));
     }
 };
 

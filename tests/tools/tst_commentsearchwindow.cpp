@@ -1,14 +1,23 @@
-// Tests of CommentSearchWindow, opened from the main window's menu: what a search that finds nothing says and
-// keeps, and the Search Settings window it opens.
+// Tests of CommentSearchWindow and the SearchResultsWindow it opens, found from the main window's menu: what
+// a search that finds nothing says and keeps, files it cannot read, the results' tag, and their rebuild on
+// returning to the window, which Esc holds back.
+#include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "core/imagefile.h"
 #include "main/main_helpers.h"
+#include "main/mainwindow.h"
+#include "main/sharedstate.h"
+#include "main/tagtextbox.h"
 #include "platform/forms.h"
 #include "tools/commentsearchwindow.h"
+#include "tools/searchresultswindow.h"
+#include "tools/thumbnailgrid.h"
 #include "tools/toolfactories.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -18,102 +27,171 @@ class TestCommentSearchWindow : public QObject
 {
     Q_OBJECT
     Record record_;
+    QStringList photos_;
+    MainWindow *main_ = nullptr;
 
-    static CommentSearchWindow *openSearch()
+    // Options > Search Comments, then a search with the tag option as the window opens.
+    CommentSearchWindow *search(const QString &folder, const QString &keywords)
     {
-        return qobject_cast<CommentSearchWindow *>(
-            fromMenu(open(), "searchAction", Forms::Window::CommentSearch));
+        auto *window = qobject_cast<CommentSearchWindow *>(
+            fromMenu(main_, "searchAction", Forms::Window::CommentSearch));
+        control<QLineEdit>(window, "folderBox")->setText(path(folder));
+        control<QLineEdit>(window, "keywordsBox")->setText(keywords);
+        QTest::mouseClick(control<SchemeButton>(window, "searchButton"), Qt::LeftButton);
+        return window;
+    }
+    // The results window of a search for "sunset", once it shows both hits.
+    SearchResultsWindow *sunsetResults()
+    {
+        search("photos", "sunset");
+        auto *results = qobject_cast<SearchResultsWindow *>(Forms::loadedForm(Forms::Window::SearchResults));
+        const auto bothShown = [results] { return results->grid()->tag(1) == path("photos/c.jpg"); };
+        return results && QTest::qWaitFor(bothShown) ? results : nullptr;
     }
 
 private slots:
-    void initTestCase() { ToolFactories::registerToolLibrary(); }
-    void init() { record(record_); }
+    void init()
+    {
+        record(record_);
+        // Three photos, two of them with "sunset" in their comment.
+        photos_ = pictures({"photos/a.jpg", "photos/b.jpg", "photos/c.jpg"});
+        const char *comments[] = {"Sunset at the harbour", "night sky", "sunset, then a red SUNSET"};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(ImageFile::writeXpTag(photos_[i], ImageFile::XPComment, comments[i]));
+        ToolFactories::registerToolLibrary();
+        main_ = open();
+    }
     void cleanup() { reset(); }
 
-    void searchThatFindsNothingSaysWhy_data()
-    {
-        QTest::addColumn<QStringList>("typed"); // the folder and the keywords
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("keywordsAfter");
-        QTest::addColumn<int>("hitsAfter");
-        const QString noKeywords = " Please enter Search Keywords. | Keywords";
-        const QString invalid = " Invalid Path. Please try again. | Error";
-        const QString none = "No search results found. | Glossmark 1.0";
-        QTest::newRow("no keywords") << QStringList{"photos", ""} << noKeywords << "" << 1;
-        QTest::newRow("no such folder") << QStringList{"missing", "Sunset"} << invalid << "Sunset" << 0;
-        QTest::newRow("no word matches") << QStringList{"photos", "Harbour"} << none << "harbour" << 0;
-    }
-    // Each search follows one that found a hit; only missing keywords keep that hit.
-    void searchThatFindsNothingSaysWhy()
-    {
-        QFETCH(QStringList, typed);
-        QFETCH(QString, message);
-        QFETCH(QString, keywordsAfter);
-        QFETCH(int, hitsAfter);
-        const QString photo = pictures({"photos/beach.jpg"}).first();
-        QVERIFY(ImageFile::writeXpTag(photo, ImageFile::XPComment, "sunset at the beach"));
-        CommentSearchWindow *window = openSearch();
-        auto *folderBox = control<QLineEdit>(window, "folderBox");
-        auto *keywordsBox = control<QLineEdit>(window, "keywordsBox");
-        folderBox->setText(path("photos"));
-        keywordsBox->setText("beach");
-        window->search();
-        QCOMPARE(window->hits(), QStringList{photo});
-        record_.messages.clear();
-
-        folderBox->setText(path(typed[0]));
-        keywordsBox->setText(typed[1]);
-        QTest::mouseClick(control<SchemeButton>(window, "searchButton"), Qt::LeftButton);
-        QCOMPARE(said(record_), QStringList{message});
-        QCOMPARE(record_.messages.first().style, MsgBox::Information);
-        QCOMPARE(keywordsBox->text(), keywordsAfter);
-        QCOMPARE(window->hits().size(), hitsAfter);
-    }
-
-    // Files that cannot be read as pictures are skipped: the search goes on past them and says at the end
-    // how many it could not read.
-    void unreadableFilesAreSkippedAndCounted_data()
+    // Each search follows one for "sunset"; only missing keywords keep its hits. Files that cannot be read
+    // as pictures are skipped: the search goes on past them and says at the end how many it could not read.
+    void searchSaysWhatItFoundNothingIn_data()
     {
         QTest::addColumn<QStringList>("unreadable");
+        QTest::addColumn<QStringList>("typed"); // the folder and the keywords
+        QTest::addColumn<QString>("said");      // "@" stands for the photos' folder
+        QTest::addColumn<QString>("keywordsAfter");
         QTest::addColumn<QStringList>("hits");
-        QTest::addColumn<QString>("said");
-        QTest::newRow("one, between two hits")
-            << QStringList{"b.jpg"} << QStringList{"a.jpg", "c.jpg"}
-            << " One file could not be read as a picture and was not searched: \"@/b.jpg\". | Glossmark 1.0";
-        QTest::newRow("all three, no hit")
-            << QStringList{"a.jpg", "b.jpg", "c.jpg"} << QStringList()
-            << "No search results found. | Glossmark 1.0\n 3 files could not be read as "
-               "pictures and were not searched; the first is \"@/a.jpg\". | Glossmark 1.0";
+        const QString none = "No search results found. | Glossmark 1.0";
+        const QStringList both{"a.jpg", "c.jpg"}, sunset{"photos", "sunset"};
+        QTest::newRow("no keywords") << QStringList() << QStringList{"photos", ""}
+                                     << " Please enter Search Keywords. | Keywords"
+                                     << "" << both;
+        QTest::newRow("no such folder")
+            << QStringList() << QStringList{"missing", "Sunset"} << " Invalid Path. Please try again. | Error"
+            << "Sunset" << QStringList();
+        QTest::newRow("no word matches")
+            << QStringList() << QStringList{"photos", "Dawn"} << none << "dawn" << QStringList();
+        QTest::newRow("one unreadable, between two hits")
+            << QStringList{"b.jpg"} << sunset
+            << " One file could not be read as a picture and was not searched: \"@/b.jpg\". | Glossmark 1.0"
+            << "sunset" << both;
+        QTest::newRow("all three unreadable")
+            << QStringList{"a.jpg", "b.jpg", "c.jpg"} << sunset
+            << none + "\n 3 files could not be read as pictures and were not searched; the first is "
+                      "\"@/a.jpg\". | Glossmark 1.0"
+            << "sunset" << QStringList();
     }
-    void unreadableFilesAreSkippedAndCounted()
+    void searchSaysWhatItFoundNothingIn()
     {
         QFETCH(QStringList, unreadable);
-        QFETCH(QStringList, hits);
+        QFETCH(QStringList, typed);
         QFETCH(QString, said);
-        const QString expected = said.replace("@", path("photos"));
-        for (const QString &photo : pictures({"photos/a.jpg", "photos/b.jpg", "photos/c.jpg"}))
-            QVERIFY(ImageFile::writeXpTag(photo, ImageFile::XPComment, "a beach"));
+        QFETCH(QString, keywordsAfter);
+        QFETCH(QStringList, hits);
         for (const QString &name : unreadable)
             Fixtures::writeText(path("photos/" + name));
-        CommentSearchWindow *window = openSearch();
-        control<QLineEdit>(window, "folderBox")->setText(path("photos"));
-        control<QLineEdit>(window, "keywordsBox")->setText("beach");
-        QTest::mouseClick(control<SchemeButton>(window, "searchButton"), Qt::LeftButton);
-        QCOMPARE(window->hits(),
-                 paths(QStringList(hits).replaceInStrings(QRegularExpression("^"), "photos/")));
-        QCOMPARE(MainWindowFixture::said(record_).join("\n"), expected);
-        QWidget *results = Forms::loadedForm(Forms::Window::SearchResults);
-        QCOMPARE(results && results->isVisible(), !hits.isEmpty());
+        search("photos", "sunset");
+        record_.messages.clear();
+        CommentSearchWindow *window = search(typed[0], typed[1]);
+        QCOMPARE(MainWindowFixture::said(record_).join("\n"), said.replace("@", path("photos")));
+        QCOMPARE(record_.messages.first().style, MsgBox::Information);
+        QCOMPARE(control<QLineEdit>(window, "keywordsBox")->text(), keywordsAfter);
+        QCOMPARE(window->hits(), paths(hits.replaceInStrings(QRegularExpression("^"), "photos/")));
     }
 
-    // Search Settings lies within the window, and its OK closes the window it opens.
+    // Search Settings opens from the window, and its OK closes the window it opens.
     void searchSettingsOpensFromTheWindow()
     {
-        emit control<StyledButton>(openSearch(), "searchSettingsButton")->Click();
+        QWidget *window = fromMenu(main_, "searchAction", Forms::Window::CommentSearch);
+        emit control<StyledButton>(window, "searchSettingsButton")->Click();
         QWidget *settings = Forms::loadedForm(Forms::Window::SearchSettings);
         QVERIFY(settings && settings->isVisible());
         emit control<StyledButton>(settings, "okButton")->Click();
         QVERIFY(unloaded(Forms::Window::SearchSettings));
+    }
+
+    // The results window chooses the tag the search compared, no option clicked, and shows the first hit's
+    // text; where no tag is chosen, Save says so and writes nothing.
+    void resultsStartWithTheSearchedTagAndItsText()
+    {
+        SearchResultsWindow *results = sunsetResults();
+        QVERIFY(results);
+        QVERIFY(control<QRadioButton>(results, "tagSelector1")->isChecked());
+        QCOMPARE(results->tagText()->text(), QString("Sunset at the harbour"));
+        results->close();
+        QVERIFY(unloaded(Forms::Window::SearchResults));
+
+        shared().searchField = 0;
+        QWidget *unchosen = Forms::form(Forms::Window::SearchResults);
+        unchosen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(unchosen));
+        const QByteArray before = TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]);
+        QTest::mouseClick(control<SchemeButton>(unchosen, "saveButton"), Qt::LeftButton);
+        QCOMPARE(said(record_),
+                 QStringList{" Nothing was saved: choose the tag to write the text into. | Glossmark 1.0"});
+        QCOMPARE(TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]), before);
+    }
+
+    // A rebuild from a search that found nothing shows no thumbnail and no path, and Save writes the text
+    // typed then into none of the files shown before.
+    void anEmptyRebuildShowsNothing()
+    {
+        SearchResultsWindow *results = sunsetResults();
+        QVERIFY(results);
+        search("photos", "nowhere");
+        QVERIFY(activate(main_));
+        QVERIFY(activate(results));
+        QTRY_COMPARE(control<QLabel>(results, "countLabel")->text(), QString("Total Files: 0"));
+        QVERIFY(!results->grid()->button(0)->isVisible());
+        QCOMPARE(results->statusText(), QString());
+        QCOMPARE(results->tagText()->text(), QString());
+        const QByteArray before = TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]);
+        record_.messages.clear();
+        results->tagText()->setText("typed after the empty search");
+        QTest::mouseClick(control<SchemeButton>(results, "saveButton"), Qt::LeftButton);
+        QCOMPARE(said(record_), QStringList{" Nothing was saved: no picture is chosen. | Glossmark 1.0"});
+        QCOMPARE(TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]), before);
+        QCOMPARE(results->tagText()->text(), QString("typed after the empty search"));
+    }
+
+    void resultsRebuildOnReturnUnlessEscWasPressed_data()
+    {
+        QTest::addColumn<int>("escape"); // 0 untouched, 1 pressed and released, 2 held down
+        QTest::newRow("plain return: rebuilt") << 0;
+        QTest::newRow("Esc pressed before") << 1;
+        QTest::newRow("Esc held") << 2;
+    }
+    // With the second thumbnail selected; a rebuild selects the first again.
+    void resultsRebuildOnReturnUnlessEscWasPressed()
+    {
+        QFETCH(int, escape);
+        SearchResultsWindow *results = sunsetResults();
+        QVERIFY(results);
+        QTest::mouseClick(results->grid()->button(1), Qt::LeftButton);
+
+        QVERIFY(activate(main_));
+        if (escape == 1) QTest::keyClick(main_, Qt::Key_Escape);
+        if (escape == 2) QTest::keyPress(main_, Qt::Key_Escape);
+        QVERIFY(activate(results));
+        if (!escape) {
+            QTRY_COMPARE(shared().tagFilePath, photos_[0]);
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(shared().tagFilePath, photos_[2]);
+        }
+        QCOMPARE(results->selectedThumbnailIndex(), escape ? 1 : 0);
+        if (escape == 2) QTest::keyRelease(main_, Qt::Key_Escape);
     }
 };
 

@@ -1,17 +1,25 @@
-// Tests of find and replace: the rules on a text and its selection, and the dialog working on a text box.
+// Tests of the text commands: find and replace, its rules on a text and its selection and its dialog working
+// on a text box; and the date and time texts, in the locale's names and separators, with the "Date & Time"
+// window inserting one at the caret.
 #include "controls/styledbutton/styledbutton.h"
+#include "main/datetimedialog.h"
+#include "main/datetimeformats.h"
 #include "main/findreplace.h"
 #include "main/findreplacedialog.h"
 #include "main_helpers.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 
 using namespace FindReplace;
 
 namespace {
+
+const QDateTime Moment(QDate(2009, 3, 5), QTime(14, 7, 9));
 
 struct Case
 {
@@ -48,7 +56,7 @@ QString press(QString &text, Selection selection, const Case &c)
 
 Q_DECLARE_METATYPE(Case)
 
-class TestFindReplace : public QObject
+class TestTextCommands : public QObject
 {
     Q_OBJECT
 private slots:
@@ -106,7 +114,49 @@ private slots:
         click("replaceAllButton");
         QCOMPARE(text.toPlainText(), QString("dog dog dog"));
     }
+
+    void patternsWriteTheMoment_data()
+    {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        const QLocale german(QLocale::German, QLocale::Germany), finnish(QLocale::Finnish, QLocale::Finland);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("the locale's separator") << Moment << "d/m/yy" << german << "5.3.09";
+        // AM/PM is always written in English, whatever the locale's own markers.
+        QTest::newRow("time separator, English marker")
+            << Moment << "hh:mm:ss AM/PM" << finnish << "02.07.09 PM";
+        QTest::newRow("midnight") << QDateTime(Moment.date(), QTime(0, 5, 3)) << "h:m:s AM/PM" << us
+                                  << "12:5:3 AM";
+    }
+    void patternsWriteTheMoment()
+    {
+        QFETCH(QDateTime, moment);
+        QFETCH(QString, pattern);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QCOMPARE(DateTimeFormats::format(moment, pattern, locale), text);
+    }
+
+    void theWindowInsertsTheChosenTextAtTheCaretAndCloses()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QPlainTextEdit text;
+        text.setPlainText("Taken on XXX.");
+        Fixtures::selectText(&text, 9, 3);
+        QPointer<DateTimeDialog> dialog = new DateTimeDialog(&text, Moment);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        auto *list = dialog->findChild<QListWidget *>("formatList");
+        QCOMPARE(list->count(), 15);
+        list->setCurrentRow(3);
+        emit list->itemDoubleClicked(list->item(3));
+        QCOMPARE(text.toPlainText(), "Taken on 05/03/2009.");
+        QCOMPARE(text.textCursor().position(), 19);
+        QTRY_VERIFY(dialog.isNull());
+    }
 };
 
-QTEST_MAIN(TestFindReplace)
-#include "tst_findreplace.moc"
+QTEST_MAIN(TestTextCommands)
+#include "tst_textcommands.moc"
