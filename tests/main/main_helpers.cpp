@@ -191,11 +191,6 @@ void reset()
     previewIndex = 0;
 }
 
-void setSetting(const QString &section, const QString &key, const QString &value)
-{
-    Settings::saveSetting(Settings::ProgramName, section, key, value);
-}
-
 MainWindow *restart(MainWindow *window)
 {
     QPointer<MainWindow> guard(window);

@@ -78,8 +78,6 @@ Forms::Window windowNamed(const QString &objectName);
 // Destroys every loaded window without running its closing steps, forgets the settings, the dialogs'
 // answers, the clipboard and the test's folder, and resets the shared variables.
 void reset();
-// Writes a value into the program's settings file.
-void setSetting(const QString &section, const QString &key, const QString &value);
 // Closes the main window as the user does, with nothing to save, waits until it is gone and starts the
 // program again; the settings stay. Null when the window did not close.
 MainWindow *restart(MainWindow *window);

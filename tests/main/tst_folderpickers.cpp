@@ -9,20 +9,32 @@
 
 namespace {
 
-struct Picker
+// Each picker, its question (blanks included), where its answer goes and whether it starts in the documents
+// folder (else at the root).
+const struct
 {
+    const char *row;
     void (*browse)();
+    const char *prompt;
     QString *result;
-};
-const Picker Pickers[] = {
-    {FolderPickers::browseForThumbnailFolder, &SharedState::selectedFolder},
-    {FolderPickers::browseForJpegFolder, &SharedState::selectedFolder},
-    {FolderPickers::browseForCopyFolder, &SharedState::copyTargetFolder},
-    {FolderPickers::browseForSearchFolder, &SharedState::browsedFolder},
-    {FolderPickers::browseForInputFolder, &SharedState::selectedFolder},
-    {FolderPickers::browseForOutputFolder, &SharedState::selectedFolder},
-    {FolderPickers::browseForFolder, &SharedState::selectedFolder},
-    {FolderPickers::browseForStartupFolder, &SharedState::selectedFolder},
+    bool fromDocuments;
+} Pickers[] = {
+    {"thumbnails", FolderPickers::browseForThumbnailFolder,
+     "Glossmark  - Please select a folder to view thumbnails.", &SharedState::selectedFolder, true},
+    {"add folder, one blank", FolderPickers::browseForJpegFolder,
+     "Glossmark - Please select a folder to add JPEG files.", &SharedState::selectedFolder, false},
+    {"copy", FolderPickers::browseForCopyFolder, "Make a copy of the file.", &SharedState::copyTargetFolder,
+     false},
+    {"search", FolderPickers::browseForSearchFolder,
+     "Glossmark  - Please select a folder to search comments.", &SharedState::browsedFolder, true},
+    {"input", FolderPickers::browseForInputFolder, "Glossmark  - Please select input folder.",
+     &SharedState::selectedFolder, true},
+    {"output", FolderPickers::browseForOutputFolder, "Glossmark  - Please select output folder.",
+     &SharedState::selectedFolder, true},
+    {"batch edit", FolderPickers::browseForFolder, "Glossmark  - Please select a folder.",
+     &SharedState::selectedFolder, true},
+    {"startup", FolderPickers::browseForStartupFolder, "Glossmark  - Please select startup folder.",
+     &SharedState::selectedFolder, true},
 };
 
 } // namespace
@@ -44,24 +56,13 @@ private slots:
     void eachPickerAsksItsOwnQuestion_data()
     {
         QTest::addColumn<int>("picker");
-        QTest::addColumn<QString>("prompt");
-        QTest::addColumn<bool>("fromDocuments"); // else from the root
-        QTest::newRow("thumbnails") << 0 << "Glossmark  - Please select a folder to view thumbnails." << true;
-        QTest::newRow("add folder, one blank")
-            << 1 << "Glossmark - Please select a folder to add JPEG files." << false;
-        QTest::newRow("copy") << 2 << "Make a copy of the file." << false;
-        QTest::newRow("search") << 3 << "Glossmark  - Please select a folder to search comments." << true;
-        QTest::newRow("input") << 4 << "Glossmark  - Please select input folder." << true;
-        QTest::newRow("output") << 5 << "Glossmark  - Please select output folder." << true;
-        QTest::newRow("batch edit") << 6 << "Glossmark  - Please select a folder." << true;
-        QTest::newRow("startup") << 7 << "Glossmark  - Please select startup folder." << true;
+        for (int i = 0; i < int(std::size(Pickers)); ++i)
+            QTest::newRow(Pickers[i].row) << i;
     }
     void eachPickerAsksItsOwnQuestion()
     {
         QFETCH(int, picker);
-        QFETCH(QString, prompt);
-        QFETCH(bool, fromDocuments);
-        const Picker &p = Pickers[picker];
+        const auto &p = Pickers[picker];
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/";
         QString asked, start, answer = " /chosen ";
         FolderBrowser::setResponder([&](const QString &question, const QString &startFolder) {
@@ -70,13 +71,13 @@ private slots:
             return answer;
         });
         p.browse();
-        QCOMPARE(asked, prompt);
+        QCOMPARE(asked, QString(p.prompt));
         QCOMPARE(start, QString("/"));
         QCOMPARE(*p.result, QString("/chosen"));
         QVERIFY(QDir().mkpath(documents));
         answer.clear();
         p.browse();
-        QCOMPARE(start, fromDocuments ? documents : QString("/"));
+        QCOMPARE(start, p.fromDocuments ? documents : QString("/"));
         QCOMPARE(*p.result, p.result == &SharedState::copyTargetFolder ? QString("/chosen") : QString());
     }
 };
