@@ -10,7 +10,6 @@
 #include "main_helpers.h"
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
-#include "platform/forms.h"
 #include "platform/shell.h"
 
 #include <QAction>
