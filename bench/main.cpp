@@ -516,10 +516,12 @@ int main(int argc, char **argv)
         return writeTags(args[1], tag, args[3]);
     }
     if (command == QLatin1String("details") && args.size() == 2) {
-        return forEachJpeg(args[1], false, [](const QString &path) {
+        QSize lastPictureSize(0, 0);
+        return forEachJpeg(args[1], false, [&lastPictureSize](const QString &path) {
             // A file that vanished after the scan gets no row in the window; one line per file is kept.
-            const std::optional<FileDetails::DetailsRow> row = FileDetails::detailsRow(path);
+            const std::optional<FileDetails::DetailsRow> row = FileDetails::detailsRow(path, lastPictureSize);
             if (!row) return QStringLiteral("missing");
+            lastPictureSize = QSize(row->width, row->height);
             return QStringList{escaped(row->name), QString::number(row->width), QString::number(row->height),
                                row->sizeText, escaped(row->modified)}
                 .join(u'\t');

@@ -13,8 +13,12 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/magic.h>
 #include <mutex>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
@@ -80,34 +84,72 @@ std::optional<QByteArray> readAt(int fd, qint64 offset, qint64 n)
     return bytes;
 }
 
-// Appends the content's tail behind what fd holds: inside the kernel where the file system can (without a
-// copy through this process, or with none at all where it shares blocks), else through a buffer.
-bool copyTail(int fd, const FileContent &content)
+// Appends n bytes of the file src from offset from on behind what fd holds: inside the kernel where the
+// file system can (without a copy through this process), else through a buffer.
+bool copyBytes(int fd, int src, off_t &from, qint64 n)
 {
-    off_t from = off_t(content.tailOffset);
-    qint64 left = content.tailSize;
     bool inKernel = true;
     QByteArray buffer;
-    while (left > 0) {
-        const qint64 chunk = std::min<qint64>(left, inKernel ? qint64(1) << 30 : qint64(1) << 20);
+    while (n > 0) {
+        const qint64 chunk = std::min<qint64>(n, inKernel ? qint64(1) << 30 : qint64(1) << 20);
         ssize_t moved = 0;
         if (inKernel) {
-            moved = ::copy_file_range(content.tailDescriptor, &from, fd, nullptr, size_t(chunk), 0);
+            moved = ::copy_file_range(src, &from, fd, nullptr, size_t(chunk), 0);
             if (moved < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
                 inKernel = false;
                 continue;
             }
         } else {
             buffer.resize(chunk);
-            moved = ::pread(content.tailDescriptor, buffer.data(), size_t(chunk), from);
+            moved = ::pread(src, buffer.data(), size_t(chunk), from);
             if (moved > 0 && !writeAll(fd, buffer.constData(), moved)) return false;
             if (moved > 0) from += moved;
         }
         if (moved < 0 && errno == EINTR) continue;
         if (moved <= 0) return false; // the source is shorter than it was
-        left -= moved;
+        n -= moved;
     }
     return true;
+}
+
+// The devices whose file systems refused to share blocks although their kind can (XFS made without reflink).
+std::mutex refusedMutex;
+QSet<dev_t> refusedClones;
+
+dev_t deviceOf(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 ? st.st_dev : dev_t(0);
+}
+
+// Makes fd's bytes from `to` on share the blocks of src's n bytes from `from` on (to its end); both offsets
+// are whole blocks.
+bool cloneBytes(int fd, int src, off_t from, qint64 n, qint64 to)
+{
+    struct file_clone_range range = {src, quint64(from), quint64(n), quint64(to)};
+    if (::ioctl(fd, FICLONERANGE, &range) == 0) return true;
+    if (errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS) {
+        const std::lock_guard lock(refusedMutex);
+        refusedClones.insert(deviceOf(src));
+    }
+    return false;
+}
+
+// Appends the content's tail behind what fd holds. Where the file system shares blocks and the tail starts
+// at the same place within a block in both files, its whole blocks are shared instead of copied.
+bool copyTail(int fd, const FileContent &content)
+{
+    off_t from = off_t(content.tailOffset);
+    qint64 left = content.tailSize;
+    const qint64 to = content.head.size();
+    const qint64 block = cloneAlignment(content.tailDescriptor);
+    if (block > 0 && left > block && (to - from) % block == 0) {
+        const qint64 lead = (block - from % block) % block;
+        if (!copyBytes(fd, content.tailDescriptor, from, lead)) return false;
+        left -= lead;
+        if (cloneBytes(fd, content.tailDescriptor, from, left, to + lead)) return true;
+    }
+    return copyBytes(fd, content.tailDescriptor, from, left);
 }
 
 // What is checked of the written file before it takes the name: its length, its head read back through the
@@ -303,6 +345,15 @@ std::optional<ReplacementSteps> replacementOf(const QString &path,
 }
 
 } // namespace
+
+qint64 cloneAlignment(int descriptor)
+{
+    struct statfs fs;
+    if (::fstatfs(descriptor, &fs) != 0 || (fs.f_type != XFS_SUPER_MAGIC && fs.f_type != BTRFS_SUPER_MAGIC))
+        return 0;
+    const std::lock_guard lock(refusedMutex);
+    return refusedClones.contains(deviceOf(descriptor)) ? 0 : qint64(fs.f_bsize);
+}
 
 PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,
                            Place place)

@@ -37,6 +37,11 @@ struct FileContent
     qint64 tailSize = 0;
 };
 
+// The block size of the file system the open file lies on where it shares blocks between files (XFS,
+// Btrfs) and has not refused to; 0 where it copies. Where a content's tail starts at the same place within a
+// block in the new file as in the file it comes from, its whole blocks are then shared, not copied.
+qint64 cloneAlignment(int descriptor);
+
 // Whether this user may replace the file at path: its owner has write permission (Windows' read-only mark,
 // which binds whoever runs the program) and the system lets this user write it.
 bool mayReplace(const QString &path);

@@ -2,7 +2,6 @@
 #include "core/folderscan.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
 #include <algorithm>
@@ -38,9 +37,27 @@ void sortByName(QStringList &names)
         names[i] = keyed[i].second;
 }
 
-bool holdsName(const QByteArray &name)
+bool holdsName(QByteArrayView name)
 {
-    return QFile::encodeName(QFile::decodeName(name)) == name;
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
+    return ascii || QFile::encodeName(QFile::decodeName(name.toByteArray())) == name;
+}
+
+enum class Kind { Other, File, Folder };
+
+// What the entry is, as the scan takes it: links to files are files, links to folders are not followed.
+// The listing's own type spares a lookup for all but links and file systems that do not give one.
+Kind kindOf(DIR *dir, const dirent *entry)
+{
+    if (entry->d_type == DT_REG) return Kind::File;
+    if (entry->d_type == DT_DIR) return Kind::Folder;
+    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return Kind::Other;
+    struct stat info;
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) return Kind::Other;
+    if (S_ISDIR(info.st_mode)) return Kind::Folder;
+    if (!S_ISLNK(info.st_mode)) return S_ISREG(info.st_mode) ? Kind::File : Kind::Other;
+    return fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode) ? Kind::File
+                                                                                      : Kind::Other;
 }
 
 // Counts, in the folder open at descriptor, the files that nameTest takes: those whose names cannot be held
@@ -56,17 +73,15 @@ int countUnreadable(int descriptor, bool folderHeld, bool recurse,
     }
     int count = 0;
     while (const dirent *entry = readdir(dir.get())) {
-        const QByteArray name(entry->d_name);
+        const QByteArrayView name(entry->d_name);
         if (name.startsWith('.')) continue;
-        // As the scan: links to files are taken, links to folders not followed.
-        struct stat info, own;
-        if (fstatat(dirfd(dir.get()), entry->d_name, &info, 0) != 0 ||
-            fstatat(dirfd(dir.get()), entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
         const bool held = folderHeld && holdsName(name);
-        if (S_ISREG(info.st_mode)) {
-            if (!held && nameTest(QFile::decodeName(name))) ++count;
-        } else if (S_ISDIR(own.st_mode) && recurse) {
+        // A file whose name can be held is listed by the scan: only folders need a closer look then.
+        if (held && (entry->d_type == DT_REG || !recurse)) continue;
+        const Kind kind = kindOf(dir.get(), entry);
+        if (kind == Kind::File) {
+            if (!held && nameTest(QFile::decodeName(name.toByteArray()))) ++count;
+        } else if (kind == Kind::Folder && recurse) {
             const int sub = openat(dirfd(dir.get()), entry->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (sub >= 0) count += countUnreadable(sub, held, true, nameTest);
         }
@@ -108,17 +123,29 @@ bool visitFolder(const QString &folder, const QString &pattern, bool recurse, co
 {
     const QString path = withTrailingSlash(folder);
     if (path.isEmpty()) return true;
-    const QStringList nameFilters = pattern == QLatin1String("*.*") ? QStringList() : QStringList{pattern};
-    // One listing gives both the files and the subfolders (AllDirs: the pattern applies to files only).
-    // Without QDir::Hidden and QDir::System, dot-names, FIFOs, sockets, devices and broken links stay out.
+    const bool everyName = pattern == QLatin1String("*.*");
+    // One listing gives both the files and the subfolders (the pattern applies to files only), read with
+    // the types the listing itself gives. Dot-names, FIFOs, sockets, devices and broken links stay out, and
+    // so do names that are not UTF-8, which no path here can hold.
+    const int descriptor = open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return true;
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(fdopendir(descriptor), closedir);
+    if (!dir) {
+        close(descriptor);
+        return true;
+    }
     QStringList names, subfolders;
-    QDirIterator it(path, nameFilters, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QFileInfo entry = it.nextFileInfo();
-        if (!entry.isDir())
-            names.append(entry.fileName());
-        else if (recurse && !entry.isSymLink())
-            subfolders.append(entry.fileName());
+    while (const dirent *entry = readdir(dir.get())) {
+        const QByteArrayView bytes(entry->d_name);
+        if (bytes.startsWith('.') || !holdsName(bytes)) continue;
+        const Kind kind = kindOf(dir.get(), entry);
+        if (kind == Kind::Other) continue;
+        const QString name = QFile::decodeName(bytes.toByteArray());
+        if (kind == Kind::File) {
+            if (everyName || QDir::match(pattern, name)) names.append(name);
+        } else if (recurse && entry->d_type != DT_LNK) {
+            subfolders.append(name);
+        }
     }
     sortByName(names);
     for (const QString &name : std::as_const(names))

@@ -13,14 +13,17 @@
 #include <QImageReader>
 #include <QList>
 #include <QSet>
-#include <QThreadPool>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <future>
 #include <map>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -650,6 +653,21 @@ struct HeaderEdit
     }
 };
 
+// Zeros behind the TIFF data of the EXIF segment (where no reader looks for a tag) so that the picture data
+// start at the same place within a block as in the original, as a file system that shares blocks needs;
+// the next write takes them back. Nothing where the segment has no room for them.
+void alignForClone(QByteArray &header, qint64 dataStart, qint64 block)
+{
+    const qint64 pad = ((dataStart - header.size()) % block + block) % block;
+    MemorySource source(header);
+    const JpegLayout layout = walkMarkers(source);
+    const qint64 length = layout.exifSize - 2 + pad;
+    if (pad == 0 || layout.exifStart < 0 || length > MaxSegmentLength) return;
+    header.insert(layout.exifStart + layout.exifSize, QByteArray(pad, '\0'));
+    header[layout.exifStart + 2] = char(length >> 8);
+    header[layout.exifStart + 3] = char(length & 0xFF);
+}
+
 HeaderEdit editHeader(const QString &path, int tag, const QString &text)
 {
     HeaderEdit edit;
@@ -678,6 +696,8 @@ HeaderEdit editHeader(const QString &path, int tag, const QString &text)
     std::optional<QByteArray> updated = withXpTag(edit.header, tag, text, &failure);
     if (!updated) return fail(failure);
     edit.updated = std::move(*updated);
+    if (const qint64 block = cloneAlignment(file.descriptor()))
+        alignForClone(edit.updated, edit.header.size(), block);
     return edit;
 }
 
@@ -721,11 +741,61 @@ struct TagWrites::Slot
     std::future<void> settled;
 };
 
-TagWrites::TagWrites() : m_pool(std::make_unique<QThreadPool>())
+// The threads that wait for the disk, started as tasks come: each task runs on the first thread free.
+class TagWrites::Pool
 {
-    // The syncs wait for the disk, not for a processor: as many as the disk's queue takes well.
-    m_pool->setMaxThreadCount(SyncThreads);
-}
+public:
+    explicit Pool(int threads) : m_maxThreads(threads) {}
+    ~Pool()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+
+    void start(std::function<void()> task)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_tasks.push_back(std::move(task));
+            if (m_idle == 0 && int(m_threads.size()) < m_maxThreads)
+                m_threads.emplace_back([this] { work(); });
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
+            --m_idle;
+            if (m_tasks.empty()) return;
+            const std::function<void()> task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    const int m_maxThreads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_tasks;
+    int m_idle = 0;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
+// The syncs wait for the disk, not for a processor: as many at once as the disk's queue takes well.
+TagWrites::TagWrites() : m_pool(std::make_unique<Pool>(SyncThreads)) {}
 
 TagWrites::~TagWrites()
 {

@@ -8,8 +8,6 @@
 #include <memory>
 #include <optional>
 
-class QThreadPool;
-
 namespace ImageFile {
 
 // The tag numbers of the five XP tags.
@@ -85,7 +83,8 @@ public:
 
 private:
     struct Slot;
-    std::unique_ptr<QThreadPool> m_pool;
+    class Pool;
+    std::unique_ptr<Pool> m_pool;
     std::deque<std::unique_ptr<Slot>> m_slots;
 };
 

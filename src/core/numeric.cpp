@@ -31,15 +31,6 @@ int logicalDpi(bool horizontal)
 // a smaller one leaves the layout as it is.
 constexpr double DesignFontPoints = 9;
 
-double fontGrowth()
-{
-    if (!qGuiApp) return 1;
-    const QFont font = QGuiApplication::font();
-    double points = font.pointSizeF();
-    if (points <= 0) points = font.pixelSize() * 72.0 / logicalDpi(false);
-    return std::max(1.0, points / DesignFontPoints);
-}
-
 // Whole twips per pixel, as Windows counts them; truncating grows the layout at least as much as the font.
 int twipsPerPixel(bool horizontal)
 {
@@ -71,6 +62,15 @@ int twipsPerPixelX()
 int twipsPerPixelY()
 {
     return twipsPerPixel(false);
+}
+
+double fontGrowth()
+{
+    if (!qGuiApp) return 1;
+    const QFont font = QGuiApplication::font();
+    double points = font.pointSizeF();
+    if (points <= 0) points = font.pixelSize() * 72.0 / logicalDpi(false);
+    return std::max(1.0, points / DesignFontPoints);
 }
 
 int screenTwipsPerPixelX()

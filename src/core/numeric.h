@@ -28,6 +28,9 @@ std::optional<int16_t> truncToInt16(double value);
 int twipsPerPixelX();
 int twipsPerPixelY();
 // The screen's own twips per pixel, whatever the font.
+// How much larger than the 9 points the application font is (1 where it is not larger): a window's own
+// font sizes grow by it as its layout does.
+double fontGrowth();
 int screenTwipsPerPixelX();
 int screenTwipsPerPixelY();
 // A length in twips as whole pixels, rounded half to even.

@@ -249,12 +249,21 @@ std::optional<PictureBudget::JpegFrame> jpegFrame(const QByteArray &data)
 
 std::optional<QSize> readSize(const QString &path)
 {
-    OpenPicture open(path);
+    RegularFile::Version version;
+    return readSize(path, version);
+}
+
+std::optional<QSize> readSize(const QString &path, RegularFile::Version &version)
+{
     // The decoder's own header read copies every saved segment (EXIF included) byte by byte; a JPEG header
     // also tells the format without asking every image plugin.
-    if (!open.file.isOpen()) return std::nullopt;
-    if (const std::optional<PictureBudget::JpegFrame> frame = jpegFrameOf(open.descriptor))
-        return frame->size;
+    {
+        const RegularFile::Reader file(path);
+        if (!file.isOpen()) return std::nullopt;
+        version = file.version();
+        if (const std::optional<PictureBudget::JpegFrame> frame = jpegFrameOf(file)) return frame->size;
+    }
+    OpenPicture open(path);
     if (!open.isPicture()) return std::nullopt;
     const QSize size = open.reader.size();
     if (!size.isValid()) return std::nullopt;

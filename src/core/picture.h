@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/picturebudget.h"
+#include "core/regularfile.h"
 
 #include <QImage>
 #include <QSize>
@@ -68,5 +69,8 @@ std::optional<PictureBudget::JpegFrame> jpegFrame(const QByteArray &data);
 // The picture's pixel size, from its header alone (nothing is decoded). No value where load() could not
 // even start: not a regular file, or no picture format recognised.
 std::optional<QSize> readSize(const QString &path);
+// The same, and the file as it was opened in version (where it could be opened as a regular file at all;
+// otherwise version is left as it is).
+std::optional<QSize> readSize(const QString &path, RegularFile::Version &version);
 
 } // namespace PictureFile

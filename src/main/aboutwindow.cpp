@@ -17,7 +17,7 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, int top
     auto *label = DialogControls::placed(new QLabel(text, parent), QString::fromLatin1(name), 360, top, 4440,
                                          pointSize * 30);
     QFont font = label->font();
-    font.setPointSize(pointSize);
+    font.setPointSizeF(pointSize * Numeric::fontGrowth());
     label->setFont(font);
     return label;
 }

@@ -23,6 +23,13 @@ DateTimeDialog::DateTimeDialog(QPlainTextEdit *target, const QDateTime &now, QWi
     formatsLabel->setBuddy(formatList);
     formatList->setAccessibleName(QStringLiteral("Available Date and Time Formats"));
     formatList->addItems(DateTimeFormats::texts(now));
+    // Every format shows without scrolling: where the font's rows are taller than the design's, the list
+    // and the window grow by what the rows need.
+    const int rowsHeight = formatList->sizeHintForRow(0) * formatList->count() + 2 * formatList->frameWidth();
+    if (const int extra = rowsHeight - formatList->height(); extra > 0) {
+        formatList->resize(formatList->width(), rowsHeight);
+        setFixedHeight(height() + extra);
+    }
 
     okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 4320, 420, 1215, 375);
     cancelButton =

@@ -34,16 +34,15 @@ void copyChecked(const QString &source, const QString &target)
 
 } // namespace
 
-void copyFile(FileListHost &host, const QString &currentFilePath, QString &copyTargetFolder,
-              const std::function<void()> &browseForCopyFolder)
+void copyFile(FileListHost &host, const QString &currentFilePath,
+              const std::function<std::optional<QString>()> &browseForCopyFolder)
 {
     const int count = host.fileList()->count();
     if (RegularFile::isRegularFile(currentFilePath)) {
-        browseForCopyFolder();
-        if (copyTargetFolder.isEmpty()) return;
-        const QString separator =
-            copyTargetFolder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
-        const QString target = copyTargetFolder + separator + QFileInfo(currentFilePath).fileName();
+        const std::optional<QString> folder = browseForCopyFolder();
+        if (!folder) return;
+        const QString separator = folder->endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
+        const QString target = *folder + separator + QFileInfo(currentFilePath).fileName();
         copyChecked(currentFilePath, target);
         if (isNormalFile(target))
             MsgBox::show(QStringLiteral(" Finished copying the file."), MsgBox::OkOnly | MsgBox::Information,
@@ -51,7 +50,6 @@ void copyFile(FileListHost &host, const QString &currentFilePath, QString &copyT
         else
             MsgBox::show(QStringLiteral(" Error copying the file."), MsgBox::OkOnly | MsgBox::Critical,
                          QStringLiteral("Error"), host.hostWindow());
-        copyTargetFolder.clear();
     }
     if (count == 0)
         MsgBox::show(QStringLiteral(" No file to Copy."), MsgBox::OkOnly | MsgBox::Information,

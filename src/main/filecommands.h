@@ -33,10 +33,9 @@ protected:
 
 namespace FileCommands {
 
-// Copies the current file into the folder that browseForCopyFolder leaves in copyTargetFolder, and reports
-// the outcome; copyTargetFolder is "" again after every copy.
-void copyFile(FileListHost &host, const QString &currentFilePath, QString &copyTargetFolder,
-              const std::function<void()> &browseForCopyFolder);
+// Copies the current file into the folder that browseForCopyFolder returns, and reports the outcome.
+void copyFile(FileListHost &host, const QString &currentFilePath,
+              const std::function<std::optional<QString>()> &browseForCopyFolder);
 
 // Sends the current file to the trash once the user confirms, takes it out of the list and selects the first
 // entry that remains; currentFilePath is "" once the file has gone.

@@ -1,8 +1,7 @@
 // FileDetails: file name, pixel size, size text and date of one details row.
 #include "main/filedetails.h"
 
-#include "main/picturerendering.h"
-#include "main/sharedstate.h"
+#include "core/picture.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -64,35 +63,53 @@ QString formatSize(qint64 size)
 QString formatModified(const QDateTime &modified)
 {
     const QLocale locale;
-    const QString date = locale.toString(modified.date(), QLocale::ShortFormat);
-    if (modified.time() == QTime(0, 0)) return date;
-    // A list fill formats a date per file: the time format is worked out once per locale.
+    // A list fill formats a date per file: the time format is worked out once per locale, and a day's text
+    // once for the files of that day that come one after another.
     static thread_local QLocale formatLocale;
     static thread_local QString timeFormat = timeFormatWithoutZone(formatLocale);
+    static thread_local QDate lastDay;
+    static thread_local QString lastDayText;
     if (locale != formatLocale) {
         formatLocale = locale;
         timeFormat = timeFormatWithoutZone(locale);
+        lastDay = QDate();
     }
-    return date + QLatin1Char(' ') + locale.toString(modified.time(), timeFormat);
+    const QDate day = modified.date();
+    if (day != lastDay || !day.isValid()) {
+        lastDay = day;
+        lastDayText = locale.toString(day, QLocale::ShortFormat);
+    }
+    if (modified.time() == QTime(0, 0)) return lastDayText;
+    return lastDayText + QLatin1Char(' ') + locale.toString(modified.time(), timeFormat);
 }
 
-std::optional<DetailsRow> detailsRow(const QString &path)
-{
-    PictureRendering::readPictureSize(path);
-    return rowWithLastPictureSize(path);
-}
+namespace {
 
-std::optional<DetailsRow> rowWithLastPictureSize(const QString &path)
+DetailsRow rowOf(const QString &path, QSize pictureSize, qint64 size, const QDateTime &modified)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) return std::nullopt;
     DetailsRow row;
     row.name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    row.width = SharedState::pictureSize.width();
-    row.height = SharedState::pictureSize.height();
-    row.sizeText = formatSize(info.size());
-    row.modified = formatModified(info.lastModified());
+    row.width = pictureSize.width();
+    row.height = pictureSize.height();
+    row.sizeText = formatSize(size);
+    row.modified = formatModified(modified);
     return row;
+}
+
+} // namespace
+
+std::optional<DetailsRow> detailsRow(const QString &path, QSize lastPictureSize)
+{
+    // The file as the size read opened it gives its size and date without looking it up again.
+    RegularFile::Version opened; // inode 0: not opened
+    const QSize pictureSize = PictureFile::readSize(path, opened).value_or(lastPictureSize);
+    if (opened.inode != 0) {
+        const qint64 msecs = qint64(opened.modified.tv_sec) * 1000 + opened.modified.tv_nsec / 1000000;
+        return rowOf(path, pictureSize, opened.size, QDateTime::fromMSecsSinceEpoch(msecs));
+    }
+    const QFileInfo info(path);
+    if (!info.exists()) return std::nullopt;
+    return rowOf(path, pictureSize, info.size(), info.lastModified());
 }
 
 } // namespace FileDetails

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -17,12 +18,9 @@ struct DetailsRow
     QString modified;
 };
 
-// The row of the file at path. Width and height come from the picture's header and are also left in
-// pictureSize; a file that cannot be read as a picture shows the size last read. No row when
-// the file itself cannot be found.
-std::optional<DetailsRow> detailsRow(const QString &path);
-// The same with the picture size as it stands, for a caller that has just loaded the picture itself.
-std::optional<DetailsRow> rowWithLastPictureSize(const QString &path);
+// The row of the file at path. Width and height come from the picture's header; a file that cannot be read
+// as a picture shows lastPictureSize, the size last read. No row when the file itself cannot be found.
+std::optional<DetailsRow> detailsRow(const QString &path, QSize lastPictureSize);
 
 // A byte count as " bytes", " KB", " MB", " GB" or " TB" text, with the locale's decimal separator.
 QString formatSize(qint64 size);

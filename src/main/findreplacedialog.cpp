@@ -27,6 +27,18 @@ struct MovingTops
 };
 constexpr MovingTops CollapsedTops{480, 600, 555, 1035, 1350};
 constexpr MovingTops ExpandedTops{990, 1110, 1065, 1545, 1860};
+constexpr int FrameLeft = 2400, FrameWidth = 1800, FrameHeight = 900;
+// What the window keeps below the Search frame and between a label's text and its box.
+constexpr int FrameMargin = 60, CaptionGap = 60;
+
+// A text box stands to the right of its label's text even where the text is wider than the label's design
+// place.
+void keepClearOfCaption(QLineEdit *box, const QLabel *label)
+{
+    const int captionEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text()) +
+                           Numeric::twipsToPixelsX(CaptionGap);
+    if (box->x() < captionEnd) box->move(captionEnd, box->y());
+}
 
 const QString ReplaceCollapsed = QStringLiteral("&Replace...");
 const QString ReplaceExpanded = QStringLiteral("&Replace");
@@ -39,7 +51,7 @@ FindReplaceDialog::FindReplaceDialog(QPlainTextEdit *target, QWidget *parent)
     setWindowTitle(QStringLiteral("Find"));
     // The labels must fit before the text boxes' fixed places.
     QFont small = font();
-    small.setPointSizeF(8);
+    small.setPointSizeF(8 * Numeric::fontGrowth());
     setFont(small);
 
     findWhatLabel = new QLabel(QStringLiteral("Find What:"), this);
@@ -50,10 +62,15 @@ FindReplaceDialog::FindReplaceDialog(QPlainTextEdit *target, QWidget *parent)
     TwipsGeometry::place(replaceWithLabel, 60, 525, 1140, 255);
     replaceWithBox = new QLineEdit(this);
     TwipsGeometry::place(replaceWithBox, 1200, 480, TextWidth, TextHeight);
+    keepClearOfCaption(findWhatBox, findWhatLabel);
+    keepClearOfCaption(replaceWithBox, replaceWithLabel);
     directionLabel = new QLabel(QStringLiteral("Direction:"), this);
     directionBox = new QComboBox(this);
     matchCaseBox = new QCheckBox(QStringLiteral("Match Ca&se"), this);
     wholeWordBox = new QCheckBox(QStringLiteral("Find Whole Word &Only"), this);
+    // It stands below the window's bottom edge at its design height, out of sight, and nothing reads it;
+    // the window grown for the Search frame would show its top.
+    wholeWordBox->hide();
     searchFrame = new QGroupBox(QStringLiteral("Search"), this);
     allTextOption = new QRadioButton(QStringLiteral("&All Text"), searchFrame);
     TwipsGeometry::place(allTextOption, 120, 240, 1620, 255);
@@ -102,8 +119,14 @@ FindReplaceDialog::FindReplaceDialog(QPlainTextEdit *target, QWidget *parent)
 void FindReplaceDialog::showReplaceControls(bool expand)
 {
     const MovingTops &tops = expand ? ExpandedTops : CollapsedTops;
-    TwipsGeometry::setFixedOuterSize(this, WindowWidth, expand ? ExpandedHeight : CollapsedHeight);
-    TwipsGeometry::place(searchFrame, 2400, tops.frame, 1800, 900);
+    // At the design height the Search frame's bottom edge lies beyond the window: the window grows to hold
+    // it.
+    const int designHeight = expand ? ExpandedHeight : CollapsedHeight;
+    TwipsGeometry::setFixedOuterSize(this, WindowWidth,
+                                     std::max(designHeight, tops.frame + FrameHeight + FrameMargin +
+                                                                TwipsGeometry::OuterTitleBar +
+                                                                2 * TwipsGeometry::OuterFrame));
+    TwipsGeometry::place(searchFrame, FrameLeft, tops.frame, FrameWidth, FrameHeight);
     TwipsGeometry::place(directionLabel, 60, tops.directionLabel, 1140, 255);
     TwipsGeometry::place(directionBox, 1215, tops.directionBox, 1140, 315);
     TwipsGeometry::place(matchCaseBox, 120, tops.matchCase, 2220, 255);

@@ -1,7 +1,6 @@
 // FolderPickers: one run of the folder-browse dialog shared by every command that asks for a folder.
 #include "main/folderpickers.h"
 
-#include "main/sharedstate.h"
 #include "platform/folderbrowser.h"
 
 #include <QFileInfo>
@@ -22,21 +21,18 @@ QString trimBlanks(QString text)
 }
 
 // The dialog opens on the start folder (with its trailing "/"; an unknown one becomes "/"). The answer is
-// the chosen folder without surrounding blanks, or "".
-QString runPicker(const QString &prompt, QString startFolder, int flags = 0)
+// the chosen folder without surrounding blanks; an empty one is no answer.
+std::optional<QString> runPicker(const QString &prompt, QString startFolder, int flags = 0)
 {
     if (!startFolder.endsWith(QLatin1Char('/'))) startFolder += QLatin1Char('/');
-    return trimBlanks(FolderBrowser::browse(nullptr, prompt, startFolder, flags));
+    const QString chosen = trimBlanks(FolderBrowser::browse(nullptr, prompt, startFolder, flags));
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
 }
 
 QString documentsFolder()
 {
     return FolderPickers::specialFolderPath(FolderPickers::CsidlPersonal);
-}
-
-void pickInto(QString &result, const QString &prompt, const QString &startFolder)
-{
-    result = runPicker(prompt, startFolder);
 }
 
 } // namespace
@@ -52,50 +48,45 @@ QString specialFolderPath(int csidl)
     return folder.isEmpty() || !QFileInfo(folder).isDir() ? QString() : folder + QLatin1Char('/');
 }
 
-void browseForThumbnailFolder()
+std::optional<QString> browseForThumbnailFolder()
 {
-    pickInto(SharedState::selectedFolder, "Glossmark  - Please select a folder to view thumbnails.",
-             documentsFolder());
+    return runPicker("Glossmark  - Please select a folder to view thumbnails.", documentsFolder());
 }
 
-void browseForJpegFolder()
+std::optional<QString> browseForJpegFolder()
 {
-    pickInto(SharedState::selectedFolder, "Glossmark - Please select a folder to add JPEG files.",
-             RootFolder);
+    return runPicker("Glossmark - Please select a folder to add JPEG files.", RootFolder);
 }
 
-void browseForCopyFolder()
+std::optional<QString> browseForCopyFolder()
 {
-    const QString chosen =
-        runPicker("Make a copy of the file.", RootFolder,
-                  FolderBrowser::ReturnOnlyFileSystemFolders | FolderBrowser::NewFolderButton);
-    if (!chosen.isEmpty()) SharedState::copyTargetFolder = chosen;
+    return runPicker("Make a copy of the file.", RootFolder,
+                     FolderBrowser::ReturnOnlyFileSystemFolders | FolderBrowser::NewFolderButton);
 }
 
-void browseForSearchFolder()
+std::optional<QString> browseForSearchFolder()
 {
-    pickInto(SharedState::browsedFolder, "Glossmark  - Please select a folder to search comments.",
-             documentsFolder());
+    return runPicker("Glossmark  - Please select a folder to search comments.", documentsFolder());
 }
 
-void browseForInputFolder()
+std::optional<QString> browseForInputFolder()
 {
-    pickInto(SharedState::selectedFolder, "Glossmark  - Please select input folder.", documentsFolder());
+    return runPicker("Glossmark  - Please select input folder.", documentsFolder());
 }
 
-void browseForOutputFolder()
+std::optional<QString> browseForOutputFolder()
 {
-    pickInto(SharedState::selectedFolder, "Glossmark  - Please select output folder.", documentsFolder());
+    return runPicker("Glossmark  - Please select output folder.", documentsFolder());
 }
 
-void browseForFolder()
+std::optional<QString> browseForFolder()
 {
-    pickInto(SharedState::selectedFolder, "Glossmark  - Please select a folder.", documentsFolder());
+    return runPicker("Glossmark  - Please select a folder.", documentsFolder());
 }
 
-void browseForStartupFolder()
+std::optional<QString> browseForStartupFolder()
 {
-    pickInto(SharedState::selectedFolder, "Glossmark  - Please select startup folder.", documentsFolder());
+    return runPicker("Glossmark  - Please select startup folder.", documentsFolder());
 }
 
 } // namespace FolderPickers

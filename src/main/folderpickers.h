@@ -1,8 +1,9 @@
-// FolderPickers: the folder-browse dialog with each command's prompt and start folder. Each leaves its
-// answer in a shared folder string of SharedState, "" when cancelled (the copy picker keeps its string then).
+// FolderPickers: the folder-browse dialog with each command's prompt and start folder. Each returns the
+// chosen folder without surrounding blanks, or nothing when the user cancels.
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace FolderPickers {
 
@@ -11,13 +12,13 @@ inline constexpr int CsidlPersonal = 5;
 // The special folder's path with a trailing "/", or "" when unknown or not there.
 QString specialFolderPath(int csidl);
 
-void browseForThumbnailFolder(); // selectedFolder
-void browseForJpegFolder();      // selectedFolder
-void browseForCopyFolder();      // copyTargetFolder, unchanged on cancel
-void browseForSearchFolder();    // browsedFolder
-void browseForInputFolder();     // selectedFolder
-void browseForOutputFolder();    // selectedFolder
-void browseForFolder();          // selectedFolder
-void browseForStartupFolder();   // selectedFolder
+std::optional<QString> browseForThumbnailFolder();
+std::optional<QString> browseForJpegFolder();
+std::optional<QString> browseForCopyFolder();
+std::optional<QString> browseForSearchFolder();
+std::optional<QString> browseForInputFolder();
+std::optional<QString> browseForOutputFolder();
+std::optional<QString> browseForFolder();
+std::optional<QString> browseForStartupFolder();
 
 } // namespace FolderPickers

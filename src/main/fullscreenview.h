@@ -18,8 +18,8 @@ public:
     explicit FullScreenView(const QString &previewFilePath, QSize screenPixels = {}, int twipsPerPixel = 0,
                             QWidget *parent = nullptr);
 
-    // The factory the application registers for Forms::Window::FullScreen; the path is read when the window is
-    // built.
+    // The factory the application registers for Forms::Window::FullScreen; the path is read when the window
+    // is built.
     static Forms::Factory factory(std::function<QString()> previewFilePath);
 
     // Opens the registered view on the picture file, handing the picture over directly: the clipboard stays

@@ -93,7 +93,6 @@ private:
     void exitProgram();
 
     // The file list and its details view.
-    void addFileToList(const QString &path);
     bool addFiles(const QStringList &paths);
     void sizeColumnsToContents(QTreeWidget *view);
     int rightClickedRow(QWidget *listWidget, float x, float y) const;

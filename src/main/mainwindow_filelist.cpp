@@ -56,30 +56,32 @@ QStringList jpegFilesToAdd(int subfolders, const QString &folder, const QString 
 
 } // namespace
 
-// Appends the entry and its details row on top of the view. Callers have applied the name test where
-// they should; nothing here checks for duplicates.
-void MainWindow::addFileToList(const QString &path)
-{
-    {
-        const QSignalBlocker blocker(fileList_);
-        fileList_->addItem(path);
-    }
-    const std::optional<FileDetails::DetailsRow> row = FileDetails::detailsRow(path);
-    if (!row) return;
-    auto *item = new QTreeWidgetItem(QStringList{row->name, QString::number(row->width),
-                                                 QString::number(row->height), row->sizeText, row->modified});
-    detailsView_->insertTopLevelItem(0, item);
-}
-
-// Ends a way in at the first file that vanished before its row was made, keeping what was added before.
+// Appends each entry to the list and its details row on top of the view. Callers have applied the name test
+// where they should; nothing here checks for duplicates. Ends a way in at the first file that vanished before
+// its row was made, keeping what was added before.
+// The rows go in on top together: one insertion per file would move every row below it each time.
 bool MainWindow::addFiles(const QStringList &paths)
 {
-    for (const QString &path : paths) {
-        const int rowsBefore = detailsView_->topLevelItemCount();
-        addFileToList(path);
-        if (detailsView_->topLevelItemCount() == rowsBefore) return false;
+    QList<QTreeWidgetItem *> rows;
+    bool whole = true;
+    {
+        const QSignalBlocker blocker(fileList_);
+        for (const QString &path : paths) {
+            fileList_->addItem(path);
+            const std::optional<FileDetails::DetailsRow> row =
+                FileDetails::detailsRow(path, SharedState::pictureSize);
+            if (!row) {
+                whole = false;
+                break;
+            }
+            SharedState::pictureSize = QSize(row->width, row->height);
+            rows.prepend(
+                new QTreeWidgetItem(QStringList{row->name, QString::number(row->width),
+                                                QString::number(row->height), row->sizeText, row->modified}));
+        }
     }
-    return true;
+    detailsView_->insertTopLevelItems(0, rows);
+    return whole;
 }
 
 void MainWindow::sizeColumnsToContents(QTreeWidget *view)
@@ -262,14 +264,13 @@ void MainWindow::open()
 
 void MainWindow::addFolder()
 {
-    SharedState::selectedFolder.clear();
-    FolderPickers::browseForJpegFolder();
-    if (SharedState::selectedFolder.isEmpty()) return;
-    const QString folder = FolderScan::withTrailingSlash(SharedState::selectedFolder);
+    const std::optional<QString> chosen = FolderPickers::browseForJpegFolder();
+    if (!chosen) return;
+    const QString folder = FolderScan::withTrailingSlash(*chosen);
     int unreadable = 0;
     const bool added =
-        !folderExists(folder) || addFiles(jpegFilesToAdd(CheckBoxValue::value(includeSubfoldersBox), folder,
-                                                         SharedState::selectedFolder, unreadable));
+        !folderExists(folder) ||
+        addFiles(jpegFilesToAdd(CheckBoxValue::value(includeSubfoldersBox), folder, *chosen, unreadable));
     if (added && fileList_->count() >= 1) {
         setEditingControlsEnabled(true);
         showFileCount();

@@ -313,8 +313,7 @@ void MainWindow::showUserGuide()
 
 void MainWindow::copyFile()
 {
-    FileCommands::copyFile(*this, SharedState::currentFilePath, SharedState::copyTargetFolder,
-                           FolderPickers::browseForCopyFolder);
+    FileCommands::copyFile(*this, SharedState::currentFilePath, FolderPickers::browseForCopyFolder);
 }
 
 void MainWindow::deleteFile()

@@ -34,6 +34,7 @@ void MainWindow::loadPreviewSource(const QString &path)
     previewSourceModified_ = file.lastModified();
     previewSourceBytes_ = file.size();
     previewSource_ = PictureRendering::loadPicture(path, width, height, White, false, previewBox_->size());
+    if (previewSource_) SharedState::pictureSize = previewSource_->ownSize;
 }
 
 // The selected file's picture for the preview box as it is now: the one held where it is that file's, the

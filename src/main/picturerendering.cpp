@@ -3,7 +3,6 @@
 
 #include "core/imagescale.h"
 #include "core/numeric.h"
-#include "main/sharedstate.h"
 #include "platform/bgr.h"
 
 #include <QPainter>
@@ -56,7 +55,6 @@ std::optional<Picture> loadPicture(const QString &fileName, int &width, int &hei
     if (!decoded) return std::nullopt;
     width = decoded->ownSize.width();
     height = decoded->ownSize.height();
-    SharedState::pictureSize = decoded->ownSize;
     // An opaque picture as decoded needs no drawing: this spares a second copy.
     Picture result;
     if (!decoded->image.hasAlphaChannel())
@@ -87,14 +85,6 @@ std::optional<Picture> scaledPicture(const std::optional<Picture> &source, int w
     if (source->type != Picture::Bitmap && source->type != Picture::Icon) return std::nullopt;
     if (width <= 0 || height <= 0) return std::nullopt;
     return render(source->image, QSize(width, height), backColor, keepAspect);
-}
-
-bool readPictureSize(const QString &fileName)
-{
-    const std::optional<QSize> size = PictureFile::readSize(fileName);
-    if (!size) return false;
-    SharedState::pictureSize = *size;
-    return true;
 }
 
 } // namespace PictureRendering

@@ -14,8 +14,8 @@ namespace PictureRendering {
 QRect placeInBox(QSize imageSize, QSize box, bool keepAspect);
 
 // Decodes the file onto backColor (0x00BBGGRR): at its own size, or given a box, reduced as far as a good
-// fit into that box allows. On success width, height and the shared pictureSize take the picture's own
-// size; on failure nothing changes and there is no picture.
+// fit into that box allows. On success width and height take the picture's own size, which the picture
+// also carries; on failure nothing changes and there is no picture.
 std::optional<Picture> loadPicture(const QString &fileName, int &width, int &height, quint32 backColor,
                                    bool keepAspect, QSize box = {});
 
@@ -29,9 +29,5 @@ bool servesBox(const Picture &picture, QSize box);
 // empty source, a type that is neither bitmap nor icon, or an empty box.
 std::optional<Picture> scaledPicture(const std::optional<Picture> &source, int width, int height,
                                      quint32 backColor, bool keepAspect);
-
-// Sets the shared pictureSize from the file's header, as a successful load would, without decoding;
-// false (and the sizes unchanged) where the file cannot be read as a picture.
-bool readPictureSize(const QString &fileName);
 
 } // namespace PictureRendering

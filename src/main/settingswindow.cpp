@@ -5,7 +5,6 @@
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
-#include "main/sharedstate.h"
 #include "platform/settings.h"
 
 #include <QCheckBox>
@@ -68,8 +67,8 @@ void SettingsWindow::storeSubfolderOption()
 
 void SettingsWindow::browseForStartupFolder()
 {
-    FolderPickers::browseForStartupFolder();
-    if (!SharedState::selectedFolder.isEmpty()) startupFolderBox->setText(SharedState::selectedFolder);
+    if (const std::optional<QString> folder = FolderPickers::browseForStartupFolder())
+        startupFolderBox->setText(*folder);
 }
 
 // Whatever the box holds is stored, also "" or a folder that does not exist.

@@ -20,12 +20,6 @@ inline QString currentFilePath;
 inline QSize pictureSize{0, 0};
 // The Comments text last read by a tag reader.
 inline QString tagCommentText;
-// The chosen tag's text as stored in the file, read when the main window closes.
-inline QString savedTagText;
-// Results of the folder pickers ("" when cancelled).
-inline QString selectedFolder;
-inline QString browsedFolder;
-inline QString copyTargetFolder;
 // The tag (1 to 5, selector order) last chosen on the comment search.
 inline int searchField = 0;
 // The list position from which the main window's picture stepping starts.

@@ -141,6 +141,12 @@ bool saveTextAs(CommonDialog &dialog, const QString &text, QWidget *parent)
     dialog.flags = flags;
     if (!chosen) return false;
     const QString target = textFilePath(dialog.fileName);
+    if (QFileInfo(target).isDir()) {
+        // No file can replace a folder: the question would offer what cannot be done.
+        MsgBox::show(QStringLiteral("%1 is a folder.\nThe text was not saved.").arg(target),
+                     MsgBox::OkOnly | MsgBox::Exclamation, QStringLiteral("Save As"), parent);
+        return false;
+    }
     if (QFileInfo::exists(target) &&
         MsgBox::show(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target),
                      MsgBox::YesNo | MsgBox::Exclamation, QStringLiteral("Save As"), parent) != MsgBox::Yes)

@@ -28,10 +28,10 @@ inline void setFixedSize(QWidget *window, int width, int height)
 // A window's outer size, title bar and frame included, fixed: what is left inside once Windows has drawn a
 // fixed dialog's 28-pixel title bar and its 3-pixel frame (at 96 dpi), so that controls placed beyond it
 // stay hidden as they were meant to.
+constexpr int OuterTitleBar = 420, OuterFrame = 45; // twips
 inline void setFixedOuterSize(QWidget *window, int width, int height)
 {
-    constexpr int TitleBar = 420, Frame = 45; // twips
-    setFixedSize(window, width - 2 * Frame, height - TitleBar - 2 * Frame);
+    setFixedSize(window, width - 2 * OuterFrame, height - OuterTitleBar - 2 * OuterFrame);
 }
 
 } // namespace TwipsGeometry

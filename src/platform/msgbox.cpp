@@ -1,4 +1,4 @@
-// MsgBox: QMessageBox with Windows' codes.
+// MsgBox: QMessageBox with Windows' choices of buttons and icon.
 #include "platform/msgbox.h"
 
 #include "platform/settings.h"
@@ -17,9 +17,9 @@ Responder &responder()
     return r;
 }
 
-std::vector<Result> buttonsOf(int style)
+std::vector<Result> buttonsOf(Buttons buttons)
 {
-    switch (style & 0x7) {
+    switch (buttons) {
     case OkCancel:
         return {Ok, Cancel};
     case AbortRetryIgnore:
@@ -30,9 +30,10 @@ std::vector<Result> buttonsOf(int style)
         return {Yes, No};
     case RetryCancel:
         return {Retry, Cancel};
-    default:
-        return {Ok};
+    case OkOnly:
+        break;
     }
+    return {Ok};
 }
 
 QMessageBox::StandardButton standardButton(Result r)
@@ -56,9 +57,9 @@ QMessageBox::StandardButton standardButton(Result r)
     return QMessageBox::Ok;
 }
 
-QMessageBox::Icon iconOf(int style)
+QMessageBox::Icon iconOf(Icon icon)
 {
-    switch (style & 0x70) {
+    switch (icon) {
     case Critical:
         return QMessageBox::Critical;
     case Question:
@@ -67,24 +68,25 @@ QMessageBox::Icon iconOf(int style)
         return QMessageBox::Warning;
     case Information:
         return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case NoIcon:
+        break;
     }
+    return QMessageBox::NoIcon;
 }
 
 } // namespace
 
-Result show(const QString &prompt, int style, const QString &title, QWidget *parent)
+Result show(const QString &prompt, Style style, const QString &title, QWidget *parent)
 {
     const Call call{prompt, style, title.isEmpty() ? Settings::ApplicationTitle : title};
     if (responder()) return responder()(call);
 
-    QMessageBox box(iconOf(style), call.title, prompt, QMessageBox::NoButton, parent);
-    const std::vector<Result> results = buttonsOf(style);
+    QMessageBox box(iconOf(style.icon), call.title, prompt, QMessageBox::NoButton, parent);
+    const std::vector<Result> results = buttonsOf(style.buttons);
     std::vector<QPushButton *> buttons;
     for (Result r : results)
         buttons.push_back(box.addButton(standardButton(r)));
-    const size_t defaultIndex = (style & DefaultButton3) ? 2 : (style & DefaultButton2) ? 1 : 0;
+    const size_t defaultIndex = size_t(style.defaultButton);
     if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex]);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)

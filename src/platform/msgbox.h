@@ -1,4 +1,4 @@
-// MsgBox: message boxes with Windows' button and icon codes, behind a seam that tests answer.
+// MsgBox: message boxes with Windows' choices of buttons and icon, behind a seam that tests answer.
 #pragma once
 
 #include <QString>
@@ -8,23 +8,48 @@ class QWidget;
 
 namespace MsgBox {
 
-// Style = one Buttons value plus one Icon value (plus DefaultButton2/3).
-inline constexpr int OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4,
-                     RetryCancel = 5;
-inline constexpr int NoIcon = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64;
-inline constexpr int DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512;
+// The buttons a box offers, the icon it shows and which button is the default.
+enum Buttons : int { OkOnly, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum Icon : int { NoIcon, Critical, Question, Exclamation, Information };
+enum DefaultButton : int { DefaultButton1, DefaultButton2, DefaultButton3 };
 enum Result : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// A box's buttons, icon and default button, written as in `OkOnly | Information`; either part alone stands
+// for itself with the other's first value.
+struct Style
+{
+    Buttons buttons = OkOnly;
+    Icon icon = NoIcon;
+    DefaultButton defaultButton = DefaultButton1;
+
+    constexpr Style() = default;
+    constexpr Style(Buttons b) : buttons(b) {}
+    constexpr Style(Icon i) : icon(i) {}
+    constexpr Style(Buttons b, Icon i, DefaultButton d = DefaultButton1)
+        : buttons(b), icon(i), defaultButton(d)
+    {
+    }
+    bool operator==(const Style &) const = default;
+};
+constexpr Style operator|(Buttons buttons, Icon icon)
+{
+    return {buttons, icon};
+}
+constexpr Style operator|(Style style, DefaultButton defaultButton)
+{
+    return {style.buttons, style.icon, defaultButton};
+}
 
 struct Call
 {
     QString prompt;
-    int style = 0;
+    Style style;
     QString title; // the title shown: the given one, or the application title when none was given
 };
 
 // Shows the box modally and returns the button chosen. Closing the box counts as Cancel where there is a
 // Cancel button, otherwise as the only or first button.
-Result show(const QString &prompt, int style = OkOnly, const QString &title = QString(),
+Result show(const QString &prompt, Style style = OkOnly, const QString &title = QString(),
             QWidget *parent = nullptr);
 
 // Tests install a responder: every box is answered by it instead of being shown. An empty function restores

@@ -98,8 +98,7 @@ void BatchEditWindow::abandonRun()
 
 void BatchEditWindow::browseForFolder()
 {
-    FolderPickers::browseForFolder();
-    if (!SharedState::selectedFolder.isEmpty()) folderBox->setText(SharedState::selectedFolder);
+    if (const std::optional<QString> folder = FolderPickers::browseForFolder()) folderBox->setText(*folder);
 }
 
 // The tag of the checked option, read for every file: a change during the run applies to the files after it.

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 using namespace DialogControls;
@@ -37,6 +38,17 @@ constexpr quint32 White = 0xFFFFFF;
 
 const QString AspectSection = QStringLiteral("Aspect"), AspectKey = QStringLiteral("value");
 const QString SubfolderSection = QStringLiteral("Check"), SubfolderKey = QStringLiteral("subfolder");
+
+// Entries as wide as the list, whatever their text, so that the list elides a longer one rather than scroll.
+class ListWideEntries : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width)
 {
@@ -129,6 +141,11 @@ void BatchResizeWindow::createControls()
 
     sourceList = placed(new QListWidget(this), QStringLiteral("sourceList"), 5040, 120, 4200, 2160);
     sourceList->setAccessibleName(QStringLiteral("Files"));
+    // A camera's paths are longer than the list is wide: each shows its start and its file name, and whole
+    // as a tip.
+    sourceList->setTextElideMode(Qt::ElideMiddle);
+    sourceList->setItemDelegate(new ListWideEntries(sourceList));
+    sourceList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     previewBox = placed(new PictureBox(this), QStringLiteral("previewBox"), 5040, 2400, 4200, 2820);
     previewBox->setAccessibleName(QStringLiteral("Preview"));
 
@@ -166,14 +183,14 @@ void BatchResizeWindow::abandonRun()
 
 void BatchResizeWindow::browseForSource()
 {
-    FolderPickers::browseForInputFolder();
-    if (!SharedState::selectedFolder.isEmpty()) sourceBox->setText(SharedState::selectedFolder);
+    if (const std::optional<QString> folder = FolderPickers::browseForInputFolder())
+        sourceBox->setText(*folder);
 }
 
 void BatchResizeWindow::browseForDestination()
 {
-    FolderPickers::browseForOutputFolder();
-    if (!SharedState::selectedFolder.isEmpty()) destinationBox->setText(SharedState::selectedFolder);
+    if (const std::optional<QString> folder = FolderPickers::browseForOutputFolder())
+        destinationBox->setText(*folder);
 }
 
 // The clicked entry stays the one shown, with its own size in the boxes.
@@ -184,6 +201,7 @@ void BatchResizeWindow::showEntry(int row)
     const QString path = sourceList->item(row)->text();
     int width = -1, height = -1;
     const std::optional<Picture> picture = PictureRendering::loadPicture(path, width, height, White, false);
+    if (picture) SharedState::pictureSize = picture->ownSize;
     previewBox->setPicture(
         PictureRendering::scaledPicture(picture, previewBox->width(), previewBox->height(), White, true));
     if (!QFileInfo::exists(path)) return;
@@ -201,12 +219,14 @@ void BatchResizeWindow::loadSourceFiles()
     sourceList->clear();
     const QStringList files =
         BatchResize::listFiles(sourceBox->text(), CheckBoxValue::value(includeSubfoldersBox));
-    sourceList->addItems(files);
+    for (const QString &file : files)
+        (new QListWidgetItem(file, sourceList))->setToolTip(file);
     fileCountLabel->setText(BatchProgress::countText(files.size()));
     if (files.isEmpty()) return;
     int width = -1, height = -1;
     const std::optional<Picture> picture =
         PictureRendering::loadPicture(files.first(), width, height, White, false);
+    if (picture) SharedState::pictureSize = picture->ownSize;
     previewBox->setPicture(
         PictureRendering::scaledPicture(picture, previewBox->width(), previewBox->height(), White, true));
 }

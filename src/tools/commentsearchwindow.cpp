@@ -99,8 +99,8 @@ void CommentSearchWindow::restoreSettings()
 
 void CommentSearchWindow::browseForFolder()
 {
-    FolderPickers::browseForSearchFolder();
-    if (!SharedState::browsedFolder.isEmpty()) folderBox->setText(SharedState::browsedFolder);
+    if (const std::optional<QString> folder = FolderPickers::browseForSearchFolder())
+        folderBox->setText(*folder);
 }
 
 void CommentSearchWindow::storeRememberedFolder()

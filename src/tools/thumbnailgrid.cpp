@@ -17,8 +17,6 @@ namespace {
 // Design-time geometry, in twips: the cell of every button, and where button 0 stands before any layout.
 constexpr int CellWidth = 1200, CellHeight = 1440;
 constexpr int FirstLeft = 240, FirstTop = 120;
-// The scroll bar's range and steps are 16-bit values.
-constexpr int LargestScrollRange = 32767;
 
 QColor systemColor(quint32 value)
 {
@@ -158,6 +156,19 @@ void ThumbnailGrid::checkFirstThumbnail()
     m_buttons[0]->setChecked(true);
 }
 
+void ThumbnailGrid::showNoThumbnail()
+{
+    ThumbnailButton *first = m_buttons[0];
+    // An exclusive group keeps one button checked.
+    m_group.setExclusive(false);
+    first->setChecked(false);
+    m_group.setExclusive(true);
+    first->setPicture(QImage());
+    first->setTag(QString());
+    first->setAccessibleName(QString());
+    first->hide();
+}
+
 void ThumbnailGrid::layOut()
 {
     const int barWidth = m_scrollBar->sizeHint().width();
@@ -172,9 +183,8 @@ void ThumbnailGrid::layOut()
     m_canvas->resize(cell.width() * columns, rows * cell.height());
     m_scrollBar->setValue(0);
     m_canvas->move(0, 0);
+    // The range covers the whole canvas: Qt's scroll bar holds any int, not the 16 bits of the old one.
     const int range = m_canvas->height() - height();
-    // Beyond what the scroll bar can hold, it keeps its range from before.
-    if (range > LargestScrollRange) return;
     if (range < 0) {
         m_scrollBar->setRange(0, 0);
         m_scrollBar->setEnabled(false);

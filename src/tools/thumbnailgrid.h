@@ -63,6 +63,8 @@ public:
     void setThumbnail(int index, const QImage &thumbnail, const QString &tag);
     // Checks button 0, which counts as a click on it (as checking any button from outside does).
     void checkFirstThumbnail();
+    // Member 0 hidden, unchecked and emptied: what a rebuild that made no thumbnail shows.
+    void showNoThumbnail();
     // Moves the buttons into rows, sizes the canvas and sets the scroll range, back at the top.
     void layOut();
 

@@ -56,8 +56,7 @@ void ThumbnailViewerWindow::browseFolder()
 {
     // A second rebuild inside the running one would take its buttons from under it.
     if (isRebuilding()) return;
-    FolderPickers::browseForThumbnailFolder();
-    const QString chosen = SharedState::selectedFolder;
+    const QString chosen = FolderPickers::browseForThumbnailFolder().value_or(QString());
     if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return;
     if (chosen != m_folder) {
         m_folder = chosen;
@@ -85,7 +84,10 @@ void ThumbnailViewerWindow::rebuild()
         // A folder that vanished has nothing more to show.
         return QFileInfo(m_folder).isDir();
     };
-    if (showThumbnails(paths, names, steps) >= 1) saveButton()->setEnabled(true);
+    if (showThumbnails(paths, names, steps) >= 1)
+        saveButton()->setEnabled(true);
+    else
+        setStatusText(folderPath()); // the folder, as no file is chosen
     if (isVisible())
         UnreadableNames::say(FolderScan::filesWithUnreadableNames(m_folder, false, Thumbnails::isViewerName),
                              this);

@@ -259,7 +259,16 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
         m_waiting = nullptr;
     }
     m_progressPanel->hide();
-    m_grid->checkFirstThumbnail();
+    if (count > 0) {
+        m_grid->checkFirstThumbnail();
+    } else {
+        // The picture of the rebuild before is no result of this one: it is not shown nor chosen, so that
+        // Save cannot write into it.
+        m_grid->showNoThumbnail();
+        m_tagText->setText(QString());
+        setStatusText(QString());
+        m_textSource.clear();
+    }
     m_selectedIndex = 0;
     m_grid->layOut();
     m_grid->canvas()->show();
@@ -306,6 +315,11 @@ void ThumbnailWindow::saveTag()
     const int tag = chosenTag();
     if (tag == 0) {
         MsgBox::show(QStringLiteral(" Nothing was saved: choose the tag to write the text into."),
+                     MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
+        return;
+    }
+    if (m_textSource.isEmpty()) {
+        MsgBox::show(QStringLiteral(" Nothing was saved: no picture is chosen."),
                      MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
         return;
     }

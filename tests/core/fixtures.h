@@ -1,9 +1,15 @@
-// Test fixtures: files written into a test's temporary folder.
+// Test fixtures: files written into a test's temporary folder, and file systems of a test's own.
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <unistd.h>
 
 // Makes bytes the whole file at path, owner read and write only; returns path.
 inline QString writeFixture(const QString &path, const QByteArray &bytes)
@@ -14,3 +20,59 @@ inline QString writeFixture(const QString &path, const QByteArray &bytes)
         qFatal("cannot write a fixture");
     return path;
 }
+
+// A file system of its own for one test, mounted on a fresh folder while the object lives: a tmpfs with
+// these mount options, or a file system of another type made in an image file with these mkfs options.
+// Only root can mount; where it cannot be had, why() says so.
+class ScratchFileSystem
+{
+public:
+    ScratchFileSystem(const QString &type, const QStringList &options)
+        : m_folder("/tmp/glossmark-fs-XXXXXX"), m_mountPoint(m_folder.filePath("mnt"))
+    {
+        QDir().mkpath(m_mountPoint);
+        QStringList mount{"-t", type};
+        if (::geteuid() != 0) {
+            m_why = "needs root, to mount a file system of its own";
+            return;
+        }
+        if (type == "tmpfs") {
+            mount << "-o" << options.join(',') << "glossmark";
+        } else {
+            const QString image = m_folder.filePath("image");
+            QFile file(image);
+            if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(320) << 20)) {
+                m_why = "cannot make an image file";
+                return;
+            }
+            file.close();
+            if (QProcess::execute("mkfs." + type, QStringList{"-q"} + options + QStringList{image}) != 0) {
+                m_why = "mkfs." + type + " is missing or failed";
+                return;
+            }
+            mount << "-o"
+                  << "loop" << image;
+        }
+        if (QProcess::execute("mount", mount << m_mountPoint) != 0) {
+            m_why = "cannot mount a " + type + " file system here";
+            return;
+        }
+        m_mounted = true;
+    }
+    ~ScratchFileSystem()
+    {
+        if (m_mounted) QProcess::execute("umount", {m_mountPoint});
+    }
+    ScratchFileSystem(const ScratchFileSystem &) = delete;
+    ScratchFileSystem &operator=(const ScratchFileSystem &) = delete;
+
+    const QString &why() const { return m_why; }
+    QString filePath(const QString &name) const { return m_mountPoint + '/' + name; }
+    const QString &path() const { return m_mountPoint; }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_mountPoint;
+    QString m_why;
+    bool m_mounted = false;
+};

@@ -6,14 +6,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <ctime>
 #include <fcntl.h>
 #include <grp.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -131,11 +129,9 @@ private slots:
     {
         QFETCH(int, age);
         QFETCH(WriteFailure, failure);
-        QTemporaryDir dir("/tmp/glossmark-full-XXXXXX");
-        const QByteArray mountPoint = QFile::encodeName(dir.path());
-        if (::geteuid() != 0 || ::mount("glossmark", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
-            QSKIP("needs root, to mount a small file system to fill");
-        const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+        const ScratchFileSystem disk("tmpfs", {"size=1m"});
+        if (!disk.why().isEmpty()) QSKIP(qPrintable(disk.why()));
+        const QDir dir(disk.path());
         const QString path = writeFixture(dir.filePath("photo.jpg"), "old");
         const QString filler = dir.filePath(".photo.jpg.glossmark-F1ll3r");
         QFile fill(filler);

@@ -12,6 +12,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <fcntl.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace ImageFile;
 using namespace TestTiff;
@@ -107,6 +113,25 @@ void verifyOnlyTagChanged(const QByteArray &before, const QByteArray &after, int
         if (oldTiff[i] != newTiff[i] && std::none_of(allowed.cbegin(), allowed.cend(),
                                                      [i](auto r) { return i >= r.first && i < r.second; }))
             QFAIL(qPrintable(QString("TIFF byte %1 changed").arg(i)));
+}
+
+// How many of the file's bytes share their blocks with another file; 0 where the file system cannot tell.
+qint64 sharedBytes(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    constexpr quint32 MaxExtents = 64;
+    std::vector<char> buffer(sizeof(fiemap) + MaxExtents * sizeof(fiemap_extent));
+    auto *map = reinterpret_cast<fiemap *>(buffer.data());
+    map->fm_length = FIEMAP_MAX_OFFSET;
+    map->fm_flags = FIEMAP_FLAG_SYNC;
+    map->fm_extent_count = MaxExtents;
+    qint64 shared = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_FIEMAP, map) == 0)
+        for (quint32 i = 0; i < map->fm_mapped_extents; ++i)
+            if (map->fm_extents[i].fe_flags & FIEMAP_EXTENT_SHARED)
+                shared += qint64(map->fm_extents[i].fe_length);
+    if (fd >= 0) ::close(fd);
+    return shared;
 }
 
 } // namespace
@@ -239,6 +264,59 @@ private slots:
         QVERIFY2(read < 2 * tiff.size(), qPrintable(QString("%1 values read").arg(read)));
         QVERIFY(written);
         QCOMPARE(readXpTagFromBytes(*written, XPTitle), present("crafted"));
+    }
+
+    // The picture data (here 256 KiB of trailer after the picture) are carried over as they are: copied
+    // where the file system cannot share blocks, shared where it can, the header then padded within the EXIF
+    // segment to the data's place in a block, by less than a block, and the padding taken back by the next
+    // write. The original stays behind a hard link, so that what is shared shows.
+    void carriesThePictureDataOver_data()
+    {
+        QTest::addColumn<QString>("fileSystem"); // "" for the test's own folder
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("shares");
+        QTest::newRow("copied in the test's folder") << "" << QStringList() << false;
+        QTest::newRow("shared on XFS") << "xfs" << QStringList{"-m", "reflink=1"} << true;
+        // Last: a refusal is remembered for the device (the loop device the row before used) while the
+        // program runs.
+        QTest::newRow("copied on XFS made without sharing")
+            << "xfs" << QStringList{"-m", "reflink=0"} << false;
+    }
+    void carriesThePictureDataOver()
+    {
+        QFETCH(QString, fileSystem);
+        QFETCH(QStringList, options);
+        QFETCH(bool, shares);
+        std::optional<ScratchFileSystem> disk;
+        if (!fileSystem.isEmpty()) {
+            disk.emplace(fileSystem, options);
+            if (!disk->why().isEmpty()) QSKIP(qPrintable(disk->why()));
+        }
+        const QString folder = disk ? disk->path() : m_dir.path();
+        QByteArray original = richJpeg(true, true);
+        QRandomGenerator random(7);
+        for (int i = 0; i < 64 * 1024; ++i)
+            original.append(QByteArray::number(random.generate(), 36).left(4).leftJustified(4, 'z'));
+        const QString path = writeFixture(folder + "/photo.jpg", original);
+        QCOMPARE(
+            ::link(QFile::encodeName(path).constData(), QFile::encodeName(folder + "/kept.jpg").constData()),
+            0);
+        QByteArray expected = original;
+        for (const QString &text : {QString("a title"), QString(300, QChar(u'L')), QString("short again")}) {
+            QVERIFY(writeXpTag(path, XPTitle, text));
+            expected = *withXpTag(expected, XPTitle, text);
+            const QByteArray written = contentOf(path);
+            QCOMPARE(readXpTagFromBytes(written, XPTitle), present(text));
+            QCOMPARE(written.mid(findScan(written)), original.mid(findScan(original)));
+            QVERIFY(written.size() >= expected.size() && written.size() < expected.size() + 4096);
+            const qint64 data = original.size() - findScan(original);
+            if (shares)
+                QVERIFY2(sharedBytes(path) >= data - 2 * 4096,
+                         qPrintable(QString::number(sharedBytes(path))));
+            else
+                QCOMPARE(sharedBytes(path), 0);
+        }
+        QCOMPARE(contentOf(folder + "/kept.jpg"), original);
     }
 
     // Without EXIF the new segment holds 34 bytes besides the value: 65501 bytes of value fit at most.

@@ -185,8 +185,7 @@ void reset()
     QApplication::clipboard()->clear();
     folder.reset();
     using namespace SharedState;
-    tagFilePath = previewFilePath = currentFilePath = tagCommentText = savedTagText = QString();
-    selectedFolder = browsedFolder = copyTargetFolder = QString();
+    tagFilePath = previewFilePath = currentFilePath = tagCommentText = QString();
     pictureSize = QSize(0, 0);
     previewIndex = 0;
 }

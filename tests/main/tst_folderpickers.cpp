@@ -1,6 +1,5 @@
-// Tests of the folder pickers: each command's prompt (blanks included), start folder and result string.
+// Tests of the folder pickers: each command's prompt (blanks included), start folder and answer.
 #include "main/folderpickers.h"
-#include "main/sharedstate.h"
 #include "platform/folderbrowser.h"
 
 #include <QDir>
@@ -9,32 +8,11 @@
 
 namespace {
 
-// Each picker, its question (blanks included), where its answer goes and whether it starts in the documents
-// folder (else at the root).
-const struct
-{
-    const char *row;
-    void (*browse)();
-    const char *prompt;
-    QString *result;
-    bool fromDocuments;
-} Pickers[] = {
-    {"thumbnails", FolderPickers::browseForThumbnailFolder,
-     "Glossmark  - Please select a folder to view thumbnails.", &SharedState::selectedFolder, true},
-    {"add folder, one blank", FolderPickers::browseForJpegFolder,
-     "Glossmark - Please select a folder to add JPEG files.", &SharedState::selectedFolder, false},
-    {"copy", FolderPickers::browseForCopyFolder, "Make a copy of the file.", &SharedState::copyTargetFolder,
-     false},
-    {"search", FolderPickers::browseForSearchFolder,
-     "Glossmark  - Please select a folder to search comments.", &SharedState::browsedFolder, true},
-    {"input", FolderPickers::browseForInputFolder, "Glossmark  - Please select input folder.",
-     &SharedState::selectedFolder, true},
-    {"output", FolderPickers::browseForOutputFolder, "Glossmark  - Please select output folder.",
-     &SharedState::selectedFolder, true},
-    {"batch edit", FolderPickers::browseForFolder, "Glossmark  - Please select a folder.",
-     &SharedState::selectedFolder, true},
-    {"startup", FolderPickers::browseForStartupFolder, "Glossmark  - Please select startup folder.",
-     &SharedState::selectedFolder, true},
+std::optional<QString> (*const Pickers[])() = {
+    FolderPickers::browseForThumbnailFolder, FolderPickers::browseForJpegFolder,
+    FolderPickers::browseForCopyFolder,      FolderPickers::browseForSearchFolder,
+    FolderPickers::browseForInputFolder,     FolderPickers::browseForOutputFolder,
+    FolderPickers::browseForFolder,          FolderPickers::browseForStartupFolder,
 };
 
 } // namespace
@@ -52,17 +30,28 @@ private slots:
 
     // Each picker asks its own question, blanks included, starting in the documents folder or at the root;
     // without a documents folder every picker starts at the root. The answer comes back trimmed, and a
-    // cancel empties it, except the copy picker's, which keeps its folder.
+    // cancel gives none.
     void eachPickerAsksItsOwnQuestion_data()
     {
         QTest::addColumn<int>("picker");
-        for (int i = 0; i < int(std::size(Pickers)); ++i)
-            QTest::newRow(Pickers[i].row) << i;
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<bool>("fromDocuments"); // else from the root
+        QTest::newRow("thumbnails") << 0 << "Glossmark  - Please select a folder to view thumbnails." << true;
+        QTest::newRow("add folder, one blank")
+            << 1 << "Glossmark - Please select a folder to add JPEG files." << false;
+        QTest::newRow("copy") << 2 << "Make a copy of the file." << false;
+        QTest::newRow("search") << 3 << "Glossmark  - Please select a folder to search comments." << true;
+        QTest::newRow("input") << 4 << "Glossmark  - Please select input folder." << true;
+        QTest::newRow("output") << 5 << "Glossmark  - Please select output folder." << true;
+        QTest::newRow("batch edit") << 6 << "Glossmark  - Please select a folder." << true;
+        QTest::newRow("startup") << 7 << "Glossmark  - Please select startup folder." << true;
     }
     void eachPickerAsksItsOwnQuestion()
     {
         QFETCH(int, picker);
-        const auto &p = Pickers[picker];
+        QFETCH(QString, prompt);
+        QFETCH(bool, fromDocuments);
+        const auto browse = Pickers[picker];
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/";
         QString asked, start, answer = " /chosen ";
         FolderBrowser::setResponder([&](const QString &question, const QString &startFolder) {
@@ -70,15 +59,15 @@ private slots:
             start = startFolder;
             return answer;
         });
-        p.browse();
-        QCOMPARE(asked, QString(p.prompt));
+        const std::optional<QString> chosen = browse();
+        QCOMPARE(asked, prompt);
         QCOMPARE(start, QString("/"));
-        QCOMPARE(*p.result, QString("/chosen"));
+        QCOMPARE(chosen, QString("/chosen"));
         QVERIFY(QDir().mkpath(documents));
         answer.clear();
-        p.browse();
-        QCOMPARE(start, p.fromDocuments ? documents : QString("/"));
-        QCOMPARE(*p.result, p.result == &SharedState::copyTargetFolder ? QString("/chosen") : QString());
+        const std::optional<QString> cancelled = browse();
+        QCOMPARE(start, fromDocuments ? documents : QString("/"));
+        QCOMPARE(cancelled, std::nullopt);
     }
 };
 

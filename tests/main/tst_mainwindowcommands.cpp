@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
@@ -165,12 +166,25 @@ private slots:
     }
 
     // The text goes to the chosen name with ".txt", and the question before replacing names that file; the
-    // dialog itself asks nothing about the name chosen.
+    // dialog itself asks nothing about the name chosen. A folder of that name is said to be one, and stays.
+    void saveAsAsksAboutTheFileItWrites_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("said"); // "@" stands for the text file's path
+        QTest::newRow("a file of that name")
+            << false << "@ already exists.\nDo you want to replace it? | Save As";
+        QTest::newRow("a folder of that name") << true << "@ is a folder.\nThe text was not saved. | Save As";
+    }
     void saveAsAsksAboutTheFileItWrites()
     {
+        QFETCH(bool, folder);
+        QFETCH(QString, said);
         openActive({"a.jpg"});
         const QString txt = path("a.txt");
-        Fixtures::writeText(txt, "an older and much longer text");
+        if (folder)
+            QVERIFY(QDir().mkpath(txt));
+        else
+            Fixtures::writeText(txt, "an older and much longer text");
         window->tagText()->setText("line 1\r\nÄ 😀");
         bool dialogWouldAsk = true;
         CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog &dialog) {
@@ -183,8 +197,11 @@ private slots:
         record_.answer = MsgBox::Yes;
         control<QAction>(window, "saveAsAction")->trigger();
         QVERIFY(!dialogWouldAsk);
-        QCOMPARE(said(record_), QStringList{txt + " already exists.\nDo you want to replace it? | Save As"});
-        QCOMPARE(contentOf(txt), QString("line 1\r\nÄ 😀\r\n").toUtf8());
+        QCOMPARE(MainWindowFixture::said(record_), QStringList{said.replace("@", txt)});
+        if (folder)
+            QVERIFY(QFileInfo(txt).isDir());
+        else
+            QCOMPARE(contentOf(txt), QString("line 1\r\nÄ 😀\r\n").toUtf8());
     }
 
     // The renamed entry stays the selected one, and the text typed for it is saved into the renamed file. A

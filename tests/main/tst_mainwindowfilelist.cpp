@@ -104,7 +104,12 @@ private slots:
         if (expected == QStringList{"listed.jpg"}) drop(window, pictures(expected));
         window->selectFile(-1);
         control<QCheckBox>(window, "includeSubfoldersBox")->setCheckState(subfolders);
+        // The rows of a folder go in at once: one insertion per file would move all rows below it each time.
+        int insertions = 0;
+        connect(window->detailsView()->model(), &QAbstractItemModel::rowsInserted, this,
+                [&] { ++insertions; });
         control<QAction>(window, "folder")->trigger();
+        QCOMPARE(insertions, subfolders == Qt::Checked ? 1 : 0);
         QCOMPARE(Fixtures::entries(window->fileList()), paths(expected));
         QCOMPARE(MainWindowFixture::said(record_), said.isEmpty() ? QStringList() : QStringList{said});
         QCOMPARE(window->tagText()->isEnabled(), !expected.isEmpty());

@@ -4,6 +4,7 @@
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "core/imagefile.h"
+#include "core/picture.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/picturerendering.h"
@@ -350,7 +351,7 @@ private slots:
         QVERIFY(loaded);
         QCOMPARE(loaded->image.size(), decoded);
         QCOMPARE(QSize(width, height), picture);
-        QCOMPARE(SharedState::pictureSize, picture);
+        QCOMPARE(loaded->ownSize, picture);
         QVERIFY(PictureRendering::servesBox(*loaded, served));
         QCOMPARE(PictureRendering::servesBox(*loaded, served * 2), servesLarger);
     }
@@ -365,8 +366,7 @@ private slots:
         file.seek(frame + 5);
         file.write(QByteArray::fromHex("75307530"));
         file.close();
-        QVERIFY(PictureRendering::readPictureSize(file.fileName()));
-        QCOMPARE(SharedState::pictureSize.width(), 30000);
+        QCOMPARE(PictureFile::readSize(file.fileName()).value_or(QSize()).width(), 30000);
         int width = -1, height = -1;
         QVERIFY(!PictureRendering::loadPicture(file.fileName(), width, height, 0xFFFFFF, false));
         QVERIFY(

@@ -1,6 +1,7 @@
 // Tests of the batch runs without windows: which files a folder gives, which inputs the Resize command
 // refuses, and runs that never touch a source or a file to be kept.
 #include "common/testfiles.h"
+#include "core/fixtures.h"
 #include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "tools/batchedit.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace MainWindowFixture;
@@ -169,6 +171,29 @@ private slots:
             titles << title(i);
         QCOMPARE(titles.join(' '), ("a a a" + QString(" b").repeated(27) + "  "));
         QCOMPARE(TestFiles::contentOf(files[39]), last);
+    }
+
+    // A disk with room for a few temporaries, not for all the writes a run begins ahead: those wait for the
+    // ones before them, and the run writes every file.
+    void batchEditWaitsForRoomOnANearlyFullDisk()
+    {
+        const ScratchFileSystem disk("tmpfs", {"size=2m"});
+        if (!disk.why().isEmpty()) QSKIP(qPrintable(disk.why()));
+        QRandomGenerator random(3);
+        QByteArray trailer(150 * 1024, Qt::Uninitialized);
+        for (char &byte : trailer)
+            byte = char(random.generate());
+        for (int i = 0; i < 8; ++i) {
+            const QString file = Fixtures::writePicture(disk.filePath(QString("p%1.jpg").arg(i)), 16, 12);
+            QFile picture(file);
+            QVERIFY(picture.open(QIODevice::Append) && picture.write(trailer) == trailer.size());
+        }
+        BatchEdit::Run run(BatchEdit::listFiles(disk.path(), 0));
+        int written = 0;
+        while (!run.atEnd())
+            written += run.writeNext(ImageFile::XPTitle, "room") ? 1 : 0;
+        QCOMPARE(written, 8);
+        QCOMPARE(ImageFile::readXpTag(disk.filePath("p7.jpg"), ImageFile::XPTitle).text, "room");
     }
 
     // The second file's destination is read-only: the first is written, the failing one and those after it

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace MainWindowFixture;
@@ -19,13 +20,13 @@ class TestBatchResizeWindow : public QObject
     Q_OBJECT
     Record record_;
 
-    // The window as the Batch Resize command opens it, started from src to dst at 8 x 6.
-    static QWidget *startResize()
+    // The window as the Batch Resize command opens it, started from src (or another source) to dst at 8 x 6.
+    static QWidget *startResize(const QString &source = "src")
     {
         QWidget *window = fromMenu(open(), "batchResizeAction", Forms::Window::BatchResize);
-        QDir().mkpath(path("src"));
+        QDir().mkpath(path(source));
         QDir().mkpath(path("dst"));
-        control<QLineEdit>(window, "sourceBox")->setText(path("src"));
+        control<QLineEdit>(window, "sourceBox")->setText(path(source));
         control<QLineEdit>(window, "destinationBox")->setText(path("dst"));
         control<QLineEdit>(window, "widthBox")->setText("8");
         control<QLineEdit>(window, "heightBox")->setText("6");
@@ -83,6 +84,21 @@ private slots:
         QCOMPARE(TestFiles::contentOf(path("dst/b.jpg")), kept);
         QCOMPARE(written(), QStringList({"a.jpg", "b.jpg"}));
         QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), 0);
+    }
+
+    // A camera's folder path, longer than the list is wide, shows whole in the list's width, and whole as a
+    // tip.
+    void aCameraPathFitsTheFileList()
+    {
+        const QString camera = "Pictures from the camera/2024-06 Holiday in the mountains/DCIM/100CANON";
+        const QString photo = pictures({camera + "/IMG_1234.JPG"}).first();
+        QWidget *window = startResize(camera);
+        QVERIFY(runEnded(window));
+        auto *list = control<QListWidget>(window, "sourceList");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->toolTip(), photo);
+        QVERIFY(list->visualItemRect(list->item(0)).right() < list->viewport()->width());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
     }
 
     // The quick-size box, typed into as a user does, takes only digits, completes nothing, and makes a

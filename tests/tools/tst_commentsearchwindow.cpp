@@ -14,6 +14,7 @@
 #include "tools/thumbnailgrid.h"
 #include "tools/toolfactories.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -139,6 +140,28 @@ private slots:
         QCOMPARE(said(record_),
                  QStringList{" Nothing was saved: choose the tag to write the text into. | Glossmark 1.0"});
         QCOMPARE(TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]), before);
+    }
+
+    // A rebuild from a search that found nothing shows no thumbnail and no path, and Save writes the text
+    // typed then into none of the files shown before.
+    void anEmptyRebuildShowsNothing()
+    {
+        SearchResultsWindow *results = sunsetResults();
+        QVERIFY(results);
+        search("photos", "nowhere");
+        QVERIFY(activate(main_));
+        QVERIFY(activate(results));
+        QTRY_COMPARE(control<QLabel>(results, "countLabel")->text(), QString("Total Files: 0"));
+        QVERIFY(!results->grid()->button(0)->isVisible());
+        QCOMPARE(results->statusText(), QString());
+        QCOMPARE(results->tagText()->text(), QString());
+        const QByteArray before = TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]);
+        record_.messages.clear();
+        results->tagText()->setText("typed after the empty search");
+        QTest::mouseClick(control<SchemeButton>(results, "saveButton"), Qt::LeftButton);
+        QCOMPARE(said(record_), QStringList{" Nothing was saved: no picture is chosen. | Glossmark 1.0"});
+        QCOMPARE(TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]), before);
+        QCOMPARE(results->tagText()->text(), QString("typed after the empty search"));
     }
 
     void resultsRebuildOnReturnUnlessEscWasPressed_data()

@@ -1,4 +1,5 @@
 // Tests over every window of the program: its texts fit at the default and at a larger application font.
+#include "controls/styledbutton/styledbutton.h"
 #include "main/main_helpers.h"
 #include "main/mainwindow.h"
 #include "platform/forms.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QHash>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QStyle>
@@ -20,18 +22,19 @@ using namespace MainWindowFixture;
 
 namespace {
 
-// Every window, and whether it is placed by its design geometry alone; the others fit their controls to the
-// room left by a toolbar or to the screen.
+// Every window, whether it is placed by its design geometry alone (the others fit their controls to the
+// room left by a toolbar or to the screen), and the button that shows the rest of it, if any.
 const struct
 {
     const char *name;
     bool designed;
+    const char *expander = nullptr;
 } Windows[] = {
     {"MainWindow", true},
     {"AboutWindow", true},
     {"SettingsWindow", true},
     {"DateTimeDialog", true},
-    {"FindReplaceDialog", true},
+    {"FindReplaceDialog", true, "replaceButton"},
     {"ClearDialog", true},
     {"RenameFileDialog", true},
     {"FullScreenView", false},
@@ -88,6 +91,33 @@ QStringList cutTexts(const QWidget *window)
                    .arg(needed.height());
     }
     return cut;
+}
+
+// The visible controls of a window that lie partly outside it or outside the control holding them, and the
+// labels whose text runs into another control or touches it, each as "name: why".
+QStringList misplaced(const QWidget *window)
+{
+    QStringList wrong;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->objectName().isEmpty() ||
+            w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QWidget *holder = w->parentWidget();
+        if (!holder->rect().contains(w->geometry()))
+            wrong << QStringLiteral("%1: outside %2").arg(w->objectName(), holder->objectName());
+        auto *label = qobject_cast<QLabel *>(w);
+        if (!label || label->textFormat() == Qt::RichText) continue;
+        // The text's own width and two pixels beyond it, where a label's text ends.
+        const QRect text(
+            label->pos() + label->contentsRect().topLeft(),
+            QSize(label->fontMetrics().horizontalAdvance(label->text()) + 2, label->contentsRect().height()));
+        for (QWidget *other : holder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            // Panels laid over one another share their place.
+            if (other != w && other->isVisibleTo(window) && other->geometry() != w->geometry() &&
+                other->geometry().intersects(text))
+                wrong << QStringLiteral("%1: text runs into %2").arg(w->objectName(), other->objectName());
+    }
+    return wrong;
 }
 
 // The nodes of a window's accessible tree that a screen reader announces without a name: those a user can
@@ -147,13 +177,16 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("designed");
+        QTest::addColumn<QString>("expander");
         for (const auto &window : Windows)
-            QTest::newRow(window.name) << QString::fromLatin1(window.name) << window.designed;
+            QTest::newRow(window.name) << QString::fromLatin1(window.name) << window.designed
+                                       << QString::fromLatin1(window.expander);
     }
     void grownByTheFontTextsFit()
     {
         QFETCH(QString, window);
         QFETCH(bool, designed);
+        QFETCH(QString, expander);
         QHash<QString, QRect> atDefault;
         for (double points : {9.0, 13.5}) {
             QFont font = defaultFont_;
@@ -161,7 +194,11 @@ private slots:
             QApplication::setFont(font);
             QWidget *shown = show(window);
             QVERIFY(shown);
-            const QStringList cut = cutTexts(shown);
+            QStringList cut = cutTexts(shown) + misplaced(shown);
+            if (!expander.isEmpty()) {
+                emit shown->findChild<StyledButton *>(expander)->Click();
+                cut << cutTexts(shown) + misplaced(shown);
+            }
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
             auto *main = qobject_cast<QMainWindow *>(shown);
             QWidget *client = main ? main->centralWidget() : shown;
@@ -177,8 +214,11 @@ private slots:
                     continue;
                 }
                 const QRect was = atDefault.value(w->objectName());
-                // Each edge is rounded once, so it lies within a pixel of half as far again.
-                const auto near = [](int now, int was) { return qAbs(now - was * 1.5) <= 1; };
+                // Each edge lies half as far again, within the pixel it is rounded to, or within a twentieth
+                // where it follows a text's width (which does not grow quite in step with its font).
+                const auto near = [](int now, int was) {
+                    return qAbs(now - was * 1.5) <= qMax(1.0, was / 20.0);
+                };
                 QVERIFY2(near(now.left(), was.left()) && near(now.top(), was.top()) &&
                              near(now.x() + now.width(), was.x() + was.width()) &&
                              near(now.y() + now.height(), was.y() + was.height()),
@@ -196,6 +236,29 @@ private slots:
             reset();
             record(record_);
         }
+    }
+
+    // The Date & Time list shows every format whole, without scrolling, at any font.
+    void everyDateAndTimeFormatShows_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::newRow("9 pt") << 9.0;
+        QTest::newRow("13.5 pt") << 13.5;
+    }
+    void everyDateAndTimeFormatShows()
+    {
+        QFETCH(double, points);
+        QFont font = defaultFont_;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        QWidget *shown = show("DateTimeDialog");
+        QVERIFY(shown);
+        auto *list = shown->findChild<QListWidget *>("formatList");
+        QVERIFY(list && list->count() >= 15);
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(i))),
+                     qPrintable(list->item(i)->text()));
+        QVERIFY(shown->rect().contains(list->geometry()));
     }
 
     // The thumbnail windows' count and progress bar stay in sight at the window's default and smallest size,

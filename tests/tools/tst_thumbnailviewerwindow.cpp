@@ -3,18 +3,19 @@
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "core/imagefile.h"
+#include "core/picturebudget.h"
 #include "main/main_helpers.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
 #include "platform/inifile.h"
-#include "core/picturebudget.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/thumbnailviewerwindow.h"
 #include "tools/toolfactories.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -56,7 +57,8 @@ private slots:
     }
 
     // e.jpe is listed but no picture and c.jfif is not listed: the count shows the files listed while the
-    // rebuild runs, then the thumbnails made; the first is selected, a click selects another to save.
+    // rebuild runs, then the thumbnails made; the first is selected, a click selects another to save. An
+    // empty folder then shows no thumbnail, and its own path rather than a file's.
     void rebuildSelectsTheFirstAndSaveWritesTheClickedOne()
     {
         control<QAction>(viewer, "Edit")->trigger();
@@ -111,6 +113,12 @@ private slots:
         QVERIFY(record_.messages.last().prompt.contains("read-only"));
         QCOMPARE(viewer->tagText()->text(), QString("Kept"));
         QCOMPARE(contentOf(b), titled);
+
+        QVERIFY(QDir().mkpath(path("empty")));
+        browse(path("empty"));
+        QCOMPARE(count(), QString("Total Files: 0"));
+        QVERIFY(!viewer->grid()->button(0)->isVisible());
+        QCOMPARE(viewer->statusText(), path("empty") + "/");
     }
 
     // While the pictures cannot be decoded (the decode budget is held elsewhere), the window goes on handling
