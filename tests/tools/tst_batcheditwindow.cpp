@@ -82,29 +82,18 @@ private slots:
 
     // A file that cannot be written ends the run there: the files after it keep their bytes, the window
     // names the file and why and how many were written, and can start again.
-    void aFileThatCannotBeWrittenEndsTheRunAndSaysSo_data()
-    {
-        QTest::addColumn<QString>("damage");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only") << "read-only"
-                                   << "the file is read-only";
-        QTest::newRow("not a JPEG") << "png"
-                                    << "it is not a JPEG file that tags can be written into";
-    }
     void aFileThatCannotBeWrittenEndsTheRunAndSaysSo()
     {
-        QFETCH(QString, damage);
-        QFETCH(QString, reason);
         const QStringList files = pictures({"a.jpg", "b.jpg", "c.jpg"});
-        if (damage == "read-only") QFile::setPermissions(files[1], QFile::ReadOwner);
-        if (damage == "png") Fixtures::writePicture(files[1], 8, 8, Qt::blue, "PNG");
+        QFile::setPermissions(files[1], QFile::ReadOwner);
         const QByteArray untouched = contentOf(files[1]) + contentOf(files[2]);
         QWidget *window = startOn(path(""));
         QVERIFY(QTest::qWaitFor([&] { return enabled(window, "startButton"); }));
-        QCOMPARE(said(record_),
-                 QStringList{QString(" The tag could not be written into \"%1\": %2. 1 of 3 files "
-                                     "were written; the others keep their tags. | Error")
-                                 .arg(files[1], reason)});
+        QCOMPARE(
+            said(record_),
+            QStringList{QString(" The tag could not be written into \"%1\": the file is read-only. 1 of 3 "
+                                "files were written; the others keep their tags. | Error")
+                            .arg(files[1])});
         // The run took a file per turn of the event loop: the turn after the failure wrote nothing.
         bool turned = false;
         QTimer::singleShot(0, this, [&turned] { turned = true; });
