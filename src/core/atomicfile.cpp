@@ -16,6 +16,7 @@
 #include <linux/fs.h>
 #include <linux/magic.h>
 #include <mutex>
+#include <set>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -112,14 +113,17 @@ bool copyBytes(int fd, int src, off_t &from, qint64 n)
     return true;
 }
 
-// The devices whose file systems refused to share blocks although their kind can (XFS made without reflink).
+// The file systems, by device and kind, that refused to share blocks although their kind can (XFS made
+// without reflink).
 std::mutex refusedMutex;
-QSet<dev_t> refusedClones;
+std::set<std::pair<dev_t, quint64>> refusedClones;
 
-dev_t deviceOf(int fd)
+std::pair<dev_t, quint64> fileSystemOf(int fd)
 {
     struct stat st;
-    return ::fstat(fd, &st) == 0 ? st.st_dev : dev_t(0);
+    struct statfs fs;
+    if (::fstat(fd, &st) != 0 || ::fstatfs(fd, &fs) != 0) return {};
+    return {st.st_dev, quint64(fs.f_type)};
 }
 
 // Makes fd's bytes from `to` on share the blocks of src's n bytes from `from` on (to its end); both offsets
@@ -130,7 +134,7 @@ bool cloneBytes(int fd, int src, off_t from, qint64 n, qint64 to)
     if (::ioctl(fd, FICLONERANGE, &range) == 0) return true;
     if (errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS) {
         const std::lock_guard lock(refusedMutex);
-        refusedClones.insert(deviceOf(src));
+        refusedClones.insert(fileSystemOf(src));
     }
     return false;
 }
@@ -352,7 +356,7 @@ qint64 cloneAlignment(int descriptor)
     if (::fstatfs(descriptor, &fs) != 0 || (fs.f_type != XFS_SUPER_MAGIC && fs.f_type != BTRFS_SUPER_MAGIC))
         return 0;
     const std::lock_guard lock(refusedMutex);
-    return refusedClones.contains(deviceOf(descriptor)) ? 0 : qint64(fs.f_bsize);
+    return refusedClones.count(fileSystemOf(descriptor)) ? 0 : qint64(fs.f_bsize);
 }
 
 PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,

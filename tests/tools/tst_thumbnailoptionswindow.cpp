@@ -20,13 +20,14 @@ private slots:
     void showsTheStateOfTheMomentItOpens()
     {
         QTemporaryDir dir;
-        SharedState::tagCommentText = "Beach\r\nat noon";
-        SharedState::tagFilePath = Fixtures::writePicture(dir.filePath("a.jpg"), 400, 300);
+        MainWindowFixture::open();
+        MainWindowFixture::shared().tagCommentText = "Beach\r\nat noon";
+        MainWindowFixture::shared().tagFilePath = Fixtures::writePicture(dir.filePath("a.jpg"), 400, 300);
         QPointer options =
             qobject_cast<ThumbnailOptionsWindow *>(Forms::form(Forms::Window::ThumbnailOptions));
         QVERIFY(options);
         options->show();
-        SharedState::tagCommentText = "read later";
+        MainWindowFixture::shared().tagCommentText = "read later";
         QCOMPARE(options->commentText()->text(), "Beach\r\nat noon");
         QVERIFY(options->pictureBox()->picture().has_value());
         emit MainWindowFixture::control<StyledButton>(options, "okButton")->Click();
