@@ -220,7 +220,12 @@ int removeStaleTemporaries(const QByteArray &folder, bool full = false)
     return removed;
 }
 
-thread_local FolderSyncs *openSyncs = nullptr;
+// The innermost open scope of this thread, or null.
+FolderSyncs *&openSyncs()
+{
+    thread_local FolderSyncs *syncs = nullptr;
+    return syncs;
+}
 
 void syncFolder(const QByteArray &folder)
 {
@@ -470,11 +475,11 @@ std::unique_ptr<PendingWrite> beginReplacing(const QString &path, const FileCont
     return std::make_unique<PendingWrite>(target, content, steps->prepare, std::move(verify), steps->place);
 }
 
-FolderSyncs::Scope::Scope(FolderSyncs &syncs) : m_outer(std::exchange(openSyncs, &syncs)) {}
+FolderSyncs::Scope::Scope(FolderSyncs &syncs) : m_outer(std::exchange(openSyncs(), &syncs)) {}
 
 FolderSyncs::Scope::~Scope()
 {
-    openSyncs = m_outer;
+    openSyncs() = m_outer;
 }
 
 void FolderSyncs::flush()
@@ -485,7 +490,7 @@ void FolderSyncs::flush()
 
 bool FolderSyncs::defer(const QByteArray &folder)
 {
-    if (!openSyncs) return false;
-    openSyncs->m_folders.insert(folder);
+    if (!openSyncs()) return false;
+    openSyncs()->m_folders.insert(folder);
     return true;
 }
