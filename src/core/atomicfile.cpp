@@ -113,8 +113,17 @@ bool copyBytes(int fd, int src, off_t &from, qint64 n)
 }
 
 // The devices whose file systems refused to share blocks although their kind can (XFS made without reflink).
-std::mutex refusedMutex;
-QSet<dev_t> refusedClones;
+struct RefusedClones
+{
+    std::mutex mutex;
+    QSet<dev_t> devices;
+};
+
+RefusedClones &refusedClones()
+{
+    static RefusedClones refused;
+    return refused;
+}
 
 dev_t deviceOf(int fd)
 {
@@ -129,8 +138,9 @@ bool cloneBytes(int fd, int src, off_t from, qint64 n, qint64 to)
     struct file_clone_range range = {src, quint64(from), quint64(n), quint64(to)};
     if (::ioctl(fd, FICLONERANGE, &range) == 0) return true;
     if (errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS) {
-        const std::lock_guard lock(refusedMutex);
-        refusedClones.insert(deviceOf(src));
+        RefusedClones &refused = refusedClones();
+        const std::lock_guard lock(refused.mutex);
+        refused.devices.insert(deviceOf(src));
     }
     return false;
 }
@@ -356,8 +366,9 @@ qint64 cloneAlignment(int descriptor)
     struct statfs fs;
     if (::fstatfs(descriptor, &fs) != 0 || (fs.f_type != XFS_SUPER_MAGIC && fs.f_type != BTRFS_SUPER_MAGIC))
         return 0;
-    const std::lock_guard lock(refusedMutex);
-    return refusedClones.contains(deviceOf(descriptor)) ? 0 : qint64(fs.f_bsize);
+    RefusedClones &refused = refusedClones();
+    const std::lock_guard lock(refused.mutex);
+    return refused.devices.contains(deviceOf(descriptor)) ? 0 : qint64(fs.f_bsize);
 }
 
 PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,
