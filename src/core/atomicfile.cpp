@@ -16,6 +16,7 @@
 #include <linux/fs.h>
 #include <linux/magic.h>
 #include <mutex>
+#include <set>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -112,11 +113,12 @@ bool copyBytes(int fd, int src, off_t &from, qint64 n)
     return true;
 }
 
-// The devices whose file systems refused to share blocks although their kind can (XFS made without reflink).
+// The file systems, by device and kind, that refused to share blocks although their kind can (XFS made
+// without reflink).
 struct RefusedClones
 {
     std::mutex mutex;
-    QSet<dev_t> devices;
+    std::set<std::pair<dev_t, quint64>> fileSystems;
 };
 
 RefusedClones &refusedClones()
@@ -125,10 +127,12 @@ RefusedClones &refusedClones()
     return refused;
 }
 
-dev_t deviceOf(int fd)
+std::pair<dev_t, quint64> fileSystemOf(int fd)
 {
     struct stat st;
-    return ::fstat(fd, &st) == 0 ? st.st_dev : dev_t(0);
+    struct statfs fs;
+    if (::fstat(fd, &st) != 0 || ::fstatfs(fd, &fs) != 0) return {};
+    return {st.st_dev, quint64(fs.f_type)};
 }
 
 // Makes fd's bytes from `to` on share the blocks of src's n bytes from `from` on (to its end); both offsets
@@ -140,7 +144,7 @@ bool cloneBytes(int fd, int src, off_t from, qint64 n, qint64 to)
     if (errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS) {
         RefusedClones &refused = refusedClones();
         const std::lock_guard lock(refused.mutex);
-        refused.devices.insert(deviceOf(src));
+        refused.fileSystems.insert(fileSystemOf(src));
     }
     return false;
 }
@@ -368,7 +372,7 @@ qint64 cloneAlignment(int descriptor)
         return 0;
     RefusedClones &refused = refusedClones();
     const std::lock_guard lock(refused.mutex);
-    return refused.devices.contains(deviceOf(descriptor)) ? 0 : qint64(fs.f_bsize);
+    return refused.fileSystems.count(fileSystemOf(descriptor)) ? 0 : qint64(fs.f_bsize);
 }
 
 PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,

@@ -193,11 +193,6 @@ SharedState &shared()
     return *window->sharedState();
 }
 
-void setSetting(const QString &section, const QString &key, const QString &value)
-{
-    Settings::saveSetting(Settings::ProgramName, section, key, value);
-}
-
 MainWindow *restart(MainWindow *window)
 {
     QPointer<MainWindow> guard(window);

@@ -81,8 +81,6 @@ Forms::Window windowNamed(const QString &objectName);
 void reset();
 // The state the loaded main window shares with the windows it opens.
 SharedState &shared();
-// Writes a value into the program's settings file.
-void setSetting(const QString &section, const QString &key, const QString &value);
 // Closes the main window as the user does, with nothing to save, waits until it is gone and starts the
 // program again; the settings stay. Null when the window did not close.
 MainWindow *restart(MainWindow *window);

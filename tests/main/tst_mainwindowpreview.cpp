@@ -12,7 +12,6 @@
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
-#include "platform/forms.h"
 
 #include <QAccessible>
 #include <QAction>

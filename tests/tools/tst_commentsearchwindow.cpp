@@ -9,7 +9,6 @@
 #include "main/mainwindow.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
-#include "platform/forms.h"
 #include "tools/commentsearchwindow.h"
 #include "tools/searchresultswindow.h"
 #include "tools/thumbnailgrid.h"
