@@ -1,7 +1,8 @@
 // Tests of the styled push button as hosts and users meet it: its property bag, its input and hover
-// sequences, and what accessibility tools see.
+// sequences, what accessibility tools see, and its about box.
 #include "common/controlfixture.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "controls/styledbutton/styledbuttonabout.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
 
@@ -30,6 +31,15 @@ struct Recorder : QObject
     }
     QStringList log;
 };
+
+// Whether any pixel of the area is of this colour.
+bool inks(const QImage &image, const QRect &area, QRgb colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == colour) return true;
+    return false;
+}
 
 } // namespace
 
@@ -220,6 +230,37 @@ private slots:
         QCOMPARE(face->role(), QAccessible::PushButton);
         QCOMPARE(face->text(QAccessible::Name), "Browse...");
         QCOMPARE(face->text(QAccessible::Description), "Pick a folder");
+    }
+
+    // A top-most window that any click hides.
+    void aboutBoxShowsUntilAnyClick()
+    {
+        SysColors::set(SysColors::ButtonFace, Bgr::rgb(240, 240, 240));
+        StyledButton button;
+        button.readProperties(PropertyBag{});
+        button.about();
+        auto *box = button.findChild<StyledButtonAbout *>();
+        QVERIFY(box && box->isVisible() && box->isWindow());
+        QCOMPARE(box->windowTitle(), "About StyledButton 1.0");
+        QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        QImage image = box->grab().toImage();
+        // The Close button's caption is blue; the version line is centred on y = 45 although its rectangle's
+        // bottom lies above its top.
+        QVERIFY(inks(image, QRect(290, 80, 70, 26), qRgb(0, 0, 255)));
+        QVERIFY(inks(image, QRect(160, 38, 140, 15), qRgb(0, 0, 0)));
+        // The Close button's face runs from the face + 15 at its top to the face - 15 at its bottom; the
+        // first and last of its 27 rows lie under the outline.
+        QCOMPARE(image.pixel(300, 81), qRgb(254, 254, 254));
+        QCOMPARE(image.pixel(300, 105), qRgb(226, 226, 226));
+
+        // Pressing anywhere shows the pressed look, and the click hides the box.
+        QTest::mousePress(box, Qt::RightButton, {}, QPoint(30, 130));
+        image = box->grab().toImage();
+        QCOMPARE(image.pixel(300, 81), qRgb(226, 226, 226));
+        QCOMPARE(image.pixel(300, 105), qRgb(254, 254, 254));
+        QTest::mouseRelease(box, Qt::RightButton, {}, QPoint(30, 130));
+        QVERIFY(!box->isVisible());
     }
 
 private:

@@ -1,5 +1,5 @@
-// Tests of the styled push button's themed face, icon and caption placement and window regions, on a surface
-// without a widget.
+// Tests of the styled push button's themed face, icon and caption placement, and the gallery of its styles
+// with their window regions, on a surface without a widget.
 #include "common/pixels.h"
 #include "controls/common/textengine.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
@@ -167,18 +167,9 @@ private slots:
         QCOMPARE(laidOut(9), std::pair(GdiRect{4, 4, 71, 19}, 0x42u));
     }
 
-    // Style 10's round region: the corners cut, the edges' middles kept.
-    void roundStyleRegion()
-    {
-        const QRegion region = StyledButtonPainter::windowRegion(10, 75, 23);
-        for (const QPoint &p : {QPoint(0, 0), QPoint(1, 1), QPoint(75, 23), QPoint(0, 23)})
-            QVERIFY(!region.contains(p));
-        for (const QPoint &p : {QPoint(9, 0), QPoint(0, 9), QPoint(75, 11), QPoint(40, 23)})
-            QVERIFY(region.contains(p));
-    }
-
-    // The gallery of every style in every state matches the reviewed picture, drawn with fixed metrics so
-    // that only the faces count; the same in the real font goes to the build folder for a person to look at.
+    // The gallery of every style in every state, cut by the style's window region, matches the reviewed
+    // picture, drawn with fixed metrics so that only the faces count; the same in the real font goes to the
+    // build folder for a person to look at.
     void galleryOfEveryStyleAndState()
     {
         SysColors::set(SysColors::ButtonHighlight, rgb(255, 255, 255));

@@ -1,5 +1,5 @@
-// Pixel tests of the styled push button's faces, styles 0 to 9, on a 75 x 23 surface: each state's defining
-// pixels, drawn by the redraw as the button draws them.
+// Pixel tests of the styled push button's faces, styles 0 to 10, on a 75 x 23 surface unless a row says
+// otherwise: each state's defining pixels, drawn by the redraw as the button draws them.
 #include "common/pixels.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "platform/bgr.h"
@@ -17,9 +17,9 @@ constexpr quint32 Ground = rgb(1, 2, 3); // the surface's own background, which 
 // Styles 7 to 9 in the button's own colours BackColor (236, 233, 216) and HighlightColor (49, 106, 197),
 // the others in the system's.
 GdiSurface paint(int style, int state, bool focused, bool isDefault = false, bool custom = true,
-                 int height = 23)
+                 QSize size = {75, 23})
 {
-    GdiSurface surface(75, height);
+    GdiSurface surface(size.width(), size.height());
     StyledButtonFace face;
     face.shown = true;
     face.style = style;
@@ -55,11 +55,11 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("focused");
         QTest::addColumn<bool>("isDefault");
-        QTest::addColumn<int>("height");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<Probes>("expected");
         const auto row = [](const char *name, int style, int state, bool focused, bool isDefault,
-                            int height = 23) -> QTestData & {
-            return QTest::newRow(name) << style << state << focused << isDefault << height;
+                            QSize size = {75, 23}) -> QTestData & {
+            return QTest::newRow(name) << style << state << focused << isDefault << size;
         };
         row("0 default button outlined", 0, 1, false, true) << Probes{{74, 22, 0}};
         row("1 pressed sunken", 1, 3, false, false) << Probes{{0, 0, rgb(172, 168, 153)}};
@@ -84,11 +84,24 @@ private slots:
         row("9 pressed clamps at 0", 9, 3, false, false) << Probes{{30, 21, rgb(0, 2, 93)}};
         // At an even height half the height is whole: the right edge's lower part spans rows 11 to 18, the
         // lower column at x = 4 rows 7 to 17.
-        row("9 normal at an even height", 9, 1, false, false, 22) << Probes{{74, 11, rgb(157, 154, 137)},
-                                                                            {74, 18, rgb(213, 210, 193)},
-                                                                            {74, 19, rgb(221, 218, 201)},
-                                                                            {4, 7, rgb(184, 181, 164)},
-                                                                            {4, 17, rgb(189, 186, 169)}};
+        row("9 normal at an even height", 9, 1, false, false, {75, 22})
+            << Probes{{74, 11, rgb(157, 154, 137)},
+                      {74, 18, rgb(213, 210, 193)},
+                      {74, 19, rgb(221, 218, 201)},
+                      {4, 7, rgb(184, 181, 164)},
+                      {4, 17, rgb(189, 186, 169)}};
+        // Style 10, the pill in three fixed pictures, told by the face at (37, 15) of a 75 x 30 button; the
+        // outline as the picture draws it, from the last cell its corner leaves out.
+        row("10 normal", 10, 1, false, false, {75, 30})
+            << Probes{{37, 15, rgb(232, 231, 234)}, {5, 0, Ground},
+                      {6, 0, rgb(254, 254, 254)},   {7, 0, rgb(230, 230, 230)},
+                      {8, 0, rgb(172, 172, 172)},   {9, 0, rgb(122, 122, 122)}};
+        row("10 focus shows the hot picture", 10, 1, true, false, {75, 30})
+            << Probes{{37, 15, rgb(106, 166, 226)}};
+        row("10 pressed", 10, 3, true, false, {75, 30}) << Probes{{37, 15, rgb(106, 155, 204)}};
+        // Below 34 x 23 the same steps run over each other; nothing is refused.
+        row("10 at its smallest size", 10, 1, false, false, {34, 23}) << Probes{{17, 12, rgb(232, 231, 234)}};
+        row("10 far below it still draws", 10, 2, false, false, {10, 8}) << Probes{{5, 4, rgb(173, 230, 255)}};
     }
     void definingPixels()
     {
@@ -96,9 +109,26 @@ private slots:
         QFETCH(int, state);
         QFETCH(bool, focused);
         QFETCH(bool, isDefault);
-        QFETCH(int, height);
+        QFETCH(QSize, size);
         QFETCH(Probes, expected);
-        comparePixels(paint(style, state, focused, isDefault, true, height), expected);
+        comparePixels(paint(style, state, focused, isDefault, true, size), expected);
+    }
+
+    // Every picture of style 10 leaves the same cells of its top-right corner undrawn, counted from the right
+    // edge.
+    void style10LeavesTheSameCornerUndrawn()
+    {
+        for (int state : {1, 2, 3}) {
+            const GdiSurface s = paint(10, state, false, false, true, {75, 30});
+            QList<int> undrawn;
+            for (int y = 0; y <= 10; ++y) {
+                int n = 0;
+                while (n < 17 && s.pixel(74 - n, y) == Ground)
+                    ++n;
+                undrawn.append(n);
+            }
+            QCOMPARE(undrawn, (QList<int>{7, 5, 4, 3, 2, 1, 1, 1, 0, 0, 0}));
+        }
     }
 
     // Without the button's own colours the system face counts, and style 8's hot face is 15 steps lighter.
