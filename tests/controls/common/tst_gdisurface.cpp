@@ -16,23 +16,12 @@ class TestGdiSurface : public QObject
 {
     Q_OBJECT
 private slots:
-    void linesLeaveOutTheirEndPoint_data()
-    {
-        QTest::addColumn<QPoint>("from");
-        QTest::addColumn<QPoint>("to");
-        QTest::addColumn<QList<QPoint>>("expected");
-        QTest::newRow("shallow") << QPoint(0, 0) << QPoint(6, 2)
-                                 << QList<QPoint>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}};
-    }
     void linesLeaveOutTheirEndPoint()
     {
-        QFETCH(QPoint, from);
-        QFETCH(QPoint, to);
-        QFETCH(QList<QPoint>, expected);
         GdiSurface s(6, 5);
-        s.drawLine(from.x(), from.y(), to.x(), to.y(), Ink);
-        QCOMPARE(inked(s), expected);
-        QCOMPARE(s.position(), to);
+        s.drawLine(0, 0, 6, 2, Ink);
+        QCOMPARE(inked(s), (QList<QPoint>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}));
+        QCOMPARE(s.position(), QPoint(6, 2));
     }
 
     // The outline is two pixels thick all round: the pen covers twice the length of the path along its
