@@ -57,6 +57,11 @@ private slots:
     void propertyBagRoundTrip()
     {
         StyledButton button;
+        button.setObjectName("okButton");
+        QCOMPARE(button.caption(), "okButton"); // a new button is captioned with its name until it is set
+        button.setCaption("OK");
+        button.setObjectName("cancelButton");
+        QCOMPARE(button.caption(), "OK");
         button.readProperties(PropertyBag{});
         QCOMPARE(button.caption(), "StyledButton");
         const QStringList writeOrder =
@@ -179,16 +184,6 @@ private slots:
             actions[step]();
         }
         QCOMPARE(r.log, expected);
-    }
-
-    void newButtonIsCaptionedWithItsName()
-    {
-        StyledButton button;
-        button.setObjectName("okButton");
-        QCOMPARE(button.caption(), "okButton");
-        button.setCaption("OK");
-        button.setObjectName("cancelButton");
-        QCOMPARE(button.caption(), "OK");
     }
 
     // A new system palette redraws the button in the new system colours.
