@@ -75,7 +75,7 @@ int indicatorWidth(const QWidget *w)
 }
 
 // The visible texts of a window a user reads whole (labels, check boxes and option buttons) that do not fit
-// their control, each as "name "text" has WxH, needs WxH".
+// their control, each with its name, the text, its room and the room it needs.
 QStringList cutTexts(const QWidget *window)
 {
     QStringList cut;
@@ -99,12 +99,8 @@ QStringList cutTexts(const QWidget *window)
                       metrics.height());
         }
         if (text.isEmpty() || (needed.width() <= room.width() && needed.height() <= room.height())) continue;
-        cut << QStringLiteral("%1 \"%2\" has %3x%4, needs %5x%6")
-                   .arg(w->objectName(), text)
-                   .arg(room.width())
-                   .arg(room.height())
-                   .arg(needed.width())
-                   .arg(needed.height());
+        QDebug(&cut.emplaceBack()).nospace()
+            << w->objectName() << " " << text << " has " << room << ", needs " << needed;
     }
     return cut;
 }
@@ -246,13 +242,12 @@ private slots:
                 const auto near = [](int now, int was) {
                     return qAbs(now - was * 1.5) <= qMax(1.0, was / 20.0);
                 };
-                const auto text = [](const QRect &r) {
-                    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-                };
+                QString moved;
+                QDebug(&moved).nospace() << w->objectName() << " was " << was << ", is " << now;
                 QVERIFY2(near(now.left(), was.left()) && near(now.top(), was.top()) &&
                              near(now.x() + now.width(), was.x() + was.width()) &&
                              near(now.y() + now.height(), was.y() + was.height()),
-                         qPrintable(w->objectName() + " was " + text(was) + ", is " + text(now)));
+                         qPrintable(moved));
             }
             reset();
             record(record_);
