@@ -1,8 +1,10 @@
 // Tests of the styled push button as hosts and users meet it: its property bag, its input and hover
-// sequences, what accessibility tools see, and its about box.
+// sequences, what accessibility tools see, its tooltip window (made when the pointer enters, shown while the
+// host window is inactive too, gone when it leaves) and its about box.
 #include "common/controlfixture.h"
 #include "controls/styledbutton/styledbutton.h"
 #include "controls/styledbutton/styledbuttonabout.h"
+#include "controls/styledbutton/styledbuttontip.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
 
@@ -12,6 +14,7 @@
 #include <QFont>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <functional>
@@ -28,6 +31,18 @@ struct Recorder : QObject
         connect(button, &StyledButton::Click, this, [this] { log << "Click"; });
         connect(button, &StyledButton::MouseEnter, this, [this] { log << "MouseEnter"; });
         connect(button, &StyledButton::MouseLeave, this, [this] { log << "MouseLeave"; });
+    }
+    QStringList log;
+};
+
+// Records the tip window's showing and hiding in order.
+struct ShowLog : QObject
+{
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) log << "shown";
+        if (event->type() == QEvent::Hide) log << "hidden";
+        return false;
     }
     QStringList log;
 };
@@ -258,6 +273,82 @@ private slots:
         QVERIFY(!box->isVisible());
     }
 
+    void shownWhileTheHostIsInactiveAndGoneOnLeave()
+    {
+        StyledButton *button = withTip();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        sendMouse(button, QEvent::MouseMove);
+        QVERIFY(button->toolTipWindow());
+        QTRY_VERIFY(button->toolTipWindow()->isVisible());
+        QCOMPARE(button->toolTip(), ""); // the button holds the tip while the pointer is over it
+        button->hide();                  // a hidden button shows no tip
+        QVERIFY(!button->toolTipWindow()->isVisible());
+        sendLeave(button);
+        QVERIFY(!button->toolTipWindow());
+        QCOMPARE(button->toolTip(), "Save the tags");
+    }
+
+    // The setter makes the tip window at once; the window takes the host's text, which leaves the host.
+    void setterMakesTheTipFromTheHostsText()
+    {
+        StyledButton *button = withTip();
+        QSignalSpy reports(button, &StyledButton::propertyChanged);
+        button->setToolTipText("Choose");
+        QVERIFY(button->toolTipWindow());
+        QCOMPARE(button->toolTip(), "");
+        QCOMPARE(button->toolTipText(), "Save the tags");
+        QCOMPARE(reports.count(), 1);
+        QCOMPARE(reports.first().first().toString(), "ToolTipText");
+    }
+
+    // The tip shows after the pointer rests for a double-click time and goes after ten of them, or at once
+    // on a press.
+    void hidesOnAPressAndAfterItsTime()
+    {
+        StyledButton *button = withTip();
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const auto restore = qScopeGuard(
+            [hints, was = hints->mouseDoubleClickInterval()] { hints->setMouseDoubleClickInterval(was); });
+        hints->setMouseDoubleClickInterval(30);
+        sendMouse(button, QEvent::MouseMove);
+        ShowLog shows;
+        button->toolTipWindow()->installEventFilter(&shows);
+        QTRY_COMPARE(shows.log, QStringList{"shown"});
+        sendMouse(button, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(shows.log, (QStringList{"shown", "hidden"}));
+        sendMouse(button, QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
+        sendLeave(button);
+
+        sendMouse(button, QEvent::MouseMove);
+        shows.log.clear();
+        button->toolTipWindow()->installEventFilter(&shows);
+        QTRY_COMPARE(shows.log, (QStringList{"shown", "hidden"}));
+        QVERIFY(button->toolTipWindow()); // the window stays until the pointer leaves
+    }
+
+    void balloonOnlyForTypeOne_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("balloon");
+        QTest::newRow("0 rectangle") << 0 << false;
+        QTest::newRow("1 balloon") << 1 << true;
+        QTest::newRow("2 rectangle") << 2 << false;
+        QTest::newRow("-1 rectangle") << -1 << false;
+    }
+    void balloonOnlyForTypeOne()
+    {
+        StyledButton *button = withTip();
+        QFETCH(int, type);
+        QFETCH(bool, balloon);
+        button->setToolTipType(type);
+        sendMouse(button, QEvent::MouseMove);
+        QVERIFY(button->toolTipWindow());
+        QCOMPARE(button->toolTipWindow()->isBalloon(), balloon);
+    }
+
 private:
     // A style-5 button as a host window restores it, shown in the active host, the pointer off the buttons.
     StyledButton *place(const QString &caption, int buttonType = 0, bool enabled = true)
@@ -267,6 +358,13 @@ private:
         bag.writeProperty("Enabled", enabled, true);
         auto *button = placeControl<StyledButton>(*m_host, bag, {0, 0, 75, 23});
         QTest::mouseMove(m_host->windowHandle(), QPoint(150, 80));
+        return button;
+    }
+    // Such a button with a tip.
+    StyledButton *withTip()
+    {
+        StyledButton *button = place("OK");
+        button->setToolTip("Save the tags");
         return button;
     }
 
