@@ -1,6 +1,7 @@
-// Tests of the scale recipe and of rewriting a JPEG at a new size: colours, what follows the picture, files
-// kept safe.
+// Tests of the scale recipe, the half-to-even rounding it rests on, and of rewriting a JPEG at a new size:
+// colours, what follows the picture, files kept safe.
 #include "core/imagescale.h"
+#include "core/numeric.h"
 
 #include "fixtures.h"
 #include "tiff_helpers.h"
@@ -36,9 +37,17 @@ class TestImageScale : public QObject
 {
     Q_OBJECT
 private slots:
-    void scaledSizeRoundsHalfToEven()
+    // Conversions round first, and check the range after.
+    void roundsHalfToEven()
     {
         QCOMPARE(ImageScale::scaledSize({1000, 333}, 500, 500, true), QSize(500, 166));
+        QCOMPARE(Numeric::roundHalfEven(-2.5), -2.0);
+        // 0.1f * 25 is exactly 2.5 in single precision, but 2.5000000372529 in double.
+        QCOMPARE(Numeric::roundHalfEven(0.1f * 25.0f), 2.0f);
+        QCOMPARE(Numeric::roundHalfEven(double(0.1f) * 25.0), 3.0);
+        QCOMPARE(Numeric::toInt16(-32768.5), std::optional<int16_t>(-32768));
+        QCOMPARE(Numeric::toInt16(32767.5), std::optional<int16_t>());
+        QCOMPARE(Numeric::toInt32(std::nan("")), std::optional<int32_t>());
     }
 
     // A CMYK picture with Adobe's colour transform comes out in its colours, written as YCbCr and said so in

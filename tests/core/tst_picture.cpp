@@ -1,30 +1,43 @@
-// Tests of the picture size read from a header: the same size, or none, as the decoder's own header read.
+// Tests of reading pictures: the size a header declares, what its decode costs, pictures no decode could
+// afford, and decodes waiting for each other's memory.
+#include "core/imagescale.h"
 #include "core/picture.h"
+#include "core/picturebudget.h"
+
+#include "fixtures.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <thread>
+
 namespace {
 
-QByteArray encoded(const char *format)
+QByteArray encoded(const char *format, bool progressive = false)
 {
-    QImage image(40, 30, QImage::Format_RGB32);
+    QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
     return buffer.data();
 }
 
-// The JPEG with the bytes at the first occurrence of marker, plus offset, replaced by with.
-QByteArray patched(const QByteArray &jpeg, const char *marker, int offset, const char *with)
+// The JPEG's frame header made to declare width x height with every component at full resolution (4:4:4),
+// over the small picture's data.
+QByteArray declaring(QByteArray bytes, int width, int height)
 {
-    QByteArray bytes = jpeg;
-    const qsizetype at = bytes.indexOf(QByteArray::fromHex(marker));
-    const QByteArray replacement = QByteArray::fromHex(with);
-    return at < 0 ? QByteArray() : bytes.replace(at + offset, replacement.size(), replacement);
+    const qsizetype frame = bytes.indexOf(QByteArray::fromHex(bytes.contains("\xFF\xC2") ? "ffc2" : "ffc0"));
+    uchar *p = reinterpret_cast<uchar *>(bytes.data()) + frame + 4;
+    p[1] = uchar(height >> 8), p[2] = uchar(height), p[3] = uchar(width >> 8), p[4] = uchar(width);
+    for (int i = 0; i < p[5]; ++i)
+        p[7 + 3 * i] = 0x11;
+    return bytes;
 }
 
 } // namespace
@@ -37,10 +50,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray jpeg = encoded("JPEG");
+        const qsizetype frame = jpeg.indexOf(QByteArray::fromHex("ffc0"));
         QTest::newRow("baseline") << jpeg;
         QTest::newRow("EXIF segment before the tables")
             << jpeg.left(2) + QByteArray::fromHex("ffe1000a457869660000aabb") + jpeg.mid(2);
-        QTest::newRow("zero width") << patched(jpeg, "ffc0", 7, "0000");
+        QTest::newRow("zero width") << QByteArray(jpeg).replace(frame + 7, 2, QByteArray(2, '\0'));
         QTest::newRow("cut off before the scan") << jpeg.left(jpeg.indexOf(QByteArray::fromHex("ffda")));
         QTest::newRow("PNG under a JPEG name") << encoded("PNG");
         QTest::newRow("empty") << QByteArray();
@@ -49,13 +63,53 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
-        QFile file(dir.filePath("picture.jpg"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        const QSize decoders = QImageReader(file.fileName()).size();
-        const std::optional<QSize> read = PictureFile::readSize(file.fileName());
-        QCOMPARE(read.value_or(QSize()), decoders);
+        const QString path = writeFixture(dir.filePath("picture.jpg"), bytes);
+        QCOMPARE(PictureFile::readSize(path).value_or(QSize()), QImageReader(path).size());
+    }
+
+    // libjpeg keeps every coefficient of a progressive picture, 6 bytes a pixel at 4:4:4, whatever the
+    // decoded size: 16000 x 16000 takes 1.5 GB for a thumbnail. The same frame in one pass decodes in rows.
+    void refusesWhatNoDecodeCouldAfford_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("progressive 16000 x 16000") << declaring(encoded("JPEG", true), 16000, 16000) << false;
+        QTest::newRow("baseline 16000 x 16000") << declaring(encoded("JPEG"), 16000, 16000) << true;
+        QTest::newRow("progressive 4000 x 3000") << declaring(encoded("JPEG", true), 4000, 3000) << true;
+    }
+    void refusesWhatNoDecodeCouldAfford()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loads);
+        const std::optional<PictureBudget::JpegFrame> frame = PictureFile::jpegFrame(bytes);
+        QVERIFY(frame);
+        const qint64 cost = PictureBudget::decodeCost(frame, true, frame->size, frame->size / 8);
+        QCOMPARE(cost <= PictureBudget::Bytes, loads);
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir.filePath("picture.jpg"), bytes);
+        const auto reduced = PictureFile::loadReduced(path, [](QSize own) { return own / 8; });
+        QCOMPARE(bool(reduced), loads);
+        if (!loads) QCOMPARE(ImageScale::resizeFile(path, 100, 100), ImageScale::Outcome::TooLarge);
+        QCOMPARE(PictureBudget::Budget::shared().inUse(), 0);
+    }
+
+    // A reservation that does not fit waits for the memory given back; one larger than the budget is refused
+    // at once; a thread that holds one is never made to wait for itself.
+    void reservationsWaitForRoom()
+    {
+        PictureBudget::Budget budget(100);
+        std::optional<PictureBudget::Reservation> first(std::in_place, 60, budget);
+        QVERIFY(first->granted());
+        QVERIFY(!PictureBudget::Reservation(101, budget).granted());
+        QVERIFY(PictureBudget::Reservation(60, budget).granted());
+        bool secondGranted = false;
+        std::thread second([&] { secondGranted = PictureBudget::Reservation(60, budget).granted(); });
+        QTRY_COMPARE(budget.waiting(), 1);
+        QCOMPARE(budget.inUse(), 60);
+        first.reset();
+        second.join();
+        QVERIFY(secondGranted);
+        QCOMPARE(budget.inUse(), 0);
     }
 };
 

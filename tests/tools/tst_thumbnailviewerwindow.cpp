@@ -1,16 +1,19 @@
 // Tests of the thumbnail viewer as a user meets it: opened from the main window's View menu, a folder
-// browsed, a thumbnail clicked, a tag saved, the program closed during a rebuild.
+// browsed, a thumbnail clicked, a tag saved, the program closed during a rebuild; and of its options window.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "controls/styledbutton/styledbutton.h"
 #include "core/imagefile.h"
 #include "core/picturebudget.h"
 #include "main/main_helpers.h"
+#include "main/picturebox.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
 #include "platform/inifile.h"
 #include "tools/thumbnailgrid.h"
+#include "tools/thumbnailoptionswindow.h"
 #include "tools/thumbnailviewerwindow.h"
 #include "tools/toolfactories.h"
 
@@ -156,6 +159,22 @@ private slots:
         QCOMPARE(files, 1);
         QTRY_VERIFY(window.isNull());
         QCOMPARE(Forms::count(), 0);
+    }
+
+    // The options window shows the shared state of the moment it opens, and OK closes it.
+    void optionsShowTheStateOfTheMomentTheyOpen()
+    {
+        shared().tagCommentText = "Beach\r\nat noon";
+        shared().tagFilePath = pictures({"a.jpg"})[0];
+        QPointer options =
+            qobject_cast<ThumbnailOptionsWindow *>(Forms::form(Forms::Window::ThumbnailOptions));
+        QVERIFY(options);
+        options->show();
+        shared().tagCommentText = "read later";
+        QCOMPARE(options->commentText()->text(), "Beach\r\nat noon");
+        QVERIFY(options->pictureBox()->picture().has_value());
+        emit control<StyledButton>(options, "okButton")->Click();
+        QTRY_VERIFY(options.isNull());
     }
 };
 

@@ -5,6 +5,7 @@
 #include "controls/foldertree/treecheckboxes.h"
 #include "platform/visualstyles.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QStyleOptionViewItem>
@@ -106,6 +107,8 @@ private slots:
         log.clear();
         QTreeView *tree = view->tree();
         auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+        // Screen readers meet the folders' names and nothing of the columns the tree does not show.
+        QCOMPARE(QAccessible::queryAccessibleInterface(tree)->tableInterface()->columnCount(), 1);
         const auto current = [&] { return model->filePath(tree->currentIndex()); };
         const QModelIndex photos = model->index(dir.filePath("photos"));
         tree->expand(photos);
