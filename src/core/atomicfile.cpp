@@ -16,6 +16,7 @@
 #include <linux/fs.h>
 #include <linux/magic.h>
 #include <mutex>
+#include <set>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -112,14 +113,26 @@ bool copyBytes(int fd, int src, off_t &from, qint64 n)
     return true;
 }
 
-// The devices whose file systems refused to share blocks although their kind can (XFS made without reflink).
-std::mutex refusedMutex;
-QSet<dev_t> refusedClones;
+// The file systems, by device and kind, that refused to share blocks although their kind can (XFS made
+// without reflink).
+struct RefusedClones
+{
+    std::mutex mutex;
+    std::set<std::pair<dev_t, quint64>> fileSystems;
+};
 
-dev_t deviceOf(int fd)
+RefusedClones &refusedClones()
+{
+    static RefusedClones refused;
+    return refused;
+}
+
+std::pair<dev_t, quint64> fileSystemOf(int fd)
 {
     struct stat st;
-    return ::fstat(fd, &st) == 0 ? st.st_dev : dev_t(0);
+    struct statfs fs;
+    if (::fstat(fd, &st) != 0 || ::fstatfs(fd, &fs) != 0) return {};
+    return {st.st_dev, quint64(fs.f_type)};
 }
 
 // Makes fd's bytes from `to` on share the blocks of src's n bytes from `from` on (to its end); both offsets
@@ -129,8 +142,9 @@ bool cloneBytes(int fd, int src, off_t from, qint64 n, qint64 to)
     struct file_clone_range range = {src, quint64(from), quint64(n), quint64(to)};
     if (::ioctl(fd, FICLONERANGE, &range) == 0) return true;
     if (errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS) {
-        const std::lock_guard lock(refusedMutex);
-        refusedClones.insert(deviceOf(src));
+        RefusedClones &refused = refusedClones();
+        const std::lock_guard lock(refused.mutex);
+        refused.fileSystems.insert(fileSystemOf(src));
     }
     return false;
 }
@@ -220,7 +234,12 @@ int removeStaleTemporaries(const QByteArray &folder, bool full = false)
     return removed;
 }
 
-thread_local FolderSyncs *openSyncs = nullptr;
+// The innermost open scope of this thread, or null.
+FolderSyncs *&openSyncs()
+{
+    thread_local FolderSyncs *syncs = nullptr;
+    return syncs;
+}
 
 void syncFolder(const QByteArray &folder)
 {
@@ -351,8 +370,9 @@ qint64 cloneAlignment(int descriptor)
     struct statfs fs;
     if (::fstatfs(descriptor, &fs) != 0 || (fs.f_type != XFS_SUPER_MAGIC && fs.f_type != BTRFS_SUPER_MAGIC))
         return 0;
-    const std::lock_guard lock(refusedMutex);
-    return refusedClones.contains(deviceOf(descriptor)) ? 0 : qint64(fs.f_bsize);
+    RefusedClones &refused = refusedClones();
+    const std::lock_guard lock(refused.mutex);
+    return refused.fileSystems.count(fileSystemOf(descriptor)) ? 0 : qint64(fs.f_bsize);
 }
 
 PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,
@@ -470,11 +490,11 @@ std::unique_ptr<PendingWrite> beginReplacing(const QString &path, const FileCont
     return std::make_unique<PendingWrite>(target, content, steps->prepare, std::move(verify), steps->place);
 }
 
-FolderSyncs::Scope::Scope(FolderSyncs &syncs) : m_outer(std::exchange(openSyncs, &syncs)) {}
+FolderSyncs::Scope::Scope(FolderSyncs &syncs) : m_outer(std::exchange(openSyncs(), &syncs)) {}
 
 FolderSyncs::Scope::~Scope()
 {
-    openSyncs = m_outer;
+    openSyncs() = m_outer;
 }
 
 void FolderSyncs::flush()
@@ -485,7 +505,7 @@ void FolderSyncs::flush()
 
 bool FolderSyncs::defer(const QByteArray &folder)
 {
-    if (!openSyncs) return false;
-    openSyncs->m_folders.insert(folder);
+    if (!openSyncs()) return false;
+    openSyncs()->m_folders.insert(folder);
     return true;
 }

@@ -45,8 +45,12 @@ QSize libjpegSize(QSize own, QSize wanted)
     return own;
 }
 
-// Where the program's reservations are held on this thread.
-thread_local int heldHere = 0;
+// How many of the program's reservations are held on this thread.
+int &heldHere()
+{
+    thread_local int held = 0;
+    return held;
+}
 
 } // namespace
 
@@ -116,15 +120,15 @@ void Budget::release(qint64 bytes)
 Reservation::Reservation(qint64 bytes, Budget &budget) : m_budget(budget), m_bytes(std::max<qint64>(bytes, 0))
 {
     if (m_bytes > budget.bytes()) return;
-    m_nested = heldHere > 0;
+    m_nested = heldHere() > 0;
     m_granted = m_nested || budget.reserve(m_bytes);
-    if (m_granted) ++heldHere;
+    if (m_granted) ++heldHere();
 }
 
 Reservation::~Reservation()
 {
     if (!m_granted) return;
-    --heldHere;
+    --heldHere();
     if (!m_nested) m_budget.release(m_bytes);
 }
 

@@ -15,8 +15,6 @@
 namespace {
 // The scale limits count 15 twips to the pixel whatever the display's own resolution.
 constexpr float FixedTwipsPerPixel = 15.0f;
-// The opener's picture, between its hand-over and the view that takes it.
-QImage handedOver;
 } // namespace
 
 FullScreenView::FullScreenView(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel,
@@ -44,11 +42,13 @@ bool FullScreenView::openOn(const QString &path)
 {
     const std::optional<Picture> picture = PictureFile::load(path);
     if (!picture) return false;
-    handedOver = picture->image;
+    const bool alreadyOpen = Forms::loadedForm(Forms::Window::FullScreen);
     QWidget *view = Forms::form(Forms::Window::FullScreen);
-    // A view already open keeps what it shows.
-    handedOver = QImage();
     if (!view) return false;
+    // A view already open keeps what it shows; a new one that could not show the file shows the picture.
+    auto *fullScreen = qobject_cast<FullScreenView *>(view);
+    if (fullScreen && !alreadyOpen && fullScreen->picture->pixmap().isNull())
+        fullScreen->showStandIn(picture->image);
     // A window that is shown becomes the active one, so its keys (Esc) reach it at once.
     view->show();
     view->raise();
@@ -81,11 +81,15 @@ QImage FullScreenView::fitImageToScreen(const QImage &picture, QSizeF screenTwip
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel)
+void FullScreenView::showStandIn(const QImage &standIn)
 {
-    const QImage standIn = std::exchange(handedOver, QImage());
     picture->setPixmap(QPixmap::fromImage(standIn));
     picture->resize(standIn.size());
+}
+
+void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel)
+{
+    showStandIn(QImage());
 
     const QSizeF screenTwips = QSizeF(screenPixels) * twipsPerPixel;
     // Decoded for the screen: a camera photo reduced as it is decoded, not held at its own size.

@@ -13,8 +13,8 @@ class FullScreenView : public QWidget
 {
     Q_OBJECT
 public:
-    // Shows the picture file `previewFilePath`; the picture its opener handed over stands in when that file
-    // cannot be shown. The screen's size in pixels and its twips per pixel default to the primary screen's.
+    // Shows the picture file `previewFilePath`. The screen's size in pixels and its twips per pixel default
+    // to the primary screen's.
     explicit FullScreenView(const QString &previewFilePath, QSize screenPixels = {}, int twipsPerPixel = 0,
                             QWidget *parent = nullptr);
 
@@ -22,8 +22,9 @@ public:
     // is built.
     static Forms::Factory factory(std::function<QString()> previewFilePath);
 
-    // Opens the registered view on the picture file, handing the picture over directly: the clipboard stays
-    // the user's. False, with nothing opened, when the file cannot be loaded or no view is registered.
+    // Opens the registered view on the picture file, handing the picture over directly (the clipboard stays
+    // the user's): it stands in where the new view cannot show the file. False, with nothing opened, when the
+    // file cannot be loaded or no view is registered.
     static bool openOn(const QString &path);
 
     // The picture scaled into the screen, whose size is taken in twips at a fixed 15 twips per pixel. The
@@ -35,6 +36,8 @@ protected:
 
 private:
     void showPicture(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel);
+    // The picture at its own size at the screen's top left, while the file itself cannot be shown.
+    void showStandIn(const QImage &standIn);
 
     QLabel *picture = nullptr;
 };

@@ -250,7 +250,7 @@ void MainWindow::restoreSettings(bool startFolderAfterShowing)
     lastRecentIndex = -1;
     loadRecentFiles();
     detailsView_->setHeaderLabels({"File Name", "Width", "Height", "File Size", "Modified"});
-    SharedState::previewIndex = 0;
+    shared_->previewIndex = 0;
     quickSizeBox->setCurrentIndex(QuickSize100);
     applyQuickSize();
     quickSizeBox->setEnabled(false);

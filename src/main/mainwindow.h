@@ -5,6 +5,7 @@
 #include "core/picture.h"
 #include "main/cleardialog.h"
 #include "main/filecommands.h"
+#include "main/sharedstate.h"
 #include "platform/commondialog.h"
 
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QMainWindow>
 #include <QPersistentModelIndex>
 #include <array>
+#include <memory>
 #include <optional>
 
 class PictureBox;
@@ -72,6 +74,10 @@ public:
 
     // What the Clear window does to this window.
     ClearDialog::Actions clearActions();
+    // What this window and the windows it opens agree on: the files in use, the stepping position, the last
+    // picture size and Comments text, the search's tag.
+    // The windows keep it while they are open, so it outlives this window where one of them refuses to close.
+    std::shared_ptr<SharedState> sharedState() const { return shared_; }
 
     // The file types of the Open and Import dialogs.
     static inline const QString JpegDialogFilter =
@@ -198,6 +204,7 @@ private:
     QTreeWidget *detailsView_ = nullptr;
     QToolBar *toolbar = nullptr;
     CommonDialog commonDialog;
+    std::shared_ptr<SharedState> shared_ = std::make_shared<SharedState>();
     // The picture of the previewed file at its own size; every fit into the preview is made from it.
     std::optional<Picture> previewSource_;
     // The file previewSource_ was decoded from, as it was then: a resize fits again from the picture held

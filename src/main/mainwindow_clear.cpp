@@ -15,13 +15,13 @@ ClearDialog::Actions MainWindow::clearActions()
         [this] { clearFileList(); },
         [this] { return fileList_->count(); },
         [this] {
-            SharedState::pictureSize = QSize(0, 0);
+            shared_->pictureSize = QSize(0, 0);
             widthBox->clear();
             heightBox->clear();
             setEditingControlsEnabled(false);
             previewBox_->setPicture(std::nullopt);
         },
         [this](const QString &text) { fileCountLabel_->setText(text); },
-        [] { SharedState::currentFilePath.clear(); },
+        [this] { shared_->currentFilePath.clear(); },
     };
 }

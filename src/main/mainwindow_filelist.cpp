@@ -69,12 +69,12 @@ bool MainWindow::addFiles(const QStringList &paths)
         for (const QString &path : paths) {
             fileList_->addItem(path);
             const std::optional<FileDetails::DetailsRow> row =
-                FileDetails::detailsRow(path, SharedState::pictureSize);
+                FileDetails::detailsRow(path, shared_->pictureSize);
             if (!row) {
                 whole = false;
                 break;
             }
-            SharedState::pictureSize = QSize(row->width, row->height);
+            shared_->pictureSize = QSize(row->width, row->height);
             rows.prepend(
                 new QTreeWidgetItem(QStringList{row->name, QString::number(row->width),
                                                 QString::number(row->height), row->sizeText, row->modified}));
@@ -93,8 +93,7 @@ void MainWindow::sizeColumnsToContents(QTreeWidget *view)
 void MainWindow::removeCurrentFromList()
 {
     for (int i = 0; i < fileList_->count(); ++i) {
-        if (fileList_->item(i)->text().compare(SharedState::currentFilePath, Qt::CaseInsensitive) != 0)
-            continue;
+        if (fileList_->item(i)->text().compare(shared_->currentFilePath, Qt::CaseInsensitive) != 0) continue;
         const QSignalBlocker blocker(fileList_);
         const bool wasSelected = selectedIndex() == i;
         delete fileList_->takeItem(i);
@@ -130,15 +129,15 @@ void MainWindow::selectFile(int index)
 
 void MainWindow::fileRenamed(const QString &from, const QString &to)
 {
-    for (QString *path : {&SharedState::tagFilePath, &SharedState::previewFilePath,
-                          &SharedState::currentFilePath, &shownText_.path, &previewSourcePath_})
+    for (QString *path : {&shared_->tagFilePath, &shared_->previewFilePath, &shared_->currentFilePath,
+                          &shownText_.path, &previewSourcePath_})
         if (*path == from) *path = to;
     const int last = fileList_->count() - 1;
     {
         const QSignalBlocker blocker(fileList_);
         fileList_->setCurrentRow(last);
     }
-    SharedState::previewIndex = last;
+    shared_->previewIndex = last;
     shownEntry_ = fileList_->model()->index(last, 0);
 }
 
@@ -240,7 +239,7 @@ void MainWindow::showNoFiles()
 
 void MainWindow::open()
 {
-    SharedState::previewFilePath.clear();
+    shared_->previewFilePath.clear();
     commonDialog.cancelError = true;
     commonDialog.initDir = FolderPickers::specialFolderPath(FolderPickers::CsidlPersonal);
     commonDialog.dialogTitle = QStringLiteral("Open");
@@ -249,7 +248,7 @@ void MainWindow::open()
     const QString path = commonDialog.fileName;
     if (!fileExists(path)) return;
 
-    SharedState::previewFilePath = path;
+    shared_->previewFilePath = path;
     quickSizeBox->setEnabled(true);
     addToRecentFiles(path);
     fullScreenAction->setEnabled(true);
@@ -258,7 +257,7 @@ void MainWindow::open()
     setEditingControlsEnabled(fileList_->count() >= 1);
     fileCountLabel_->setVisible(true);
     selectFile(fileList_->count() - 1);
-    if (selectedIndex() == fileList_->count() - 1) SharedState::currentFilePath = path;
+    if (selectedIndex() == fileList_->count() - 1) shared_->currentFilePath = path;
     sizeColumnsToContents(detailsView_);
 }
 

@@ -313,12 +313,12 @@ void MainWindow::showUserGuide()
 
 void MainWindow::copyFile()
 {
-    FileCommands::copyFile(*this, SharedState::currentFilePath, FolderPickers::browseForCopyFolder);
+    FileCommands::copyFile(*this, shared_->currentFilePath, FolderPickers::browseForCopyFolder);
 }
 
 void MainWindow::deleteFile()
 {
-    FileCommands::deleteFile(*this, SharedState::currentFilePath);
+    FileCommands::deleteFile(*this, shared_->currentFilePath);
 }
 
 void MainWindow::renameFile()

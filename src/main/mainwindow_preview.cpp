@@ -34,19 +34,19 @@ void MainWindow::loadPreviewSource(const QString &path)
     previewSourceModified_ = file.lastModified();
     previewSourceBytes_ = file.size();
     previewSource_ = PictureRendering::loadPicture(path, width, height, White, false, previewBox_->size());
-    if (previewSource_) SharedState::pictureSize = previewSource_->ownSize;
+    if (previewSource_) shared_->pictureSize = previewSource_->ownSize;
 }
 
 // The selected file's picture for the preview box as it is now: the one held where it is that file's, the
 // file is unchanged and the box has not outgrown it; else decoded again.
 void MainWindow::loadSelectedPreviewSource()
 {
-    const QString &path = SharedState::currentFilePath;
+    const QString &path = shared_->currentFilePath;
     const QFileInfo file(path);
     if (previewSource_ && path == previewSourcePath_ && file.exists() &&
         file.lastModified() == previewSourceModified_ && file.size() == previewSourceBytes_ &&
         PictureRendering::servesBox(*previewSource_, previewBox_->size())) {
-        SharedState::pictureSize = previewSource_->ownSize;
+        shared_->pictureSize = previewSource_->ownSize;
         return;
     }
     previewSource_.reset();
@@ -61,8 +61,8 @@ void MainWindow::fitPictureIntoPreview()
 
 void MainWindow::showPictureSize()
 {
-    widthBox->setText(QString::number(SharedState::pictureSize.width()));
-    heightBox->setText(QString::number(SharedState::pictureSize.height()));
+    widthBox->setText(QString::number(shared_->pictureSize.width()));
+    heightBox->setText(QString::number(shared_->pictureSize.height()));
 }
 
 // The list keeps one entry selected while it has entries, as Windows' list box does: a click below
@@ -98,30 +98,30 @@ void MainWindow::showSelectedFile()
     showPictureSize();
     quickSizeBox->setEnabled(true);
     fullScreenAction->setEnabled(true);
-    SharedState::previewFilePath = SharedState::tagFilePath = SharedState::currentFilePath = path;
+    shared_->previewFilePath = shared_->tagFilePath = shared_->currentFilePath = path;
     fitPictureIntoPreview();
-    SharedState::previewIndex = selectedIndex();
-    shownEntry_ = fileList_->model()->index(SharedState::previewIndex, 0);
+    shared_->previewIndex = selectedIndex();
+    shownEntry_ = fileList_->model()->index(shared_->previewIndex, 0);
     // The entry shown again (clicked after stepping) keeps the text typed for it.
     if (!(shownAgain && hasUnsavedText())) showSelectedFileTag();
 }
 
 void MainWindow::stepPreview(int index)
 {
-    SharedState::previewIndex = index;
+    shared_->previewIndex = index;
     const QListWidgetItem *item = fileList_->item(index);
     const QString path = item ? item->text() : QString();
     loadPreviewSource(path);
-    SharedState::previewFilePath = path;
+    shared_->previewFilePath = path;
 }
 
 // "Previous picture" moves to the following entry, the first after the last; it leaves the size boxes.
 void MainWindow::showPreviousPicture()
 {
-    SharedState::previewFilePath.clear();
+    shared_->previewFilePath.clear();
     previewBox_->setPicture(std::nullopt);
     const int n = fileList_->count();
-    stepPreview(SharedState::previewIndex == n - 1 ? 0 : SharedState::previewIndex + 1);
+    stepPreview(shared_->previewIndex == n - 1 ? 0 : shared_->previewIndex + 1);
     fitPictureIntoPreview();
     if (selectedPath().isEmpty()) previewBox_->setPicture(std::nullopt);
 }
@@ -129,10 +129,10 @@ void MainWindow::showPreviousPicture()
 // "Next picture" moves to the preceding entry, the last before the first, and shows its size.
 void MainWindow::showNextPicture()
 {
-    SharedState::previewFilePath.clear();
+    shared_->previewFilePath.clear();
     previewBox_->setPicture(std::nullopt);
     const int n = fileList_->count();
-    const int index = SharedState::previewIndex != 0 ? SharedState::previewIndex - 1 : n - 1;
+    const int index = shared_->previewIndex != 0 ? shared_->previewIndex - 1 : n - 1;
     stepPreview(index);
     showPictureSize();
     fitPictureIntoPreview();
@@ -141,7 +141,7 @@ void MainWindow::showNextPicture()
 
 void MainWindow::viewFullScreen()
 {
-    if (!FullScreenView::openOn(SharedState::previewFilePath))
+    if (!FullScreenView::openOn(shared_->previewFilePath))
         MsgBox::show(
             QStringLiteral(" This version does not support viewing of a large picture. Please check for "
                            "latest version."),
@@ -161,15 +161,15 @@ void MainWindow::showTagRead(const ImageFile::TagRead &read, int tag)
     if (read.status == ImageFile::TagStatus::NotLoaded) return;
     tagText_->setText(read.status == ImageFile::TagStatus::Present ? read.text : QString());
     if (read.status == ImageFile::TagStatus::Present && tag == ImageFile::XPComment)
-        SharedState::tagCommentText = read.text;
+        shared_->tagCommentText = read.text;
 }
 
 void MainWindow::showSelectedFileTag()
 {
     const int tag = chosenTag();
-    const ImageFile::TagRead read = ImageFile::readXpTag(SharedState::tagFilePath, tag);
+    const ImageFile::TagRead read = ImageFile::readXpTag(shared_->tagFilePath, tag);
     showTagRead(read, tag);
-    shownText_ = {SharedState::tagFilePath, tag, read, tagText_->text()};
+    shownText_ = {shared_->tagFilePath, tag, read, tagText_->text()};
 }
 
 // Choosing another tag, by a click, a key or an assistive tool, replaces the text; Cancel keeps the choice
@@ -224,7 +224,7 @@ bool MainWindow::saveText(const QString &path, int tag)
 
 bool MainWindow::saveTag()
 {
-    return saveText(SharedState::tagFilePath, chosenTag());
+    return saveText(shared_->tagFilePath, chosenTag());
 }
 
 // The imported text replaces the box's only once the user has had the say about an unsaved edit; it is

@@ -5,7 +5,6 @@
 #include "main/dialogcontrols.h"
 #include "main/filecommands.h"
 #include "main/pathparts.h"
-#include "main/sharedstate.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 
@@ -32,8 +31,8 @@ constexpr FrameLinePlace FrameLinePlaces[6] = {{120, 120, 6360, 15},  {120, 720,
 
 } // namespace
 
-RenameFileDialog::RenameFileDialog(FileListHost &host, QWidget *parent)
-    : QWidget(parent), m_host(&host), m_hostWindow(host.hostWindow())
+RenameFileDialog::RenameFileDialog(FileListHost &host, std::shared_ptr<SharedState> shared, QWidget *parent)
+    : QWidget(parent), m_host(&host), m_shared(std::move(shared)), m_hostWindow(host.hostWindow())
 {
     setWindowTitle(QStringLiteral("Rename File"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
@@ -66,7 +65,7 @@ RenameFileDialog::RenameFileDialog(FileListHost &host, QWidget *parent)
 
 void RenameFileDialog::showCurrentFile()
 {
-    const QString current = SharedState::currentFilePath;
+    const QString current = m_shared->currentFilePath;
     const PathParts parts = PathParts::of(current);
     m_extension = parts.extension;
     m_folderPath = parts.folder;
@@ -106,7 +105,7 @@ void RenameFileDialog::selectAllText(QLineEdit *box)
 // naming the file it stands for. An existing file is never replaced.
 void RenameFileDialog::save()
 {
-    const QString current = SharedState::currentFilePath;
+    const QString current = m_shared->currentFilePath;
     if (!isValidName(nameBox->text())) {
         MsgBox::show(QLatin1Char('"') + m_newPath + QStringLiteral("\" is not valid file name."),
                      MsgBox::OkOnly, Settings::ApplicationTitle, this);
@@ -127,7 +126,7 @@ void RenameFileDialog::save()
 void RenameFileDialog::replaceInFileList()
 {
     if (!m_hostWindow) return;
-    const QString current = SharedState::currentFilePath;
+    const QString current = m_shared->currentFilePath;
     m_host->removeCurrentFromList();
     m_host->fileList()->addItem(m_newPath);
     m_host->fileRenamed(current, m_newPath);

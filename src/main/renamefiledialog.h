@@ -2,6 +2,8 @@
 // extension.
 #pragma once
 
+#include "main/sharedstate.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -16,8 +18,9 @@ class RenameFileDialog : public QWidget
 {
     Q_OBJECT
 public:
-    // Renames currentFilePath as it stands now; the new path replaces the old one in the host's file list.
-    explicit RenameFileDialog(FileListHost &host, QWidget *parent = nullptr);
+    // Renames the shared currentFilePath as it stands now; the new path replaces the old one in the host's
+    // file list.
+    RenameFileDialog(FileListHost &host, std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,5 +48,6 @@ private:
     std::array<QFrame *, 6> frameLines{};
 
     FileListHost *m_host;
+    std::shared_ptr<SharedState> m_shared;
     QPointer<QWidget> m_hostWindow; // the host is gone with it
 };

@@ -60,8 +60,10 @@ void registerMainLibrary()
     QAccessible::installFactory(CheckBoxAccessible::factory);
     Forms::registerFactory(Forms::Window::Main, [] { return new MainWindow; });
     Forms::registerFactory(Forms::Window::Settings, [] { return new SettingsWindow; });
-    Forms::registerFactory(Forms::Window::FullScreen,
-                           FullScreenView::factory([] { return SharedState::previewFilePath; }));
+    Forms::registerFactory(Forms::Window::FullScreen, FullScreenView::factory([] {
+                               MainWindow *window = mainWindow();
+                               return window ? window->sharedState()->previewFilePath : QString();
+                           }));
     Forms::registerFactory(Forms::Window::DateTime, [] { return new DateTimeDialog(mainText()); });
     Forms::registerFactory(Forms::Window::FindReplace, [] { return new FindReplaceDialog(mainText()); });
     Forms::registerFactory(Forms::Window::About, [] { return new AboutWindow; });
@@ -71,7 +73,7 @@ void registerMainLibrary()
     });
     Forms::registerFactory(Forms::Window::RenameFile, []() -> QWidget * {
         MainWindow *window = mainWindow();
-        return window ? new RenameFileDialog(*window) : nullptr;
+        return window ? new RenameFileDialog(*window, window->sharedState()) : nullptr;
     });
 }
 

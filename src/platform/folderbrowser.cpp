@@ -96,8 +96,6 @@ FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, c
     m_tree->setObjectName(QStringLiteral("folderTree"));
     m_tree->setModel(&m_model);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int column = 1; column < m_model.columnCount(); ++column)
-        m_tree->hideColumn(column);
     m_tree->header()->hide();
 
     m_pathField = new QLineEdit(this);

@@ -33,6 +33,16 @@ void setResponder(Responder responder);
 
 } // namespace FolderBrowser
 
+// The file system's folders by name alone: columns that were only hidden would still reach screen readers.
+class FolderNameModel : public QFileSystemModel
+{
+public:
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.column() > 0 ? 0 : 1;
+    }
+};
+
 // The dialog itself: the prompt, the usual places, the folder tree, a path field to type or paste a folder
 // into, and OK/Cancel (with New Folder when asked). browse() runs it modally; the folder tree control opens
 // one unseen and borrows its tree.
@@ -73,7 +83,7 @@ private:
     // A new folder's name is being typed.
     bool naming() const;
 
-    QFileSystemModel m_model;
+    FolderNameModel m_model;
     // A tree lent to a folder tree control may go with that control.
     QPointer<QTreeView> m_tree;
     QLineEdit *m_pathField = nullptr;

@@ -65,13 +65,14 @@ void storeOption(const QCheckBox *box, const QString &section, const QString &ke
 
 } // namespace
 
-BatchResizeWindow::BatchResizeWindow(QWidget *parent) : BatchWindow(parent)
+BatchResizeWindow::BatchResizeWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
+    : BatchWindow(parent), shared_(std::move(shared))
 {
     setWindowTitle(QStringLiteral("Batch Resize"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
     createControls();
 
-    ResizePanel::connectBoxes(sizePanel(), this, [] { return SharedState::pictureSize; });
+    ResizePanel::connectBoxes(sizePanel(), this, [this] { return shared_->pictureSize; });
     connect(keepAspectBox, &QCheckBox::clicked, this,
             [this] { storeOption(keepAspectBox, AspectSection, AspectKey); });
     connect(includeSubfoldersBox, &QCheckBox::clicked, this,
@@ -173,7 +174,7 @@ void BatchResizeWindow::restoreSettings()
 void BatchResizeWindow::pickQuickSize(int index)
 {
     quickSizeBox->setCurrentIndex(index);
-    ResizePanel::quickSizePicked(sizePanel(), index, SharedState::pictureSize);
+    ResizePanel::quickSizePicked(sizePanel(), index, shared_->pictureSize);
 }
 
 void BatchResizeWindow::abandonRun()
@@ -201,14 +202,14 @@ void BatchResizeWindow::showEntry(int row)
     const QString path = sourceList->item(row)->text();
     int width = -1, height = -1;
     const std::optional<Picture> picture = PictureRendering::loadPicture(path, width, height, White, false);
-    if (picture) SharedState::pictureSize = picture->ownSize;
+    if (picture) shared_->pictureSize = picture->ownSize;
     previewBox->setPicture(
         PictureRendering::scaledPicture(picture, previewBox->width(), previewBox->height(), White, true));
     if (!QFileInfo::exists(path)) return;
     quickSizeBox->setEnabled(true);
     pickQuickSize(FullSizeItem);
-    widthBox->setText(QString::number(SharedState::pictureSize.width()));
-    heightBox->setText(QString::number(SharedState::pictureSize.height()));
+    widthBox->setText(QString::number(shared_->pictureSize.width()));
+    heightBox->setText(QString::number(shared_->pictureSize.height()));
 }
 
 // Rebuilds the source list and previews its first file, which gives the percentages their picture size; the
@@ -226,7 +227,7 @@ void BatchResizeWindow::loadSourceFiles()
     int width = -1, height = -1;
     const std::optional<Picture> picture =
         PictureRendering::loadPicture(files.first(), width, height, White, false);
-    if (picture) SharedState::pictureSize = picture->ownSize;
+    if (picture) shared_->pictureSize = picture->ownSize;
     previewBox->setPicture(
         PictureRendering::scaledPicture(picture, previewBox->width(), previewBox->height(), White, true));
 }

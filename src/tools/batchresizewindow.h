@@ -2,6 +2,7 @@
 #pragma once
 
 #include "main/resizepanel.h"
+#include "main/sharedstate.h"
 
 #include "tools/batchwindow.h"
 
@@ -25,7 +26,7 @@ class BatchResizeWindow : public BatchWindow
 {
     Q_OBJECT
 public:
-    explicit BatchResizeWindow(QWidget *parent = nullptr);
+    explicit BatchResizeWindow(std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
     ~BatchResizeWindow() override;
 
 private:
@@ -44,6 +45,7 @@ private:
     void setRunning(bool running);
     ResizePanel::Controls sizePanel() const;
 
+    std::shared_ptr<SharedState> shared_;
     QLineEdit *sourceBox = nullptr;
     StyledButton *sourceButton = nullptr;
     QLineEdit *destinationBox = nullptr;

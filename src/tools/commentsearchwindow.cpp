@@ -40,7 +40,8 @@ const QString CaseSection = QStringLiteral("case"), CaseKey = QStringLiteral("se
 
 } // namespace
 
-CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
+CommentSearchWindow::CommentSearchWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
+    : QWidget(parent, Qt::Dialog), shared_(std::move(shared))
 {
     setWindowTitle(QStringLiteral("Search Comments"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
@@ -68,7 +69,7 @@ CommentSearchWindow::CommentSearchWindow(QWidget *parent) : QWidget(parent, Qt::
         const Place &p = TagOptionPlaces[i];
         tagSelector[i] = placed(new QRadioButton(TagOptionCaptions[i], tagFrame),
                                 QStringLiteral("tagOption%1").arg(i + 1), p.left, p.top, p.width, p.height);
-        connect(tagSelector[i], &QRadioButton::clicked, this, [i] { SharedState::searchField = i + 1; });
+        connect(tagSelector[i], &QRadioButton::clicked, this, [this, i] { shared_->searchField = i + 1; });
     }
     tagSelector[0]->setChecked(true);
 
@@ -155,7 +156,7 @@ void CommentSearchWindow::search()
     if (!hits_.isEmpty()) {
         // The results window starts with the tag the search compared, clicked or not.
         for (int i = 0; i < 5; ++i)
-            if (tagSelector[i]->isChecked()) SharedState::searchField = i + 1;
+            if (tagSelector[i]->isChecked()) shared_->searchField = i + 1;
         Forms::show(Forms::Window::SearchResults);
     } else {
         MsgBox::show(QStringLiteral("No search results found."), MsgBox::Information,

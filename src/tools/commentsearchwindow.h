@@ -2,6 +2,8 @@
 // to search, and the hit list of the last search, which the search results window shows.
 #pragma once
 
+#include "main/sharedstate.h"
+
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -17,7 +19,7 @@ class CommentSearchWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CommentSearchWindow(QWidget *parent = nullptr);
+    explicit CommentSearchWindow(std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
 
     // Full paths of the files that matched the last search, in the order found.
     const QStringList &hits() const { return hits_; }
@@ -46,5 +48,6 @@ private:
     SchemeButton *searchButton = nullptr;
     StyledButton *searchSettingsButton = nullptr;
 
+    std::shared_ptr<SharedState> shared_;
     QStringList hits_;
 };

@@ -24,8 +24,8 @@ QStringList searchHits()
 
 } // namespace
 
-SearchResultsWindow::SearchResultsWindow(QWidget *parent)
-    : ThumbnailWindow(QStringLiteral("Search Results"), parent)
+SearchResultsWindow::SearchResultsWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
+    : ThumbnailWindow(std::move(shared), QStringLiteral("Search Results"), parent)
 {
     addToolbarButtons({
         {"Browse", "&Browse", "Select a Folder", QStyle::SP_DirOpenIcon},
@@ -35,7 +35,7 @@ SearchResultsWindow::SearchResultsWindow(QWidget *parent)
         {"options", "Options", "", QStyle::SP_FileDialogInfoView},
     });
     // The tag last chosen on the comment search; none before any was clicked there.
-    const int field = SharedState::searchField;
+    const int field = m_shared->searchField;
     if (field >= 1 && field <= 5) tagSelector[field - 1]->setChecked(true);
 
     connect(grid(), &ThumbnailGrid::thumbnailClicked, this,

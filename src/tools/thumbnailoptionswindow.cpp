@@ -18,7 +18,8 @@ constexpr quint32 White = 0xFFFFFF;
 
 } // namespace
 
-ThumbnailOptionsWindow::ThumbnailOptionsWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+ThumbnailOptionsWindow::ThumbnailOptionsWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_shared(std::move(shared))
 {
     setWindowTitle(QStringLiteral("Options"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
@@ -28,7 +29,7 @@ ThumbnailOptionsWindow::ThumbnailOptionsWindow(QWidget *parent) : QWidget(parent
     m_okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 5025, 2700, 1155, 375);
     connect(m_okButton, &StyledButton::Click, this, &QWidget::close);
 
-    m_commentText->setText(SharedState::tagCommentText);
+    m_commentText->setText(m_shared->tagCommentText);
     showTagFilePicture();
 }
 
@@ -37,7 +38,7 @@ void ThumbnailOptionsWindow::showTagFilePicture()
 {
     const QSize box = m_pictureBox->size();
     const std::optional<PictureFile::ReducedPicture> picture =
-        PictureFile::loadReduced(SharedState::tagFilePath, [box](QSize ownSize) {
+        PictureFile::loadReduced(m_shared->tagFilePath, [box](QSize ownSize) {
             return Thumbnails::decodeSize(ownSize, ownSize.scaled(box, Qt::KeepAspectRatio));
         });
     if (!picture) return;

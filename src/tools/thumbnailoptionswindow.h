@@ -2,6 +2,8 @@
 // the window opened.
 #pragma once
 
+#include "main/sharedstate.h"
+
 #include <QWidget>
 
 class PictureBox;
@@ -12,7 +14,7 @@ class ThumbnailOptionsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ThumbnailOptionsWindow(QWidget *parent = nullptr);
+    explicit ThumbnailOptionsWindow(std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
 
     TagTextBox *commentText() const { return m_commentText; }
     PictureBox *pictureBox() const { return m_pictureBox; }
@@ -20,6 +22,7 @@ public:
 private:
     void showTagFilePicture();
 
+    std::shared_ptr<SharedState> m_shared;
     TagTextBox *m_commentText = nullptr;
     PictureBox *m_pictureBox = nullptr;
     StyledButton *m_okButton = nullptr;

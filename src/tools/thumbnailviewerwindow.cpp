@@ -18,8 +18,8 @@
 #include <QRadioButton>
 #include <cmath>
 
-ThumbnailViewerWindow::ThumbnailViewerWindow(QWidget *parent)
-    : ThumbnailWindow(QStringLiteral("Thumbnail Viewer"), parent)
+ThumbnailViewerWindow::ThumbnailViewerWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
+    : ThumbnailWindow(std::move(shared), QStringLiteral("Thumbnail Viewer"), parent)
 {
     addToolbarButtons({
         {"Browse", "&Browse", "Select a folder", QStyle::SP_DirOpenIcon},

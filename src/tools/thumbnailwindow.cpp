@@ -61,7 +61,8 @@ QSize smallestSize()
 
 } // namespace
 
-ThumbnailWindow::ThumbnailWindow(const QString &caption, QWidget *parent) : QMainWindow(parent)
+ThumbnailWindow::ThumbnailWindow(std::shared_ptr<SharedState> shared, const QString &caption, QWidget *parent)
+    : QMainWindow(parent), m_shared(std::move(shared))
 {
     setWindowTitle(caption);
     m_toolbar = addToolBar(QStringLiteral("Tools"));
@@ -283,10 +284,10 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
 void ThumbnailWindow::selectFile(int index, const QString &path)
 {
     m_tagText->setText(QString());
-    SharedState::tagCommentText.clear();
+    m_shared->tagCommentText.clear();
     setStatusText(path);
     m_selectedIndex = index;
-    SharedState::tagFilePath = path;
+    m_shared->tagFilePath = path;
     m_textSource = path;
     readTagIntoText(false);
 }
@@ -299,15 +300,15 @@ void ThumbnailWindow::showSelectedTag()
 void ThumbnailWindow::readTagIntoText(bool clearFirst)
 {
     const int tag = chosenTag();
-    const ImageFile::TagRead read = ImageFile::readXpTag(SharedState::tagFilePath, tag);
+    const ImageFile::TagRead read = ImageFile::readXpTag(m_shared->tagFilePath, tag);
     if (read.status == ImageFile::TagStatus::NotLoaded) return;
     if (clearFirst) {
         m_tagText->setText(QString());
-        m_textSource = SharedState::tagFilePath;
+        m_textSource = m_shared->tagFilePath;
     }
     if (tag == 0 || read.status != ImageFile::TagStatus::Present) return;
     m_tagText->setText(read.text);
-    if (tag == ImageFile::XPComment) SharedState::tagCommentText = read.text;
+    if (tag == ImageFile::XPComment) m_shared->tagCommentText = read.text;
 }
 
 void ThumbnailWindow::saveTag()
@@ -324,19 +325,19 @@ void ThumbnailWindow::saveTag()
         return;
     }
     // Another window may have chosen another tag file since the text was read: the text stays here.
-    if (SharedState::tagFilePath != m_textSource) {
+    if (m_shared->tagFilePath != m_textSource) {
         MsgBox::show(QStringLiteral(" Nothing was saved: the text was read from %1, not from the file now "
                                     "chosen, %2.")
-                         .arg(m_textSource, SharedState::tagFilePath),
+                         .arg(m_textSource, m_shared->tagFilePath),
                      MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
         return;
     }
-    TagSaving::saveOrSayWhy(SharedState::tagFilePath, tag, m_tagText->text(), this);
+    TagSaving::saveOrSayWhy(m_shared->tagFilePath, tag, m_tagText->text(), this);
 }
 
 void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)
 {
-    SharedState::previewFilePath = path;
+    m_shared->previewFilePath = path;
     if (!FullScreenView::openOn(path))
         MsgBox::show(failureMessage, MsgBox::OkOnly, Settings::ApplicationTitle, this);
 }

@@ -3,6 +3,7 @@
 // progress panel, the smallest size and the placement written to the INI file on closing.
 #pragma once
 
+#include "main/sharedstate.h"
 #include "tools/thumbnails.h"
 
 #include <QMainWindow>
@@ -27,7 +28,7 @@ class ThumbnailWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit ThumbnailWindow(const QString &caption, QWidget *parent = nullptr);
+    ThumbnailWindow(std::shared_ptr<SharedState> shared, const QString &caption, QWidget *parent = nullptr);
 
     ThumbnailGrid *grid() const { return m_grid; }
     TagTextBox *tagText() const { return m_tagText; }
@@ -43,6 +44,9 @@ public:
     static QString formatCount(qint64 count);
 
 protected:
+    // The state this window shares with the main window: it sets the tag file and reads the search's tag.
+    std::shared_ptr<SharedState> m_shared;
+
     struct ToolbarButton
     {
         const char *key, *caption, *toolTip;

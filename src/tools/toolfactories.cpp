@@ -1,6 +1,7 @@
 // ToolFactories: each folder tool's window, made on first use.
 #include "tools/toolfactories.h"
 
+#include "main/mainwindow.h"
 #include "platform/forms.h"
 #include "tools/batcheditwindow.h"
 #include "tools/batchresizewindow.h"
@@ -28,6 +29,15 @@ QAccessibleInterface *toolWindowAccessible(const QString &className, QObject *ob
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
+// The tool windows are opened from the main window and share its state; without it none is made.
+template <typename ToolWindow> Forms::Factory sharingMainWindowState()
+{
+    return []() -> QWidget * {
+        auto *main = qobject_cast<MainWindow *>(Forms::loadedForm(Forms::Window::Main));
+        return main ? new ToolWindow(main->sharedState()) : nullptr;
+    };
+}
+
 } // namespace
 
 namespace ToolFactories {
@@ -35,13 +45,13 @@ namespace ToolFactories {
 void registerToolLibrary()
 {
     QAccessible::installFactory(toolWindowAccessible);
-    Forms::registerFactory(Forms::Window::CommentSearch, [] { return new CommentSearchWindow; });
+    Forms::registerFactory(Forms::Window::CommentSearch, sharingMainWindowState<CommentSearchWindow>());
     Forms::registerFactory(Forms::Window::SearchSettings, [] { return new SearchSettingsWindow; });
-    Forms::registerFactory(Forms::Window::SearchResults, [] { return new SearchResultsWindow; });
-    Forms::registerFactory(Forms::Window::ThumbnailViewer, [] { return new ThumbnailViewerWindow; });
-    Forms::registerFactory(Forms::Window::ThumbnailOptions, [] { return new ThumbnailOptionsWindow; });
+    Forms::registerFactory(Forms::Window::SearchResults, sharingMainWindowState<SearchResultsWindow>());
+    Forms::registerFactory(Forms::Window::ThumbnailViewer, sharingMainWindowState<ThumbnailViewerWindow>());
+    Forms::registerFactory(Forms::Window::ThumbnailOptions, sharingMainWindowState<ThumbnailOptionsWindow>());
     Forms::registerFactory(Forms::Window::BatchEdit, [] { return new BatchEditWindow; });
-    Forms::registerFactory(Forms::Window::BatchResize, [] { return new BatchResizeWindow; });
+    Forms::registerFactory(Forms::Window::BatchResize, sharingMainWindowState<BatchResizeWindow>());
 }
 
 } // namespace ToolFactories

@@ -46,14 +46,14 @@ public:
                 return;
             }
             file.close();
-            if (QProcess::execute("mkfs." + type, QStringList{"-q"} + options + QStringList{image}) != 0) {
+            if (quietly("mkfs." + type, QStringList{"-q"} + options + QStringList{image}) != 0) {
                 m_why = "mkfs." + type + " is missing or failed";
                 return;
             }
             mount << "-o"
                   << "loop" << image;
         }
-        if (QProcess::execute("mount", mount << m_mountPoint) != 0) {
+        if (quietly("mount", mount << m_mountPoint) != 0) {
             m_why = "cannot mount a " + type + " file system here";
             return;
         }
@@ -61,7 +61,7 @@ public:
     }
     ~ScratchFileSystem()
     {
-        if (m_mounted) QProcess::execute("umount", {m_mountPoint});
+        if (m_mounted) quietly("umount", {m_mountPoint});
     }
     ScratchFileSystem(const ScratchFileSystem &) = delete;
     ScratchFileSystem &operator=(const ScratchFileSystem &) = delete;
@@ -71,6 +71,18 @@ public:
     const QString &path() const { return m_mountPoint; }
 
 private:
+    // The program's exit code, its output dropped; -1 where it could not run.
+    static int quietly(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(program, arguments);
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+                   ? process.exitCode()
+                   : -1;
+    }
+
     QTemporaryDir m_folder;
     QString m_mountPoint;
     QString m_why;

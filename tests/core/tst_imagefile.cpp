@@ -277,8 +277,9 @@ private slots:
         QTest::addColumn<bool>("shares");
         QTest::newRow("copied in the test's folder") << "" << QStringList() << false;
         QTest::newRow("shared on XFS") << "xfs" << QStringList{"-m", "reflink=1"} << true;
-        // Last: a refusal is remembered for the device (the loop device the row before used) while the
-        // program runs.
+        QTest::newRow("shared on Btrfs") << "btrfs" << QStringList() << true;
+        // Last: a refusal is remembered for the device (the loop device the rows before used) and the kind
+        // of file system while the program runs.
         QTest::newRow("copied on XFS made without sharing")
             << "xfs" << QStringList{"-m", "reflink=0"} << false;
     }

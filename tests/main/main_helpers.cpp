@@ -184,15 +184,13 @@ void reset()
     CommonDialog::setResponder({});
     QApplication::clipboard()->clear();
     folder.reset();
-    using namespace SharedState;
-    tagFilePath = previewFilePath = currentFilePath = tagCommentText = QString();
-    pictureSize = QSize(0, 0);
-    previewIndex = 0;
 }
 
-void setSetting(const QString &section, const QString &key, const QString &value)
+SharedState &shared()
 {
-    Settings::saveSetting(Settings::ProgramName, section, key, value);
+    auto *window = qobject_cast<MainWindow *>(Forms::loadedForm(Forms::Window::Main));
+    if (!window) qFatal("no main window is loaded");
+    return *window->sharedState();
 }
 
 MainWindow *restart(MainWindow *window)

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 class MainWindow;
+struct SharedState;
 class QListWidget;
 class QPlainTextEdit;
 class QWidget;
@@ -75,11 +76,11 @@ QWidget *fromMenu(MainWindow *window, const char *action, Forms::Window form);
 bool unloaded(Forms::Window window);
 // The registry's window whose loaded instance carries that object name; fails the test where none does.
 Forms::Window windowNamed(const QString &objectName);
-// Destroys every loaded window without running its closing steps, forgets the settings, the dialogs'
-// answers, the clipboard and the test's folder, and resets the shared variables.
+// Destroys every loaded window without running its closing steps (the state they share goes with the main
+// window), and forgets the settings, the dialogs' answers, the clipboard and the test's folder.
 void reset();
-// Writes a value into the program's settings file.
-void setSetting(const QString &section, const QString &key, const QString &value);
+// The state the loaded main window shares with the windows it opens.
+SharedState &shared();
 // Closes the main window as the user does, with nothing to save, waits until it is gone and starts the
 // program again; the settings stay. Null when the window did not close.
 MainWindow *restart(MainWindow *window);

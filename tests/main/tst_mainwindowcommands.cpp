@@ -10,7 +10,6 @@
 #include "main_helpers.h"
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
-#include "platform/forms.h"
 #include "platform/shell.h"
 
 #include <QAction>
@@ -150,9 +149,8 @@ private slots:
                 if (!menu) return;
                 offered.clear();
                 for (QAction *action : menu->actions())
-                    if (!action->isSeparator()) offered << action->text().remove('&').section('\t', 0, 0);
-                for (QAction *action : menu->actions())
-                    if (action->text().startsWith("&Undo")) action->trigger();
+                    offered << action->text().remove('&').section('\t', 0, 0);
+                if (offered.contains("Undo")) menu->actions()[offered.indexOf("Undo")]->trigger();
                 menu->close();
             });
             QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
@@ -206,44 +204,29 @@ private slots:
             QCOMPARE(contentOf(txt), QString("line 1\r\nÄ 😀\r\n").toUtf8());
     }
 
-    // The renamed entry stays the selected one, and the text typed for it is saved into the renamed file.
-    void renameKeepsTheEntrySelected()
-    {
-        openActive({"b.jpg", "a.jpg"});
-        window->selectFile(0);
-        window->tagText()->setFocus();
-        QTest::keyClicks(window->tagText(), "typed before the rename");
-        control<QAction>(window, "renameAction")->trigger();
-        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm(Forms::Window::RenameFile));
-        control<QLineEdit>(rename, "nameBox")->setText("c");
-        emit control<StyledButton>(rename, "saveButton")->Click();
-        QCOMPARE(Fixtures::entries(window->fileList()), paths({"a.jpg", "c.jpg"}));
-        QCOMPARE(window->selectedIndex(), 1);
-        QTest::keyClick(window->tagText(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(said(record_), QStringList());
-        QCOMPARE(ImageFile::readXpTag(path("c.jpg"), ImageFile::XPComment).text,
-                 QString("typed before the rename"));
-    }
-
-    // A rename that the file system would refuse on Windows leaves the file and its entry alone and says
-    // why; no file is ever replaced.
-    void renameRefusesWhatWindowsWould_data()
+    // The renamed entry stays the selected one, and the text typed for it is saved into the renamed file. A
+    // rename that the file system would refuse on Windows leaves the file and its entry alone and says why;
+    // no file is ever replaced.
+    void renameKeepsTheEntryOrSaysWhyNot_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("message"); // <folder> stands for the test's folder
+        QTest::addColumn<QString>("message"); // <folder> stands for the test's folder; none for a rename
         const QString invalid = "\"<folder>/%1.jpg\" is not valid file name.";
+        QTest::newRow("renamed") << "c" << QString();
         QTest::newRow("name of another file")
             << "a"
             << " The file could not be renamed to \"<folder>/a.jpg\": a file of that name exists.";
         for (const char *name : {"", ".", "..", "../x", ".hidden"})
             QTest::newRow(*name ? name : "empty") << QString(name) << invalid.arg(name);
     }
-    void renameRefusesWhatWindowsWould()
+    void renameKeepsTheEntryOrSaysWhyNot()
     {
         QFETCH(QString, name);
         QFETCH(QString, message);
         openActive({"b.jpg", "a.jpg"});
         window->selectFile(0);
+        window->tagText()->setFocus();
+        QTest::keyClicks(window->tagText(), "typed before the rename");
         const QStringList before = Fixtures::entries(window->fileList());
         const QByteArray bytes = contentOf(path("b.jpg")), a = contentOf(path("a.jpg"));
         control<QAction>(window, "renameAction")->trigger();
@@ -252,11 +235,21 @@ private slots:
         emit control<StyledButton>(rename, "saveButton")->Click();
 
         QCOMPARE(contentOf(path("a.jpg")), a);
+        if (message.isEmpty()) {
+            QCOMPARE(Fixtures::entries(window->fileList()), paths({"a.jpg", "c.jpg"}));
+            QCOMPARE(window->selectedIndex(), 1);
+            QTest::keyClick(window->tagText(), Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(said(record_), QStringList());
+            QCOMPARE(ImageFile::readXpTag(path("c.jpg"), ImageFile::XPComment).text,
+                     QString("typed before the rename"));
+            return;
+        }
         QCOMPARE(said(record_), QStringList{message.replace("<folder>", path("")) + " | Glossmark 1.0"});
         QCOMPARE(contentOf(path("b.jpg")), bytes);
         QCOMPARE(Fixtures::entries(window->fileList()), before);
         QVERIFY(rename->isVisible());
     }
+
     // The quick-size box applies what it shows: typed into the box itself, only digits get in, nothing is
     // completed, and a number above 100 becomes "100", selected; a picked size fills the coupled boxes, which
     // come to rest at 498 x 166.

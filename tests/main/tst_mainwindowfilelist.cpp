@@ -58,8 +58,8 @@ private slots:
         QFETCH(bool, folder);
         pictures({"a.jpg", "b.JPEG", ".hidden.jpg", "c.Jpg", "sub/e.jpg"});
         QVERIFY(Fixtures::makeFifo(path("pipe.jpg")));
-        if (folder) setSetting("settings", "startpath", path(""));
-        setSetting("settings", "subfolder", "0");
+        if (folder) Settings::saveSetting(Settings::ProgramName, "settings", "startpath", path(""));
+        Settings::saveSetting(Settings::ProgramName, "settings", "subfolder", "0");
         MainWindow *window = open();
         const QStringList listed = folder ? paths({".hidden.jpg", "a.jpg", "b.JPEG"}) : QStringList();
         QCOMPARE(Fixtures::entries(window->fileList()), listed);
@@ -67,25 +67,36 @@ private slots:
         QCOMPARE(window->detailsView()->topLevelItemCount(), listed.size());
         if (folder) QCOMPARE(window->detailsView()->topLevelItem(0)->text(0), QString("b.JPEG"));
         QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: %1").arg(listed.size()));
-        QCOMPARE(SharedState::currentFilePath, listed.value(0));
+        QCOMPARE(shared().currentFilePath, listed.value(0));
         QCOMPARE(window->tagText()->isEnabled(), folder);
         QVERIFY(record_.messages.isEmpty());
     }
 
+    // Add Folder reads the folder as the check box says. A name that is not UTF-8 cannot be listed: the fill
+    // ends by saying how many files it left out.
     void addFolderReadsTheFolderAsTheCheckBoxSays_data()
     {
         QTest::addColumn<Qt::CheckState>("subfolders");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("with subfolders") << Qt::Checked << QStringList{"a.jpg", "b.JPEG", "S/e.jpg"};
-        QTest::newRow("grey reads nothing") << Qt::PartiallyChecked << QStringList{};
+        QTest::addColumn<QString>("said");
+        QTest::newRow("with subfolders")
+            << Qt::Checked << QStringList{"a.jpg", "b.JPEG", "S/e.jpg"}
+            << "1 file could not be read because its name is not UTF-8. | Glossmark 1.0";
+        QTest::newRow("grey reads nothing")
+            << Qt::PartiallyChecked << QStringList{} << " No files found. Please try again. | Error";
         // The message depends on the whole list: a folder without JPEG files added to a listed file.
-        QTest::newRow("nothing added to a listed file") << Qt::PartiallyChecked << QStringList{"listed.jpg"};
+        QTest::newRow("nothing added to a listed file")
+            << Qt::PartiallyChecked << QStringList{"listed.jpg"} << QString();
     }
     void addFolderReadsTheFolderAsTheCheckBoxSays()
     {
         QFETCH(Qt::CheckState, subfolders);
         QFETCH(QStringList, expected);
+        QFETCH(QString, said);
         pictures({"a.jpg", "b.JPEG", "c.Jpg", ".h.jpg", "S/e.jpg"});
+        const int fd = ::open(QFile::encodeName(path("")) + "/b\xff\xfe.jpg", O_CREAT | O_WRONLY, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
         FolderBrowser::setResponder([](const QString &prompt, const QString &) {
             return prompt == "Glossmark - Please select a folder to add JPEG files." ? path("") : QString();
         });
@@ -100,25 +111,8 @@ private slots:
         control<QAction>(window, "folder")->trigger();
         QCOMPARE(insertions, subfolders == Qt::Checked ? 1 : 0);
         QCOMPARE(Fixtures::entries(window->fileList()), paths(expected));
-        QCOMPARE(said(record_), expected.isEmpty() ? QStringList{" No files found. Please try again. | Error"}
-                                                   : QStringList());
+        QCOMPARE(MainWindowFixture::said(record_), said.isEmpty() ? QStringList() : QStringList{said});
         QCOMPARE(window->tagText()->isEnabled(), !expected.isEmpty());
-    }
-
-    // A name that is not UTF-8 cannot be listed: the fill ends by saying how many files it left out.
-    void addFolderSaysWhatItCouldNotList()
-    {
-        pictures({"a.jpg"});
-        const int fd = ::open(QFile::encodeName(path("")) + "/b\xff\xfe.jpg", O_CREAT | O_WRONLY, 0600);
-        QVERIFY(fd >= 0);
-        ::close(fd);
-        FolderBrowser::setResponder([](const QString &, const QString &) { return path(""); });
-        MainWindow *window = open();
-        control<QCheckBox>(window, "includeSubfoldersBox")->setCheckState(Qt::Checked);
-        control<QAction>(window, "folder")->trigger();
-        QCOMPARE(Fixtures::entries(window->fileList()), paths({"a.jpg"}));
-        QCOMPARE(said(record_),
-                 QStringList{"1 file could not be read because its name is not UTF-8. | Glossmark 1.0"});
     }
 
     void dropTakesJpegFilesAndFoldersInOrder()
@@ -134,7 +128,7 @@ private slots:
         drop(window, {single, text, path("A"), pipe});
         QCOMPARE(Fixtures::entries(window->fileList()), QStringList{single} + inFolder + QStringList{pipe});
         QCOMPARE(window->selectedIndex(), 3);
-        QCOMPARE(SharedState::tagFilePath, pipe);
+        QCOMPARE(shared().tagFilePath, pipe);
     }
 
     // Open lists the file, selects it and puts it on top of the four recent files, which a restart restores;

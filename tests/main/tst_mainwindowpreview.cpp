@@ -12,7 +12,6 @@
 #include "main/tagtextbox.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
-#include "platform/forms.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -61,10 +60,10 @@ private slots:
         ImageFile::writeXpTag(files[4], ImageFile::XPTitle, "title of the selected file");
         window->selectFile(4);
         QTest::mouseClick(control<SchemeButton>(window, "previousPictureButton"), Qt::LeftButton);
-        QCOMPARE(SharedState::previewFilePath, files[0]);
+        QCOMPARE(shared().previewFilePath, files[0]);
         QCOMPARE(sizeBoxes(window), QSize(14, 24));
         QCOMPARE(window->selectedIndex(), 4);
-        QCOMPARE(SharedState::tagFilePath, files[4]);
+        QCOMPARE(shared().tagFilePath, files[4]);
 
         auto *title = control<QRadioButton>(window, "tagSelector2");
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(title);
@@ -122,7 +121,7 @@ private slots:
                           gesture == "ctrl" ? Qt::ControlModifier : Qt::NoModifier, where);
         QTRY_COMPARE(list->selectedItems().size(), 1);
         QCOMPARE(window->selectedIndex(), selected);
-        QCOMPARE(SharedState::tagFilePath, files[selected]);
+        QCOMPARE(shared().tagFilePath, files[selected]);
         QCOMPARE(sizeBoxes(window), QSize(10 + selected, 20 + selected));
         if (gesture == "click") QCOMPARE(window->tagText()->toPlainText(), QString("tag of the file\nline"));
         // The tall picture fills the preview's height, centred on white.
@@ -225,7 +224,7 @@ private slots:
         QCOMPARE(window->tagText()->text(), goesOn ? shownAfter : typed);
         QCOMPARE(window->selectedIndex(), gesture == "entry" && goesOn ? 3 : 2);
         QCOMPARE(control<QRadioButton>(window, "tagSelector1")->isChecked(), !(gesture == "tag" && goesOn));
-        QCOMPARE(SharedState::tagFilePath, files[window->selectedIndex()]);
+        QCOMPARE(shared().tagFilePath, files[window->selectedIndex()]);
     }
 
     // The closing question compares exactly, letter case and trailing blanks included, with the text as it

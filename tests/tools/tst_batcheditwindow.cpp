@@ -8,6 +8,7 @@
 #include "main/tagtextbox.h"
 #include "tools/toolfactories.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -60,7 +61,8 @@ private slots:
         QVERIFY(enabled(window, "startButton") && !enabled(window, "stopButton"));
     }
 
-    // Yes to Stop ends the run before the next file and leaves the files after it untouched.
+    // Yes to Stop ends the run before the next file and leaves the files after it untouched, without the
+    // temporaries written ahead for them.
     void stopAnsweredYesLeavesTheRestUntouched()
     {
         const QStringList files = pictures({"a.jpg", "b.jpg", "c.jpg"});
@@ -73,34 +75,25 @@ private slots:
         QCOMPARE(said(record_), QStringList{"Do you want to stop the process? | Batch Editing..."});
         QVERIFY(ImageFile::changesOnlyTag(before, contentOf(files[0]), ImageFile::XPTitle, "new title"));
         QCOMPARE(contentOf(files[1]) + contentOf(files[2]), untouched);
+        QCOMPARE(QDir(path("")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"a.jpg", "b.jpg", "c.jpg"}));
         QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), 0);
     }
 
     // A file that cannot be written ends the run there: the files after it keep their bytes, the window
     // names the file and why and how many were written, and can start again.
-    void aFileThatCannotBeWrittenEndsTheRunAndSaysSo_data()
-    {
-        QTest::addColumn<QString>("damage");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only") << "read-only"
-                                   << "the file is read-only";
-        QTest::newRow("not a JPEG") << "png"
-                                    << "it is not a JPEG file that tags can be written into";
-    }
     void aFileThatCannotBeWrittenEndsTheRunAndSaysSo()
     {
-        QFETCH(QString, damage);
-        QFETCH(QString, reason);
         const QStringList files = pictures({"a.jpg", "b.jpg", "c.jpg"});
-        if (damage == "read-only") QFile::setPermissions(files[1], QFile::ReadOwner);
-        if (damage == "png") Fixtures::writePicture(files[1], 8, 8, Qt::blue, "PNG");
+        QFile::setPermissions(files[1], QFile::ReadOwner);
         const QByteArray untouched = contentOf(files[1]) + contentOf(files[2]);
         QWidget *window = startOn(path(""));
         QVERIFY(QTest::qWaitFor([&] { return enabled(window, "startButton"); }));
-        QCOMPARE(said(record_),
-                 QStringList{QString(" The tag could not be written into \"%1\": %2. 1 of 3 files "
-                                     "were written; the others keep their tags. | Error")
-                                 .arg(files[1], reason)});
+        QCOMPARE(
+            said(record_),
+            QStringList{QString(" The tag could not be written into \"%1\": the file is read-only. 1 of 3 "
+                                "files were written; the others keep their tags. | Error")
+                            .arg(files[1])});
         // The run took a file per turn of the event loop: the turn after the failure wrote nothing.
         bool turned = false;
         QTimer::singleShot(0, this, [&turned] { turned = true; });

@@ -9,7 +9,6 @@
 #include "main/mainwindow.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
-#include "platform/forms.h"
 #include "tools/commentsearchwindow.h"
 #include "tools/searchresultswindow.h"
 #include "tools/thumbnailgrid.h"
@@ -132,7 +131,7 @@ private slots:
         results->close();
         QVERIFY(unloaded(Forms::Window::SearchResults));
 
-        SharedState::searchField = 0;
+        shared().searchField = 0;
         QWidget *unchosen = Forms::form(Forms::Window::SearchResults);
         unchosen->show();
         QVERIFY(QTest::qWaitForWindowExposed(unchosen));
@@ -185,10 +184,10 @@ private slots:
         if (escape == 2) QTest::keyPress(main_, Qt::Key_Escape);
         QVERIFY(activate(results));
         if (!escape) {
-            QTRY_COMPARE(SharedState::tagFilePath, photos_[0]);
+            QTRY_COMPARE(shared().tagFilePath, photos_[0]);
         } else {
             QCoreApplication::processEvents();
-            QCOMPARE(SharedState::tagFilePath, photos_[2]);
+            QCOMPARE(shared().tagFilePath, photos_[2]);
         }
         QCOMPARE(results->selectedThumbnailIndex(), escape ? 1 : 0);
         if (escape == 2) QTest::keyRelease(main_, Qt::Key_Escape);

@@ -3,10 +3,13 @@
 #include "controls/foldertree/foldertreeview.h"
 
 #include "controls/common/propertybag.h"
+#include "controls/foldertree/treecheckboxes.h"
 #include "platform/folderbrowser.h"
 #include "platform/messagehook.h"
 #include "platform/visualstyles.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
@@ -128,6 +131,38 @@ QString FolderTreeView::qualifyPath(const QString &path)
     return isFolder(path) && !path.endsWith(QLatin1Char('/')) ? path + QLatin1Char('/') : path;
 }
 
+namespace {
+
+QStringList &itemListFolders()
+{
+    static QStringList folders;
+    return folders;
+}
+
+QString withoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+int FolderTreeView::itemList(const QString &folder)
+{
+    const QString path = withoutTrailingSlash(QDir::cleanPath(folder));
+    if (path.isEmpty() || path == QLatin1String("/")) return 0;
+    QStringList &folders = itemListFolders();
+    if (!folders.contains(path)) folders.append(path);
+    return int(folders.indexOf(path)) + 1;
+}
+
+QString FolderTreeView::folderOfItemList(int itemList)
+{
+    const QStringList &folders = itemListFolders();
+    return itemList > 0 && itemList <= folders.size() ? folders[itemList - 1] : QString();
+}
+
 QString FolderTreeView::version(bool withDateTime)
 {
     return withDateTime ? QStringLiteral("1.0.50 (10/28/2007 8:05:13 PM)") : QStringLiteral("1.0.50");
@@ -198,11 +233,54 @@ void FolderTreeView::applyTreeStyles()
         m_treeStyle->setParent(this);
     }
     m_treeStyle->setChoices(m_styles);
+    m_treeStyle->setChildlessTest([this](const QModelIndex &index) { return isChildless(index); });
     if (m_tree->style() != m_treeStyle) m_tree->setStyle(m_treeStyle);
+    m_checkBoxes->setShown(m_styles.checkBoxes);
     // The top folder gets no button or line of its own.
     m_tree->setRootIsDecorated(false);
     m_tree->viewport()->setAttribute(Qt::WA_Hover, m_styles.hotTracking);
     m_tree->viewport()->update();
+}
+
+QFileSystemModel *FolderTreeView::folderModel() const
+{
+    return m_tree ? qobject_cast<QFileSystemModel *>(m_tree->model()) : nullptr;
+}
+
+// Looked at when the tree first draws the folder's button: the first folder inside ends the look, so only a
+// folder without any reads its whole listing. Hidden folders count as the tree counts them: not at all.
+bool FolderTreeView::isChildless(const QModelIndex &index) const
+{
+    const QFileSystemModel *model = folderModel();
+    if (!model || !index.isValid()) return false;
+    const QString folder = model->filePath(index);
+    const auto known = m_childless.constFind(folder);
+    if (known != m_childless.constEnd()) return *known;
+    const bool childless = !QDirIterator(folder, QDir::Dirs | QDir::NoDotAndDotDot).hasNext();
+    m_childless.insert(folder, childless);
+    return childless;
+}
+
+// The tree shows Root's folder alone at its top; the top of the file system shows the whole tree.
+void FolderTreeView::applyRoot()
+{
+    QFileSystemModel *model = folderModel();
+    const QString folder = folderOfItemList(m_root);
+    const QModelIndex top = folder.isEmpty() || !isFolder(folder) ? QModelIndex() : model->index(folder);
+    m_top = top;
+    if (!top.isValid()) return;
+    m_tree->setRootIndex(top.parent());
+    showTopAlone();
+    m_tree->expand(top);
+}
+
+void FolderTreeView::showTopAlone()
+{
+    QFileSystemModel *model = folderModel();
+    if (!model || !m_top.isValid()) return;
+    const QModelIndex parent = m_top.parent();
+    for (int row = 0; row < model->rowCount(parent); ++row)
+        m_tree->setRowHidden(row, parent, model->index(row, 0, parent) != m_top);
 }
 
 void FolderTreeView::paintEvent(QPaintEvent *)
@@ -242,7 +320,6 @@ void FolderTreeView::showBrowseDialog()
         m_subclasser->start(m_host);
         m_subclasser->addEvent(m_host, QEvent::Close, WindowSubclasser::After);
     }
-    // The dialog's own tree always starts at the file system's root, whatever Root holds.
     m_dialog = new FolderBrowseDialog(nullptr, QString(), QString(),
                                       m_folderFlags ? m_folderFlags : FallbackFolderFlags);
     m_dialog->setAttribute(Qt::WA_DontShowOnScreen);
@@ -260,6 +337,22 @@ void FolderTreeView::adoptTree()
     m_tree = m_dialog->tree();
     m_tree->setParent(this);
     m_tree->setFrameShape(QFrame::NoFrame);
+    if (!m_checkBoxes) m_checkBoxes = new TreeCheckBoxes(this);
+    m_lentDelegate = m_tree->itemDelegate();
+    m_tree->setItemDelegate(m_checkBoxes);
+    if (QFileSystemModel *model = folderModel()) {
+        // A folder that gains or loses folders is looked at again; the folders beside Root's arrive later,
+        // or move as they are sorted.
+        const auto changed = [this](const QModelIndex &parent) {
+            if (const QFileSystemModel *m = folderModel()) m_childless.remove(m->filePath(parent));
+            showTopAlone();
+        };
+        m_modelConnections << connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+        m_modelConnections << connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
+        m_modelConnections << connect(model, &QAbstractItemModel::layoutChanged, this,
+                                      &FolderTreeView::showTopAlone);
+        applyRoot();
+    }
     // Mouse presses reach the tree's viewport, not the tree; only the step before the tree matters.
     QWidget *viewport = m_tree->viewport();
     m_subclasser->start(viewport);
@@ -287,6 +380,11 @@ void FolderTreeView::closeUp()
     }
     if (!m_tree) return;
     m_tree->setStyle(nullptr);
+    m_tree->setItemDelegate(m_lentDelegate);
+    for (const QMetaObject::Connection &c : std::as_const(m_modelConnections))
+        disconnect(c);
+    m_modelConnections.clear();
+    m_top = QPersistentModelIndex();
     if (m_dialog) {
         m_tree->setParent(m_dialog);
         m_dialog->disconnect(this);

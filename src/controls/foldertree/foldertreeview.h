@@ -5,6 +5,9 @@
 #include "controls/foldertree/treestylebits.h"
 #include "platform/folderbrowser.h"
 
+#include <QFileSystemModel>
+#include <QHash>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeView>
@@ -12,6 +15,8 @@
 #include <memory>
 
 class PropertyBag;
+class QAbstractItemDelegate;
+class TreeCheckBoxes;
 class WindowSubclasser;
 
 class FolderTreeView : public QWidget
@@ -64,9 +69,14 @@ public:
     // The current folder, with a trailing "/" for a folder; setting it moves the open tree's selection.
     QString path() const;
     void setPath(const QString &path);
-    // The tree's root as Windows identifies it; the tree always starts at the file system's root.
+    // The tree's top folder, as an item list (itemList); 0, or a number that names no folder, is the top of
+    // the file system. Setting it opens the tree again.
     int root() const { return m_root; }
     void setRoot(int root);
+    // An item list for a folder, as the shell hands one out: a number that stands for the folder while the
+    // program runs. The top of the file system is 0.
+    static int itemList(const QString &folder);
+    static QString folderOfItemList(int itemList);
     // 0 to 5: which look and flat border colour the visual style gives (themeAppearance, themeBorderColor).
     int theme() const { return m_theme; }
     void setTheme(int theme) { setChoice(m_theme, theme, "Theme"); }
@@ -120,6 +130,10 @@ private:
     void followSelection(const QString &path);
     void onSubclassedEvent(bool before, bool &handled, QWidget *window, QEvent *event);
     void applyTreeStyles();
+    void applyRoot();
+    void showTopAlone();
+    QFileSystemModel *folderModel() const;
+    bool isChildless(const QModelIndex &index) const;
 
     bool m_settingAppearance = false;
     int m_appearance = 1;
@@ -137,5 +151,11 @@ private:
     QPointer<QWidget> m_host;
     std::unique_ptr<WindowSubclasser> m_subclasser;
     TreeStyleBits *m_treeStyle = nullptr;
+    TreeCheckBoxes *m_checkBoxes = nullptr;
+    QPointer<QAbstractItemDelegate> m_lentDelegate;
+    // Whether a folder holds no folders, as last looked at; forgotten when the tree's folders change.
+    mutable QHash<QString, bool> m_childless;
+    QPersistentModelIndex m_top;
+    QList<QMetaObject::Connection> m_modelConnections;
     GdiSurface m_surface;
 };

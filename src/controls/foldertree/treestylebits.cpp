@@ -4,6 +4,7 @@
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QWidget>
@@ -38,7 +39,12 @@ void TreeStyleBits::drawPrimitive(PrimitiveElement element, const QStyleOption *
         painter->restore();
     }
     // The base style draws a branch's button only for items with children, and nothing else that matters.
-    if (!m_choices.hasButtons) branch.state &= ~(State_Children | State_Open);
+    // The item of a branch is the one just right of it.
+    const auto *view = qobject_cast<const QAbstractItemView *>(widget);
+    const bool childless =
+        (option->state & State_Children) && m_childless && view &&
+        m_childless(view->indexAt(QPoint(option->rect.right() + 2, option->rect.center().y())));
+    if (!m_choices.hasButtons || childless) branch.state &= ~(State_Children | State_Open);
     QProxyStyle::drawPrimitive(element, &branch, painter, widget);
 }
 

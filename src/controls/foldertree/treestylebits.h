@@ -2,7 +2,9 @@
 // application's style.
 #pragma once
 
+#include <QModelIndex>
 #include <QProxyStyle>
+#include <functional>
 
 struct TreeStyleChoices
 {
@@ -17,7 +19,8 @@ struct TreeStyleChoices
 // QTreeView has no switches for these; its style decides how branches, selection and hover look. This proxy
 // draws them as the choices ask: expand buttons or none, dotted branch lines, the selection over the whole
 // row or only the item, hidden while the tree lacks the focus, and the item under the pointer underlined in
-// the hot-tracking colour. Check boxes would need a checkable model: the choice is kept and draws nothing.
+// the hot-tracking colour. A folder known to hold no folders gets no button. Check boxes are the tree's
+// delegate's (TreeCheckBoxes).
 class TreeStyleBits : public QProxyStyle
 {
 public:
@@ -25,6 +28,9 @@ public:
 
     void setChoices(const TreeStyleChoices &choices) { m_choices = choices; }
     const TreeStyleChoices &choices() const { return m_choices; }
+    // Whether the item is known to have no children, asked for each item that may have some.
+    using ChildlessTest = std::function<bool(const QModelIndex &)>;
+    void setChildlessTest(ChildlessTest test) { m_childless = std::move(test); }
 
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
@@ -35,4 +41,5 @@ public:
 
 private:
     TreeStyleChoices m_choices;
+    ChildlessTest m_childless;
 };

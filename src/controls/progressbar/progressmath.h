@@ -6,7 +6,7 @@
 
 namespace ProgressMath {
 
-// How the bar's value arithmetic fails, numbered as the platform's run-time errors are.
+// How the bar's value arithmetic fails, numbered as Windows' run-time errors are.
 enum class ValueError : int { None = 0, Overflow = 6, DivisionByZero = 11 };
 
 // The percentage shown for a value: value x 100 / max + min, rounded half to even. Not clamped: the redraw

@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleHints>

@@ -2,10 +2,13 @@
 // tree it borrows from the folder-browse dialog.
 #include "controls/common/propertybag.h"
 #include "controls/foldertree/foldertreeview.h"
+#include "controls/foldertree/treecheckboxes.h"
 #include "platform/visualstyles.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,7 +35,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QDir(dir.path()).mkpath("photos/2024"));
-        QVERIFY(QDir(dir.path()).mkpath("photos/2025"));
+        QVERIFY(QDir(dir.path()).mkpath("photos/2025/raw"));
         QFile file(dir.filePath("photos/note.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(QFile::link(dir.filePath("photos"), dir.filePath("linked")));
@@ -104,6 +107,8 @@ private slots:
         log.clear();
         QTreeView *tree = view->tree();
         auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+        // Screen readers meet the folders' names and nothing of the columns the tree does not show.
+        QCOMPARE(QAccessible::queryAccessibleInterface(tree)->tableInterface()->columnCount(), 1);
         const auto current = [&] { return model->filePath(tree->currentIndex()); };
         const QModelIndex photos = model->index(dir.filePath("photos"));
         tree->expand(photos);
@@ -125,6 +130,64 @@ private slots:
         QVERIFY(!view->tree());
         QPointer<QTreeView> lent = tree;
         QTRY_VERIFY(!lent); // ends with its dialog
+    }
+
+    // Check boxes that a click or Space ticks, no button on a folder without folders, and Root's folder
+    // alone at the top.
+    void theBorrowedTreeShowsTheChoices()
+    {
+        QWidget host;
+        host.resize(320, 400);
+        auto *view = new FolderTreeView(&host);
+        view->setGeometry(10, 10, 300, 380);
+        view->readProperties(PropertyBag{{"Path", dir.filePath("photos/2024")},
+                                         {"CheckBoxes", true},
+                                         {"Root", FolderTreeView::itemList(dir.filePath("photos"))}});
+        host.show();
+        QTRY_VERIFY(view->tree());
+        QTreeView *tree = view->tree();
+        auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+        const QPersistentModelIndex photos = model->index(dir.filePath("photos")); // its row moves as sorted
+        QCOMPARE(tree->rootIndex(), photos.parent());
+        QTRY_VERIFY(model->rowCount(photos.parent()) == 2); // photos and linked
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex folder = model->index(row, 0, photos.parent());
+            QCOMPARE(tree->isRowHidden(row, photos.parent()), folder.data().toString() != "photos");
+        }
+
+        const QPersistentModelIndex y2024 = model->index(dir.filePath("photos/2024"));
+        const QPersistentModelIndex y2025 = model->index(dir.filePath("photos/2025"));
+        QTRY_VERIFY(tree->isExpanded(photos) && !tree->visualRect(y2025).isEmpty());
+        // The button's place left of each folder: empty beside 2024 once its listing is in, not beside 2025.
+        const auto buttonShown = [tree](const QModelIndex &index) {
+            const QRect item = tree->visualRect(index);
+            const QImage shot = tree->viewport()->grab().toImage();
+            const QRect place(item.left() - tree->indentation(), item.top(), tree->indentation(),
+                              item.height());
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    if (shot.pixel(x, y) != shot.pixel(place.topLeft())) return true;
+            return false;
+        };
+        QTRY_VERIFY(!buttonShown(y2024) && buttonShown(y2025));
+
+        auto *boxes = dynamic_cast<TreeCheckBoxes *>(tree->itemDelegate());
+        QVERIFY(boxes && boxes->isShown());
+        QStyleOptionViewItem item;
+        item.initFrom(tree);
+        item.rect = tree->visualRect(y2025);
+        item.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay |
+                        QStyleOptionViewItem::HasDecoration;
+        const QPoint box =
+            tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, tree).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box);
+        QVERIFY(boxes->isChecked(y2025));
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, box);
+        QVERIFY(boxes->isChecked(y2025)); // off at the first release, on again at the second
+        tree->setCurrentIndex(y2024);
+        QTest::keyClick(tree, Qt::Key_Space);
+        QVERIFY(boxes->isChecked(y2024));
+        view->closeUp();
     }
 
 private:
