@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 
+#include <atomic>
+
 namespace PictureFile {
 namespace {
 
@@ -156,27 +158,40 @@ bool tellsOfMissingData(const QString &message)
 struct DecoderMessages
 {
     static inline thread_local MissingDataWatch *watch = nullptr;
+    // Qt calls handle() and filter() on every thread from the moment each is installed, before install()
+    // has stored what they pass on to: the flags tell the other threads when it is there.
     static inline QtMessageHandler previousHandler = nullptr;
     static inline QLoggingCategory::CategoryFilter previousFilter = nullptr;
+    static inline std::atomic<bool> handlerKnown = false, filterKnown = false;
+    static inline thread_local bool installing = false;
 
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         if (watch && type == QtWarningMsg && context.category &&
             qstrcmp(context.category, JpegCategory) == 0 && tellsOfMissingData(message))
             watch->m_seen = true;
+        handlerKnown.wait(false);
         if (previousHandler) previousHandler(type, context, message);
     }
     // Logging rules may turn the reader's warnings off; the watch must still hear them.
     static void filter(QLoggingCategory *category)
     {
+        // Installing passes every category made so far through here before it knows the filter before.
+        if (!installing) filterKnown.wait(false);
         if (previousFilter) previousFilter(category);
         if (qstrcmp(category->categoryName(), JpegCategory) == 0) category->setEnabled(QtWarningMsg, true);
     }
     static void install()
     {
         static const bool installed = [] {
+            installing = true;
             previousHandler = qInstallMessageHandler(handle);
+            handlerKnown = true;
+            handlerKnown.notify_all();
             previousFilter = QLoggingCategory::installFilter(filter);
+            filterKnown = true;
+            filterKnown.notify_all();
+            installing = false;
             return true;
         }();
         (void)installed;

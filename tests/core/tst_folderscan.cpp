@@ -31,33 +31,26 @@ private slots:
         QCOMPARE(FolderScan::isJpegFileName(name), jpeg);
     }
 
+    // Files come before subfolders, depth first; hidden entries, FIFOs, broken links and symlinked folders
+    // stay out.
     void scanListsFilesBeforeSubfoldersDepthFirst()
     {
         QTemporaryDir dir;
         const QString root = dir.path();
-        for (const char *name : {"/a.jpg", "/S2/c.jpg", "/S2/T/d.jpg", "/S1/b.jpg", "/noDot"})
+        for (const char *name : {"/a.jpg", "/S2/c.jpg", "/S2/T/d.jpg", "/S1/b.jpg", "/noDot", "/.hidden.jpg",
+                                 "/.private/inside.jpg"})
             Fixtures::writeText(root + name);
+        QVERIFY(Fixtures::makeFifo(root + "/pipe.jpg"));
+        QVERIFY(QFile::link(root, root + "/loop"));
+        QVERIFY(QFile::link(root + "/missing", root + "/broken.jpg"));
+        QVERIFY(QFile::link(root + "/a.jpg", root + "/alias.jpg"));
         for (const QString &given : {root, root + "/"}) {
             QStringList files{"kept"};
             QString path = given;
             FolderScan::scanFolder(files, path, "*.*", true);
-            QCOMPARE(files, (QStringList{"kept", root + "/a.jpg", root + "/noDot", root + "/S1/b.jpg",
-                                         root + "/S2/c.jpg", root + "/S2/T/d.jpg"}));
+            QCOMPARE(files, (QStringList{"kept", root + "/a.jpg", root + "/alias.jpg", root + "/noDot",
+                                         root + "/S1/b.jpg", root + "/S2/c.jpg", root + "/S2/T/d.jpg"}));
         }
-    }
-
-    void scanLeavesOutHiddenAndSystemEntriesAndSymlinkedFolders()
-    {
-        QTemporaryDir dir;
-        const QString root = dir.path();
-        Fixtures::writeText(root + "/shown.jpg");
-        Fixtures::writeText(root + "/.hidden.jpg");
-        Fixtures::writeText(root + "/.private/inside.jpg");
-        QVERIFY(Fixtures::makeFifo(root + "/pipe.jpg"));
-        QVERIFY(QFile::link(root, root + "/loop"));
-        QVERIFY(QFile::link(root + "/missing", root + "/broken.jpg"));
-        QVERIFY(QFile::link(root + "/shown.jpg", root + "/alias.jpg"));
-        QCOMPARE(FolderScan::jpegFilesUnder(root), (QStringList{root + "/alias.jpg", root + "/shown.jpg"}));
     }
 
     // Names that are not UTF-8 cannot be listed; they are counted, a folder's whole content with its name.
