@@ -177,7 +177,7 @@ void BatchEditWindow::reportFailure(QString path, ImageFile::TagWriteFailure fai
 {
     run.reset();
     setRunning(false);
-    MsgBox::show(QStringLiteral(" The tag could not be written into \"%1\": %2. %3 of %4 files were written; "
+    MsgBox::show(QStringLiteral(" The tag could not be written into \"%1\": %2. %3 of %4 files written; "
                                 "the others keep their tags.")
                      .arg(path, TagSaving::whyNotWritten(failure))
                      .arg(written)

@@ -1,6 +1,8 @@
 // Tests of glossmark-bench: each command's rows for generated files, their tags written by Exiv2.
 #include "common/testfiles.h"
+#include "core/file_helpers.h"
 #include "core/imagefile.h"
+#include "core/tiff_helpers.h"
 
 #include <QImage>
 #include <QtTest>
@@ -31,31 +33,20 @@ Run runBench(const QStringList &args)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-void makeJpeg(const QString &path, int width = 16, int height = 12)
+QString makeJpeg(const QString &path, int width = 16, int height = 12)
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QVERIFY(image.save(path, "JPEG"));
+    return Fixtures::writePicture(path, width, height);
 }
 
 // Tags go in through Exiv2, so what the reader under test finds was not written by the code under test.
 void setComment(const QString &path, const QString &text)
 {
-    QByteArray bytes; // UTF-16LE with its terminator, as the Windows tags hold text
-    for (QChar c : text + QChar(0))
-        bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const QByteArray bytes = TestTiff::xpField(0x9C9C, text).bytes;
     auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
     image->readMetadata();
     const Exiv2::DataValue value(reinterpret_cast<const Exiv2::byte *>(bytes.constData()), bytes.size());
     image->exifData().add(Exiv2::ExifKey(0x9C9C, "Image"), &value);
     image->writeMetadata();
-}
-
-void writeText(const QString &path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("no picture") > 0);
 }
 
 } // namespace
@@ -76,7 +67,7 @@ private slots:
         setComment(tree + "/a.jpg", "Hello");
         makeJpeg(tree + "/B.JPG");
         setComment(tree + "/B.JPG", "tab\there\r\nnext \\ end 写真");
-        writeText(tree + "/e.jfif");
+        Fixtures::writeText(tree + "/e.jfif");
         for (const char *name : {"photo.Jpg", ".hidden.jpg", ".secret/f.jpg", "Sub/g.JPEG"})
             makeJpeg(tree + "/" + name);
     }
@@ -121,7 +112,7 @@ private slots:
         QCOMPARE(run.lines[1].split(u'\t').mid(0, 4), (QStringList{"tall.jpg", "9", "21", "1.50 KB"}));
 
         makeJpeg(root + "/b wide.jpg", 300, 100);
-        writeText(root + "/a.JPG");
+        Fixtures::writeText(root + "/a.JPG");
         const Run thumbnails = runBench({"thumbnails", "--save", root, root});
         QCOMPARE(thumbnails.lines,
                  (QStringList{"a.JPG\tfailed", "b wide.jpg\tmade\t126x42", "wide.jpg\tmade\t40x30"}));

@@ -1,8 +1,11 @@
-// Tests of the shared common dialog: the real Qt file dialog it shows and what it gives back.
+// Tests of the dialogs the platform shows: the message box seam and the real box behind it, and the shared
+// common dialog, the real Qt file dialog it shows and what it gives back.
 #include "platform/commondialog.h"
+#include "platform/msgbox.h"
 
 #include "common/modaldialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +14,7 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -18,10 +22,30 @@ const QString JpegFilter = "JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif)|*.jpg;*.jp
 
 } // namespace
 
-class TestCommonDialog : public QObject
+class TestDialogs : public QObject
 {
     Q_OBJECT
 private slots:
+    // A responder sees prompt, style and the default title; without one the real box answers, and closing it
+    // counts as Cancel.
+    void answersThroughTheResponderOrTheBox()
+    {
+        QList<MsgBox::Call> calls;
+        MsgBox::setResponder([&calls](const MsgBox::Call &c) {
+            calls.append(c);
+            return MsgBox::No;
+        });
+        QCOMPARE(MsgBox::show(" File not found.", MsgBox::YesNoCancel | MsgBox::Question), MsgBox::No);
+        MsgBox::setResponder({});
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls[0].prompt, QString(" File not found."));
+        QCOMPARE(calls[0].style, MsgBox::YesNoCancel | MsgBox::Question);
+        QCOMPARE(calls[0].title, QString("Glossmark 1.0"));
+
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel), MsgBox::Cancel);
+    }
+
     void openListsMatchingFilesWhateverTheirCase()
     {
         QTemporaryDir dir;
@@ -55,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCommonDialog)
+QTEST_MAIN(TestDialogs)
 #include "tst_commondialog.moc"

@@ -1,7 +1,10 @@
-// Tests of the registry of loaded windows: single instances, loading order, closing and the end of the
-// program.
+// Tests of the program's windows: the registry of loaded windows (single instances, loading order, closing
+// and the end of the program) and the subclassing engine (which events reach the callback, when, and with
+// what result).
 #include "platform/forms.h"
+#include "platform/messagehook.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QTest>
 
@@ -21,6 +24,24 @@ protected:
         closings->append(label);
         if (refuse) event->ignore();
     }
+};
+
+// A widget that logs its own handling of two user events, and says it handled them.
+class LoggingWidget : public QWidget
+{
+public:
+    explicit LoggingWidget(QStringList *log) : m_log(log) {}
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::User && e->type() != QEvent::User + 1) return QWidget::event(e);
+        *m_log << QStringLiteral("own %1").arg(int(e->type()) - QEvent::User);
+        return true;
+    }
+
+private:
+    QStringList *m_log;
 };
 
 } // namespace
@@ -61,6 +82,39 @@ private slots:
         QVERIFY(Forms::unload(c));
         QCOMPARE(ends, 1);
         QCOMPARE(closings, (QStringList{"C", "A", "C"}));
+    }
+
+    // User event 0 is handled before the widget sees it, user event 1 seen after, with the widget's result;
+    // registering twice changes nothing, and once stopped the widget handles everything itself again.
+    void callbackSeesRegisteredEventsAroundTheWidget()
+    {
+        QStringList log;
+        LoggingWidget w(&log);
+        WindowSubclasser hook([&](bool before, bool &handled, bool &result, QWidget *, QEvent *e) {
+            if (e->type() < QEvent::User) return;
+            const int user = int(e->type()) - QEvent::User;
+            log << QStringLiteral("%1 %2 result %3")
+                       .arg(before ? "before" : "after")
+                       .arg(user)
+                       .arg(int(result));
+            handled = before && user == 0;
+        });
+        hook.start(&w);
+        hook.addEvent(&w, QEvent::User, WindowSubclasser::BeforeAndAfter);
+        hook.addEvent(&w, QEvent::User + 1, WindowSubclasser::BeforeAndAfter);
+        hook.addEvent(&w, QEvent::User + 1, WindowSubclasser::BeforeAndAfter);
+        const auto send = [&w] {
+            for (int user : {0, 1}) {
+                QEvent e(QEvent::Type(QEvent::User + user));
+                QApplication::sendEvent(&w, &e);
+            }
+        };
+        send();
+        QCOMPARE(log, (QStringList{"before 0 result 0", "before 1 result 0", "own 1", "after 1 result 1"}));
+        hook.stop(&w);
+        log.clear();
+        send();
+        QCOMPARE(log, (QStringList{"own 0", "own 1"}));
     }
 
 private:

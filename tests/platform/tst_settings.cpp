@@ -1,7 +1,12 @@
-// Tests of the settings store: one file per application name, missing values and immediate writes.
+// Tests of the settings files: the settings store, one file per application name written at once, and the
+// INI writer, which changes one value and keeps every other line in its place and its bytes.
+#include "core/fixtures.h"
+#include "platform/inifile.h"
 #include "platform/settings.h"
 
-#include <QFile>
+#include "common/testfiles.h"
+
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestSettings : public QObject
@@ -15,14 +20,50 @@ private slots:
         const QString value = "/photos/a, b; c=d/ümlaut";
         Settings::saveSetting(Settings::ProgramName, "settings", "startpath", value);
         const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/glossmark/";
-        QFile file(folder + "glossmark.ini");
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("[settings]\nstartpath="));
+        QVERIFY(TestFiles::contentOf(folder + "glossmark.ini").contains("[settings]\nstartpath="));
         QCOMPARE(Settings::getSetting(Settings::ProgramName, "settings", "startpath"), value);
 
         Settings::saveSetting(Settings::ApplicationTitle, "settings", "startpath", "/a.jpg");
         QVERIFY(QFile::exists(folder + "Glossmark 1.0.ini"));
         QCOMPARE(Settings::getSetting(Settings::ProgramName, "settings", "startpath"), value);
+    }
+
+    void changesOneValueAndKeepsTheOtherLines_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray head = "; mine\n[Other]\nMaximized=x\n", tail = "\n[End]\nk=v\n";
+        const QByteArray file = head + "[main]\nMAXIMIZED = False\nLast Path=/a\n" + tail;
+        const auto row = [&](const char *name, const QString &section, const QString &key,
+                             const QString &value, const QByteArray &after, const QByteArray &before = {}) {
+            QTest::newRow(name) << (before.isNull() ? file : before) << section << key << value << after;
+        };
+        row("replaced, names matched without case", "Main", "Maximized", "True",
+            head + "[main]\nMaximized=True\nLast Path=/a\n" + tail);
+        row("added after the section's last line", "Main", "Window Position", "1, 2, 3, 4",
+            head + "[main]\nMAXIMIZED = False\nLast Path=/a\nWindow Position=1, 2, 3, 4\n" + tail);
+        row("empty value deletes the key", "Main", "last path", "",
+            head + "[main]\nMAXIMIZED = False\n" + tail);
+        row("new section at the end, line breaks kept", "Main", "Maximized", "False",
+            "[A]\r\nk=v\r\n[Main]\r\nMaximized=False\r\n", "[A]\r\nk=v\r\n");
+        row("other lines' bytes that are not UTF-8 kept, the new one UTF-8", "Main", "Last Path",
+            "/caf\u00e9", "; caf\xe9\n[Main]\nLast Path=/caf\xc3\xa9\nOld=\xff\xfe\n",
+            "; caf\xe9\n[Main]\nLast Path=/\nOld=\xff\xfe\n");
+    }
+    void changesOneValueAndKeepsTheOtherLines()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir.filePath("glossmark.ini"), before);
+        QCOMPARE(IniFile::writeValue(section, key, value, path), 1);
+        QCOMPARE(TestFiles::contentOf(path), after);
     }
 };
 

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(
             said(record_),
             QStringList{QString(" The tag could not be written into \"%1\": the file is read-only. 1 of 3 "
-                                "files were written; the others keep their tags. | Error")
+                                "files written; the others keep their tags. | Error")
                             .arg(files[1])});
         // The run took a file per turn of the event loop: the turn after the failure wrote nothing.
         bool turned = false;

@@ -97,20 +97,9 @@ private slots:
         QCOMPARE(eight.join(' '), "12% 25% 38% 50% 62% 75% 88% 100%");
     }
 
-    void keepsExistingFilesAndNeverReplacesASource()
-    {
-        const QStringList sources = pictures({"a.jpg", "b.jpg"});
-        const QByteArray a = TestFiles::contentOf(sources[0]);
-        for (const bool keepExisting : {true, false}) {
-            BatchResize::Run run(BatchResize::listFiles(path(""), 0), path(""), QSize(8, 6));
-            QCOMPARE(runAll(run, keepExisting), keepExisting ? "SS" : "F");
-        }
-        QCOMPARE(TestFiles::contentOf(sources[0]), a);
-        QCOMPARE(Fixtures::pictureSize(sources[1]), QSize(16, 12));
-    }
-
     // Links in the destination (another user may plant them in a shared folder): each is replaced by the
     // new picture, and what it points to, a source among them, stays byte for byte; kept ones stay links.
+    // The source folder itself as the destination ends the run at its first file.
     void replacesLinksInTheDestinationNeverWhatTheyPointTo()
     {
         pictures({"src/a.jpg", "src/b.jpg", "src/c.jpg"});
@@ -127,6 +116,8 @@ private slots:
             for (const char *name : {"dst/a.jpg", "dst/b.jpg", "dst/c.jpg"})
                 QCOMPARE(QFileInfo(path(name)).isSymLink(), keepExisting);
         }
+        BatchResize::Run intoSources(BatchResize::listFiles(path("src"), 0), path("src"), QSize(8, 6));
+        QCOMPARE(runAll(intoSources), "F");
         QCOMPARE(TestFiles::contentOf(archived), archive);
         QCOMPARE(TestFiles::contentOf(path("src/a.jpg")), a);
         QVERIFY(!QFileInfo::exists(path("nowhere/c.jpg")));

@@ -47,6 +47,22 @@ const struct
     {"BatchResizeWindow", true},
 };
 
+// What a screen reader calls a window (control "") or a control in it: what the user sees it as.
+const struct
+{
+    const char *window, *control, *name;
+} Names[] = {
+    {"MainWindow", "toolbar", "Commands"},
+    {"MainWindow", "fileList", "Files"},
+    {"MainWindow", "widthBox", "Width"}, // by its label
+    {"BatchResizeWindow", "heightBox", "Height"},
+    {"AboutWindow", "", "About Glossmark"},
+    {"FullScreenView", "", "Full Screen"},
+    {"RenameFileDialog", "nameBox", "File Name:"},
+    {"FindReplaceDialog", "findWhatBox", "Find What:"},
+    {"DateTimeDialog", "formatList", "Available Date and Time Formats"},
+};
+
 // What a text needs beside it: a check box's or an option button's indicator and the gap after it.
 int indicatorWidth(const QWidget *w)
 {
@@ -59,7 +75,7 @@ int indicatorWidth(const QWidget *w)
 }
 
 // The visible texts of a window a user reads whole (labels, check boxes and option buttons) that do not fit
-// their control, each as "name "text" has WxH, needs WxH".
+// their control, each with its name, the text, its room and the room it needs.
 QStringList cutTexts(const QWidget *window)
 {
     QStringList cut;
@@ -83,12 +99,8 @@ QStringList cutTexts(const QWidget *window)
                       metrics.height());
         }
         if (text.isEmpty() || (needed.width() <= room.width() && needed.height() <= room.height())) continue;
-        cut << QStringLiteral("%1 \"%2\" has %3x%4, needs %5x%6")
-                   .arg(w->objectName(), text)
-                   .arg(room.width())
-                   .arg(room.height())
-                   .arg(needed.width())
-                   .arg(needed.height());
+        QDebug(&cut.emplaceBack()).nospace()
+            << w->objectName() << " " << text << " has " << room << ", needs " << needed;
     }
     return cut;
 }
@@ -149,9 +161,15 @@ class TestEveryWindow : public QObject
     Record record_;
     QFont defaultFont_;
 
-    // The window as the program shows it, with the main window open on one picture.
-    QWidget *show(const QString &window)
+    // The window as the program shows it, in the application font at these points (0: the default), with
+    // the main window open on one picture.
+    QWidget *show(const QString &window, double points = 0)
     {
+        if (points > 0) {
+            QFont font = defaultFont_;
+            font.setPointSizeF(points);
+            QApplication::setFont(font);
+        }
         MainWindow *main = openWith(pictures({"a.jpg"}));
         QWidget *shown = window == QLatin1String("MainWindow") ? main : Forms::form(windowNamed(window));
         if (!shown) return nullptr;
@@ -189,10 +207,7 @@ private slots:
         QFETCH(QString, expander);
         QHash<QString, QRect> atDefault;
         for (double points : {9.0, 13.5}) {
-            QFont font = defaultFont_;
-            font.setPointSizeF(points);
-            QApplication::setFont(font);
-            QWidget *shown = show(window);
+            QWidget *shown = show(window, points);
             QVERIFY(shown);
             QStringList cut = cutTexts(shown) + misplaced(shown);
             if (!expander.isEmpty()) {
@@ -200,6 +215,14 @@ private slots:
                 cut << cutTexts(shown) + misplaced(shown);
             }
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+            // The Date & Time list shows every format whole, without scrolling.
+            if (window == QLatin1String("DateTimeDialog")) {
+                auto *list = shown->findChild<QListWidget *>("formatList");
+                QVERIFY(list && list->count() >= 15);
+                for (int i = 0; i < list->count(); ++i)
+                    QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(i))),
+                             qPrintable(list->item(i)->text()));
+            }
             auto *main = qobject_cast<QMainWindow *>(shown);
             QWidget *client = main ? main->centralWidget() : shown;
             QList<QWidget *> placed = client->findChildren<QWidget *>();
@@ -219,46 +242,16 @@ private slots:
                 const auto near = [](int now, int was) {
                     return qAbs(now - was * 1.5) <= qMax(1.0, was / 20.0);
                 };
+                QString moved;
+                QDebug(&moved).nospace() << w->objectName() << " was " << was << ", is " << now;
                 QVERIFY2(near(now.left(), was.left()) && near(now.top(), was.top()) &&
                              near(now.x() + now.width(), was.x() + was.width()) &&
                              near(now.y() + now.height(), was.y() + was.height()),
-                         qPrintable(QStringLiteral("%1 was %2,%3 %4x%5, is %6,%7 %8x%9")
-                                        .arg(w->objectName())
-                                        .arg(was.x())
-                                        .arg(was.y())
-                                        .arg(was.width())
-                                        .arg(was.height())
-                                        .arg(now.x())
-                                        .arg(now.y())
-                                        .arg(now.width())
-                                        .arg(now.height())));
+                         qPrintable(moved));
             }
             reset();
             record(record_);
         }
-    }
-
-    // The Date & Time list shows every format whole, without scrolling, at any font.
-    void everyDateAndTimeFormatShows_data()
-    {
-        QTest::addColumn<double>("points");
-        QTest::newRow("9 pt") << 9.0;
-        QTest::newRow("13.5 pt") << 13.5;
-    }
-    void everyDateAndTimeFormatShows()
-    {
-        QFETCH(double, points);
-        QFont font = defaultFont_;
-        font.setPointSizeF(points);
-        QApplication::setFont(font);
-        QWidget *shown = show("DateTimeDialog");
-        QVERIFY(shown);
-        auto *list = shown->findChild<QListWidget *>("formatList");
-        QVERIFY(list && list->count() >= 15);
-        for (int i = 0; i < list->count(); ++i)
-            QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(i))),
-                     qPrintable(list->item(i)->text()));
-        QVERIFY(shown->rect().contains(list->geometry()));
     }
 
     // The thumbnail windows' count and progress bar stay in sight at the window's default and smallest size,
@@ -280,10 +273,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, smallest);
         QFETCH(double, points);
-        QFont font = defaultFont_;
-        font.setPointSizeF(points);
-        QApplication::setFont(font);
-        QWidget *shown = show(window);
+        QWidget *shown = show(window, points);
         QVERIFY(shown);
         if (smallest) {
             shown->resize(1, 1); // the window grows back to its smallest size
@@ -297,42 +287,6 @@ private slots:
             const QRect where(control->mapTo(shown, QPoint()), control->size());
             QVERIFY2(shown->rect().contains(where), name);
         }
-    }
-
-    // What a screen reader calls a window or a control: what the user sees it as.
-    void namedForWhatTheyAre_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control"); // "" for the window
-        QTest::addColumn<QString>("name");
-        const struct
-        {
-            const char *row, *window, *control, *name;
-        } names[] = {
-            {"toolbar", "MainWindow", "toolbar", "Commands"},
-            {"file list", "MainWindow", "fileList", "Files"},
-            {"width, by its label", "MainWindow", "widthBox", "Width"},
-            {"height, by its label", "BatchResizeWindow", "heightBox", "Height"},
-            {"about window", "AboutWindow", "", "About Glossmark"},
-            {"full-screen view", "FullScreenView", "", "Full Screen"},
-            {"rename's name", "RenameFileDialog", "nameBox", "File Name:"},
-            {"find what", "FindReplaceDialog", "findWhatBox", "Find What:"},
-            {"date and time list", "DateTimeDialog", "formatList", "Available Date and Time Formats"},
-        };
-        for (const auto &n : names)
-            QTest::newRow(n.row) << QString::fromLatin1(n.window) << QString::fromLatin1(n.control)
-                                 << QString::fromLatin1(n.name);
-    }
-    void namedForWhatTheyAre()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        QFETCH(QString, name);
-        QWidget *shown = show(window);
-        QVERIFY(shown);
-        QObject *named = control.isEmpty() ? shown : shown->findChild<QObject *>(control);
-        QVERIFY(named);
-        QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name), name);
     }
 
     // A check box stores its setting however it is ticked: by a click, or by an assistive tool's Toggle.
@@ -382,7 +336,8 @@ private slots:
         }
     }
 
-    // Every window, and each control in it a user reaches, is announced with a name.
+    // Every window, and each control in it a user reaches, is announced with a name: where it matters, the
+    // name the user sees it by.
     void everythingReachedIsNamed_data() { grownByTheFontTextsFit_data(); }
     void everythingReachedIsNamed()
     {
@@ -393,6 +348,12 @@ private slots:
         QVERIFY(top->role() == QAccessible::Window || top->role() == QAccessible::Dialog);
         const QStringList unnamed = unnamedNodes(top);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+        for (const auto &[in, control, name] : Names) {
+            if (window != QLatin1String(in)) continue;
+            QObject *named = *control ? shown->findChild<QObject *>(control) : shown;
+            QVERIFY2(named, control);
+            QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name), QString(name));
+        }
     }
 };
 

@@ -18,12 +18,21 @@ const QStringList BagKeys = QString("Appearance CheckBoxes Enabled FolderFlags F
                                     "HasButtons HideSelection HotTracking Path Root Theme")
                                 .split(' ');
 
-// The control's events in the order they come.
-void record(FolderTreeView *view, QStringList &log)
+// The control restored from the bag in the host, which then shows; its events go to the log in the order
+// they come.
+FolderTreeView *show(QWidget &host, const PropertyBag &bag, QStringList *log = nullptr)
 {
-    QObject::connect(view, &FolderTreeView::Status, [&log](const QString &s) { log << "Status " + s; });
-    QObject::connect(view, &FolderTreeView::PathChange,
-                     [&log](const QString &p) { log << "PathChange " + p; });
+    host.resize(320, 400);
+    auto *view = new FolderTreeView(&host);
+    view->setGeometry(10, 10, 300, 380);
+    view->readProperties(bag);
+    if (log) {
+        QObject::connect(view, &FolderTreeView::Status, [log](const QString &s) { *log << "Status " + s; });
+        QObject::connect(view, &FolderTreeView::PathChange,
+                         [log](const QString &p) { *log << "PathChange " + p; });
+    }
+    host.show();
+    return view;
 }
 
 } // namespace
@@ -95,12 +104,7 @@ private slots:
     {
         QStringList log; // outlives the host, whose end still reports to it
         QWidget host;
-        host.resize(320, 400);
-        auto *view = new FolderTreeView(&host);
-        view->setGeometry(10, 10, 300, 380);
-        view->readProperties(PropertyBag{{"Path", dir.filePath("photos")}, {"Theme", 2}});
-        record(view, log);
-        host.show();
+        FolderTreeView *view = show(host, {{"Path", dir.filePath("photos")}, {"Theme", 2}}, &log);
         QTRY_VERIFY(view->tree());
         QCOMPARE(log,
                  QStringList({"PathChange " + dir.filePath("photos/"), "Status SystemTreeView Initalized"}));
@@ -137,13 +141,9 @@ private slots:
     void theBorrowedTreeShowsTheChoices()
     {
         QWidget host;
-        host.resize(320, 400);
-        auto *view = new FolderTreeView(&host);
-        view->setGeometry(10, 10, 300, 380);
-        view->readProperties(PropertyBag{{"Path", dir.filePath("photos/2024")},
-                                         {"CheckBoxes", true},
-                                         {"Root", FolderTreeView::itemList(dir.filePath("photos"))}});
-        host.show();
+        FolderTreeView *view = show(host, {{"Path", dir.filePath("photos/2024")},
+                                           {"CheckBoxes", true},
+                                           {"Root", FolderTreeView::itemList(dir.filePath("photos"))}});
         QTRY_VERIFY(view->tree());
         QTreeView *tree = view->tree();
         auto *model = qobject_cast<QFileSystemModel *>(tree->model());

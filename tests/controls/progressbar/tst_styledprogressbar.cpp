@@ -1,5 +1,7 @@
-// Tests of the progress bar control: its value, its property bag and what screen readers see.
+// Tests of the progress bar control: its value and the arithmetic of its percentage and colours, its property
+// bag and what screen readers see.
 #include "controls/common/propertybag.h"
+#include "controls/progressbar/progressmath.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "platform/syscolors.h"
 
@@ -15,6 +17,41 @@ class TestStyledProgressBar : public QObject
     Q_OBJECT
 private slots:
     void init() { SysColors::reset(); }
+
+    // "back" is the value read back once the redraw has lowered the percentage to 100.
+    void valuesBecomePercentagesHalfToEven_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("percentage");
+        QTest::addColumn<int>("back");
+        QTest::newRow("1 of 8: tie down") << 1 << 8 << 0 << 12 << 1;
+        QTest::newRow("3 of 8: tie up") << 3 << 8 << 0 << 38 << 3;
+        QTest::newRow("above max") << 15 << 10 << 0 << 150 << 10;
+        QTest::newRow("min adds, then divides") << 50 << 100 << 10 << 60 << 6;
+        QTest::newRow("negative min does not divide") << 70 << 100 << -10 << 60 << 60;
+    }
+    void valuesBecomePercentagesHalfToEven()
+    {
+        QFETCH(int, value);
+        QFETCH(int, max);
+        QFETCH(int, min);
+        QFETCH(int, percentage);
+        QCOMPARE(ProgressMath::percentageForValue(value, max, min), std::optional(percentage));
+        const int shown = ProgressMath::clampedPercentage(percentage);
+        QTEST(*ProgressMath::valueForPercentage(shown, max, min), "back");
+    }
+
+    void mixesColours()
+    {
+        // (255 - 150) * 0x80 / 255 = 52.7, truncated before 150 is added.
+        QCOMPARE(ProgressMath::lightenColor(0x00000080, 150), 0x009696CAu);
+        // 200 / 255 of 0xFF is 200.0; 100 / 255 of 0x80 is 50.196.
+        QCOMPARE(ProgressMath::blendColors(0x008000FF, 0, 200), 0x006400C8u);
+        SysColors::set(SysColors::ButtonFace, 0x00102030);
+        QCOMPARE(ProgressMath::blendColors(0x8000000F, 0x00FFFFFF, 255), 0x00102030u);
+    }
 
     // A value the arithmetic refuses changes nothing, and its error comes back to the caller.
     void aRefusedValueChangesNothing_data()

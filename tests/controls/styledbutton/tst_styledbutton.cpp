@@ -1,7 +1,10 @@
 // Tests of the styled push button as hosts and users meet it: its property bag, its input and hover
-// sequences, and what accessibility tools see.
+// sequences, what accessibility tools see, its tooltip window (made when the pointer enters, shown while the
+// host window is inactive too, gone when it leaves) and its about box.
 #include "common/controlfixture.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "controls/styledbutton/styledbuttonabout.h"
+#include "controls/styledbutton/styledbuttontip.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
 
@@ -11,6 +14,7 @@
 #include <QFont>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <functional>
@@ -31,6 +35,27 @@ struct Recorder : QObject
     QStringList log;
 };
 
+// Records the tip window's showing and hiding in order.
+struct ShowLog : QObject
+{
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) log << "shown";
+        if (event->type() == QEvent::Hide) log << "hidden";
+        return false;
+    }
+    QStringList log;
+};
+
+// Whether any pixel of the area is of this colour.
+bool inks(const QImage &image, const QRect &area, QRgb colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == colour) return true;
+    return false;
+}
+
 } // namespace
 
 class TestStyledButton : public QObject
@@ -47,6 +72,11 @@ private slots:
     void propertyBagRoundTrip()
     {
         StyledButton button;
+        button.setObjectName("okButton");
+        QCOMPARE(button.caption(), "okButton"); // a new button is captioned with its name until it is set
+        button.setCaption("OK");
+        button.setObjectName("cancelButton");
+        QCOMPARE(button.caption(), "OK");
         button.readProperties(PropertyBag{});
         QCOMPARE(button.caption(), "StyledButton");
         const QStringList writeOrder =
@@ -171,16 +201,6 @@ private slots:
         QCOMPARE(r.log, expected);
     }
 
-    void newButtonIsCaptionedWithItsName()
-    {
-        StyledButton button;
-        button.setObjectName("okButton");
-        QCOMPARE(button.caption(), "okButton");
-        button.setCaption("OK");
-        button.setObjectName("cancelButton");
-        QCOMPARE(button.caption(), "OK");
-    }
-
     // A new system palette redraws the button in the new system colours.
     void followsTheSystemColours()
     {
@@ -222,6 +242,113 @@ private slots:
         QCOMPARE(face->text(QAccessible::Description), "Pick a folder");
     }
 
+    // A top-most window that any click hides.
+    void aboutBoxShowsUntilAnyClick()
+    {
+        SysColors::set(SysColors::ButtonFace, Bgr::rgb(240, 240, 240));
+        StyledButton button;
+        button.readProperties(PropertyBag{});
+        button.about();
+        auto *box = button.findChild<StyledButtonAbout *>();
+        QVERIFY(box && box->isVisible() && box->isWindow());
+        QCOMPARE(box->windowTitle(), "About StyledButton 1.0");
+        QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        QImage image = box->grab().toImage();
+        // The Close button's caption is blue; the version line is centred on y = 45 although its rectangle's
+        // bottom lies above its top.
+        QVERIFY(inks(image, QRect(290, 80, 70, 26), qRgb(0, 0, 255)));
+        QVERIFY(inks(image, QRect(160, 38, 140, 15), qRgb(0, 0, 0)));
+        // The Close button's face runs from the face + 15 at its top to the face - 15 at its bottom; the
+        // first and last of its 27 rows lie under the outline.
+        QCOMPARE(image.pixel(300, 81), qRgb(254, 254, 254));
+        QCOMPARE(image.pixel(300, 105), qRgb(226, 226, 226));
+
+        // Pressing anywhere shows the pressed look, and the click hides the box.
+        QTest::mousePress(box, Qt::RightButton, {}, QPoint(30, 130));
+        image = box->grab().toImage();
+        QCOMPARE(image.pixel(300, 81), qRgb(226, 226, 226));
+        QCOMPARE(image.pixel(300, 105), qRgb(254, 254, 254));
+        QTest::mouseRelease(box, Qt::RightButton, {}, QPoint(30, 130));
+        QVERIFY(!box->isVisible());
+    }
+
+    void shownWhileTheHostIsInactiveAndGoneOnLeave()
+    {
+        StyledButton *button = withTip();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        sendMouse(button, QEvent::MouseMove);
+        QVERIFY(button->toolTipWindow());
+        QTRY_VERIFY(button->toolTipWindow()->isVisible());
+        QCOMPARE(button->toolTip(), ""); // the button holds the tip while the pointer is over it
+        button->hide();                  // a hidden button shows no tip
+        QVERIFY(!button->toolTipWindow()->isVisible());
+        sendLeave(button);
+        QVERIFY(!button->toolTipWindow());
+        QCOMPARE(button->toolTip(), "Save the tags");
+    }
+
+    // The setter makes the tip window at once; the window takes the host's text, which leaves the host.
+    void setterMakesTheTipFromTheHostsText()
+    {
+        StyledButton *button = withTip();
+        QSignalSpy reports(button, &StyledButton::propertyChanged);
+        button->setToolTipText("Choose");
+        QVERIFY(button->toolTipWindow());
+        QCOMPARE(button->toolTip(), "");
+        QCOMPARE(button->toolTipText(), "Save the tags");
+        QCOMPARE(reports.count(), 1);
+        QCOMPARE(reports.first().first().toString(), "ToolTipText");
+    }
+
+    // The tip shows after the pointer rests for a double-click time and goes after ten of them, or at once
+    // on a press.
+    void hidesOnAPressAndAfterItsTime()
+    {
+        StyledButton *button = withTip();
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const auto restore = qScopeGuard(
+            [hints, was = hints->mouseDoubleClickInterval()] { hints->setMouseDoubleClickInterval(was); });
+        hints->setMouseDoubleClickInterval(30);
+        sendMouse(button, QEvent::MouseMove);
+        ShowLog shows;
+        button->toolTipWindow()->installEventFilter(&shows);
+        QTRY_COMPARE(shows.log, QStringList{"shown"});
+        sendMouse(button, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(shows.log, (QStringList{"shown", "hidden"}));
+        sendMouse(button, QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
+        sendLeave(button);
+
+        sendMouse(button, QEvent::MouseMove);
+        shows.log.clear();
+        button->toolTipWindow()->installEventFilter(&shows);
+        QTRY_COMPARE(shows.log, (QStringList{"shown", "hidden"}));
+        QVERIFY(button->toolTipWindow()); // the window stays until the pointer leaves
+    }
+
+    void balloonOnlyForTypeOne_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("balloon");
+        QTest::newRow("0 rectangle") << 0 << false;
+        QTest::newRow("1 balloon") << 1 << true;
+        QTest::newRow("2 rectangle") << 2 << false;
+        QTest::newRow("-1 rectangle") << -1 << false;
+    }
+    void balloonOnlyForTypeOne()
+    {
+        StyledButton *button = withTip();
+        QFETCH(int, type);
+        QFETCH(bool, balloon);
+        button->setToolTipType(type);
+        sendMouse(button, QEvent::MouseMove);
+        QVERIFY(button->toolTipWindow());
+        QCOMPARE(button->toolTipWindow()->isBalloon(), balloon);
+    }
+
 private:
     // A style-5 button as a host window restores it, shown in the active host, the pointer off the buttons.
     StyledButton *place(const QString &caption, int buttonType = 0, bool enabled = true)
@@ -231,6 +358,13 @@ private:
         bag.writeProperty("Enabled", enabled, true);
         auto *button = placeControl<StyledButton>(*m_host, bag, {0, 0, 75, 23});
         QTest::mouseMove(m_host->windowHandle(), QPoint(150, 80));
+        return button;
+    }
+    // Such a button with a tip.
+    StyledButton *withTip()
+    {
+        StyledButton *button = place("OK");
+        button->setToolTip("Save the tags");
         return button;
     }
 

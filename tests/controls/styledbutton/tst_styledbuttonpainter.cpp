@@ -1,5 +1,6 @@
-// Tests of the styled push button's themed face, icon and caption placement and window regions, on a surface
-// without a widget.
+// Tests of the styled push button's painter on a surface without a widget: each style's defining pixels in
+// each state, the themed face, icon and caption placement, and the gallery of every style with its window
+// region.
 #include "common/pixels.h"
 #include "controls/common/textengine.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
@@ -16,6 +17,8 @@ using namespace StyledButtonPrimitives;
 
 namespace {
 
+constexpr quint32 Ground = rgb(1, 2, 3); // the surface's own background, which no face uses
+
 StyledButtonFace shownFace(int style)
 {
     StyledButtonFace face;
@@ -23,6 +26,24 @@ StyledButtonFace shownFace(int style)
     face.style = style;
     face.caption = "";
     return face;
+}
+
+// Styles 7 to 9 in the button's own colours BackColor (236, 233, 216) and HighlightColor (49, 106, 197),
+// the others in the system's.
+GdiSurface paint(int style, int state, bool focused, bool isDefault = false, bool custom = true,
+                 QSize size = {75, 23})
+{
+    GdiSurface surface(size.width(), size.height());
+    StyledButtonFace face = shownFace(style);
+    face.state = state;
+    face.hasFocus = focused;
+    face.displayAsDefault = isDefault;
+    face.useCustomColors = custom && style >= 7;
+    face.backColor = rgb(236, 233, 216);
+    face.highlightColor = rgb(49, 106, 197);
+    face.surfaceBackground = Ground;
+    StyledButtonPainter::refresh(surface, face);
+    return surface;
 }
 
 QImage solidIcon(QRgb colour)
@@ -78,13 +99,120 @@ class TestStyledButtonPainter : public QObject
 private slots:
     void init()
     {
+        SysColors::reset();
         SysColors::set(SysColors::ButtonFace, rgb(236, 233, 216));
         SysColors::set(SysColors::ButtonShadow, rgb(172, 168, 153));
-        SysColors::set(SysColors::Window, rgb(255, 255, 255));
         SysColors::set(SysColors::Highlight, rgb(49, 106, 197));
-        SysColors::set(SysColors::ButtonText, rgb(0, 0, 0));
-        SysColors::set(SysColors::GrayText, rgb(172, 168, 153));
         VisualStyles::setAvailable(true);
+    }
+
+    void definingPixels_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("isDefault");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Probes>("expected");
+        const auto row = [](const char *name, int style, int state, bool focused, bool isDefault,
+                            QSize size = {75, 23}) -> QTestData & {
+            return QTest::newRow(name) << style << state << focused << isDefault << size;
+        };
+        row("0 default button outlined", 0, 1, false, true) << Probes{{74, 22, 0}};
+        row("1 pressed sunken", 1, 3, false, false) << Probes{{0, 0, rgb(172, 168, 153)}};
+        row("3 hot face, halves to even", 3, 2, false, false) << Probes{{30, 10, rgb(204, 200, 184)}};
+        row("4 normal, blends truncate", 4, 1, false, false) << Probes{{74, 22, rgb(238, 235, 220)}};
+        // Style 5, the system's buttons: the chamfered corner keeps the face, its neighbours blend toward it.
+        row("5 normal", 5, 1, false, false) << Probes{{0, 0, rgb(236, 233, 216)}, {1, 1, rgb(72, 110, 144)}};
+        row("5 focused", 5, 1, true, false) << Probes{{2, 1, rgb(206, 231, 255)}};
+        row("5 hot, focus makes no difference", 5, 2, true, true) << Probes{{30, 21, rgb(229, 151, 16)}};
+        row("5 pressed", 5, 3, true, false) << Probes{{30, 5, rgb(228, 227, 220)}};
+        row("5 disabled", 5, 4, true, true) << Probes{{30, 11, rgb(245, 244, 234)}};
+        // Style 7: the outline comes from BackColor, the band from HighlightColor.
+        row("7 normal", 7, 1, false, false) << Probes{{30, 1, rgb(255, 254, 237)}};
+        row("7 normal with focus draws the band", 7, 1, true, false) << Probes{{30, 1, rgb(70, 127, 218)}};
+        row("7 pressed keeps the background", 7, 3, true, false) << Probes{{0, 0, Ground}};
+        row("8 normal with focus darkens the outline", 8, 1, true, false)
+            << Probes{{30, 0, rgb(140, 137, 120)}};
+        row("8 pressed ignores the focus", 8, 3, true, false) << Probes{{30, 0, rgb(188, 185, 168)}};
+        row("8 outer diagonal one shade past the shadow", 8, 1, true, false) << Probes{
+            {71, 22, rgb(161, 158, 141)}, {72, 22, rgb(176, 173, 156)}, {74, 20, rgb(176, 173, 156)}};
+        // Style 9: every colour a shift of the state's face, clamped at 0.
+        row("9 pressed clamps at 0", 9, 3, false, false) << Probes{{30, 21, rgb(0, 2, 93)}};
+        // At an even height half the height is whole: the right edge's lower part spans rows 11 to 18, the
+        // lower column at x = 4 rows 7 to 17.
+        row("9 normal at an even height", 9, 1, false, false, {75, 22})
+            << Probes{{74, 11, rgb(157, 154, 137)},
+                      {74, 18, rgb(213, 210, 193)},
+                      {74, 19, rgb(221, 218, 201)},
+                      {4, 7, rgb(184, 181, 164)},
+                      {4, 17, rgb(189, 186, 169)}};
+        // Style 10, the pill in three fixed pictures, told by the face at (37, 15) of a 75 x 30 button; the
+        // outline as the picture draws it, from the last cell its corner leaves out.
+        row("10 normal", 10, 1, false, false, {75, 30})
+            << Probes{{37, 15, rgb(232, 231, 234)}, {5, 0, Ground},
+                      {6, 0, rgb(254, 254, 254)},   {7, 0, rgb(230, 230, 230)},
+                      {8, 0, rgb(172, 172, 172)},   {9, 0, rgb(122, 122, 122)}};
+        row("10 focus shows the hot picture", 10, 1, true, false, {75, 30})
+            << Probes{{37, 15, rgb(106, 166, 226)}};
+        row("10 pressed", 10, 3, true, false, {75, 30}) << Probes{{37, 15, rgb(106, 155, 204)}};
+        // Below 34 x 23 the same steps run over each other; nothing is refused.
+        row("10 at its smallest size", 10, 1, false, false, {34, 23}) << Probes{{17, 12, rgb(232, 231, 234)}};
+        row("10 far below it still draws", 10, 2, false, false, {10, 8})
+            << Probes{{5, 4, rgb(173, 230, 255)}};
+    }
+    void definingPixels()
+    {
+        QFETCH(int, style);
+        QFETCH(int, state);
+        QFETCH(bool, focused);
+        QFETCH(bool, isDefault);
+        QFETCH(QSize, size);
+        QFETCH(Probes, expected);
+        comparePixels(paint(style, state, focused, isDefault, true, size), expected);
+    }
+
+    // Every picture of style 10 leaves the same cells of its top-right corner undrawn, counted from the right
+    // edge.
+    void style10LeavesTheSameCornerUndrawn()
+    {
+        for (int state : {1, 2, 3}) {
+            const GdiSurface s = paint(10, state, false, false, true, {75, 30});
+            QList<int> undrawn;
+            for (int y = 0; y <= 10; ++y) {
+                int n = 0;
+                while (n < 17 && s.pixel(74 - n, y) == Ground)
+                    ++n;
+                undrawn.append(n);
+            }
+            QCOMPARE(undrawn, (QList<int>{7, 5, 4, 3, 2, 1, 1, 1, 0, 0, 0}));
+        }
+    }
+
+    // Without the button's own colours the system face counts, and style 8's hot face is 15 steps lighter.
+    void systemColoursAtTheMomentOfDrawing()
+    {
+        SysColors::set(SysColors::ButtonFace, rgb(240, 240, 240));
+        QCOMPARE(paint(8, 2, false, false, false).pixel(72, 10), rgb(255, 255, 255));
+        SysColors::set(SysColors::ButtonFace, rgb(200, 200, 200));
+        QCOMPARE(paint(7, 1, false, false, false).pixel(30, 0), rgb(112, 112, 112));
+    }
+
+    // BackColor (10, 20, 250) shifts clamp at both ends; the highlight frame needs ShowFocus.
+    void systemStyleCustomShiftsBackColor()
+    {
+        GdiSurface surface(75, 23, 0);
+        StyledButtonFace face;
+        face.backColor = rgb(10, 20, 250);
+        face.highlightColor = rgb(0, 100, 200);
+        face.hasFocus = true;
+        StyledButtonPainter::paintStyle5Custom(surface, face, 1);
+        // The right edge runs the full height; the row-2 line covers the side gradient.
+        comparePixels(surface, {{2, 0, rgb(0, 0, 122)}, {74, 0, rgb(0, 0, 122)}, {1, 2, rgb(12, 22, 252)}});
+        face.showFocus = true;
+        SysColors::set(SysColors::Highlight, rgb(0, 0, 100));
+        StyledButtonPainter::paintStyle5Custom(surface, face, 1);
+        QCOMPARE(surface.pixel(30, 1), rgb(85, 85, 185));
     }
 
     // Where a 16-pixel icon lies, told by its first and last pixel: centred, left of a style margin of 3, and
@@ -167,20 +295,14 @@ private slots:
         QCOMPARE(laidOut(9), std::pair(GdiRect{4, 4, 71, 19}, 0x42u));
     }
 
-    // Style 10's round region: the corners cut, the edges' middles kept.
-    void roundStyleRegion()
-    {
-        const QRegion region = StyledButtonPainter::windowRegion(10, 75, 23);
-        for (const QPoint &p : {QPoint(0, 0), QPoint(1, 1), QPoint(75, 23), QPoint(0, 23)})
-            QVERIFY(!region.contains(p));
-        for (const QPoint &p : {QPoint(9, 0), QPoint(0, 9), QPoint(75, 11), QPoint(40, 23)})
-            QVERIFY(region.contains(p));
-    }
-
-    // The gallery of every style in every state matches the reviewed picture, drawn with fixed metrics so
-    // that only the faces count; the same in the real font goes to the build folder for a person to look at.
+    // The gallery of every style in every state, cut by the style's window region, matches the reviewed
+    // picture, drawn with fixed metrics so that only the faces count; the same in the real font goes to the
+    // build folder for a person to look at.
     void galleryOfEveryStyleAndState()
     {
+        SysColors::set(SysColors::Window, rgb(255, 255, 255));
+        SysColors::set(SysColors::ButtonText, rgb(0, 0, 0));
+        SysColors::set(SysColors::GrayText, rgb(172, 168, 153));
         SysColors::set(SysColors::ButtonHighlight, rgb(255, 255, 255));
         SysColors::set(SysColors::Light3D, rgb(241, 239, 226));
         SysColors::set(SysColors::DarkShadow3D, rgb(113, 111, 100));
