@@ -5,6 +5,7 @@
 #include "core/picturebudget.h"
 #include "core/regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -218,6 +219,10 @@ void limitDecoderAllocation()
     }();
     (void)limited;
 }
+
+// Qt's own readers (icons, dialogs) read the limit unguarded on the GUI thread, so it is set there as the
+// application starts, before any worker decodes.
+Q_COREAPP_STARTUP_FUNCTION(limitDecoderAllocation)
 
 std::optional<Picture> load(const QString &path)
 {

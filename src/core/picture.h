@@ -23,8 +23,8 @@ namespace PictureFile {
 
 // Pictures whose decoded pixels would need more than this are refused (decompression bombs).
 inline constexpr int AllocationLimitMB = 1024;
-// Sets that limit for every picture reader of the program; safe to call from any thread, and only the first
-// call sets it (the limit is one value shared by all readers).
+// Sets that limit, one value shared by every picture reader of the program. The application object sets it
+// as it is made; a call before that sets it once, from any thread.
 void limitDecoderAllocation();
 
 // Watches, on the calling thread and while it lives, for the JPEG decoder's warnings that a picture's data
