@@ -348,7 +348,7 @@ void SchemeButton::readProperties(const PropertyBag &bag)
     m_captionIsName = false;
     m_look.buttonType = read("BTYPE", 2).toInt();
     m_look.caption = read("TX", QString()).toString();
-    m_look.enabled = read("ENAB", true).toBool();
+    m_look.enabled = m_enabledSwitch = read("ENAB", true).toBool();
     setFont(read("FONT", font()).value<QFont>());
     m_look.colorScheme = read("COLTYPE", int(SchemeColors::System)).toInt();
     m_look.showFocusRect = read("FOCUSR", true).toBool();
@@ -540,8 +540,8 @@ void SchemeButton::changeEvent(QEvent *event)
     switch (event->type()) {
     case QEvent::EnabledChange: {
         // Only the button's own switch counts; a disabled host keeps it from input but leaves it alone.
-        if (ownEnabled() == m_look.enabled) break;
-        m_look.enabled = ownEnabled();
+        if (ownEnabled() == m_enabledSwitch) break;
+        m_look.enabled = m_enabledSwitch = ownEnabled();
         redraw(Up, true);
         report("ENAB");
         break;

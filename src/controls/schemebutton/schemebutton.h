@@ -170,6 +170,8 @@ private:
     int m_lastState = Up;
     QString m_lastCaption;
     bool m_shown = true;
+    // The own switch as last stored or reported: a redraw on losing the focus updates the look first.
+    bool m_enabledSwitch = true;
     bool m_default = false;
     bool m_checkBoxBehaviour = false;
     bool m_value = false;

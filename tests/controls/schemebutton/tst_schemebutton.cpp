@@ -222,6 +222,15 @@ private slots:
         button->setEnabled(false);
         button->writeProperties(bag);
         QVERIFY(reports.count() == 1 && !bag.readProperty("ENAB").toBool());
+        // Disabled while it has the focus, it loses the focus first and still reports its switch.
+        button->setEnabled(true);
+        QApplication::setActiveWindow(host);
+        QVERIFY(QTest::qWaitForWindowActive(host));
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        reports.clear();
+        button->setEnabled(false);
+        QCOMPARE(reports.count(), 1);
     }
 
     // The access key, the mouse, Press and a screen reader's press all click, and none does while disabled.
