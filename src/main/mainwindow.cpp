@@ -6,6 +6,7 @@
 #include "main/closeallwindows.h"
 #include "main/dialogcontrols.h"
 #include "main/picturebox.h"
+#include "main/proportionallayout.h"
 #include "main/resizepanel.h"
 #include "main/settingswindow.h"
 #include "main/sharedstate.h"
@@ -134,8 +135,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     createToolbar();
     createControls();
     connectNewSizePanel();
-    // The design size, not the share of the screen a new window would get.
-    resize(sizeHint());
+    // The controls' proportions are those of the design size, which the window opens at (not the share of
+    // the screen a new window would get) unless a larger font makes it larger than the screen.
+    centralWidget()->resize(centralWidget()->sizeHint());
+    ProportionalLayout::widthFactor(centralWidget());
+    TwipsGeometry::openWithinScreen(this, sizeHint());
 }
 
 void MainWindow::createControls()

@@ -3,8 +3,12 @@
 
 #include "core/numeric.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
+#include <functional>
 
 namespace TwipsGeometry {
 
@@ -32,6 +36,55 @@ constexpr int OuterTitleBar = 420, OuterFrame = 45; // twips
 inline void setFixedOuterSize(QWidget *window, int width, int height)
 {
     setFixedSize(window, width - 2 * OuterFrame, height - OuterTitleBar - 2 * OuterFrame);
+}
+
+// The room the screen leaves a window: its available geometry, or the size a test set (empty: the screen's).
+inline QSize &screenRoomSet()
+{
+    static QSize room;
+    return room;
+}
+inline QSize screenRoom()
+{
+    if (!screenRoomSet().isEmpty()) return screenRoomSet();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
+// A window grown with the font opens no larger than the screen's room, but never smaller than it would be
+// at the design font: there a window keeps its design size whatever the screen.
+inline QSize withinScreen(QSize grown, QSize room = screenRoom(), double growth = Numeric::fontGrowth())
+{
+    if (room.isEmpty() || growth <= 1) return grown;
+    const QSize designed(int(grown.width() / growth), int(grown.height() / growth));
+    return grown.boundedTo(room).expandedTo(designed);
+}
+
+// Sizes the window to its grown size within the screen, its frame included: now, and once more when it is
+// first shown, where the frame is known.
+inline void openWithinScreen(QWidget *window, QSize grown)
+{
+    const auto fit = [window, grown] {
+        const QSize frame = window->frameGeometry().size() - window->size();
+        window->resize(withinScreen(grown + frame) - frame);
+    };
+    fit();
+    struct FirstShow : QObject
+    {
+        std::function<void()> fit;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show) {
+                fit();
+                deleteLater();
+            }
+            return QObject::eventFilter(watched, event);
+        }
+    };
+    auto *firstShow = new FirstShow;
+    firstShow->setParent(window);
+    firstShow->fit = fit;
+    window->installEventFilter(firstShow);
 }
 
 } // namespace TwipsGeometry

@@ -11,6 +11,7 @@
 #include "main/fullscreenview.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
+#include "main/twipsgeometry.h"
 #include "platform/events.h"
 #include "platform/forms.h"
 #include "platform/inifile.h"
@@ -113,7 +114,7 @@ ThumbnailWindow::ThumbnailWindow(std::shared_ptr<SharedState> shared, const QStr
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setAccessibleName(QStringLiteral("Status"));
 
-    resize(twips(ClientWidth, ClientHeight));
+    TwipsGeometry::openWithinScreen(this, twips(ClientWidth, ClientHeight));
 }
 
 void ThumbnailWindow::createTagControls(QWidget *parent)

@@ -2,6 +2,7 @@
 #include "controls/styledbutton/styledbutton.h"
 #include "main/main_helpers.h"
 #include "main/mainwindow.h"
+#include "main/twipsgeometry.h"
 #include "platform/forms.h"
 #include "platform/settings.h"
 #include "tools/toolfactories.h"
@@ -188,27 +189,36 @@ private slots:
     {
         reset();
         QApplication::setFont(defaultFont_);
+        TwipsGeometry::screenRoomSet() = QSize();
     }
 
-    // At 13.5 points everything a window places is half as large again as at 9, so its texts fit as they did.
+    // At 13.5 points everything a window places is half as large again as at 9, so its texts fit as they did;
+    // where that would be larger than the screen, the window fits the screen and its texts still fit.
     void grownByTheFontTextsFit_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("designed");
         QTest::addColumn<QString>("expander");
+        QTest::addColumn<QSize>("screen");
         for (const auto &window : Windows)
             QTest::newRow(window.name) << QString::fromLatin1(window.name) << window.designed
-                                       << QString::fromLatin1(window.expander);
+                                       << QString::fromLatin1(window.expander) << QSize(1920, 1200);
+        QTest::newRow("MainWindow on 1280 x 1024") << "MainWindow" << false << QString() << QSize(1280, 1024);
+        QTest::newRow("ThumbnailViewerWindow on 800 x 600")
+            << "ThumbnailViewerWindow" << false << QString() << QSize(800, 600);
     }
     void grownByTheFontTextsFit()
     {
         QFETCH(QString, window);
         QFETCH(bool, designed);
         QFETCH(QString, expander);
+        QFETCH(QSize, screen);
+        TwipsGeometry::screenRoomSet() = screen;
         QHash<QString, QRect> atDefault;
         for (double points : {9.0, 13.5}) {
             QWidget *shown = show(window, points);
             QVERIFY(shown);
+            if (points > 9) QVERIFY(QRect(QPoint(), screen).contains(QRect(QPoint(), shown->frameSize())));
             QStringList cut = cutTexts(shown) + misplaced(shown);
             if (!expander.isEmpty()) {
                 emit shown->findChild<StyledButton *>(expander)->Click();
