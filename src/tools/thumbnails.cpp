@@ -1,6 +1,7 @@
 // Thumbnails: the box drawing, reduced decoding and the worker threads that load ahead.
 #include "tools/thumbnails.h"
 
+#include "core/numeric.h"
 #include "core/picture.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
@@ -16,24 +17,29 @@
 namespace Thumbnails {
 namespace {
 
-// The largest picture inside the box: one pixel of frame on each side.
-constexpr int Inside = BoxSize - 2;
-
-std::optional<Thumbnail> thumbnailOf(const QImage &picture, QSize ownSize, QRgb background)
+std::optional<Thumbnail> thumbnailOf(const QImage &picture, QSize ownSize, QRgb background, int box)
 {
-    return Thumbnail{drawThumbnail(picture, ownSize, background), pictureRect(ownSize).size()};
+    return Thumbnail{drawThumbnail(picture, ownSize, background, box), pictureRect(ownSize, box).size()};
 }
 
 } // namespace
 
-QRect pictureRect(QSize ownSize)
+int windowBoxSize()
 {
+    // The box's share of the cell stays what it is at 15 twips per pixel.
+    return Numeric::twipsToPixelsX(BoxSize * 15);
+}
+
+QRect pictureRect(QSize ownSize, int box)
+{
+    // The largest picture inside the box: one pixel of frame on each side.
+    const int inside = box - 2;
     const int srcW = ownSize.width(), srcH = ownSize.height();
     float scale = 1.0f;
-    if (srcW > Inside || srcH > Inside) scale = srcW > srcH ? float(Inside) / srcW : float(Inside) / srcH;
+    if (srcW > inside || srcH > inside) scale = srcW > srcH ? float(inside) / srcW : float(inside) / srcH;
     const int w = int(std::nearbyintf(float(srcW) * scale));
     const int h = int(std::nearbyintf(float(srcH) * scale));
-    return QRect((BoxSize - w) / 2, (BoxSize - h) / 2, w, h);
+    return QRect((box - w) / 2, (box - h) / 2, w, h);
 }
 
 QRgb buttonFace()
@@ -41,11 +47,11 @@ QRgb buttonFace()
     return Bgr::toQRgb(SysColors::translate(0x8000000F));
 }
 
-QImage drawThumbnail(const QImage &picture, QSize ownSize, QRgb background)
+QImage drawThumbnail(const QImage &picture, QSize ownSize, QRgb background, int boxSize)
 {
-    QImage box(BoxSize, BoxSize, QImage::Format_RGB32);
+    QImage box(boxSize, boxSize, QImage::Format_RGB32);
     box.fill(background);
-    const QRect place = pictureRect(ownSize);
+    const QRect place = pictureRect(ownSize, boxSize);
     QPainter painter(&box);
     if (!place.isEmpty()) {
         const QImage scaled =
@@ -73,19 +79,19 @@ QSize decodeSize(QSize ownSize, QSize drawn)
     return QSize();
 }
 
-std::optional<Thumbnail> makeThumbnail(const QString &path, QRgb background)
+std::optional<Thumbnail> makeThumbnail(const QString &path, QRgb background, int box)
 {
     const std::optional<PictureFile::ReducedPicture> picture = PictureFile::loadReduced(
-        path, [](QSize ownSize) { return decodeSize(ownSize, pictureRect(ownSize).size()); });
+        path, [box](QSize ownSize) { return decodeSize(ownSize, pictureRect(ownSize, box).size()); });
     if (!picture) return std::nullopt;
-    return thumbnailOf(picture->image, picture->ownSize, background);
+    return thumbnailOf(picture->image, picture->ownSize, background, box);
 }
 
-std::optional<Thumbnail> makeThumbnailFromFullDecode(const QString &path, QRgb background)
+std::optional<Thumbnail> makeThumbnailFromFullDecode(const QString &path, QRgb background, int box)
 {
     const std::optional<Picture> picture = PictureFile::load(path);
     if (!picture) return std::nullopt;
-    return thumbnailOf(picture->image, picture->image.size(), background);
+    return thumbnailOf(picture->image, picture->image.size(), background, box);
 }
 
 namespace {
@@ -123,13 +129,14 @@ qint64 bytesOf(const Thumbnail &thumbnail)
 
 } // namespace
 
-std::optional<Thumbnail> Cache::thumbnail(const QString &path, QRgb background,
+std::optional<Thumbnail> Cache::thumbnail(const QString &path, QRgb background, int box,
                                           const std::function<std::optional<Thumbnail>()> &make)
 {
     // Taken before the decode: a change while it runs makes the next rebuild decode the file again.
     QByteArray stamp = fileStamp(path);
     if (stamp.isEmpty()) return make();
     stamp.append(reinterpret_cast<const char *>(&background), sizeof background);
+    stamp.append(reinterpret_cast<const char *>(&box), sizeof box);
     {
         const std::lock_guard lock(m_mutex);
         const auto found = m_entries.find(path);
@@ -165,16 +172,16 @@ qint64 Cache::heldBytes() const
 }
 
 Loader::Loader(const QStringList &paths, QRgb background, bool fullDecode, std::function<void()> made,
-               Cache *cache)
+               Cache *cache, int box)
     : m_paths(paths), m_ahead(
                           paths.size(),
-                          [this, background, fullDecode, cache](qsizetype i) {
+                          [this, background, fullDecode, cache, box](qsizetype i) {
                               const QString &path = m_paths.at(i);
                               const auto make = [&] {
-                                  return fullDecode ? makeThumbnailFromFullDecode(path, background)
-                                                    : makeThumbnail(path, background);
+                                  return fullDecode ? makeThumbnailFromFullDecode(path, background, box)
+                                                    : makeThumbnail(path, background, box);
                               };
-                              return cache ? cache->thumbnail(path, background, make) : make();
+                              return cache ? cache->thumbnail(path, background, box, make) : make();
                           },
                           QThread::idealThreadCount(), std::move(made))
 {

@@ -1,4 +1,4 @@
-// Thumbnails: drawing a picture into the 128 x 128 thumbnail box, loading pictures for it with reduced
+// Thumbnails: drawing a picture into the thumbnail box, loading pictures for it with reduced
 // decoding, ahead of the caller on worker threads, and the thumbnail viewer's listing of a folder.
 #pragma once
 
@@ -17,18 +17,22 @@
 namespace Thumbnails {
 
 inline constexpr int BoxSize = 128;
+// The box the windows draw in: 128 pixels at the design font and 96 dpi, and larger in step with the cells
+// that show its middle where the font or the DPI makes them larger. Asked on the user-interface thread only.
+int windowBoxSize();
 
-// Where a picture of that own size lands in the box: never enlarged; otherwise fitted to 126 pixels by its
-// longer side (a square one by its height), halves to even, centred with the offsets rounded down.
-QRect pictureRect(QSize ownSize);
+// Where a picture of that own size lands in a box of that size: never enlarged; otherwise fitted to the box
+// less two pixels by its longer side (a square one by its height), halves to even, centred with the offsets
+// rounded down.
+QRect pictureRect(QSize ownSize, int box = BoxSize);
 
 // The colour of the box: the system button-face colour. Asked on the user-interface thread only.
 QRgb buttonFace();
 
-// The 128 x 128 thumbnail: the box in the background colour, the picture (whose own size is ownSize; the
-// image may have been decoded smaller) smoothly scaled into pictureRect, and a one-pixel black frame just
+// The thumbnail: the box (box x box pixels) in the background colour, the picture (whose own size is ownSize;
+// the image may have been decoded smaller) smoothly scaled into pictureRect, and a one-pixel black frame just
 // outside it on all four sides.
-QImage drawThumbnail(const QImage &picture, QSize ownSize, QRgb background);
+QImage drawThumbnail(const QImage &picture, QSize ownSize, QRgb background, int box = BoxSize);
 
 // The size to decode a picture at for drawing it at drawnSize: the smallest of its halvings (1/2, 1/4, 1/8,
 // as JPEG decoders skip work for) that keeps at least twice the drawn size; an invalid size for its own.
@@ -36,14 +40,14 @@ QSize decodeSize(QSize ownSize, QSize drawnSize);
 
 struct Thumbnail
 {
-    QImage image;    // 128 x 128
+    QImage image;    // the box, 128 x 128 unless made for another size
     QSize drawnSize; // the picture's size inside it
 };
 
 // The file's thumbnail; nothing where the picture loader cannot load the file.
-std::optional<Thumbnail> makeThumbnail(const QString &path, QRgb background);
+std::optional<Thumbnail> makeThumbnail(const QString &path, QRgb background, int box = BoxSize);
 // The same from a decode at the picture's own size: the slow way, kept to measure the fast one against.
-std::optional<Thumbnail> makeThumbnailFromFullDecode(const QString &path, QRgb background);
+std::optional<Thumbnail> makeThumbnailFromFullDecode(const QString &path, QRgb background, int box = BoxSize);
 
 // The names (not paths) of the folder's files that the viewer shows: regular, not hidden, matching
 // *.jpg, *.jpeg or *.jpe in any letter case, in name order without regard to case.
@@ -52,20 +56,20 @@ QStringList viewerNames(const QString &folder);
 bool isViewerName(const QString &name);
 
 // Thumbnails made before, kept for files that have not changed since: each is found by the file's path and
-// by its size, modification and change times as they were when it was made (and by the box's colour), so a
-// file written meanwhile is made anew. At most `bytes` of pictures are held; the thumbnail used longest ago
-// goes first. Safe to use from any thread.
+// by its size, modification and change times as they were when it was made (and by the box's colour and
+// size), so a file written meanwhile is made anew. At most `bytes` of pictures are held; the thumbnail used
+// longest ago goes first. Safe to use from any thread.
 class Cache
 {
 public:
-    static constexpr qint64 DefaultBytes = qint64(64) * 1024 * 1024; // a thousand thumbnails
+    static constexpr qint64 DefaultBytes = qint64(64) * 1024 * 1024; // a thousand thumbnails of 128
     explicit Cache(qint64 bytes = DefaultBytes) : m_bytes(bytes) {}
     Cache(const Cache &) = delete;
     Cache &operator=(const Cache &) = delete;
 
-    // The file's thumbnail on that background from the cache where the file is unchanged, else the one
-    // made now (kept when made).
-    std::optional<Thumbnail> thumbnail(const QString &path, QRgb background,
+    // The file's thumbnail on that background in a box of that size from the cache where the file is
+    // unchanged, else the one made now (kept when made).
+    std::optional<Thumbnail> thumbnail(const QString &path, QRgb background, int box,
                                        const std::function<std::optional<Thumbnail>()> &make);
     qint64 heldBytes() const;
 
@@ -89,9 +93,10 @@ class Loader
 {
 public:
     // made, where given, runs on a worker thread each time a thumbnail is made. With a cache, a file found
-    // unchanged there is not decoded again, and what is made is kept there.
+    // unchanged there is not decoded again, and what is made is kept there. The thumbnails are boxes of
+    // that size.
     explicit Loader(const QStringList &paths, QRgb background, bool fullDecode = false,
-                    std::function<void()> made = {}, Cache *cache = nullptr);
+                    std::function<void()> made = {}, Cache *cache = nullptr, int box = BoxSize);
 
     // The thumbnail of file i, waiting for it where it is not made yet. Files are taken in rising order.
     std::optional<Thumbnail> take(int i);

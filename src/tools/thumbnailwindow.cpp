@@ -243,7 +243,7 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
         Thumbnails::Loader loader(
             paths, Thumbnails::buttonFace(), false,
             [&waiting] { QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection); },
-            &m_made);
+            &m_made, Thumbnails::windowBoxSize());
         for (int i = 0; i < n && !m_closeRequested; ++i) {
             m_progressBar->setColor(Green);
             m_progressBar->setValue(i + 1);

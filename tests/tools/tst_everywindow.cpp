@@ -3,11 +3,14 @@
 #include "main/main_helpers.h"
 #include "main/mainwindow.h"
 #include "main/twipsgeometry.h"
+#include "platform/folderbrowser.h"
 #include "platform/forms.h"
 #include "platform/settings.h"
+#include "tools/thumbnailgrid.h"
 #include "tools/toolfactories.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHash>
@@ -296,6 +299,31 @@ private slots:
             QVERIFY2(control->isVisible(), name);
             const QRect where(control->mapTo(shown, QPoint()), control->size());
             QVERIFY2(shown->rect().contains(where), name);
+        }
+    }
+
+    // A thumbnail fills its cell at either font: a tall picture shows from the cell's top to its bottom, with
+    // no frame line of the box it was drawn in and no face colour above or below it.
+    void thumbnailsFillTheirCells_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::newRow("9 pt") << 9.0;
+        QTest::newRow("13.5 pt") << 13.5;
+    }
+    void thumbnailsFillTheirCells()
+    {
+        QFETCH(double, points);
+        QWidget *viewer = show("ThumbnailViewerWindow", points);
+        QVERIFY(viewer);
+        Fixtures::writePicture(path("tall.jpg"), 200, 400, Qt::green);
+        FolderBrowser::setResponder([](const QString &, const QString &) { return path(""); });
+        control<QAction>(viewer, "Browse")->trigger();
+        auto *tall = control<ThumbnailButton>(viewer, "thumbnail1");
+        const QImage shown = tall->grab().toImage();
+        // Clear of the button's border and of the focus frame.
+        for (int y = 5; y < shown.height() - 5; ++y) {
+            const QColor pixel = shown.pixelColor(shown.width() / 2, y);
+            QVERIFY2(pixel.green() > 150 && pixel.red() < 100, qPrintable(QString::number(y)));
         }
     }
 

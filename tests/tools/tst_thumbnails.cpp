@@ -17,23 +17,28 @@ private slots:
     void drawsThePictureFittedAndFramed_data()
     {
         QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("boxSize");
         QTest::addColumn<QRect>("drawn");
-        QTest::newRow("small: own size, centred") << QSize(100, 80) << QRect(14, 24, 100, 80);
-        QTest::newRow("odd margins: rounded down") << QSize(101, 81) << QRect(13, 23, 101, 81);
-        QTest::newRow("127: reduced to 126") << QSize(127, 127) << QRect(1, 1, 126, 126);
-        QTest::newRow("wide: by its width, halves to even") << QSize(252, 125) << QRect(1, 33, 126, 62);
-        QTest::newRow("tall: by its height") << QSize(100, 300) << QRect(43, 1, 42, 126);
+        QTest::newRow("small: own size, centred") << QSize(100, 80) << 128 << QRect(14, 24, 100, 80);
+        QTest::newRow("odd margins: rounded down") << QSize(101, 81) << 128 << QRect(13, 23, 101, 81);
+        QTest::newRow("127: reduced to 126") << QSize(127, 127) << 128 << QRect(1, 1, 126, 126);
+        QTest::newRow("wide: by its width, halves to even")
+            << QSize(252, 125) << 128 << QRect(1, 33, 126, 62);
+        QTest::newRow("tall: by its height") << QSize(100, 300) << 128 << QRect(43, 1, 42, 126);
+        QTest::newRow("tall, in a box half as large again")
+            << QSize(100, 300) << 192 << QRect(64, 1, 63, 190);
     }
     void drawsThePictureFittedAndFramed()
     {
         QFETCH(QSize, picture);
+        QFETCH(int, boxSize);
         QFETCH(QRect, drawn);
         QImage source(picture, QImage::Format_RGB32);
         source.fill(Qt::red);
         const QRgb face = Thumbnails::buttonFace(), red = qRgb(255, 0, 0), black = qRgb(0, 0, 0);
-        const QImage box = Thumbnails::drawThumbnail(source, picture, face);
-        QCOMPARE(box.size(), QSize(128, 128));
-        QCOMPARE(Thumbnails::pictureRect(picture), drawn);
+        const QImage box = Thumbnails::drawThumbnail(source, picture, face, boxSize);
+        QCOMPARE(box.size(), QSize(boxSize, boxSize));
+        QCOMPARE(Thumbnails::pictureRect(picture, boxSize), drawn);
         QCOMPARE(box.pixel(drawn.topLeft()), red);
         QCOMPARE(box.pixel(drawn.bottomRight()), red);
         // The frame lies just outside the picture; outside it the box keeps its colour.
