@@ -188,9 +188,9 @@ void MainWindow::createControls()
     tagSelector[0]->setChecked(true);
     // Choosing another tag, by a click, a key or an assistive tool, shows that tag of the file that Save
     // writes: after stepping the preview shows another file, and its tag must not end up in this one.
-    for (QRadioButton *button : tagSelector)
-        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) tagChosen();
+    for (int i = 0; i < 5; ++i)
+        connect(tagSelector[size_t(i)], &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked) tagChosen(i);
         });
 
     newSizeFrame = groupBox(client, "newSizeFrame", "New size", NewSizeFramePlace);

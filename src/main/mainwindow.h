@@ -130,7 +130,10 @@ private:
     int chosenTag() const;
     void showTagRead(const ImageFile::TagRead &read, int tag);
     void showSelectedFileTag();
-    void tagChosen();
+    // The tag selector of that index was chosen.
+    void tagChosen(int selector);
+    // Checks the tag selector of that index without choosing it.
+    void checkTagSelector(int selector);
     // The text box holds an edit of a file the list still holds, not yet written.
     bool hasUnsavedText() const;
     // Before the text box's text is replaced: asks whether to save an unsaved edit into the file it came
@@ -242,6 +245,8 @@ private:
     bool startFolderPending_ = false; // read when the window is first painted
     int rowAtPress_ = -1;
     QPersistentModelIndex shownEntry_; // the entry the selection step last showed; gone with the entry
+    // The entry the user just declined to move to; a key selects it twice over, which asks once.
+    QPersistentModelIndex declinedEntry_;
     // Where the text box's text came from: the file and tag Save writes, what the tag held when it was read
     // (so that another program's change shows) and the text as the box first showed it (so that an edit
     // shows).

@@ -80,10 +80,24 @@ void MainWindow::selectionChanged()
         return;
     }
     // Another entry replaces the text: an unsaved edit is saved or given up first, or the entry shown stays.
-    if (selectedIndex() != shownEntry_.row() && shownEntry_.isValid() && !textMayBeReplaced()) {
+    // While the question is open the list shows the entry the text came from, so that the user sees which
+    // file it is about; the chosen entry follows only once the answer lets it.
+    if (selectedIndex() != shownEntry_.row() && shownEntry_.isValid() && hasUnsavedText()) {
+        const QPersistentModelIndex chosen = fileList_->model()->index(selectedIndex(), 0);
         const QSignalBlocker blocker(fileList_);
         fileList_->setCurrentRow(shownEntry_.row());
-        return;
+        if (chosen == declinedEntry_ || !textMayBeReplaced() || !chosen.isValid()) {
+            // A key moves the list's current entry, and selects once more, only after this returns: both
+            // are undone once the key is done.
+            declinedEntry_ = chosen;
+            QTimer::singleShot(0, this, [this] {
+                declinedEntry_ = QPersistentModelIndex();
+                if (!shownEntry_.isValid() || fileList_->currentRow() == shownEntry_.row()) return;
+                fileList_->selectionModel()->setCurrentIndex(shownEntry_, QItemSelectionModel::NoUpdate);
+            });
+            return;
+        }
+        fileList_->setCurrentRow(chosen.row());
     }
     showSelectedFile();
 }
@@ -172,19 +186,24 @@ void MainWindow::showSelectedFileTag()
     shownText_ = {shared_->tagFilePath, tag, read, tagText_->text()};
 }
 
-// Choosing another tag, by a click, a key or an assistive tool, replaces the text; Cancel keeps the choice
-// that the text belongs to.
-void MainWindow::tagChosen()
+// Choosing another tag, by a click, a key or an assistive tool, replaces the text. While the question about
+// an unsaved edit is open the selector shows the tag the text belongs to; Cancel keeps that choice.
+void MainWindow::tagChosen(int selector)
 {
-    if (!textMayBeReplaced()) {
-        for (size_t i = 0; i < tagSelector.size(); ++i) {
-            if (SharedState::SelectorTags[i] != shownText_.tag) continue;
-            const QSignalBlocker blocker(tagSelector[i]);
-            tagSelector[i]->setChecked(true);
-        }
-        return;
+    if (hasUnsavedText()) {
+        for (size_t i = 0; i < tagSelector.size(); ++i)
+            if (SharedState::SelectorTags[i] == shownText_.tag) checkTagSelector(int(i));
+        if (!textMayBeReplaced()) return;
+        checkTagSelector(selector);
     }
     showSelectedFileTag();
+}
+
+// The selector unchecked on the way says so too, which choosing ignores.
+void MainWindow::checkTagSelector(int selector)
+{
+    const QSignalBlocker blocker(tagSelector[size_t(selector)]);
+    tagSelector[size_t(selector)]->setChecked(true);
 }
 
 bool MainWindow::hasUnsavedText() const

@@ -171,9 +171,10 @@ private slots:
         QCOMPARE(window->tagText()->text(), text);
     }
 
-    // Typed text is never replaced without a word: selecting another entry, choosing another tag and Import
-    // ask first; Yes saves into the file the text came from, No goes on, Cancel keeps the selection, the tag
-    // choice and the text. A click on the entry already selected keeps the text and asks nothing.
+    // Typed text is never replaced without a word: selecting another entry (by a click, a key or an
+    // assistive tool), choosing another tag and Import ask first, while the list and the tag selector still
+    // show where the text came from; Yes saves into that file, No goes on, Cancel keeps the selection, the
+    // tag choice and the text. A click on the entry already selected keeps the text and asks nothing.
     void typedTextIsSavedOrKeptBeforeItIsReplaced_data()
     {
         QTest::addColumn<QString>("gesture");
@@ -181,6 +182,9 @@ private slots:
         QTest::addColumn<QString>("shownAfter"); // the text box's text once the gesture went on
         QTest::newRow("another entry, Yes") << "entry" << MsgBox::Yes << "comment of 3";
         QTest::newRow("another entry, Cancel") << "entry" << MsgBox::Cancel << "";
+        QTest::newRow("next entry by key, No") << "key" << MsgBox::No << "comment of 3";
+        QTest::newRow("next entry by key, Cancel") << "key" << MsgBox::Cancel << "";
+        QTest::newRow("another entry by an assistive tool, Yes") << "tool" << MsgBox::Yes << "comment of 3";
         QTest::newRow("another tag, No") << "tag" << MsgBox::No << "title of 2";
         QTest::newRow("another tag, Cancel") << "tag" << MsgBox::Cancel << "";
         QTest::newRow("import, Yes") << "import" << MsgBox::Yes << "comment of 4";
@@ -205,7 +209,16 @@ private slots:
             dialog.fileName = files[4];
             return true;
         });
-        record_.answer = answer;
+        QStringList seenWhenAsked; // the selected and current rows, the preview's file and the tag chosen
+        MsgBox::setResponder([&](const MsgBox::Call &call) {
+            record_.messages.append(call);
+            seenWhenAsked << QString("%1 %2 %3 %4")
+                                 .arg(window->selectedIndex())
+                                 .arg(list->currentRow())
+                                 .arg(files.indexOf(shared().previewFilePath))
+                                 .arg(control<QRadioButton>(window, "tagSelector1")->isChecked());
+            return answer;
+        });
 
         const auto click = [list](int row) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -213,16 +226,21 @@ private slots:
         };
         if (gesture == "entry") click(3);
         if (gesture == "same") click(2);
+        if (gesture == "key") QTest::keyClick(list, Qt::Key_Down);
+        if (gesture == "tool") QAccessible::queryAccessibleInterface(list)->tableInterface()->selectRow(3);
         if (gesture == "tag") clickOption(control<QRadioButton>(window, "tagSelector2"));
         if (gesture == "import") control<QAction>(window, "importAction")->trigger();
 
         const bool asked = gesture != "same", goesOn = asked && answer != MsgBox::Cancel;
+        const bool anotherEntry = gesture == "entry" || gesture == "key" || gesture == "tool";
         QCOMPARE(said(record_),
                  asked ? QStringList{"Do you want to save the changes? | Glossmark 1.0"} : QStringList());
+        QCOMPARE(seenWhenAsked, asked ? QStringList{"2 2 2 1"} : QStringList());
         QCOMPARE(ImageFile::readXpTag(files[2], ImageFile::XPComment).text,
                  answer == MsgBox::Yes ? typed : QString("comment of 2"));
         QCOMPARE(window->tagText()->text(), goesOn ? shownAfter : typed);
-        QCOMPARE(window->selectedIndex(), gesture == "entry" && goesOn ? 3 : 2);
+        QCOMPARE(window->selectedIndex(), anotherEntry && goesOn ? 3 : 2);
+        QTRY_COMPARE(list->currentRow(), window->selectedIndex());
         QCOMPARE(control<QRadioButton>(window, "tagSelector1")->isChecked(), !(gesture == "tag" && goesOn));
         QCOMPARE(shared().tagFilePath, files[window->selectedIndex()]);
     }

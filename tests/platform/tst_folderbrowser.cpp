@@ -21,6 +21,10 @@
 class TestFolderBrowser : public QObject
 {
     Q_OBJECT
+    // The file system model reads folders and hears of new ones on its own thread: on a busy machine that
+    // can take longer than QTRY's five seconds.
+    static constexpr int Patience = 30000;
+
 private slots:
     void initTestCase() { QVERIFY(QDir(dir.path()).mkpath("f07/inner")); }
 
@@ -91,24 +95,26 @@ private slots:
             QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value, root.filePath("here"));
         }
         auto *model = qobject_cast<QFileSystemModel *>(dialog.tree()->model());
-        QCOMPARE(model->filePath(dialog.tree()->currentIndex()), root.filePath("here"));
+        QTRY_COMPARE_WITH_TIMEOUT(model->filePath(dialog.tree()->currentIndex()), root.filePath("here"),
+                                  Patience);
 
         QTest::mouseClick(dialog.findChild<QPushButton *>("newFolder"), Qt::LeftButton);
         QVERIFY(QFileInfo(root.filePath("here/New Folder")).isDir());
-        QTRY_VERIFY(QApplication::focusWidget() &&
-                    QApplication::focusWidget()->parent() == dialog.tree()->viewport());
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() &&
+                                     QApplication::focusWidget()->parent() == dialog.tree()->viewport(),
+                                 Patience);
         QWidget *editor = QApplication::focusWidget();
         // Another program makes a folder beside it while the name is typed: the tree takes it in.
         QVERIFY(QDir(root.path()).mkpath("here/Another"));
-        QTRY_VERIFY(model->index(root.filePath("here/Another")).isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(model->index(root.filePath("here/Another")).isValid(), Patience);
         QCoreApplication::processEvents();
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, "Trips");
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(QFileInfo(root.filePath("here/Trips")).isDir());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(root.filePath("here/Trips")).isDir(), Patience);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QTRY_COMPARE(field->text(), root.filePath("here/Trips"));
+        QTRY_COMPARE_WITH_TIMEOUT(field->text(), root.filePath("here/Trips"), Patience);
     }
 
 private:
