@@ -48,8 +48,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     layOutControls();
 }
 
-// The proportions are those of the client area below the menu bar and toolbar, which is the inner size
-// the first resize recorded.
+// The proportions are those of the client area below the menu bar and toolbar at its design size, which
+// the window recorded when it was made (before it was fitted to the screen).
 void MainWindow::layOutControls()
 {
     ProportionalLayout::resizeControls(centralWidget(), LayoutControls);
