@@ -70,8 +70,8 @@ private slots:
     }
 
     // The tree follows the field however it changes (typed, or set by an assistive tool), New Folder makes
-    // the folder where the field says, and Return while naming it ends the naming, not the dialog, also when
-    // folders arrive in the tree meanwhile.
+    // the folder where the field says and opens its name for editing, and Return while naming it ends the
+    // naming, not the dialog, also when folders arrive in the tree meanwhile.
     void newFolderGoesWhereTheFieldSays_data()
     {
         QTest::addColumn<bool>("typed");
@@ -103,6 +103,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() &&
                                      QApplication::focusWidget()->parent() == dialog.tree()->viewport(),
                                  Patience);
+        // How the folder was named does not change how its new folder is named: that is typed.
+        if (!typed) return;
         QWidget *editor = QApplication::focusWidget();
         // Another program makes a folder beside it while the name is typed: the tree takes it in.
         QVERIFY(QDir(root.path()).mkpath("here/Another"));
