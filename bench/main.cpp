@@ -14,6 +14,7 @@
 #include "main/resizepanel.h"
 #include "main/windowfactories.h"
 #include "platform/forms.h"
+#include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "tools/batchedit.h"
 #include "tools/batchresize.h"
@@ -341,6 +342,11 @@ MainWindow *openMainWindow(const QString &startFolder)
         Settings::saveSetting(Settings::ProgramName, "settings", "startpath", startFolder);
         Settings::saveSetting(Settings::ProgramName, "settings", "subfolder", "1");
     }
+    // Nobody is there to answer a message box: it goes to standard error, taken as Return would take it.
+    MsgBox::setResponder([](const MsgBox::Call &call) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(call.title), qPrintable(call.prompt));
+        return MsgBox::defaultAnswer(call.style);
+    });
     WindowFactories::registerMainLibrary();
     return Forms::form<MainWindow>(Forms::Window::Main);
 }
