@@ -137,7 +137,7 @@ void BatchResizeWindow::createControls()
     percentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 4320, 4740, 300);
     progressBar->setAccessibleName(QStringLiteral("Progress"));
-    BatchProgress::reset(progressBar);
+    BatchProgress::restore(progressBar);
     progressBar->hide();
 
     sourceList = placed(new QListWidget(this), QStringLiteral("sourceList"), 5040, 120, 4200, 2160);
