@@ -214,6 +214,9 @@ int batchResize(const QStringList &args)
         case BatchResize::FileOutcome::Skipped:
             outcome = "skipped";
             break;
+        case BatchResize::FileOutcome::NameTaken:
+            outcome = "name taken";
+            break;
         case BatchResize::FileOutcome::Failed:
             break;
         }
