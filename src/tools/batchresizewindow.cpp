@@ -296,7 +296,11 @@ void BatchResizeWindow::writeNextFile()
     percentLabel->show();
     BatchProgress::showFileDone(progressBar, index);
     if (run->atEnd()) {
+        const qsizetype namesTaken = run->namesTaken();
         endRun(false);
+        if (namesTaken > 0)
+            MsgBox::show(BatchResize::nameTakenNote(namesTaken), MsgBox::OkOnly | MsgBox::Information,
+                         Settings::ApplicationTitle, this);
         UnreadableNames::say(unreadableNames, this);
         return;
     }
