@@ -247,7 +247,7 @@ void printThumbnailLine(const QString &name, const std::optional<Thumbnails::Thu
 // the same worker threads, taken in list order. The box is drawn on the default button-face grey, since no
 // window system is asked for the system colours.
 // With --twice the rebuild runs a second time with what the first made kept, as a thumbnail window keeps it;
-// the lines are those of the second, and both times go to standard error.
+// the lines are those of the second, and both times and the cache's size go to standard error.
 int makeThumbnails(const QStringList &args)
 {
     QString folder, out;
@@ -286,8 +286,8 @@ int makeThumbnails(const QStringList &args)
         timer.restart();
         rebuild(true);
         std::fflush(stdout);
-        std::fprintf(stderr, "first rebuild %.4f s\nsecond rebuild %.4f s\n", first,
-                     timer.nsecsElapsed() / 1e9);
+        std::fprintf(stderr, "first rebuild %.4f s\nsecond rebuild %.4f s\ncache held %.1f MiB\n", first,
+                     timer.nsecsElapsed() / 1e9, cache.heldBytes() / 1048576.0);
         return 0;
     }
     const qsizetype count = rebuild(true);
