@@ -67,7 +67,7 @@ BatchEditWindow::BatchEditWindow(QWidget *parent) : BatchWindow(parent)
 
     progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 3300, 6360, 300);
     progressBar->setAccessibleName(QStringLiteral("Progress"));
-    BatchProgress::reset(progressBar);
+    BatchProgress::restore(progressBar);
     fileCountLabel = placed(new QLabel(this), QStringLiteral("fileCountLabel"), 120, 3720, 2400, 255);
     percentLabel = placed(new QLabel(QStringLiteral("percent"), this), QStringLiteral("percentLabel"), 5280,
                           3720, 1200, 255);

@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "tools/commentsearch.h"
+#include "tools/searchresultswindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -158,6 +159,11 @@ void CommentSearchWindow::search()
         for (int i = 0; i < 5; ++i)
             if (tagSelector[i]->isChecked()) shared_->searchField = i + 1;
         Forms::show(Forms::Window::SearchResults);
+        // Rebuilt here rather than on the activation asked for: a message box shown next may take the focus
+        // before the window gets it, and the window would keep the hits of the search before.
+        if (auto *results =
+                qobject_cast<SearchResultsWindow *>(Forms::loadedForm(Forms::Window::SearchResults)))
+            results->refreshThumbnails();
     } else {
         MsgBox::show(QStringLiteral("No search results found."), MsgBox::Information,
                      Settings::ApplicationTitle, this);

@@ -1,5 +1,6 @@
-// SearchResultsWindow: every activation from another window of the program rebuilds the grid from the hit
-// list, unless Esc is held or was just pressed (as when the full-screen view was closed with it).
+// SearchResultsWindow: each search with hits rebuilds the grid from the hit list, and so does every activation
+// from another window of the program, unless Esc is held or was just pressed (as when the full-screen view was
+// closed with it).
 #include "tools/searchresultswindow.h"
 
 #include "main/sharedstate.h"
@@ -86,7 +87,8 @@ void SearchResultsWindow::rebuildOnActivation()
 {
     // Asked at every activation, so that a press of Esc is not still seen at a later one.
     const int escape = KeyState::asyncKeyState(KeyState::VirtualKeyEscape);
-    if (escape != 0 || !WindowActivation::cameFromThisProgram(this)) return;
+    // An activation while a rebuild runs (the first show, whose rebuild the search starts) is answered by it.
+    if (escape != 0 || isRebuilding() || !WindowActivation::cameFromThisProgram(this)) return;
     grid()->canvas()->hide();
     // The rebuild runs once the activation is handled, as after processing the pending events.
     QMetaObject::invokeMethod(this, &SearchResultsWindow::refreshThumbnails, Qt::QueuedConnection);

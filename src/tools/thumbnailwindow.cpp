@@ -1,7 +1,6 @@
 // ThumbnailWindow: the controls and procedures the thumbnail viewer and the search results window share.
 #include "tools/thumbnailwindow.h"
 
-#include "controls/common/propertybag.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "core/imagefile.h"
@@ -18,6 +17,7 @@
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "platform/tagsaving.h"
+#include "tools/batchprogress.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/thumbnails.h"
 
@@ -46,7 +46,6 @@ constexpr int SaveWidth = 1095, SaveHeight = 375;
 // The smallest outer size, in pixels of the screen; a larger application font grows it with the layout.
 constexpr int SmallestWidth = 346, SmallestHeight = 378;
 
-constexpr quint32 Green = 0xFF00;
 const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
 
 QSize twips(int width, int height)
@@ -168,7 +167,7 @@ void ThumbnailWindow::createCountAndProgress()
     m_progressBar = new StyledProgressBar(box);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setAccessibleName(QStringLiteral("Progress"));
-    m_progressBar->readProperties(PropertyBag{});
+    BatchProgress::restore(m_progressBar);
     m_progressBar->setFixedSize(twips(ProgressWidth, ProgressHeight));
     row->addWidget(m_progressBar);
     m_progressTools->addWidget(box);
@@ -245,8 +244,7 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
             [&waiting] { QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection); },
             &m_made, Thumbnails::windowBoxSize());
         for (int i = 0; i < n && !m_closeRequested; ++i) {
-            m_progressBar->setColor(Green);
-            m_progressBar->setValue(i + 1);
+            BatchProgress::showFileDone(m_progressBar, i);
             if (steps.beforeFile && !steps.beforeFile(i)) break;
             if (m_closeRequested) break;
             std::optional<std::optional<Thumbnails::Thumbnail>> made;

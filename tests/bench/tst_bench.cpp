@@ -1,11 +1,16 @@
 // Tests of glossmark-bench: each command's rows for generated files, their tags written by Exiv2.
 #include "common/testfiles.h"
 #include "core/file_helpers.h"
+#include "core/folderscan.h"
 #include "core/imagefile.h"
 #include "core/tiff_helpers.h"
 
 #include <QImage>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -27,7 +32,7 @@ Run runBench(const QStringList &args)
 {
     QProcess process;
     process.start(QStringLiteral(GLOSSMARK_BINARY_DIR "/bench/glossmark-bench"), args);
-    const bool ended = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    const bool ended = process.waitForFinished() && process.exitStatus() == QProcess::NormalExit;
     return {ended ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
             QString::fromUtf8(process.readAllStandardError())};
@@ -140,24 +145,33 @@ private slots:
     }
 
     // A batch edit killed while the files ahead are written and syncing: every file holds its old content
-    // or the new tag, and those with the new tag come first in the run's order.
+    // or the new tag, and those with the new tag come first in the run's order. Its rows go into a pipe of
+    // one page (240 rows), on which it waits whenever the page is full, so killed as its tenth row is read it
+    // cannot be more than two pages past it, however quick the disk: well short of the last of 600 files.
     void aKilledBatchEditLeavesEachFileOldOrNew()
     {
         const QString root = dir.path() + "/killed";
         QStringList files;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 600; ++i) {
             files << root + QString("/p%1.jpg").arg(i, 3, 10, QChar('0'));
             makeJpeg(files.last());
         }
         const QByteArray old = contentOf(files[0]);
         QProcess process;
+        process.setChildProcessModifier([] {
+            if (::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 4096) < 0) ::_exit(126);
+        });
         process.start(QStringLiteral(GLOSSMARK_BINARY_DIR "/bench/glossmark-bench"),
                       {"batch-edit", root, "40091", "New"});
-        // Killed a few files into the run (or after it, where the disk is that quick).
-        QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning || contentOf(files[10]) != old,
-                                 60000);
-        process.kill();
-        QVERIFY(process.waitForFinished());
+        int written = 0;
+        while (written < 10 && process.waitForReadyRead())
+            while (written < 10 && process.canReadLine())
+                written += process.readLine().endsWith("\twritten\n");
+        QCOMPARE(written, 10);
+        // A run that has ended meanwhile is not killed, and the check below says it went too far.
+        if (process.state() != QProcess::NotRunning) process.kill();
+        process.waitForFinished();
+        QCOMPARE(process.state(), QProcess::NotRunning);
         qsizetype renamed = 0;
         for (const QString &file : std::as_const(files)) {
             const QByteArray bytes = contentOf(file);
@@ -166,17 +180,24 @@ private slots:
             QVERIFY(ImageFile::changesOnlyTag(old, bytes, ImageFile::XPTitle, "New"));
             ++renamed;
         }
-        QVERIFY(renamed > 10);
+        QVERIFY(renamed >= written);
+        QVERIFY2(renamed < files.size(), "the kill came after the last file");
     }
 
-    // The window commands leave the user's settings and the picture resized as they were.
+    // The window commands leave the user's settings and the picture resized as they were; the message box
+    // that a folder whose name is not UTF-8 brings is answered.
     void windowCommandsLeaveTheFilesAlone()
     {
         const QString root = dir.path() + "/window";
         makeJpeg(root + "/a.jpg", 64, 48);
         makeJpeg(root + "/sub/b.jpg");
+        const QByteArray unreadable = QFile::encodeName(root) + "/sub\xff";
+        QVERIFY(::mkdir(unreadable.constData(), 0700) == 0);
+        QVERIFY(::link(QFile::encodeName(root + "/sub/b.jpg").constData(), unreadable + "/c.jpg") == 0);
         const QByteArray before = contentOf(root + "/a.jpg");
-        QCOMPARE(runBench({"fill", root}).lines, QStringList{"2"});
+        const Run fill = runBench({"fill", root});
+        QCOMPARE(fill.lines, QStringList{"2"});
+        QVERIFY2(fill.err.contains(FolderScan::unreadableNamesNote(1)), qPrintable(fill.err));
         QVERIFY(runBench({"preview", root + "/a.jpg"}).err.contains(QRegularExpression("median [0-9.]+ s")));
         QCOMPARE(runBench({"resize", root + "/a.jpg", "32", "24"}).lines, QStringList{"resized"});
         QCOMPARE(contentOf(root + "/a.jpg"), before);

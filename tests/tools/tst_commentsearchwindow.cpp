@@ -22,6 +22,18 @@
 
 using namespace MainWindowFixture;
 
+// Eats the activations of the search results window, as a window manager does that gives the focus to a
+// message box shown right after that window; for as long as it lives.
+class ActivationSwallower : public QObject
+{
+public:
+    ActivationSwallower() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::WindowActivate && qobject_cast<SearchResultsWindow *>(watched);
+    }
+};
+
 class TestCommentSearchWindow : public QObject
 {
     Q_OBJECT
@@ -120,14 +132,23 @@ private slots:
         QVERIFY(unloaded(Forms::Window::SearchSettings));
     }
 
-    // The results window chooses the tag the search compared, no option clicked, and shows the first hit's
-    // text; where no tag is chosen, Save says so and writes nothing.
+    // The results window chooses the tag the search compared, no option clicked, shows the first hit's text,
+    // and saves what is typed there; where no tag is chosen, Save says so and writes nothing.
     void resultsStartWithTheSearchedTagAndItsText()
     {
         SearchResultsWindow *results = sunsetResults();
         QVERIFY(results);
         QVERIFY(control<QRadioButton>(results, "tagSelector1")->isChecked());
         QCOMPARE(results->tagText()->text(), QString("Sunset at the harbour"));
+        // Typed at the end, then Tab until Save has the focus, and Space: the text goes in without a tab.
+        auto *save = control<SchemeButton>(results, "saveButton");
+        QVERIFY(activate(results));
+        results->tagText()->setFocus();
+        QTest::keyClick(results->tagText(), Qt::Key_End, Qt::ControlModifier);
+        Fixtures::typeText(results->tagText(), " at dawn");
+        QVERIFY(Fixtures::tabTo(save));
+        QTest::keyClick(save, Qt::Key_Space);
+        QCOMPARE(ImageFile::readXpTag(photos_[0], ImageFile::XPComment).text, "Sunset at the harbour at dawn");
         results->close();
         QVERIFY(unloaded(Forms::Window::SearchResults));
 
@@ -162,6 +183,37 @@ private slots:
         QCOMPARE(said(record_), QStringList{" Nothing was saved: no picture is chosen. | Glossmark 1.0"});
         QCOMPARE(TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]), before);
         QCOMPARE(results->tagText()->text(), QString("typed after the empty search"));
+    }
+
+    void resultsShowTheHitsOfASearchThatEndsWithAMessage_data()
+    {
+        QTest::addColumn<bool>("openBefore"); // the window shows an earlier search's hits
+        QTest::newRow("first search") << false;
+        QTest::newRow("window already open") << true;
+    }
+    // A modal box at the search's end takes the focus that showing the results window asked for: under a
+    // window manager the results window is then never activated. Once the box is answered, the window shows
+    // this search's hits all the same, and Save writes into the first of them.
+    void resultsShowTheHitsOfASearchThatEndsWithAMessage()
+    {
+        QFETCH(bool, openBefore);
+        if (openBefore) QVERIFY(sunsetResults());
+        Fixtures::writeText(path("photos/d.jpg"));
+        ActivationSwallower swallower;
+        search("photos", "night");
+        QCOMPARE(record_.messages.size(), qsizetype(1));
+        auto *results = qobject_cast<SearchResultsWindow *>(Forms::loadedForm(Forms::Window::SearchResults));
+        QVERIFY(results);
+        QTRY_COMPARE(control<QLabel>(results, "countLabel")->text(), QString("Total Files: 1"));
+        QCOMPARE(results->grid()->tag(0), photos_[1]);
+        QCOMPARE(results->statusText(), photos_[1]);
+        QCOMPARE(results->tagText()->text(), QString("night sky"));
+        const QByteArray others = TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]);
+        QTest::keyClick(results->tagText(), Qt::Key_End);
+        QTest::keyClicks(results->tagText(), " and stars");
+        QTest::mouseClick(control<SchemeButton>(results, "saveButton"), Qt::LeftButton);
+        QCOMPARE(ImageFile::readXpTag(photos_[1], ImageFile::XPComment).text, QString("night sky and stars"));
+        QCOMPARE(TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]), others);
     }
 
     void resultsRebuildOnReturnUnlessEscWasPressed_data()
