@@ -1,6 +1,8 @@
 // BatchResize: every JPEG file of a folder scaled to one size into another folder, without windows.
 #pragma once
 
+#include "core/atomicfile.h"
+
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -69,6 +71,7 @@ private:
     QString destination_;
     QStringList sourceTargets_; // the sources' canonical paths, sorted: never a destination
     std::unique_ptr<LookAhead<QByteArray>> pipeline_;
+    FolderSyncs folderSyncs_{FolderSyncs::Timing::AtOnce}; // one look for left temporaries a run
     QSet<QString> written_; // the destinations this run wrote
     qsizetype namesTaken_ = 0;
     qsizetype next_ = 0;
