@@ -1,6 +1,8 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# More arguments for ctest, such as --repeat until-fail:3.
+CTEST_ARGS ?=
 
 .PHONY: setup build run test fuzz clean
 
@@ -15,7 +17,7 @@ run: build
 	scripts/run $(BUILD)/glossmark
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 $(CTEST_ARGS)
 
 # libFuzzer targets over the tag reader and writer; fixed seed and run count.
 fuzz: setup

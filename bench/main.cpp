@@ -14,6 +14,7 @@
 #include "main/resizepanel.h"
 #include "main/windowfactories.h"
 #include "platform/forms.h"
+#include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "tools/batchedit.h"
 #include "tools/batchresize.h"
@@ -213,6 +214,9 @@ int batchResize(const QStringList &args)
         case BatchResize::FileOutcome::Skipped:
             outcome = "skipped";
             break;
+        case BatchResize::FileOutcome::NameTaken:
+            outcome = "name taken";
+            break;
         case BatchResize::FileOutcome::Failed:
             break;
         }
@@ -243,7 +247,7 @@ void printThumbnailLine(const QString &name, const std::optional<Thumbnails::Thu
 // the same worker threads, taken in list order. The box is drawn on the default button-face grey, since no
 // window system is asked for the system colours.
 // With --twice the rebuild runs a second time with what the first made kept, as a thumbnail window keeps it;
-// the lines are those of the second, and both times go to standard error.
+// the lines are those of the second, and both times and the cache's size go to standard error.
 int makeThumbnails(const QStringList &args)
 {
     QString folder, out;
@@ -282,8 +286,8 @@ int makeThumbnails(const QStringList &args)
         timer.restart();
         rebuild(true);
         std::fflush(stdout);
-        std::fprintf(stderr, "first rebuild %.4f s\nsecond rebuild %.4f s\n", first,
-                     timer.nsecsElapsed() / 1e9);
+        std::fprintf(stderr, "first rebuild %.4f s\nsecond rebuild %.4f s\ncache held %.1f MiB\n", first,
+                     timer.nsecsElapsed() / 1e9, cache.heldBytes() / 1048576.0);
         return 0;
     }
     const qsizetype count = rebuild(true);
@@ -341,6 +345,11 @@ MainWindow *openMainWindow(const QString &startFolder)
         Settings::saveSetting(Settings::ProgramName, "settings", "startpath", startFolder);
         Settings::saveSetting(Settings::ProgramName, "settings", "subfolder", "1");
     }
+    // Nobody is there to answer a message box: it goes to standard error, taken as Return would take it.
+    MsgBox::setResponder([](const MsgBox::Call &call) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(call.title), qPrintable(call.prompt));
+        return MsgBox::defaultAnswer(call.style);
+    });
     WindowFactories::registerMainLibrary();
     return Forms::form<MainWindow>(Forms::Window::Main);
 }

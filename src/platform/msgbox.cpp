@@ -76,6 +76,13 @@ QMessageBox::Icon iconOf(Icon icon)
 
 } // namespace
 
+Result defaultAnswer(Style style)
+{
+    const std::vector<Result> results = buttonsOf(style.buttons);
+    const size_t defaultIndex = size_t(style.defaultButton);
+    return defaultIndex < results.size() ? results[defaultIndex] : results.front();
+}
+
 Result show(const QString &prompt, Style style, const QString &title, QWidget *parent)
 {
     const Call call{prompt, style, title.isEmpty() ? Settings::ApplicationTitle : title};

@@ -52,6 +52,9 @@ struct Call
 Result show(const QString &prompt, Style style = OkOnly, const QString &title = QString(),
             QWidget *parent = nullptr);
 
+// The button that Return chooses in a box of this style: its default button.
+Result defaultAnswer(Style style);
+
 // Tests install a responder: every box is answered by it instead of being shown. An empty function restores
 // the real boxes.
 using Responder = std::function<Result(const Call &)>;

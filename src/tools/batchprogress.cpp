@@ -1,6 +1,7 @@
 // BatchProgress: the captions and bar colours of a batch run.
 #include "tools/batchprogress.h"
 
+#include "controls/common/propertybag.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "core/numeric.h"
 
@@ -8,6 +9,7 @@ namespace BatchProgress {
 namespace {
 
 constexpr quint32 Green = 0xFF00, White = 0xFFFFFF;
+constexpr int FlatStyle = 3;
 
 } // namespace
 
@@ -20,6 +22,11 @@ QString percentText(qsizetype index, qsizetype count)
 {
     const double share = double(index + 1) / double(count) * 100;
     return QString::number(qint64(Numeric::roundHalfEven(share))) + u'%';
+}
+
+void restore(StyledProgressBar *bar)
+{
+    bar->readProperties({{"Scrolling", FlatStyle}, {"Color", White}, {"BrushStyle", 0}});
 }
 
 void showFileDone(StyledProgressBar *bar, qsizetype index)

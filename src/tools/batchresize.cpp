@@ -40,6 +40,14 @@ QString destinationPath(const QString &destination, const QString &source)
     return destination + u'/' + source.mid(source.lastIndexOf(u'/') + 1);
 }
 
+QString nameTakenNote(qsizetype count)
+{
+    if (count == 1)
+        return QStringLiteral("1 picture was left out because an earlier picture of the run has its name.");
+    return QStringLiteral("%1 pictures were left out because an earlier picture of the run has their name.")
+        .arg(count);
+}
+
 namespace {
 
 // The new file's content; empty when the source cannot be read or scaled. Runs on a worker thread.
@@ -83,9 +91,13 @@ FileOutcome Run::writeNext(bool keepExisting)
     return outcome;
 }
 
-FileOutcome Run::write(const QByteArray &content, bool keepExisting) const
+FileOutcome Run::write(const QByteArray &content, bool keepExisting)
 {
     const QString target = destinationPath(destination_, files_.at(next_));
+    if (written_.contains(target)) {
+        ++namesTaken_;
+        return FileOutcome::NameTaken;
+    }
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink()) {
         if (keepExisting) return FileOutcome::Skipped;
@@ -95,8 +107,10 @@ FileOutcome Run::write(const QByteArray &content, bool keepExisting) const
             std::binary_search(sourceTargets_.cbegin(), sourceTargets_.cend(), existing.canonicalFilePath()))
             return FileOutcome::Failed;
     }
-    if (content.isEmpty()) return FileOutcome::Failed;
-    return writeEntryAtomically(target, content) ? FileOutcome::Written : FileOutcome::Failed;
+    const FolderSyncs::Scope batch(folderSyncs_);
+    if (content.isEmpty() || !writeEntryAtomically(target, content)) return FileOutcome::Failed;
+    written_.insert(target);
+    return FileOutcome::Written;
 }
 
 } // namespace BatchResize

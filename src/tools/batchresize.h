@@ -1,6 +1,9 @@
 // BatchResize: every JPEG file of a folder scaled to one size into another folder, without windows.
 #pragma once
 
+#include "core/atomicfile.h"
+
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -28,7 +31,12 @@ enum class FileOutcome {
     Skipped, // the destination file exists and is to be kept: it is untouched
     Failed,  // the source cannot be read or scaled, the destination cannot be written or is one of the
              // run's own sources: nothing was written
+    NameTaken, // an earlier picture of the run was written under the same name (from another subfolder):
+               // that one stays
 };
+
+// What the end of a run says about the pictures it left out because an earlier one had their name.
+QString nameTakenNote(qsizetype count);
 
 // One run over its files in list order. Worker threads read, decode, scale and encode the files ahead of the
 // writes, but every file is written here, by writeNext, in order, so a run that is left (or destroyed)
@@ -48,18 +56,24 @@ public:
     const QString &nextPath() const { return files_.at(next_); }
     bool atEnd() const { return next_ >= files_.size() || failed_; }
     bool failed() const { return failed_; }
+    // How many pictures the run left out so far because an earlier one was written under their name.
+    qsizetype namesTaken() const { return namesTaken_; }
 
     // Writes the next file's picture, waiting for it to be ready, and moves on. With keepExisting an
-    // existing destination file is skipped. A failure ends the run.
+    // existing destination file is skipped. A file written by this run is never replaced. A failure ends
+    // the run.
     FileOutcome writeNext(bool keepExisting);
 
 private:
-    FileOutcome write(const QByteArray &content, bool keepExisting) const;
+    FileOutcome write(const QByteArray &content, bool keepExisting);
 
     QStringList files_;
     QString destination_;
     QStringList sourceTargets_; // the sources' canonical paths, sorted: never a destination
     std::unique_ptr<LookAhead<QByteArray>> pipeline_;
+    FolderSyncs folderSyncs_{FolderSyncs::Timing::AtOnce}; // one look for left temporaries a run
+    QSet<QString> written_; // the destinations this run wrote
+    qsizetype namesTaken_ = 0;
     qsizetype next_ = 0;
     bool failed_ = false;
 };

@@ -137,7 +137,7 @@ void BatchResizeWindow::createControls()
     percentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 4320, 4740, 300);
     progressBar->setAccessibleName(QStringLiteral("Progress"));
-    BatchProgress::reset(progressBar);
+    BatchProgress::restore(progressBar);
     progressBar->hide();
 
     sourceList = placed(new QListWidget(this), QStringLiteral("sourceList"), 5040, 120, 4200, 2160);
@@ -296,7 +296,11 @@ void BatchResizeWindow::writeNextFile()
     percentLabel->show();
     BatchProgress::showFileDone(progressBar, index);
     if (run->atEnd()) {
+        const qsizetype namesTaken = run->namesTaken();
         endRun(false);
+        if (namesTaken > 0)
+            MsgBox::show(BatchResize::nameTakenNote(namesTaken), MsgBox::OkOnly | MsgBox::Information,
+                         Settings::ApplicationTitle, this);
         UnreadableNames::say(unreadableNames, this);
         return;
     }

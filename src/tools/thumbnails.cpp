@@ -122,14 +122,22 @@ QByteArray fileStamp(const QString &path)
     return QByteArray(reinterpret_cast<const char *>(fields), sizeof fields);
 }
 
-qint64 bytesOf(const Thumbnail &thumbnail)
-{
-    return thumbnail.image.sizeInBytes();
-}
-
 } // namespace
 
-std::optional<Thumbnail> Cache::thumbnail(const QString &path, QRgb background, int box,
+quint64 Cache::beginRebuild()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_uses;
+}
+
+void Cache::markUsed(std::unordered_map<QString, Entry>::iterator entry)
+{
+    m_byUse.erase(entry->second.lastUse);
+    entry->second.lastUse = ++m_uses;
+    m_byUse.emplace(entry->second.lastUse, entry->first);
+}
+
+std::optional<Thumbnail> Cache::thumbnail(const QString &path, QRgb background, int box, quint64 rebuild,
                                           const std::function<std::optional<Thumbnail>()> &make)
 {
     // Taken before the decode: a change while it runs makes the next rebuild decode the file again.
@@ -141,27 +149,30 @@ std::optional<Thumbnail> Cache::thumbnail(const QString &path, QRgb background, 
         const std::lock_guard lock(m_mutex);
         const auto found = m_entries.find(path);
         if (found != m_entries.end() && found->second.stamp == stamp) {
-            found->second.lastUse = ++m_uses;
-            return found->second.thumbnail;
+            markUsed(found);
+            return Thumbnail{found->second.box.convertToFormat(QImage::Format_RGB32), found->second.drawnSize};
         }
     }
     std::optional<Thumbnail> made = make();
-    if (!made || bytesOf(*made) > m_bytes) return made;
+    if (!made) return made;
+    QImage compact = made->image.convertToFormat(QImage::Format_RGB888);
+    const qint64 bytes = compact.sizeInBytes();
     const std::lock_guard lock(m_mutex);
     if (const auto old = m_entries.find(path); old != m_entries.end()) {
-        m_held -= bytesOf(old->second.thumbnail);
+        m_held -= old->second.box.sizeInBytes();
+        m_byUse.erase(old->second.lastUse);
         m_entries.erase(old);
     }
-    while (m_held + bytesOf(*made) > m_bytes) {
-        const auto oldest =
-            std::min_element(m_entries.begin(), m_entries.end(), [](const auto &a, const auto &b) {
-                return a.second.lastUse < b.second.lastUse;
-            });
-        m_held -= bytesOf(oldest->second.thumbnail);
+    while (m_held + bytes > m_bytes && !m_byUse.empty() && m_byUse.begin()->first <= rebuild) {
+        const auto oldest = m_entries.find(m_byUse.begin()->second);
+        m_held -= oldest->second.box.sizeInBytes();
         m_entries.erase(oldest);
+        m_byUse.erase(m_byUse.begin());
     }
-    m_entries.emplace(path, Entry{stamp, *made, ++m_uses});
-    m_held += bytesOf(*made);
+    if (m_held + bytes > m_bytes) return made;
+    const auto kept = m_entries.emplace(path, Entry{stamp, std::move(compact), made->drawnSize}).first;
+    markUsed(kept);
+    m_held += bytes;
     return made;
 }
 
@@ -173,7 +184,7 @@ qint64 Cache::heldBytes() const
 
 Loader::Loader(const QStringList &paths, QRgb background, bool fullDecode, std::function<void()> made,
                Cache *cache, int box)
-    : m_paths(paths), m_ahead(
+    : m_paths(paths), m_rebuild(cache ? cache->beginRebuild() : 0), m_ahead(
                           paths.size(),
                           [this, background, fullDecode, cache, box](qsizetype i) {
                               const QString &path = m_paths.at(i);
@@ -181,7 +192,7 @@ Loader::Loader(const QStringList &paths, QRgb background, bool fullDecode, std::
                                   return fullDecode ? makeThumbnailFromFullDecode(path, background, box)
                                                     : makeThumbnail(path, background, box);
                               };
-                              return cache ? cache->thumbnail(path, background, box, make) : make();
+                              return cache ? cache->thumbnail(path, background, box, m_rebuild, make) : make();
                           },
                           QThread::idealThreadCount(), std::move(made))
 {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -57,19 +58,23 @@ bool isViewerName(const QString &name);
 
 // Thumbnails made before, kept for files that have not changed since: each is found by the file's path and
 // by its size, modification and change times as they were when it was made (and by the box's colour and
-// size), so a file written meanwhile is made anew. At most `bytes` of pictures are held; the thumbnail used
-// longest ago goes first. Safe to use from any thread.
+// size), so a file written meanwhile is made anew. At most `bytes` of pictures are held, three bytes a pixel.
+// To make room, the thumbnail used longest ago goes first, but never one the rebuild under way has used: a
+// rebuild over more files than fit keeps those it met first instead of dropping each just before the next
+// rebuild needs it. Safe to use from any thread.
 class Cache
 {
 public:
-    static constexpr qint64 DefaultBytes = qint64(64) * 1024 * 1024; // a thousand thumbnails of 128
+    static constexpr qint64 DefaultBytes = qint64(128) * 1024 * 1024; // 2,730 thumbnails of 128
     explicit Cache(qint64 bytes = DefaultBytes) : m_bytes(bytes) {}
     Cache(const Cache &) = delete;
     Cache &operator=(const Cache &) = delete;
 
+    // Starts a rebuild: the thumbnails used from now on under the mark it gives stay while it lasts.
+    quint64 beginRebuild();
     // The file's thumbnail on that background in a box of that size from the cache where the file is
-    // unchanged, else the one made now (kept when made).
-    std::optional<Thumbnail> thumbnail(const QString &path, QRgb background, int box,
+    // unchanged, else the one made now (kept where it fits).
+    std::optional<Thumbnail> thumbnail(const QString &path, QRgb background, int box, quint64 rebuild,
                                        const std::function<std::optional<Thumbnail>()> &make);
     qint64 heldBytes() const;
 
@@ -77,12 +82,17 @@ private:
     struct Entry
     {
         QByteArray stamp;
-        Thumbnail thumbnail;
+        QImage box; // RGB888: the thumbnails are opaque
+        QSize drawnSize;
         quint64 lastUse = 0;
     };
+    // Called with the mutex held.
+    void markUsed(std::unordered_map<QString, Entry>::iterator entry);
+
     const qint64 m_bytes;
     mutable std::mutex m_mutex;
     std::unordered_map<QString, Entry> m_entries;
+    std::map<quint64, QString> m_byUse; // oldest use first
     qint64 m_held = 0;
     quint64 m_uses = 0;
 };
@@ -107,6 +117,7 @@ private:
     // Only read by the workers: at(), never operator[], whose detach would race while the caller still
     // shares the list. Declared first, so that it outlives the workers.
     const QStringList m_paths;
+    const quint64 m_rebuild; // the cache's mark, taken before any worker starts
     LookAhead<std::optional<Thumbnail>> m_ahead;
 };
 

@@ -1,7 +1,6 @@
 // ThumbnailWindow: the controls and procedures the thumbnail viewer and the search results window share.
 #include "tools/thumbnailwindow.h"
 
-#include "controls/common/propertybag.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "core/imagefile.h"
@@ -10,6 +9,7 @@
 #include "main/dialogcontrols.h"
 #include "main/fullscreenview.h"
 #include "main/sharedstate.h"
+#include "main/tagselector.h"
 #include "main/tagtextbox.h"
 #include "main/twipsgeometry.h"
 #include "platform/events.h"
@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "platform/tagsaving.h"
+#include "tools/batchprogress.h"
 #include "tools/thumbnailgrid.h"
 #include "tools/thumbnails.h"
 
@@ -46,8 +47,6 @@ constexpr int SaveWidth = 1095, SaveHeight = 375;
 // The smallest outer size, in pixels of the screen; a larger application font grows it with the layout.
 constexpr int SmallestWidth = 346, SmallestHeight = 378;
 
-constexpr quint32 Green = 0xFF00;
-const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
 
 QSize twips(int width, int height)
 {
@@ -128,18 +127,17 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     m_tagText->setFixedHeight(twips(0, TagTextHeight).height());
     row->addWidget(m_tagText, 1);
     auto *options = new QVBoxLayout;
-    for (int i = 0; i < 5; ++i) {
-        tagSelector[i] = new QRadioButton(QString::fromLatin1(SelectorCaptions[i]), parent);
-        tagSelector[i]->setObjectName(QStringLiteral("tagSelector%1").arg(i + 1));
-        tagSelector[i]->setMinimumWidth(twips(TagOptionsWidth, 0).width());
-        connect(tagSelector[i], &QRadioButton::clicked, this, &ThumbnailWindow::showSelectedTag);
-        // An assistive tool or the keyboard chooses a tag without a click: the text box must show that tag,
-        // or Save would write the old text into it. Choices made while the window is built read nothing.
-        connect(tagSelector[i], &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked && isVisible()) showSelectedTag();
-        });
-        options->addWidget(tagSelector[i]);
+    m_tagSelector = new TagSelector(parent, QStringLiteral("tagSelector"));
+    for (QRadioButton *option : m_tagSelector->options()) {
+        option->setMinimumWidth(twips(TagOptionsWidth, 0).width());
+        options->addWidget(option);
     }
+    connect(m_tagSelector, &TagSelector::clicked, this, &ThumbnailWindow::showSelectedTag);
+    // An assistive tool or the keyboard chooses a tag without a click: the text box must show that tag, or
+    // Save would write the old text into it. Choices made while the window is built read nothing.
+    connect(m_tagSelector, &TagSelector::chosen, this, [this] {
+        if (isVisible()) showSelectedTag();
+    });
     row->addLayout(options);
     m_saveButton = new SchemeButton(parent);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -168,7 +166,7 @@ void ThumbnailWindow::createCountAndProgress()
     m_progressBar = new StyledProgressBar(box);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setAccessibleName(QStringLiteral("Progress"));
-    m_progressBar->readProperties(PropertyBag{});
+    BatchProgress::restore(m_progressBar);
     m_progressBar->setFixedSize(twips(ProgressWidth, ProgressHeight));
     row->addWidget(m_progressBar);
     m_progressTools->addWidget(box);
@@ -197,13 +195,6 @@ QString ThumbnailWindow::statusText() const
 void ThumbnailWindow::setStatusText(const QString &text)
 {
     m_statusPanel->setText(text);
-}
-
-int ThumbnailWindow::chosenTag() const
-{
-    for (size_t i = 0; i < tagSelector.size(); ++i)
-        if (tagSelector[i]->isChecked()) return SharedState::SelectorTags[i];
-    return 0;
 }
 
 QString ThumbnailWindow::formatCount(qint64 count)
@@ -245,8 +236,7 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
             [&waiting] { QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection); },
             &m_made, Thumbnails::windowBoxSize());
         for (int i = 0; i < n && !m_closeRequested; ++i) {
-            m_progressBar->setColor(Green);
-            m_progressBar->setValue(i + 1);
+            BatchProgress::showFileDone(m_progressBar, i);
             if (steps.beforeFile && !steps.beforeFile(i)) break;
             if (m_closeRequested) break;
             std::optional<std::optional<Thumbnails::Thumbnail>> made;
@@ -300,7 +290,7 @@ void ThumbnailWindow::showSelectedTag()
 
 void ThumbnailWindow::readTagIntoText(bool clearFirst)
 {
-    const int tag = chosenTag();
+    const int tag = m_tagSelector->chosenTag();
     const ImageFile::TagRead read = ImageFile::readXpTag(m_shared->tagFilePath, tag);
     if (read.status == ImageFile::TagStatus::NotLoaded) return;
     if (clearFirst) {
@@ -314,7 +304,7 @@ void ThumbnailWindow::readTagIntoText(bool clearFirst)
 
 void ThumbnailWindow::saveTag()
 {
-    const int tag = chosenTag();
+    const int tag = m_tagSelector->chosenTag();
     if (tag == 0) {
         MsgBox::show(QStringLiteral(" Nothing was saved: choose the tag to write the text into."),
                      MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);

@@ -1,6 +1,7 @@
 // Tests of glossmark-bench: each command's rows for generated files, their tags written by Exiv2.
 #include "common/testfiles.h"
 #include "core/file_helpers.h"
+#include "core/folderscan.h"
 #include "core/imagefile.h"
 #include "core/tiff_helpers.h"
 
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #pragma GCC diagnostic push
@@ -30,7 +32,7 @@ Run runBench(const QStringList &args)
 {
     QProcess process;
     process.start(QStringLiteral(GLOSSMARK_BINARY_DIR "/bench/glossmark-bench"), args);
-    const bool ended = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    const bool ended = process.waitForFinished() && process.exitStatus() == QProcess::NormalExit;
     return {ended ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
             QString::fromUtf8(process.readAllStandardError())};
@@ -182,14 +184,20 @@ private slots:
         QVERIFY2(renamed < files.size(), "the kill came after the last file");
     }
 
-    // The window commands leave the user's settings and the picture resized as they were.
+    // The window commands leave the user's settings and the picture resized as they were; the message box
+    // that a folder whose name is not UTF-8 brings is answered.
     void windowCommandsLeaveTheFilesAlone()
     {
         const QString root = dir.path() + "/window";
         makeJpeg(root + "/a.jpg", 64, 48);
         makeJpeg(root + "/sub/b.jpg");
+        const QByteArray unreadable = QFile::encodeName(root) + "/sub\xff";
+        QVERIFY(::mkdir(unreadable.constData(), 0700) == 0);
+        QVERIFY(::link(QFile::encodeName(root + "/sub/b.jpg").constData(), unreadable + "/c.jpg") == 0);
         const QByteArray before = contentOf(root + "/a.jpg");
-        QCOMPARE(runBench({"fill", root}).lines, QStringList{"2"});
+        const Run fill = runBench({"fill", root});
+        QCOMPARE(fill.lines, QStringList{"2"});
+        QVERIFY2(fill.err.contains(FolderScan::unreadableNamesNote(1)), qPrintable(fill.err));
         QVERIFY(runBench({"preview", root + "/a.jpg"}).err.contains(QRegularExpression("median [0-9.]+ s")));
         QCOMPARE(runBench({"resize", root + "/a.jpg", "32", "24"}).lines, QStringList{"resized"});
         QCOMPARE(contentOf(root + "/a.jpg"), before);

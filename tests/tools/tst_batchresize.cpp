@@ -12,6 +12,7 @@
 #include "tools/batchresize.h"
 #include "tools/toolfactories.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 #include <QDir>
@@ -26,12 +27,13 @@ using namespace MainWindowFixture;
 
 namespace {
 
-// Every file of the run, written in order; the outcomes as letters: W written, S skipped, F failed.
+// Every file of the run, written in order; the outcomes as letters: W written, S skipped, F failed, T name
+// taken.
 QString runAll(BatchResize::Run &run, bool keepExisting = false)
 {
     QString outcomes;
     while (!run.atEnd())
-        outcomes += "WSF"[int(run.writeNext(keepExisting))];
+        outcomes += "WSFT"[int(run.writeNext(keepExisting))];
     return outcomes;
 }
 
@@ -43,11 +45,12 @@ class TestBatchResize : public QObject
     Record record_;
 
     // The window as the Batch Resize command opens it, started from src (or another source) to dst at 8 x 6.
-    static QWidget *startResize(const QString &source = "src")
+    static QWidget *startResize(const QString &source = "src", bool subfolders = false)
     {
         QWidget *window = fromMenu(open(), "batchResizeAction", Forms::Window::BatchResize);
         QDir().mkpath(path(source));
         QDir().mkpath(path("dst"));
+        control<QCheckBox>(window, "includeSubfoldersBox")->setChecked(subfolders);
         control<QLineEdit>(window, "sourceBox")->setText(path(source));
         control<QLineEdit>(window, "destinationBox")->setText(path("dst"));
         control<QLineEdit>(window, "widthBox")->setText("8");
@@ -235,24 +238,31 @@ private slots:
 
     void saysWhyItWritesNoMore_data()
     {
-        QTest::addColumn<QStringList>("sources"); // of src; "b.jpg" is no picture
+        // Of src, with its subfolders where a name has one; a name after "!" is no picture.
+        QTest::addColumn<QStringList>("sources");
         QTest::addColumn<QStringList>("written");
         QTest::addColumn<QString>("said"); // "@" stands for the source folder
         QTest::newRow("nothing to resize")
             << QStringList() << QStringList() << " No picture files to resize. Please try again. | Error";
         QTest::newRow("a file that fails ends the run")
-            << QStringList{"a.jpg", "b.jpg", "c.jpg"} << QStringList{"a.jpg"}
+            << QStringList{"a.jpg", "!b.jpg", "c.jpg"} << QStringList{"a.jpg"}
             << " The picture could not be resized: @/b.jpg | Error";
+        QTest::newRow("a name the run wrote is not written again")
+            << QStringList{"x/p.jpg", "!y/p.jpg", "z/q.jpg", "z/x/p.jpg"} << QStringList{"p.jpg", "q.jpg"}
+            << "2 pictures were left out because an earlier picture of the run has their name. | Glossmark 1.0";
     }
     void saysWhyItWritesNoMore()
     {
         QFETCH(QStringList, sources);
         QFETCH(QStringList, written);
         QFETCH(QString, said);
-        for (const QString &name : sources)
-            pictures({"src/" + name});
-        if (!sources.isEmpty()) Fixtures::writeText(path("src/b.jpg"));
-        QWidget *window = startResize();
+        for (const QString &name : sources) {
+            if (name.startsWith('!'))
+                Fixtures::writeText(path("src/" + name.mid(1)));
+            else
+                pictures({"src/" + name});
+        }
+        QWidget *window = startResize("src", sources.join(' ').contains('/'));
         QVERIFY(runEnded(window));
         QCOMPARE(TestBatchResize::written(), written);
         QCOMPARE(MainWindowFixture::said(record_), QStringList{said.replace("@", path("src"))});

@@ -1,5 +1,9 @@
-// Tests over every window of the program: its texts fit at the default and at a larger application font.
+// Tests over every window of the program: its texts fit at the default and at a larger application font; and
+// over the tool windows that work through a folder: their progress bar at rest, during a run and after it.
+#include "controls/progressbar/styledprogressbar.h"
+#include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "main/mainwindow.h"
 #include "main/twipsgeometry.h"
@@ -13,10 +17,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
@@ -156,6 +163,41 @@ QStringList unnamedNodes(QAccessibleInterface *node)
         unnamed << unnamedNodes(node->child(i));
     return unnamed;
 }
+
+// The flat bar the tool windows draw, filled to percent: a white bar in white, in green a light green frame
+// around a lighter fill.
+QImage flatBar(QSize size, int percent, quint32 bgr)
+{
+    const bool white = bgr == 0xFFFFFF;
+    QImage bar(size, QImage::Format_RGB32);
+    bar.fill(Qt::white);
+    QPainter painter(&bar);
+    painter.setPen(white ? Qt::white : QColor(0x64, 0xFF, 0x64));
+    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    painter.fillRect(1, 1, qRound(percent / 100.0 * size.width()) - 1, size.height() - 2,
+                     white ? Qt::white : QColor(0xB4, 0xFF, 0xB4));
+    return bar;
+}
+
+// The pictures a bar shows as the program runs, each with its percentage: one for each percentage it shows
+// when the program hands an event to a window.
+class BarPictures : public QObject
+{
+public:
+    explicit BarPictures(const StyledProgressBar *bar) : m_bar(bar) { qApp->installEventFilter(this); }
+    QList<std::pair<int, QImage>> pictures;
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        if (pictures.isEmpty() || pictures.last().first != m_bar->percentage())
+            pictures.append({m_bar->percentage(), m_bar->backBuffer().surface().image().copy(m_bar->rect())});
+        return false;
+    }
+
+private:
+    const StyledProgressBar *m_bar;
+};
 
 } // namespace
 
@@ -300,6 +342,67 @@ private slots:
             const QRect where(control->mapTo(shown, QPoint()), control->size());
             QVERIFY2(shown->rect().contains(where), name);
         }
+    }
+
+    // Each tool window's bar is white at rest, fills in green file by file and ends full and green, or white
+    // and empty where the run was stopped.
+    void progressBarsShowTheRun_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("SearchResultsWindow") << "SearchResultsWindow" << false;
+        QTest::newRow("ThumbnailViewerWindow") << "ThumbnailViewerWindow" << false;
+        QTest::newRow("BatchEditWindow") << "BatchEditWindow" << true;
+        QTest::newRow("BatchResizeWindow") << "BatchResizeWindow" << true;
+    }
+    void progressBarsShowTheRun()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, stopped);
+        const QStringList photos = pictures({"photos/a.jpg", "photos/b.jpg", "photos/c.jpg"});
+        for (const QString &photo : photos)
+            QVERIFY(ImageFile::writeXpTag(photo, ImageFile::XPComment, "sunset"));
+        QWidget *shown = show(window);
+        QVERIFY(shown);
+        auto *bar = control<StyledProgressBar>(shown, "progressBar");
+        const QImage atRest = bar->backBuffer().surface().image().copy(bar->rect());
+        QCOMPARE(atRest, flatBar(bar->size(), 0, 0xFFFFFF));
+
+        const BarPictures seen(bar);
+        record_.answer = MsgBox::Yes;
+        if (window == QLatin1String("SearchResultsWindow")) {
+            QWidget *search = Forms::form(Forms::Window::CommentSearch);
+            search->show();
+            control<QLineEdit>(search, "folderBox")->setText(path("photos"));
+            control<QLineEdit>(search, "keywordsBox")->setText("sunset");
+            QTest::mouseClick(control<SchemeButton>(search, "searchButton"), Qt::LeftButton);
+        } else if (window == QLatin1String("ThumbnailViewerWindow")) {
+            FolderBrowser::setResponder([](const QString &, const QString &) { return path("photos"); });
+            control<QAction>(shown, "Browse")->trigger();
+        } else {
+            const bool edit = window == QLatin1String("BatchEditWindow");
+            control<QLineEdit>(shown, edit ? "folderBox" : "sourceBox")->setText(path("photos"));
+            if (!edit) {
+                QVERIFY(QDir().mkpath(path("resized")));
+                control<QLineEdit>(shown, "destinationBox")->setText(path("resized"));
+                control<QLineEdit>(shown, "widthBox")->setText("8");
+                control<QLineEdit>(shown, "heightBox")->setText("6");
+            }
+            emit control<StyledButton>(shown, edit ? "startButton" : "resizeButton")->Click();
+            emit control<StyledButton>(shown, "stopButton")->Click();
+        }
+        if (stopped)
+            QTRY_VERIFY(!control<StyledButton>(shown, "stopButton")->isEnabled());
+        else
+            QTRY_COMPARE(bar->percentage(), 100);
+        const QImage after = bar->backBuffer().surface().image().copy(bar->rect());
+        const QList<std::pair<int, QImage>> &pictures = seen.pictures;
+
+        const auto during = std::find_if(pictures.cbegin(), pictures.cend(),
+                                         [](const auto &picture) { return picture.first > 0; });
+        QVERIFY(during != pictures.cend() && during->first < 100);
+        QCOMPARE(during->second, flatBar(bar->size(), during->first, 0xFF00));
+        QCOMPARE(after, stopped ? atRest : flatBar(bar->size(), 100, 0xFF00));
     }
 
     // A thumbnail fills its cell at either font: a tall picture shows from the cell's top to its bottom, with

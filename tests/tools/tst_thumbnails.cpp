@@ -81,15 +81,19 @@ private slots:
         QTemporaryDir dir;
         const QStringList paths = {writePicture(dir.filePath("a.jpg"), 400, 300, Qt::blue),
                                    writePicture(dir.filePath("b.jpg"), 90, 60, Qt::green)};
-        // The thumbnails that came, in order, until one did not come within a few seconds; then the budget
-        // held elsewhere, if any, is given back, so that a decode waiting for it can end.
+        // The thumbnails that came, in order, until a decode waits for the budget held elsewhere, if any;
+        // then that budget is given back, so that the decode can end.
         using Held = std::optional<PictureBudget::Reservation>;
         const auto load = [&paths](Thumbnails::Cache &cache, Held &&elsewhere = {}) {
             Thumbnails::Loader loader(paths, 0, false, {}, &cache);
             QList<std::optional<Thumbnails::Thumbnail>> made;
             for (int i = 0; i < paths.size(); ++i) {
                 std::optional<std::optional<Thumbnails::Thumbnail>> taken;
-                if (!QTest::qWaitFor([&] { return (taken = loader.tryTake(i)).has_value(); }, 3000)) break;
+                const bool ready = QTest::qWaitFor([&] {
+                    return (taken = loader.tryTake(i)).has_value() ||
+                           PictureBudget::Budget::shared().waiting() > 0;
+                });
+                if (!ready || !taken) break;
                 made.append(*taken);
             }
             elsewhere.reset();
@@ -107,10 +111,39 @@ private slots:
         QCOMPARE(changed.size(), 2);
         QCOMPARE(changed[1]->drawnSize, QSize(60, 90));
 
-        const qint64 one = first[0]->image.sizeInBytes();
+        const qint64 one = cache.heldBytes() / 2;
         Thumbnails::Cache small(one * 3 / 2);
         load(small);
         QCOMPARE(small.heldBytes(), one);
+    }
+
+    // Rebuilds over more files than the cache holds: the second decodes only what did not fit, since a
+    // rebuild does not drop what it has used itself to make room.
+    void cacheKeepsWhatFitsOverRebuildsLargerThanIt()
+    {
+        QTemporaryDir dir;
+        QStringList paths;
+        for (int i = 0; i < 5; ++i)
+            paths.append(writePicture(dir.filePath(QString::number(i) + ".jpg"), 40, 30, Qt::blue));
+        const auto rebuild = [&paths](Thumbnails::Cache &cache) {
+            int decodes = 0;
+            const quint64 mark = cache.beginRebuild();
+            for (const QString &path : paths)
+                cache.thumbnail(path, 0, Thumbnails::BoxSize, mark, [&] {
+                    ++decodes;
+                    return Thumbnails::makeThumbnail(path, 0);
+                });
+            return decodes;
+        };
+        Thumbnails::Cache one;
+        rebuild(one);
+        const qint64 each = one.heldBytes() / paths.size();
+        QCOMPARE(each, Thumbnails::BoxSize * Thumbnails::BoxSize * 3);
+        Thumbnails::Cache three(each * 3);
+        QCOMPARE(rebuild(three), 5);
+        QCOMPARE(rebuild(three), 2);
+        QCOMPARE(rebuild(three), 2);
+        QCOMPARE(three.heldBytes(), each * 3);
     }
 };
 
