@@ -9,6 +9,7 @@
 #include "main/dialogcontrols.h"
 #include "main/fullscreenview.h"
 #include "main/sharedstate.h"
+#include "main/tagselector.h"
 #include "main/tagtextbox.h"
 #include "main/twipsgeometry.h"
 #include "platform/events.h"
@@ -46,7 +47,6 @@ constexpr int SaveWidth = 1095, SaveHeight = 375;
 // The smallest outer size, in pixels of the screen; a larger application font grows it with the layout.
 constexpr int SmallestWidth = 346, SmallestHeight = 378;
 
-const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
 
 QSize twips(int width, int height)
 {
@@ -95,7 +95,8 @@ ThumbnailWindow::ThumbnailWindow(std::shared_ptr<SharedState> shared, const QStr
     createTagControls(tagControls);
     column->addWidget(tagControls);
 
-    auto *firstPanel = new QLabel(this);
+    // The first panel never says anything: a space of its width, nothing for a screen reader to read out.
+    auto *firstPanel = new QWidget(this);
     firstPanel->setMinimumWidth(twips(1200, 0).width());
     statusBar()->addWidget(firstPanel);
     // The progress panel lies over the second panel; nothing shows it again once a rebuild has hidden it.
@@ -104,6 +105,7 @@ ThumbnailWindow::ThumbnailWindow(std::shared_ptr<SharedState> shared, const QStr
     stack->setContentsMargins(0, 0, 0, 0);
     m_statusPanel = new QLabel(secondPanel);
     m_statusPanel->setObjectName(QStringLiteral("statusPanel"));
+    m_statusPanel->hide();
     stack->addWidget(m_statusPanel, 0, 0);
     m_progressPanel = new ProgressPanel(secondPanel);
     m_progressPanel->setObjectName(QStringLiteral("progressPanel"));
@@ -127,18 +129,17 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     m_tagText->setFixedHeight(twips(0, TagTextHeight).height());
     row->addWidget(m_tagText, 1);
     auto *options = new QVBoxLayout;
-    for (int i = 0; i < 5; ++i) {
-        tagSelector[i] = new QRadioButton(QString::fromLatin1(SelectorCaptions[i]), parent);
-        tagSelector[i]->setObjectName(QStringLiteral("tagSelector%1").arg(i + 1));
-        tagSelector[i]->setMinimumWidth(twips(TagOptionsWidth, 0).width());
-        connect(tagSelector[i], &QRadioButton::clicked, this, &ThumbnailWindow::showSelectedTag);
-        // An assistive tool or the keyboard chooses a tag without a click: the text box must show that tag,
-        // or Save would write the old text into it. Choices made while the window is built read nothing.
-        connect(tagSelector[i], &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked && isVisible()) showSelectedTag();
-        });
-        options->addWidget(tagSelector[i]);
+    m_tagSelector = new TagSelector(parent, QStringLiteral("tagSelector"));
+    for (QRadioButton *option : m_tagSelector->options()) {
+        option->setMinimumWidth(twips(TagOptionsWidth, 0).width());
+        options->addWidget(option);
     }
+    connect(m_tagSelector, &TagSelector::clicked, this, &ThumbnailWindow::showSelectedTag);
+    // An assistive tool or the keyboard chooses a tag without a click: the text box must show that tag, or
+    // Save would write the old text into it. Choices made while the window is built read nothing.
+    connect(m_tagSelector, &TagSelector::chosen, this, [this] {
+        if (isVisible()) showSelectedTag();
+    });
     row->addLayout(options);
     m_saveButton = new SchemeButton(parent);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -196,13 +197,8 @@ QString ThumbnailWindow::statusText() const
 void ThumbnailWindow::setStatusText(const QString &text)
 {
     m_statusPanel->setText(text);
-}
-
-int ThumbnailWindow::chosenTag() const
-{
-    for (size_t i = 0; i < tagSelector.size(); ++i)
-        if (tagSelector[i]->isChecked()) return SharedState::SelectorTags[i];
-    return 0;
+    // Empty, it shows nothing and is nothing to read out.
+    m_statusPanel->setVisible(!text.isEmpty());
 }
 
 QString ThumbnailWindow::formatCount(qint64 count)
@@ -298,7 +294,7 @@ void ThumbnailWindow::showSelectedTag()
 
 void ThumbnailWindow::readTagIntoText(bool clearFirst)
 {
-    const int tag = chosenTag();
+    const int tag = m_tagSelector->chosenTag();
     const ImageFile::TagRead read = ImageFile::readXpTag(m_shared->tagFilePath, tag);
     if (read.status == ImageFile::TagStatus::NotLoaded) return;
     if (clearFirst) {
@@ -312,7 +308,7 @@ void ThumbnailWindow::readTagIntoText(bool clearFirst)
 
 void ThumbnailWindow::saveTag()
 {
-    const int tag = chosenTag();
+    const int tag = m_tagSelector->chosenTag();
     if (tag == 0) {
         MsgBox::show(QStringLiteral(" Nothing was saved: choose the tag to write the text into."),
                      MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);

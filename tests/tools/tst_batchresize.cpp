@@ -13,7 +13,9 @@
 #include "tools/batchresize.h"
 #include "tools/toolfactories.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 
 #include <QDir>
@@ -115,7 +117,9 @@ private slots:
                                      << " Invalid Picture Height. Please try again.";
         QTest::newRow("missing destination") << QStringList{"src", "@/none", "5", "5"}
                                              << "Destination directory does not exist. Please try again.";
-        QTest::newRow("00 passes, the source is not tested") << QStringList{"none", "@", "00", "5"} << "";
+        QTest::newRow("00 is no width either")
+            << QStringList{"src", "@", "00", "5"} << " Invalid Picture Width. Please try again.";
+        QTest::newRow("the source is not tested") << QStringList{"none", "@", "5", "5"} << "";
     }
     void refusesTheFirstMissingInput()
     {
@@ -337,8 +341,8 @@ private slots:
         QVERIFY(!list->horizontalScrollBar()->isVisible());
     }
 
-    // The quick-size box, typed into as a user does, takes only digits, completes nothing, and makes a
-    // number above 100 "100", selected; the size boxes get what it shows.
+    // The quick-size box, typed into or pasted into as a user does, takes only digits, completes nothing, and
+    // makes a number above 100 "100", selected; the size boxes get what it shows.
     void quickSizeAppliesWhatItShows_data()
     {
         QTest::addColumn<QString>("typed");
@@ -347,6 +351,9 @@ private slots:
         QTest::newRow("letters and % discarded, 7 not completed") << "x7%a"
                                                                   << "7 "
                                                                   << "70x23";
+        QTest::newRow("a paste keeps its digits") << "pasted 7x"
+                                                  << "7 "
+                                                  << "70x23";
         QTest::newRow("150 ends as 100, selected") << "150"
                                                    << "100 100"
                                                    << "1000x333";
@@ -365,7 +372,12 @@ private slots:
         auto *quick = control<QComboBox>(window, "quickSizeBox");
         quick->setFocus();
         quick->lineEdit()->selectAll();
-        QTest::keyClicks(quick, typed);
+        if (typed.startsWith("pasted ")) {
+            QApplication::clipboard()->setText(typed.mid(7));
+            QTest::keyClick(quick, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(quick, typed);
+        }
         QCOMPARE(quick->currentText() + " " + quick->lineEdit()->selectedText(), shown);
         QCOMPARE(control<QLineEdit>(window, "widthBox")->text() + "x" +
                      control<QLineEdit>(window, "heightBox")->text(),

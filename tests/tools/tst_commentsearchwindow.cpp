@@ -152,7 +152,7 @@ private slots:
         results->close();
         QVERIFY(unloaded(Forms::Window::SearchResults));
 
-        shared().searchField = 0;
+        shared().searchTag = 0;
         QWidget *unchosen = Forms::form(Forms::Window::SearchResults);
         unchosen->show();
         QVERIFY(QTest::qWaitForWindowExposed(unchosen));
