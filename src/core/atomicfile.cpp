@@ -10,13 +10,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <linux/magic.h>
 #include <mutex>
 #include <set>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -29,9 +29,6 @@ namespace {
 // Our temporaries are ".<name>.glossmark-XXXXXX", the X from mkstemp.
 constexpr QByteArrayView TemporaryMarker(".glossmark-");
 constexpr qsizetype TemporaryRandom = 6;
-// Far longer than writing and reading back any picture takes, so a temporary this old belongs to no write
-// still running (in this program or another instance of it).
-constexpr time_t StaleAfterSeconds = 60 * 60;
 // How much of the end of carried-over data is compared after the copy: the end of the picture data and any
 // trailer behind it.
 constexpr qint64 TailEndChecked = 64 * 1024;
@@ -197,6 +194,26 @@ QByteArray temporaryTemplate(const QString &path)
     return folder + "/." + encoded + TemporaryMarker.toByteArray() + QByteArray(TemporaryRandom, 'X');
 }
 
+// A new temporary from the template, held under an exclusive lock as long as the descriptor returned stays
+// open, so that no other write (of this program or another instance of it) takes it for a killed write's;
+// -1 with errno set where none can be made. One that a cleanup removed before it was locked is made anew.
+// Where the file system keeps no locks, no cleanup can take the lock either, and the temporary stays.
+int createLockedTemporary(QByteArray &name)
+{
+    const QByteArray pattern = name;
+    for (;;) {
+        name = pattern;
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        int locked;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        struct stat st;
+        if (locked != 0 || ::fstat(fd, &st) != 0 || st.st_nlink > 0) return fd;
+        ::close(fd);
+    }
+}
+
 bool isTemporaryName(QByteArrayView name)
 {
     const qsizetype random = name.size() - TemporaryRandom;
@@ -207,29 +224,31 @@ bool isTemporaryName(QByteArrayView name)
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-// Removes the temporaries of this user's that a killed write left in folder; returns how many. Each folder
-// is looked at once a run, unless it is full.
+// Removes the temporary name in the open folder dir where it is a regular file of this user's whose lock no
+// write holds (its writer was killed): locked meanwhile, so that a writer that just made it sees it gone.
+bool removeIfLeftOver(int dir, const char *name)
+{
+    const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st, named;
+    const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                         ::fstatat(dir, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == st.st_ino &&
+                         named.st_dev == st.st_dev && ::unlinkat(dir, name, 0) == 0;
+    ::close(fd);
+    return removed;
+}
+
+// Removes the temporaries of this user's that killed writes left in folder; returns how many. The folder is
+// looked at once a batch of writes (see FolderSyncs), or at once where full.
 int removeStaleTemporaries(const QByteArray &folder, bool full = false)
 {
-    static std::mutex mutex;
-    static QSet<QByteArray> cleaned;
-    {
-        const std::lock_guard lock(mutex);
-        if (cleaned.contains(folder) && !full) return 0;
-        cleaned.insert(folder);
-    }
+    if (!full && !FolderSyncs::firstLookInto(folder)) return 0;
     DIR *dir = ::opendir(folder.constData());
     if (!dir) return 0;
-    const time_t now = ::time(nullptr);
     int removed = 0;
-    while (const dirent *entry = ::readdir(dir)) {
-        struct stat st;
-        if (isTemporaryName(entry->d_name) &&
-            ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid() && now - st.st_mtime > StaleAfterSeconds &&
-            ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
-            ++removed;
-    }
+    while (const dirent *entry = ::readdir(dir))
+        if (isTemporaryName(entry->d_name) && removeIfLeftOver(::dirfd(dir), entry->d_name)) ++removed;
     ::closedir(dir);
     return removed;
 }
@@ -380,7 +399,7 @@ PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepa
     : m_content(std::move(content)), m_verify(std::move(verify)), m_place(std::move(place)),
       m_temporary(temporaryTemplate(path))
 {
-    m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
+    m_fd = createLockedTemporary(m_temporary);
     if (m_fd < 0) {
         m_failure = failureOf(errno);
         m_temporary.clear();
@@ -399,10 +418,10 @@ PendingWrite::~PendingWrite()
 
 void PendingWrite::discard()
 {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = -1;
     if (!m_temporary.isEmpty()) ::unlink(m_temporary.constData());
     m_temporary.clear();
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
 }
 
 void PendingWrite::settle()
@@ -421,8 +440,7 @@ void PendingWrite::settle()
 
 WriteResult PendingWrite::finish()
 {
-    if (m_failure == WriteFailure::None && ::close(std::exchange(m_fd, -1)) != 0)
-        m_failure = failureOf(errno);
+    // The descriptor keeps the temporary's lock until it has its name; its data were synced and read back.
     if (m_failure == WriteFailure::None) m_failure = m_place(m_temporary);
     if (m_failure != WriteFailure::None) {
         discard();
@@ -430,6 +448,7 @@ WriteResult PendingWrite::finish()
     }
     const QByteArray folder = m_temporary.left(m_temporary.lastIndexOf('/') + 1);
     m_temporary.clear(); // it has the file's name now
+    ::close(std::exchange(m_fd, -1));
     if (!FolderSyncs::defer(folder)) syncFolder(folder);
     removeStaleTemporaries(folder);
     return {};
@@ -505,7 +524,15 @@ void FolderSyncs::flush()
 
 bool FolderSyncs::defer(const QByteArray &folder)
 {
-    if (!openSyncs()) return false;
+    if (!openSyncs() || openSyncs()->m_timing == Timing::AtOnce) return false;
     openSyncs()->m_folders.insert(folder);
+    return true;
+}
+
+bool FolderSyncs::firstLookInto(const QByteArray &folder)
+{
+    if (!openSyncs()) return true;
+    if (openSyncs()->m_lookedInto.contains(folder)) return false;
+    openSyncs()->m_lookedInto.insert(folder);
     return true;
 }

@@ -70,8 +70,8 @@ WriteResult replaceFileAtomically(const QString &path, const QByteArray &content
 // gives it its mode and owner; it is flushed and checked as above, and verify (when given) may refuse the
 // head read back; then place(temporary) gives it its final name. The temporary is removed whenever a step
 // fails; after a placing the folder is synced, and our own temporaries that a killed earlier run left there
-// are removed. When the disk is full they are removed at once and, where that made room, the write is made
-// once more.
+// are removed (those whose lock no running write holds, see FolderSyncs for how often). When the disk is
+// full they are removed at once and, where that made room, the write is made once more.
 WriteResult writeThroughTemporary(const QString &path, const FileContent &content,
                                   const std::function<WriteFailure(int descriptor)> &prepare,
                                   const std::function<bool(const QByteArray &)> &verify,
@@ -120,12 +120,15 @@ std::unique_ptr<PendingWrite> beginReplacing(const QString &path, const FileCont
 
 // The folder syncs of a batch of writes. While a Scope of it is open on a thread, the writes that thread
 // makes sync each file's data as always but leave the sync of their folders to flush(), once a folder, so
-// that a batch pays one sync a file and one a folder. A crash before the flush can only lose a rename: the
-// file then holds its old content, never a torn one.
+// that a batch pays one sync a file and one a folder (Timing::AtFlush; AtOnce syncs them as without a
+// scope). A crash before the flush can only lose a rename: the file then holds its old content, never a
+// torn one. The temporaries that killed writes left are looked for once a folder in a batch, at every
+// write outside one.
 class FolderSyncs
 {
 public:
-    FolderSyncs() = default;
+    enum class Timing { AtFlush, AtOnce };
+    explicit FolderSyncs(Timing timing = Timing::AtFlush) : m_timing(timing) {}
     ~FolderSyncs() { flush(); }
     FolderSyncs(const FolderSyncs &) = delete;
     FolderSyncs &operator=(const FolderSyncs &) = delete;
@@ -147,7 +150,12 @@ public:
     // Whether the folder's sync is left to the open scope's flush; false when no scope is open on this
     // thread.
     static bool defer(const QByteArray &folder);
+    // Whether a write placed in folder looks there for left temporaries: true outside a scope and at the
+    // first call of the open scope's batch for the folder.
+    static bool firstLookInto(const QByteArray &folder);
 
 private:
+    const Timing m_timing;
     QSet<QByteArray> m_folders;
+    QSet<QByteArray> m_lookedInto;
 };

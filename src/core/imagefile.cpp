@@ -38,7 +38,7 @@ constexpr qint64 MaxSegmentLength = 0xFFFF; // the length field counts itself
 
 bool isXpTag(int tag)
 {
-    return std::find(std::begin(XpTags), std::end(XpTags), tag) != std::end(XpTags);
+    return tagIndex(tag) >= 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -617,6 +617,12 @@ std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QStri
     // change or uncover them; such a file is left as it is.
     if (!changesOnlyTag(file, result, tag, text)) return fail(TagWriteFailure::NotJpeg);
     return result;
+}
+
+QString tagCaption(int tag)
+{
+    const int index = tagIndex(tag);
+    return index >= 0 ? QString::fromLatin1(TagTable[index].caption) : QString::number(tag);
 }
 
 bool changesOnlyTag(const QByteArray &before, const QByteArray &after, int tag, const QString &text)

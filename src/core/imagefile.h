@@ -1,16 +1,18 @@
-// ImageFile: the five XP tags of a picture file, read from and written into its EXIF IFD0 in place.
+// ImageFile: the XP tags of a picture file, read from and written into its EXIF IFD0 in place.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <optional>
 
 namespace ImageFile {
 
-// The tag numbers of the five XP tags.
+// The tag numbers of the XP tags.
 enum XpTag : int {
     XPTitle = 40091,
     XPComment = 40092,
@@ -18,7 +20,35 @@ enum XpTag : int {
     XPKeywords = 40094,
     XPSubject = 40095,
 };
-inline constexpr int XpTags[] = {XPTitle, XPComment, XPAuthor, XPKeywords, XPSubject};
+
+// The XP tags the program reads and writes: each one's number and caption, in the order every tag selector
+// lists them. Every window, selector and message takes the tag set from here.
+struct TagDescription
+{
+    int number;
+    const char *caption;
+};
+inline constexpr TagDescription TagTable[] = {
+    {XPComment, "Comments"}, {XPTitle, "Title"},       {XPSubject, "Subject"},
+    {XPAuthor, "Author"},    {XPKeywords, "Keywords"},
+};
+inline constexpr int TagCount = int(std::size(TagTable));
+// The tag numbers, in the table's order.
+inline constexpr std::array<int, TagCount> XpTags = [] {
+    std::array<int, TagCount> numbers{};
+    for (int i = 0; i < TagCount; ++i)
+        numbers[size_t(i)] = TagTable[i].number;
+    return numbers;
+}();
+// The tag's position in the table; -1 for a number that is no XP tag.
+constexpr int tagIndex(int tag)
+{
+    for (int i = 0; i < TagCount; ++i)
+        if (TagTable[i].number == tag) return i;
+    return -1;
+}
+// The tag as the tag selectors name it; its number for a number that is no XP tag.
+QString tagCaption(int tag);
 
 // NotLoaded: the file cannot be read or is no picture at all. Absent: a picture without the tag (every
 // picture that is not a JPEG, and a JPEG whose EXIF is missing or corrupt). Present: text holds the tag's

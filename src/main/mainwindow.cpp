@@ -10,6 +10,7 @@
 #include "main/resizepanel.h"
 #include "main/settingswindow.h"
 #include "main/sharedstate.h"
+#include "main/tagselector.h"
 #include "main/tagtextbox.h"
 #include "main/twipsgeometry.h"
 #include "platform/forms.h"
@@ -93,7 +94,6 @@ void setUpSteppingButton(SchemeButton *button, bool pointsLeft)
     button->setEnabled(false);
 }
 
-const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
 const char *const QuickSizes[] = {"10%", "25%", "50%", "75%", "100%"};
 constexpr int QuickSize100 = 4;
 
@@ -178,20 +178,17 @@ void MainWindow::createControls()
     connect(nextPictureButton, &SchemeButton::Click, this, &MainWindow::showNextPicture);
 
     tagSelectorFrame = groupBox(client, "tagSelectorFrame", "Options", TagSelectorFramePlace);
-    for (int i = 0; i < 5; ++i) {
-        Place p = TagSelectorPlace;
-        p.top += i * TagSelectorStep;
-        const QByteArray name = "tagSelector" + QByteArray::number(i + 1);
-        tagSelector[i] = place(new QRadioButton(QString::fromLatin1(SelectorCaptions[i]), tagSelectorFrame),
-                               name.constData(), p);
+    tagSelector_ = new TagSelector(tagSelectorFrame, QStringLiteral("tagSelector"));
+    int top = TagSelectorPlace.top;
+    for (QRadioButton *option : tagSelector_->options()) {
+        TwipsGeometry::place(option, TagSelectorPlace.left, top, TagSelectorPlace.width,
+                             TagSelectorPlace.height);
+        top += TagSelectorStep;
     }
-    tagSelector[0]->setChecked(true);
+    tagSelector_->choose(ImageFile::XPComment);
     // Choosing another tag, by a click, a key or an assistive tool, shows that tag of the file that Save
     // writes: after stepping the preview shows another file, and its tag must not end up in this one.
-    for (int i = 0; i < 5; ++i)
-        connect(tagSelector[size_t(i)], &QRadioButton::toggled, this, [this, i](bool checked) {
-            if (checked) tagChosen(i);
-        });
+    connect(tagSelector_, &TagSelector::chosen, this, &MainWindow::tagChosen);
 
     newSizeFrame = groupBox(client, "newSizeFrame", "New size", NewSizeFramePlace);
     quickSizeLabel = label(newSizeFrame, "quickSizeLabel", "Quick size", QuickSizeLabelPlace);
@@ -227,13 +224,14 @@ void MainWindow::createControls()
 
 QList<QObject *> MainWindow::editingControls() const
 {
-    return {fullScreenAction, saveAction,     saveAsAction,   importAction,
-            undoAction,       cutAction,      copyAction,     pasteAction,
-            selectAllAction,  fontAction,     findAction,     findNextAction,
-            replaceAction,    widthBox,       heightBox,      quickSizeBox,
-            resizeButton,     tagSelector[0], tagSelector[1], tagSelector[2],
-            tagSelector[3],   tagSelector[4], tagText_,       previousPictureButton,
-            nextPictureButton};
+    QList<QObject *> controls{fullScreenAction, saveAction,     saveAsAction,  importAction,    undoAction,
+                              cutAction,        copyAction,     pasteAction,   selectAllAction, fontAction,
+                              findAction,       findNextAction, replaceAction, widthBox,        heightBox,
+                              quickSizeBox,     resizeButton};
+    for (QRadioButton *option : tagSelector_->options())
+        controls.append(option);
+    controls.append({tagText_, previousPictureButton, nextPictureButton});
+    return controls;
 }
 
 void MainWindow::setEditingControlsEnabled(bool enabled)

@@ -12,7 +12,6 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -26,10 +25,10 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
-class QRadioButton;
 class QToolBar;
 class QTreeWidget;
 class SchemeButton;
+class TagSelector;
 class TagTextBox;
 
 class MainWindow : public QMainWindow, public FileListHost
@@ -127,13 +126,10 @@ private:
     void renderPreviewAgain();
 
     // Reading and writing the chosen tag.
-    int chosenTag() const;
     void showTagRead(const ImageFile::TagRead &read, int tag);
     void showSelectedFileTag();
-    // The tag selector of that index was chosen.
-    void tagChosen(int selector);
-    // Checks the tag selector of that index without choosing it.
-    void checkTagSelector(int selector);
+    // The tag was chosen on the tag selector.
+    void tagChosen(int tag);
     // The text box holds an edit of a file the list still holds, not yet written.
     bool hasUnsavedText() const;
     // Before the text box's text is replaced: asks whether to save an unsaved edit into the file it came
@@ -179,6 +175,7 @@ private:
 
     // The window's size changed: the controls keep their shares of it and the preview is fitted again.
     void layOutControls();
+    QList<QWidget *> layoutControls() const;
 
     QGroupBox *fileListFrame = nullptr; // "Drag and Drop Files"
     QListWidget *fileList_ = nullptr;
@@ -189,7 +186,7 @@ private:
     SchemeButton *previousPictureButton = nullptr;
     SchemeButton *nextPictureButton = nullptr;
     QGroupBox *tagSelectorFrame = nullptr; // "Options"
-    std::array<QRadioButton *, 5> tagSelector{};
+    TagSelector *tagSelector_ = nullptr;
     QGroupBox *newSizeFrame = nullptr;
     QLabel *quickSizeLabel = nullptr;
     QComboBox *quickSizeBox = nullptr;

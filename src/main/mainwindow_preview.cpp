@@ -6,6 +6,7 @@
 #include "main/picturebox.h"
 #include "main/picturerendering.h"
 #include "main/sharedstate.h"
+#include "main/tagselector.h"
 #include "main/tagtextbox.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -162,13 +162,6 @@ void MainWindow::viewFullScreen()
             MsgBox::OkOnly, Settings::ApplicationTitle, this);
 }
 
-int MainWindow::chosenTag() const
-{
-    for (size_t i = 0; i < tagSelector.size(); ++i)
-        if (tagSelector[i]->isChecked()) return SharedState::SelectorTags[i];
-    return 0;
-}
-
 // A file that cannot be loaded leaves the text box as it was; otherwise it shows the tag, or nothing.
 void MainWindow::showTagRead(const ImageFile::TagRead &read, int tag)
 {
@@ -180,7 +173,7 @@ void MainWindow::showTagRead(const ImageFile::TagRead &read, int tag)
 
 void MainWindow::showSelectedFileTag()
 {
-    const int tag = chosenTag();
+    const int tag = tagSelector_->chosenTag();
     const ImageFile::TagRead read = ImageFile::readXpTag(shared_->tagFilePath, tag);
     showTagRead(read, tag);
     shownText_ = {shared_->tagFilePath, tag, read, tagText_->text()};
@@ -188,22 +181,14 @@ void MainWindow::showSelectedFileTag()
 
 // Choosing another tag, by a click, a key or an assistive tool, replaces the text. While the question about
 // an unsaved edit is open the selector shows the tag the text belongs to; Cancel keeps that choice.
-void MainWindow::tagChosen(int selector)
+void MainWindow::tagChosen(int tag)
 {
     if (hasUnsavedText()) {
-        for (size_t i = 0; i < tagSelector.size(); ++i)
-            if (SharedState::SelectorTags[i] == shownText_.tag) checkTagSelector(int(i));
+        tagSelector_->chooseQuietly(shownText_.tag);
         if (!textMayBeReplaced()) return;
-        checkTagSelector(selector);
+        tagSelector_->chooseQuietly(tag);
     }
     showSelectedFileTag();
-}
-
-// The selector unchecked on the way says so too, which choosing ignores.
-void MainWindow::checkTagSelector(int selector)
-{
-    const QSignalBlocker blocker(tagSelector[size_t(selector)]);
-    tagSelector[size_t(selector)]->setChecked(true);
 }
 
 bool MainWindow::hasUnsavedText() const
@@ -243,7 +228,7 @@ bool MainWindow::saveText(const QString &path, int tag)
 
 bool MainWindow::saveTag()
 {
-    return saveText(shared_->tagFilePath, chosenTag());
+    return saveText(shared_->tagFilePath, tagSelector_->chosenTag());
 }
 
 // The imported text replaces the box's only once the user has had the say about an unsaved edit; it is
@@ -255,7 +240,7 @@ void MainWindow::importTag()
     commonDialog.initDir.clear();
     commonDialog.filter = JpegDialogFilter;
     if (!commonDialog.showOpen(this) || commonDialog.fileName.isEmpty()) return;
-    const int tag = chosenTag();
+    const int tag = tagSelector_->chosenTag();
     const ImageFile::TagRead read = ImageFile::readXpTag(commonDialog.fileName, tag);
     if (read.status == ImageFile::TagStatus::NotLoaded || !textMayBeReplaced()) return;
     showTagRead(read, tag);

@@ -156,11 +156,10 @@ void resizeControl(QWidget *control, QWidget *window)
                          Numeric::twipsToPixelsX(g.width), Numeric::twipsToPixelsY(g.height));
 }
 
-void resizeControls(QWidget *window, const QStringList &controlNames)
+void resizeControls(QWidget *window, const QList<QWidget *> &controls)
 {
-    for (const QString &name : controlNames)
-        for (QWidget *control : window->findChildren<QWidget *>(name))
-            resizeControl(control, window);
+    for (QWidget *control : controls)
+        resizeControl(control, window);
 }
 
 } // namespace ProportionalLayout

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <QList>
 
 class QWidget;
 
@@ -47,8 +47,7 @@ float heightFactor(QWidget *window);
 
 // Moves and sizes one control of the window in proportion; a control that was not recorded stays.
 void resizeControl(QWidget *control, QWidget *window);
-// resizeControl for the window's controls of these names (every member of a control array), in this order;
-// names it lacks are skipped.
-void resizeControls(QWidget *window, const QStringList &controlNames);
+// resizeControl for each of the window's controls, in this order.
+void resizeControls(QWidget *window, const QList<QWidget *> &controls);
 
 } // namespace ProportionalLayout

@@ -2,21 +2,13 @@
 // instance and hands it to each window that reads or sets part of it.
 #pragma once
 
-#include "core/imagefile.h"
-
 #include <QSize>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <memory>
 
 struct SharedState
 {
-    // The tag numbers in the order of every tag selector: Comments, Title, Subject, Author, Keywords.
-    static constexpr std::array<int, 5> SelectorTags{ImageFile::XPComment, ImageFile::XPTitle,
-                                                     ImageFile::XPSubject, ImageFile::XPAuthor,
-                                                     ImageFile::XPKeywords};
-
     // The file whose tags are read and written and that the resize panel rewrites.
     QString tagFilePath;
     // The picture in the preview, and the one the full-screen view shows.
@@ -28,8 +20,8 @@ struct SharedState
     QSize pictureSize{0, 0};
     // The Comments text last read into a tag text box.
     QString tagCommentText;
-    // The tag (1 to 5, selector order) last chosen on the comment search.
-    int searchField = 0;
+    // The tag last chosen on the comment search; 0 before any was.
+    int searchTag = 0;
     // The list position from which the main window's picture stepping starts.
     int32_t previewIndex = 0;
 };

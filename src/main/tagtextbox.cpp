@@ -1,4 +1,4 @@
-// TagTextBox: CR LF outside, Qt's paragraphs inside.
+// TagTextBox: the file's line breaks outside, Qt's paragraphs inside; Tab moves the focus.
 #include "main/tagtextbox.h"
 
 #include <QContextMenuEvent>
@@ -17,10 +17,20 @@ QString shownForm(QString text)
     return text;
 }
 
+// The line break an edit of the text is written with: LF where every break of the text is an LF alone (as
+// other programs write them), CR LF otherwise.
+QString lineBreakOf(const QString &text)
+{
+    const bool lfAlone = text.contains(u'\n') && shownForm(text) == text;
+    return lfAlone ? QStringLiteral("\n") : QStringLiteral("\r\n");
+}
+
 } // namespace
 
 TagTextBox::TagTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
+    // A tab character would go into the tag unseen: Tab goes on to the next control, Shift+Tab back.
+    setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!undoing_) lastEditUndone_ = false;
     });
@@ -32,12 +42,13 @@ QString TagTextBox::text() const
     // line breaks to the user.
     QString shown = shownForm(document()->toRawText());
     if (shown == shownForm(textAsSet_)) return textAsSet_;
-    return shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return shown.replace(QLatin1Char('\n'), lineBreak_);
 }
 
 void TagTextBox::setText(const QString &text)
 {
     textAsSet_ = text;
+    lineBreak_ = lineBreakOf(text);
     setPlainText(shownForm(text));
 }
 

@@ -1,4 +1,5 @@
-// TagTextBox: the tag text box. Its text uses Windows line breaks (CR LF), as the tags store them.
+// TagTextBox: every multi-line text box of the program. Its text keeps the line breaks it was set with: LF
+// where the set text broke its lines with LF alone, otherwise CR LF, as Windows writes them.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -10,7 +11,8 @@ public:
     explicit TagTextBox(QWidget *parent = nullptr);
 
     // While the box shows what was last set, exactly that text, whatever its line breaks (so an unedited
-    // tag compares equal to the file's); otherwise every line break reads as CR LF.
+    // tag compares equal to the file's); otherwise every line break reads as LF where the set text used LF
+    // alone, and as CR LF where it used CR LF, a mixture or no break at all.
     QString text() const;
     void setText(const QString &text);
 
@@ -23,6 +25,7 @@ protected:
 
 private:
     QString textAsSet_;
+    QString lineBreak_ = QStringLiteral("\r\n");
     bool lastEditUndone_ = false;
     bool undoing_ = false;
 };

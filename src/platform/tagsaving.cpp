@@ -7,24 +7,6 @@
 
 namespace {
 
-// The tag as the tag selectors name it.
-QString caption(int tag)
-{
-    switch (tag) {
-    case ImageFile::XPComment:
-        return QStringLiteral("Comments");
-    case ImageFile::XPTitle:
-        return QStringLiteral("Title");
-    case ImageFile::XPSubject:
-        return QStringLiteral("Subject");
-    case ImageFile::XPAuthor:
-        return QStringLiteral("Author");
-    case ImageFile::XPKeywords:
-        return QStringLiteral("Keywords");
-    }
-    return QString::number(tag);
-}
-
 // A file that cannot be read now is left to the write, which says why it fails.
 bool changedSinceRead(const QString &path, int tag, const ImageFile::TagRead &asRead)
 {
@@ -65,7 +47,7 @@ bool saveOrSayWhy(const QString &path, int tag, const QString &text, QWidget *pa
     if (asRead && changedSinceRead(path, tag, *asRead) &&
         MsgBox::show(
             QStringLiteral("%1 was changed by another program since its text was read. Replace its %2?")
-                .arg(path, caption(tag)),
+                .arg(path, ImageFile::tagCaption(tag)),
             MsgBox::YesNo | MsgBox::Question, Settings::ApplicationTitle, parent) != MsgBox::Yes)
         return false;
     const ImageFile::TagWriteResult written = ImageFile::writeXpTag(path, tag, text);

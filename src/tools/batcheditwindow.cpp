@@ -7,7 +7,7 @@
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
-#include "main/sharedstate.h"
+#include "main/tagselector.h"
 #include "main/tagtextbox.h"
 #include "main/unreadablenames.h"
 #include "platform/msgbox.h"
@@ -30,17 +30,23 @@ namespace {
 
 // Design-time geometry, in twips.
 constexpr int FormWidth = 6600, FormHeight = 4860;
-struct TagOption
+// The tag options stand in one row, 60 twips apart, each as wide as designed for its caption; Subject and any
+// other 1200 twips.
+constexpr int FirstTagOptionLeft = 180, TagOptionGap = 60, TagOptionWidth = 1200;
+int tagOptionWidth(int tag)
 {
-    const char *caption;
-    int left, width;
-};
-// In the order of every tag selector: Comments, Title, Subject, Author, Keywords.
-constexpr TagOption TagOptions[] = {{"Comments", 180, 1440},
-                                    {"Title", 1680, 870},
-                                    {"Subject", 2610, 1200},
-                                    {"Author", 3870, 1110},
-                                    {"Keywords", 5040, 1260}};
+    switch (tag) {
+    case ImageFile::XPComment:
+        return 1440;
+    case ImageFile::XPTitle:
+        return 870;
+    case ImageFile::XPAuthor:
+        return 1110;
+    case ImageFile::XPKeywords:
+        return 1260;
+    }
+    return TagOptionWidth;
+}
 
 } // namespace
 
@@ -59,11 +65,14 @@ BatchEditWindow::BatchEditWindow(QWidget *parent) : BatchWindow(parent)
                                   QStringLiteral("includeSubfoldersBox"), 120, 2070, 3000, 300);
     optionsFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("optionsFrame"), 120,
                           2430, 6360, 720);
-    for (int i = 0; i < 5; ++i)
-        tagSelector[i] = placed(new QRadioButton(QString::fromLatin1(TagOptions[i].caption), optionsFrame),
-                                QStringLiteral("tagOption%1").arg(i + 1), TagOptions[i].left, 330,
-                                TagOptions[i].width, 285);
-    tagSelector[0]->setChecked(true);
+    tagSelector = new TagSelector(optionsFrame, QStringLiteral("tagOption"));
+    int left = FirstTagOptionLeft;
+    for (int i = 0; i < ImageFile::TagCount; ++i) {
+        const int width = tagOptionWidth(ImageFile::TagTable[i].number);
+        TwipsGeometry::place(tagSelector->options()[size_t(i)], left, 330, width, 285);
+        left += width + TagOptionGap;
+    }
+    tagSelector->choose(ImageFile::XPComment);
 
     progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 3300, 6360, 300);
     progressBar->setAccessibleName(QStringLiteral("Progress"));
@@ -99,14 +108,6 @@ void BatchEditWindow::abandonRun()
 void BatchEditWindow::browseForFolder()
 {
     if (const std::optional<QString> folder = FolderPickers::browseForFolder()) folderBox->setText(*folder);
-}
-
-// The tag of the checked option, read for every file: a change during the run applies to the files after it.
-int BatchEditWindow::chosenTag() const
-{
-    for (int i = 0; i < 5; ++i)
-        if (tagSelector[i]->isChecked()) return SharedState::SelectorTags[i];
-    return 0;
 }
 
 void BatchEditWindow::setRunning(bool running)
@@ -159,7 +160,8 @@ void BatchEditWindow::writeNextFile()
     percentLabel->show();
     // A file that cannot be written ends the run there: the window says which file and why, and how far
     // the run got, and can be used again.
-    if (!run->writeNext(chosenTag(), tagText->text())) {
+    // The tag is read for every file: a change during the run applies to the files after it.
+    if (!run->writeNext(tagSelector->chosenTag(), tagText->text())) {
         reportFailure(run->nextPath(), run->failure(), index, run->count());
         return;
     }

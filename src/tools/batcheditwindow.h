@@ -5,16 +5,15 @@
 #include "core/imagefile.h"
 #include "tools/batchwindow.h"
 
-#include <array>
 #include <memory>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 class StyledButton;
 class StyledProgressBar;
+class TagSelector;
 class TagTextBox;
 
 namespace BatchEdit {
@@ -37,7 +36,6 @@ private:
     // The run ended at a file it could not write: the buttons come back and the user is told. The path is
     // a copy, as the run that holds it ends here.
     void reportFailure(QString path, ImageFile::TagWriteFailure failure, qsizetype written, qsizetype count);
-    int chosenTag() const;
     void setRunning(bool running);
 
     QLineEdit *folderBox = nullptr;
@@ -45,7 +43,7 @@ private:
     TagTextBox *tagText = nullptr;
     QCheckBox *includeSubfoldersBox = nullptr;
     QGroupBox *optionsFrame = nullptr;
-    std::array<QRadioButton *, 5> tagSelector{};
+    TagSelector *tagSelector = nullptr;
     StyledButton *startButton = nullptr;
     StyledButton *stopButton = nullptr;
     StyledButton *cancelButton = nullptr;

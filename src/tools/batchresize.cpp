@@ -108,6 +108,7 @@ FileOutcome Run::write(const QByteArray &content, bool keepExisting)
             std::binary_search(sourceTargets_.cbegin(), sourceTargets_.cend(), existing.canonicalFilePath()))
             return FileOutcome::Failed;
     }
+    const FolderSyncs::Scope batch(folderSyncs_);
     if (content.isEmpty() || !writeEntryAtomically(target, content)) return FileOutcome::Failed;
     written_.insert(target);
     return FileOutcome::Written;

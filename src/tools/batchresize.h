@@ -1,6 +1,7 @@
 // BatchResize: every JPEG file of a folder scaled to one size into another folder, without windows.
 #pragma once
 
+#include "core/atomicfile.h"
 #include "core/imagescale.h"
 
 #include <QSet>
@@ -72,6 +73,7 @@ private:
     QString destination_;
     QStringList sourceTargets_; // the sources' canonical paths, sorted: never a destination
     std::unique_ptr<LookAhead<QByteArray>> pipeline_;
+    FolderSyncs folderSyncs_{FolderSyncs::Timing::AtOnce}; // one look for left temporaries a run
     QSet<QString> written_; // the destinations this run wrote
     qsizetype namesTaken_ = 0;
     qsizetype next_ = 0;

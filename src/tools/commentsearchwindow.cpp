@@ -7,6 +7,7 @@
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
 #include "main/sharedstate.h"
+#include "main/tagselector.h"
 #include "main/unreadablenames.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
@@ -25,16 +26,9 @@ namespace {
 
 // Design-time state, in twips.
 constexpr int FormWidth = 6135, FormHeight = 4740;
-struct Place
-{
-    int left, top, width, height;
-};
-constexpr std::array<Place, 5> TagOptionPlaces{{{120, 300, 1400, 300},
-                                                {1560, 300, 1400, 300},
-                                                {3000, 300, 1200, 300},
-                                                {120, 720, 1400, 300},
-                                                {1560, 720, 1400, 300}}};
-const std::array<QString, 5> TagOptionCaptions{"Comments", "Title", "Subject", "Author", "Keywords"};
+// The tag options fill rows of three; the third column is narrower, to stay inside the frame.
+constexpr int TagOptionColumns = 3, TagOptionLeft = 120, TagOptionTop = 300, TagOptionColumnStep = 1440,
+              TagOptionRowStep = 420, TagOptionWidth = 1400, LastColumnWidth = 1200, TagOptionHeight = 300;
 
 const QString PathSection = QStringLiteral("searchpath"), PathKey = QStringLiteral("directory");
 const QString CaseSection = QStringLiteral("case"), CaseKey = QStringLiteral("sensitive");
@@ -66,13 +60,16 @@ CommentSearchWindow::CommentSearchWindow(std::shared_ptr<SharedState> shared, QW
 
     tagFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("tagFrame"), 120, 2760,
                       4335, 1215);
-    for (int i = 0; i < 5; ++i) {
-        const Place &p = TagOptionPlaces[i];
-        tagSelector[i] = placed(new QRadioButton(TagOptionCaptions[i], tagFrame),
-                                QStringLiteral("tagOption%1").arg(i + 1), p.left, p.top, p.width, p.height);
-        connect(tagSelector[i], &QRadioButton::clicked, this, [this, i] { shared_->searchField = i + 1; });
+    tagSelector = new TagSelector(tagFrame, QStringLiteral("tagOption"));
+    for (int i = 0; i < ImageFile::TagCount; ++i) {
+        const int column = i % TagOptionColumns, row = i / TagOptionColumns;
+        TwipsGeometry::place(tagSelector->options()[size_t(i)], TagOptionLeft + column * TagOptionColumnStep,
+                             TagOptionTop + row * TagOptionRowStep,
+                             column == TagOptionColumns - 1 ? LastColumnWidth : TagOptionWidth,
+                             TagOptionHeight);
     }
-    tagSelector[0]->setChecked(true);
+    tagSelector->choose(ImageFile::XPComment);
+    connect(tagSelector, &TagSelector::clicked, this, [this](int tag) { shared_->searchTag = tag; });
 
     searchButton = placed(new SchemeButton(this), QStringLiteral("searchButton"), 4680, 2880, 1335, 450);
     setUpSchemeButton(searchButton, 3, QStringLiteral("Search"));
@@ -126,19 +123,12 @@ void CommentSearchWindow::storeCaseOption()
         Settings::saveSetting(Settings::ProgramName, CaseSection, CaseKey, QString::number(value));
 }
 
-int CommentSearchWindow::chosenTag() const
-{
-    for (int i = 0; i < 5; ++i)
-        if (tagSelector[i]->isChecked()) return SharedState::SelectorTags[i];
-    return 0;
-}
-
 void CommentSearchWindow::search()
 {
     const int caseValue = CheckBoxValue::value(caseSensitiveBox);
     const int subfolderValue = CheckBoxValue::value(includeSubfoldersBox);
-    CommentSearch::Query query{folderBox->text(), keywordsBox->text(), chosenTag(), caseValue != 0,
-                               subfolderValue == 1};
+    CommentSearch::Query query{folderBox->text(), keywordsBox->text(), tagSelector->chosenTag(),
+                               caseValue != 0, subfolderValue == 1};
     const CommentSearch::Result result = CommentSearch::search(query);
     if (result.outcome == CommentSearch::Outcome::NoKeywords) {
         MsgBox::show(QStringLiteral(" Please enter Search Keywords."), MsgBox::Information,
@@ -156,8 +146,7 @@ void CommentSearchWindow::search()
     UnreadableNames::say(FolderScan::filesWithUnreadableNames(query.folder, query.includeSubfolders), this);
     if (!hits_.isEmpty()) {
         // The results window starts with the tag the search compared, clicked or not.
-        for (int i = 0; i < 5; ++i)
-            if (tagSelector[i]->isChecked()) shared_->searchField = i + 1;
+        if (const int tag = tagSelector->chosenTag()) shared_->searchTag = tag;
         Forms::show(Forms::Window::SearchResults);
         // Rebuilt here rather than on the activation asked for: a message box shown next may take the focus
         // before the window gets it, and the window would keep the hits of the search before.

@@ -6,14 +6,13 @@
 
 #include <QStringList>
 #include <QWidget>
-#include <array>
 
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
-class QRadioButton;
 class SchemeButton;
 class StyledButton;
+class TagSelector;
 
 class CommentSearchWindow : public QWidget
 {
@@ -33,7 +32,6 @@ private:
     void storeRememberedFolder();
     void storeFolderWhileRemembered();
     void storeCaseOption();
-    int chosenTag() const;
 
     QGroupBox *searchPathFrame = nullptr;
     QLineEdit *folderBox = nullptr;
@@ -44,7 +42,7 @@ private:
     QCheckBox *caseSensitiveBox = nullptr;
     QCheckBox *includeSubfoldersBox = nullptr;
     QGroupBox *tagFrame = nullptr;
-    std::array<QRadioButton *, 5> tagSelector{};
+    TagSelector *tagSelector = nullptr;
     SchemeButton *searchButton = nullptr;
     StyledButton *searchSettingsButton = nullptr;
 

@@ -4,6 +4,7 @@
 #include "tools/searchresultswindow.h"
 
 #include "main/sharedstate.h"
+#include "main/tagselector.h"
 #include "platform/forms.h"
 #include "platform/keystate.h"
 #include "platform/shell.h"
@@ -12,7 +13,6 @@
 #include "tools/thumbnailgrid.h"
 
 #include <QEvent>
-#include <QRadioButton>
 
 namespace {
 
@@ -36,8 +36,7 @@ SearchResultsWindow::SearchResultsWindow(std::shared_ptr<SharedState> shared, QW
         {"options", "Options", "", QStyle::SP_FileDialogInfoView},
     });
     // The tag last chosen on the comment search; none before any was clicked there.
-    const int field = m_shared->searchField;
-    if (field >= 1 && field <= 5) tagSelector[field - 1]->setChecked(true);
+    tagSelector()->choose(m_shared->searchTag);
 
     connect(grid(), &ThumbnailGrid::thumbnailClicked, this,
             [this](int index) { selectFile(index, grid()->tag(index)); });

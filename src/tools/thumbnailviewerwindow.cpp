@@ -3,8 +3,10 @@
 
 #include "controls/schemebutton/schemebutton.h"
 #include "core/folderscan.h"
+#include "core/imagefile.h"
 #include "main/folderpickers.h"
 #include "main/sharedstate.h"
+#include "main/tagselector.h"
 #include "main/unreadablenames.h"
 #include "platform/inifile.h"
 #include "platform/msgbox.h"
@@ -15,7 +17,6 @@
 
 #include <QFileInfo>
 #include <QLabel>
-#include <QRadioButton>
 #include <cmath>
 
 ThumbnailViewerWindow::ThumbnailViewerWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
@@ -26,7 +27,7 @@ ThumbnailViewerWindow::ThumbnailViewerWindow(std::shared_ptr<SharedState> shared
         {"Edit", "&Edit", "Open selected picture", QStyle::SP_FileDialogDetailedView},
         {"Exit", "E&xit", "Exit program", QStyle::SP_DialogCloseButton},
     });
-    tagSelector[0]->setChecked(true);
+    tagSelector()->choose(ImageFile::XPComment);
     saveButton()->setEnabled(false);
     connect(grid(), &ThumbnailGrid::thumbnailClicked, this, &ThumbnailViewerWindow::selectThumbnail);
     connect(grid(), &ThumbnailGrid::thumbnailDoubleClicked, this, [this](int index) {

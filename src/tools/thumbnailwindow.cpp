@@ -9,6 +9,7 @@
 #include "main/dialogcontrols.h"
 #include "main/fullscreenview.h"
 #include "main/sharedstate.h"
+#include "main/tagselector.h"
 #include "main/tagtextbox.h"
 #include "main/twipsgeometry.h"
 #include "platform/events.h"
@@ -46,7 +47,6 @@ constexpr int SaveWidth = 1095, SaveHeight = 375;
 // The smallest outer size, in pixels of the screen; a larger application font grows it with the layout.
 constexpr int SmallestWidth = 346, SmallestHeight = 378;
 
-const char *const SelectorCaptions[] = {"Comments", "Title", "Subject", "Author", "Keywords"};
 
 QSize twips(int width, int height)
 {
@@ -127,18 +127,17 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     m_tagText->setFixedHeight(twips(0, TagTextHeight).height());
     row->addWidget(m_tagText, 1);
     auto *options = new QVBoxLayout;
-    for (int i = 0; i < 5; ++i) {
-        tagSelector[i] = new QRadioButton(QString::fromLatin1(SelectorCaptions[i]), parent);
-        tagSelector[i]->setObjectName(QStringLiteral("tagSelector%1").arg(i + 1));
-        tagSelector[i]->setMinimumWidth(twips(TagOptionsWidth, 0).width());
-        connect(tagSelector[i], &QRadioButton::clicked, this, &ThumbnailWindow::showSelectedTag);
-        // An assistive tool or the keyboard chooses a tag without a click: the text box must show that tag,
-        // or Save would write the old text into it. Choices made while the window is built read nothing.
-        connect(tagSelector[i], &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked && isVisible()) showSelectedTag();
-        });
-        options->addWidget(tagSelector[i]);
+    m_tagSelector = new TagSelector(parent, QStringLiteral("tagSelector"));
+    for (QRadioButton *option : m_tagSelector->options()) {
+        option->setMinimumWidth(twips(TagOptionsWidth, 0).width());
+        options->addWidget(option);
     }
+    connect(m_tagSelector, &TagSelector::clicked, this, &ThumbnailWindow::showSelectedTag);
+    // An assistive tool or the keyboard chooses a tag without a click: the text box must show that tag, or
+    // Save would write the old text into it. Choices made while the window is built read nothing.
+    connect(m_tagSelector, &TagSelector::chosen, this, [this] {
+        if (isVisible()) showSelectedTag();
+    });
     row->addLayout(options);
     m_saveButton = new SchemeButton(parent);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -196,13 +195,6 @@ QString ThumbnailWindow::statusText() const
 void ThumbnailWindow::setStatusText(const QString &text)
 {
     m_statusPanel->setText(text);
-}
-
-int ThumbnailWindow::chosenTag() const
-{
-    for (size_t i = 0; i < tagSelector.size(); ++i)
-        if (tagSelector[i]->isChecked()) return SharedState::SelectorTags[i];
-    return 0;
 }
 
 QString ThumbnailWindow::formatCount(qint64 count)
@@ -298,7 +290,7 @@ void ThumbnailWindow::showSelectedTag()
 
 void ThumbnailWindow::readTagIntoText(bool clearFirst)
 {
-    const int tag = chosenTag();
+    const int tag = m_tagSelector->chosenTag();
     const ImageFile::TagRead read = ImageFile::readXpTag(m_shared->tagFilePath, tag);
     if (read.status == ImageFile::TagStatus::NotLoaded) return;
     if (clearFirst) {
@@ -312,7 +304,7 @@ void ThumbnailWindow::readTagIntoText(bool clearFirst)
 
 void ThumbnailWindow::saveTag()
 {
-    const int tag = chosenTag();
+    const int tag = m_tagSelector->chosenTag();
     if (tag == 0) {
         MsgBox::show(QStringLiteral(" Nothing was saved: choose the tag to write the text into."),
                      MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);

@@ -9,7 +9,6 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <QStyle>
-#include <array>
 #include <functional>
 #include <initializer_list>
 
@@ -17,10 +16,10 @@ class ProgressPanel;
 class QAction;
 class QEventLoop;
 class QLabel;
-class QRadioButton;
 class QToolBar;
 class SchemeButton;
 class StyledProgressBar;
+class TagSelector;
 class TagTextBox;
 class ThumbnailGrid;
 
@@ -34,8 +33,8 @@ public:
     TagTextBox *tagText() const { return m_tagText; }
     // The status bar's second panel: a folder or the selected file.
     QString statusText() const;
-    // The tag number the checked tag option names; 0 while none is checked.
-    int chosenTag() const;
+    // The tag options beside the text box; none is checked at first.
+    TagSelector *tagSelector() const { return m_tagSelector; }
     // The button last clicked, 0 after each rebuild.
     int selectedThumbnailIndex() const { return m_selectedIndex; }
     bool isRebuilding() const { return m_rebuilding; }
@@ -84,7 +83,6 @@ protected:
     QLabel *countLabel() const { return m_countLabel; }
     ProgressPanel *progressPanel() const { return m_progressPanel; }
     SchemeButton *saveButton() const { return m_saveButton; }
-    std::array<QRadioButton *, 5> tagSelector{};
 
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -102,6 +100,7 @@ private:
     StyledProgressBar *m_progressBar = nullptr;
     ThumbnailGrid *m_grid = nullptr;
     TagTextBox *m_tagText = nullptr;
+    TagSelector *m_tagSelector = nullptr;
     SchemeButton *m_saveButton = nullptr;
     QLabel *m_statusPanel = nullptr;
     ProgressPanel *m_progressPanel = nullptr;

@@ -32,7 +32,7 @@ Run runBench(const QStringList &args)
 {
     QProcess process;
     process.start(QStringLiteral(GLOSSMARK_BINARY_DIR "/bench/glossmark-bench"), args);
-    const bool ended = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    const bool ended = process.waitForFinished() && process.exitStatus() == QProcess::NormalExit;
     return {ended ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
             QString::fromUtf8(process.readAllStandardError())};

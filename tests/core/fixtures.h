@@ -78,9 +78,8 @@ private:
         process.setStandardOutputFile(QProcess::nullDevice());
         process.setStandardErrorFile(QProcess::nullDevice());
         process.start(program, arguments);
-        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-                   ? process.exitCode()
-                   : -1;
+        if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit) return -1;
+        return process.exitCode();
     }
 
     QTemporaryDir m_folder;

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -19,7 +20,17 @@
 
 namespace {
 constexpr uid_t Nobody = 65534;
+
+// Holds the lock of a running write on the temporary at path, through file's own open file description, and
+// dates it ageSeconds back.
+bool holdLock(QFile &file, const QString &path, int ageSeconds)
+{
+    file.setFileName(path);
+    const struct timespec age[2] = {{0, UTIME_OMIT}, {::time(nullptr) - ageSeconds, 0}};
+    return file.open(QIODevice::ReadOnly) && ::flock(file.handle(), LOCK_EX | LOCK_NB) == 0 &&
+           ::futimens(file.handle(), age) == 0;
 }
+} // namespace
 
 class TestAtomicFile : public QObject
 {
@@ -58,19 +69,20 @@ private slots:
             ::stat(name.constData(), &st);
             return std::pair(QByteArray(note, std::max<ssize_t>(size, 0)), st.st_mode & 07777);
         };
-        const QStringList stale{".photo.jpg.glossmark-a1B2c3", ".photo.jpg.glossmark-fresh1",
+        // A killed write's, just made; a running write's (its lock held), old; not ours.
+        const QStringList stale{".photo.jpg.glossmark-a1B2c3", ".photo.jpg.glossmark-runs01",
                                 ".photo.jpg.a1B2c3"};
+        QFile running;
         if (kind == "attributes") {
             if (::setxattr(name.constData(), "user.note", "kept", 4, 0) != 0)
                 QSKIP("the file system keeps no extended attributes");
             QCOMPARE(::chmod(name.constData(), 06760), 0);
         }
-        if (kind == "stale")
-            for (int i = 0; i < stale.size(); ++i) { // only one old enough that no running write owns it
-                const QByteArray temp = QFile::encodeName(writeFixture(dir.filePath(stale[i]), "left over"));
-                const struct timespec age[2] = {{0, UTIME_OMIT}, {::time(nullptr) - (i == 1 ? 60 : 7200), 0}};
-                QCOMPARE(::utimensat(AT_FDCWD, temp.constData(), age, 0), 0);
-            }
+        if (kind == "stale") {
+            for (const QString &temporary : stale)
+                writeFixture(dir.filePath(temporary), "left over");
+            QVERIFY(holdLock(running, dir.filePath(stale[1]), 7200));
+        }
         const auto before = attributes();
         const RegularFile::Version read = RegularFile::Reader(path).version();
         if (kind == "vanished") QFile::remove(path);
@@ -113,21 +125,22 @@ private slots:
         if (kind == "attributes") QCOMPARE(attributes(), before);
         if (kind == "stale")
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                     QStringList({".photo.jpg.a1B2c3", ".photo.jpg.glossmark-fresh1", "photo.jpg"}));
+                     QStringList({".photo.jpg.a1B2c3", ".photo.jpg.glossmark-runs01", "photo.jpg"}));
     }
 
-    // A disk that temporaries filled: a killed run's (two hours old) are removed and the write is made
-    // again; a running write's (a minute old) stay, and the failure says the disk is full.
+    // A disk that temporaries filled: a killed run's (its lock free, however young) are removed and the
+    // write is made again; a running write's (its lock held, however old) stay, and the failure says the
+    // disk is full.
     void makesRoomOnAFullDisk_data()
     {
-        QTest::addColumn<int>("age");
+        QTest::addColumn<bool>("running");
         QTest::addColumn<WriteFailure>("failure");
-        QTest::newRow("a killed run's temporary") << 7200 << WriteFailure::None;
-        QTest::newRow("a running write's temporary") << 60 << WriteFailure::DiskFull;
+        QTest::newRow("a killed run's temporary") << false << WriteFailure::None;
+        QTest::newRow("a running write's temporary") << true << WriteFailure::DiskFull;
     }
     void makesRoomOnAFullDisk()
     {
-        QFETCH(int, age);
+        QFETCH(bool, running);
         QFETCH(WriteFailure, failure);
         const ScratchFileSystem disk("tmpfs", {"size=1m"});
         if (!disk.why().isEmpty()) QSKIP(qPrintable(disk.why()));
@@ -140,8 +153,8 @@ private slots:
         while (fill.write(chunk) == chunk.size() && fill.flush()) {
         }
         fill.close();
-        const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - age, 0}};
-        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(filler).constData(), times, 0), 0);
+        QFile writer;
+        if (running) QVERIFY(holdLock(writer, filler, 7200));
 
         const QByteArray content(200 * 1024, 'n');
         QCOMPARE(replaceFileAtomically(path, content).failure, failure);

@@ -38,11 +38,23 @@ QStringList entries(const QListWidget *list)
 void typeText(QWidget *widget, const QString &text)
 {
     for (const QChar c : text) {
-        if (c.unicode() < 0x80)
+        if (c == u'\n')
+            QTest::keyClick(widget, Qt::Key_Return);
+        else if (c.unicode() < 0x80)
             QTest::keyClick(widget, char(c.unicode()));
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+bool tabTo(const QWidget *target)
+{
+    for (int i = 0; i < 20 && !target->hasFocus(); ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused) return false;
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    return target->hasFocus();
 }
 
 void selectText(QPlainTextEdit *box, int start, int length)

@@ -23,8 +23,11 @@ namespace Fixtures {
 
 // The texts of a list's entries, in order.
 QStringList entries(const QListWidget *list);
-// Types the text into the widget key by key, as a keyboard does, letters beyond ASCII too.
+// Types the text into the widget key by key, as a keyboard does, letters beyond ASCII too; "\n" is Return.
 void typeText(QWidget *widget, const QString &text);
+// Presses Tab in the focused control until the focus reaches target, as a keyboard user does; false where
+// it does not within twenty presses.
+bool tabTo(const QWidget *target);
 // Selects `length` units from `start`, as the user does with the mouse.
 void selectText(QPlainTextEdit *box, int start, int length);
 

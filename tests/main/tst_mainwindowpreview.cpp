@@ -303,6 +303,55 @@ private slots:
             QCOMPARE(TestFiles::contentOf(file), before);
     }
 
+    // Save writes what the keys made: Tab and Shift+Tab move the focus and type nothing, and the line breaks
+    // keep the form the tag was read with (LF alone stays LF; CR LF, a mixture or no tag give CR LF).
+    void saveWritesTheTypedTextInTheFormItWasRead_data()
+    {
+        QTest::addColumn<QString>("stored"); // null: no tag
+        QTest::addColumn<QString>("typed");  // at the start of the text; "\n" is Return
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no tag") << QString() << "Holiday\nat sea"
+                                << "Holiday\r\nat sea";
+        QTest::newRow("LF alone") << "a\nb\nc"
+                                  << "x\n"
+                                  << "x\na\nb\nc";
+        QTest::newRow("CR LF") << "a\r\nb"
+                               << "x"
+                               << "xa\r\nb";
+        QTest::newRow("a mixture") << "a\nb\r\nc\rd"
+                                   << "x"
+                                   << "xa\r\nb\r\nc\r\nd";
+        QTest::newRow("a mixture not edited") << "a\nb\r\nc\rd"
+                                              << ""
+                                              << "a\nb\r\nc\rd";
+    }
+    void saveWritesTheTypedTextInTheFormItWasRead()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        if (!stored.isNull()) QVERIFY(ImageFile::writeXpTag(files[1], ImageFile::XPComment, stored));
+        const QByteArray before = TestFiles::contentOf(files[1]);
+        QVERIFY(activate(window));
+        window->selectFile(1);
+        TagTextBox *box = window->tagText();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+        Fixtures::typeText(box, typed);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!box->hasFocus());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(record_.messages.isEmpty());
+        if (typed.isEmpty())
+            QCOMPARE(TestFiles::contentOf(files[1]), before);
+        else
+            QCOMPARE(ImageFile::readXpTag(files[1], ImageFile::XPComment).text, written);
+    }
+
     // A tag that another program wrote after the text was read is replaced only when the user agrees.
     void saveAsksBeforeReplacingAnotherProgramsChange_data()
     {

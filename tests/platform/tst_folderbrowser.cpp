@@ -21,9 +21,6 @@
 class TestFolderBrowser : public QObject
 {
     Q_OBJECT
-    // The file system model reads folders and hears of new ones on its own thread: on a busy machine that
-    // can take longer than QTRY's five seconds.
-    static constexpr int Patience = 30000;
 
 private slots:
     void initTestCase() { QVERIFY(QDir(dir.path()).mkpath("f07/inner")); }
@@ -95,28 +92,26 @@ private slots:
             QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value, root.filePath("here"));
         }
         auto *model = qobject_cast<QFileSystemModel *>(dialog.tree()->model());
-        QTRY_COMPARE_WITH_TIMEOUT(model->filePath(dialog.tree()->currentIndex()), root.filePath("here"),
-                                  Patience);
+        QTRY_COMPARE(model->filePath(dialog.tree()->currentIndex()), root.filePath("here"));
 
         QTest::mouseClick(dialog.findChild<QPushButton *>("newFolder"), Qt::LeftButton);
         QVERIFY(QFileInfo(root.filePath("here/New Folder")).isDir());
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() &&
-                                     QApplication::focusWidget()->parent() == dialog.tree()->viewport(),
-                                 Patience);
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    QApplication::focusWidget()->parent() == dialog.tree()->viewport());
         // How the folder was named does not change how its new folder is named: that is typed.
         if (!typed) return;
         QWidget *editor = QApplication::focusWidget();
         // Another program makes a folder beside it while the name is typed: the tree takes it in.
         QVERIFY(QDir(root.path()).mkpath("here/Another"));
-        QTRY_VERIFY_WITH_TIMEOUT(model->index(root.filePath("here/Another")).isValid(), Patience);
+        QTRY_VERIFY(model->index(root.filePath("here/Another")).isValid());
         QCoreApplication::processEvents();
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, "Trips");
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(root.filePath("here/Trips")).isDir(), Patience);
+        QTRY_VERIFY(QFileInfo(root.filePath("here/Trips")).isDir());
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QTRY_COMPARE_WITH_TIMEOUT(field->text(), root.filePath("here/Trips"), Patience);
+        QTRY_COMPARE(field->text(), root.filePath("here/Trips"));
     }
 
 private:

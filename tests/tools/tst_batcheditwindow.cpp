@@ -23,15 +23,20 @@ class TestBatchEditWindow : public QObject
     Q_OBJECT
     Record record_;
 
-    // The window as the Batch Edit command opens it, on the folder, started to write "new title" as the
-    // title.
+    // The window as the Batch Edit command opens it, on the folder, started from the keyboard to write
+    // "new title" as the title: the text typed, Tab pressed until Start has the focus, then Space.
     static QWidget *startOn(const QString &folder)
     {
         QWidget *window = fromMenu(open(), "batchEditAction", Forms::Window::BatchEdit);
         control<QLineEdit>(window, "folderBox")->setText(folder);
-        control<TagTextBox>(window, "tagText")->setText("new title");
         control<QRadioButton>(window, "tagOption2")->setChecked(true);
-        emit control<StyledButton>(window, "startButton")->Click();
+        auto *text = control<TagTextBox>(window, "tagText");
+        auto *start = control<StyledButton>(window, "startButton");
+        if (!activate(window)) qFatal("Batch Edit does not become active");
+        text->setFocus();
+        Fixtures::typeText(text, "new title");
+        if (!Fixtures::tabTo(start)) qFatal("Tab does not reach Start");
+        QTest::keyClick(start, Qt::Key_Space);
         return window;
     }
     static bool enabled(const QWidget *window, const char *button)

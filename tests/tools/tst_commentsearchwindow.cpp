@@ -132,18 +132,27 @@ private slots:
         QVERIFY(unloaded(Forms::Window::SearchSettings));
     }
 
-    // The results window chooses the tag the search compared, no option clicked, and shows the first hit's
-    // text; where no tag is chosen, Save says so and writes nothing.
+    // The results window chooses the tag the search compared, no option clicked, shows the first hit's text,
+    // and saves what is typed there; where no tag is chosen, Save says so and writes nothing.
     void resultsStartWithTheSearchedTagAndItsText()
     {
         SearchResultsWindow *results = sunsetResults();
         QVERIFY(results);
         QVERIFY(control<QRadioButton>(results, "tagSelector1")->isChecked());
         QCOMPARE(results->tagText()->text(), QString("Sunset at the harbour"));
+        // Typed at the end, then Tab until Save has the focus, and Space: the text goes in without a tab.
+        auto *save = control<SchemeButton>(results, "saveButton");
+        QVERIFY(activate(results));
+        results->tagText()->setFocus();
+        QTest::keyClick(results->tagText(), Qt::Key_End, Qt::ControlModifier);
+        Fixtures::typeText(results->tagText(), " at dawn");
+        QVERIFY(Fixtures::tabTo(save));
+        QTest::keyClick(save, Qt::Key_Space);
+        QCOMPARE(ImageFile::readXpTag(photos_[0], ImageFile::XPComment).text, "Sunset at the harbour at dawn");
         results->close();
         QVERIFY(unloaded(Forms::Window::SearchResults));
 
-        shared().searchField = 0;
+        shared().searchTag = 0;
         QWidget *unchosen = Forms::form(Forms::Window::SearchResults);
         unchosen->show();
         QVERIFY(QTest::qWaitForWindowExposed(unchosen));

@@ -81,15 +81,19 @@ private slots:
         QTemporaryDir dir;
         const QStringList paths = {writePicture(dir.filePath("a.jpg"), 400, 300, Qt::blue),
                                    writePicture(dir.filePath("b.jpg"), 90, 60, Qt::green)};
-        // The thumbnails that came, in order, until one did not come within a few seconds; then the budget
-        // held elsewhere, if any, is given back, so that a decode waiting for it can end.
+        // The thumbnails that came, in order, until a decode waits for the budget held elsewhere, if any;
+        // then that budget is given back, so that the decode can end.
         using Held = std::optional<PictureBudget::Reservation>;
         const auto load = [&paths](Thumbnails::Cache &cache, Held &&elsewhere = {}) {
             Thumbnails::Loader loader(paths, 0, false, {}, &cache);
             QList<std::optional<Thumbnails::Thumbnail>> made;
             for (int i = 0; i < paths.size(); ++i) {
                 std::optional<std::optional<Thumbnails::Thumbnail>> taken;
-                if (!QTest::qWaitFor([&] { return (taken = loader.tryTake(i)).has_value(); }, 3000)) break;
+                const bool ready = QTest::qWaitFor([&] {
+                    return (taken = loader.tryTake(i)).has_value() ||
+                           PictureBudget::Budget::shared().waiting() > 0;
+                });
+                if (!ready || !taken) break;
                 made.append(*taken);
             }
             elsewhere.reset();

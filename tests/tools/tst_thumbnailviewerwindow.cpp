@@ -89,8 +89,13 @@ private slots:
         const QByteArray before = contentOf(b);
         QTest::mouseClick(viewer->grid()->button(1), Qt::LeftButton);
         QTest::mouseClick(selector(2), Qt::LeftButton);
-        viewer->tagText()->setText("Harbour\r\nat dawn");
-        emit save->Click();
+        // Typed, then Tab until Save has the focus, and Space: the text goes in without a tab, with the CR LF
+        // line break of a new text.
+        QVERIFY(activate(viewer));
+        viewer->tagText()->setFocus();
+        Fixtures::typeText(viewer->tagText(), "Harbour\nat dawn");
+        QVERIFY(Fixtures::tabTo(save));
+        QTest::keyClick(save, Qt::Key_Space);
         QVERIFY(ImageFile::changesOnlyTag(before, contentOf(b), ImageFile::XPTitle, "Harbour\r\nat dawn"));
 
         // The text never goes into a file another window chose meanwhile.

@@ -126,7 +126,8 @@ private slots:
             << bar << look(9, 100)
             << Probes{{196, 3, 0x00F6F6F6}, {196, 12, silver}, {100, 3, glassThirdRow}};
         QTest::newRow("chunks up to 49")
-            << tall << look(0, 49) << Probes{{9, 9, green}, {10, 9, white}, {97, 9, green}, {98, 9, white}};
+            << tall << look(0, 49) << Probes{{9, 9, green},  {10, 9, white}, {11, 9, white},
+                                             {12, 9, green}, {97, 9, green}, {98, 9, white}};
         QTest::newRow("band at 98 pulled back")
             << tall << look(1, 98) << Probes{{194, 9, green}, {195, 9, white}};
         QTest::newRow("marquee at 50")

@@ -79,6 +79,7 @@ private slots:
         QCOMPARE(button.caption(), "OK");
         button.readProperties(PropertyBag{});
         QCOMPARE(button.caption(), "StyledButton");
+        QVERIFY(button.roundedBordersByTheme());
         const QStringList writeOrder =
             QString("Icon Style Caption IconSize IconAlign CaptionAlign iNonThemeStyle "
                     "Enabled ShowFocus USeCustomColors BackColor HighlightColor FontColor "
@@ -245,7 +246,8 @@ private slots:
     // A top-most window that any click hides.
     void aboutBoxShowsUntilAnyClick()
     {
-        SysColors::set(SysColors::ButtonFace, Bgr::rgb(240, 240, 240));
+        // A face far enough from white that neither end of the Close button's gradient is clamped.
+        SysColors::set(SysColors::ButtonFace, Bgr::rgb(200, 200, 200));
         StyledButton button;
         button.readProperties(PropertyBag{});
         button.about();
@@ -261,14 +263,14 @@ private slots:
         QVERIFY(inks(image, QRect(160, 38, 140, 15), qRgb(0, 0, 0)));
         // The Close button's face runs from the face + 15 at its top to the face - 15 at its bottom; the
         // first and last of its 27 rows lie under the outline.
-        QCOMPARE(image.pixel(300, 81), qRgb(254, 254, 254));
-        QCOMPARE(image.pixel(300, 105), qRgb(226, 226, 226));
+        QCOMPARE(image.pixel(300, 81), qRgb(214, 214, 214));
+        QCOMPARE(image.pixel(300, 105), qRgb(186, 186, 186));
 
         // Pressing anywhere shows the pressed look, and the click hides the box.
         QTest::mousePress(box, Qt::RightButton, {}, QPoint(30, 130));
         image = box->grab().toImage();
-        QCOMPARE(image.pixel(300, 81), qRgb(226, 226, 226));
-        QCOMPARE(image.pixel(300, 105), qRgb(254, 254, 254));
+        QCOMPARE(image.pixel(300, 81), qRgb(186, 186, 186));
+        QCOMPARE(image.pixel(300, 105), qRgb(214, 214, 214));
         QTest::mouseRelease(box, Qt::RightButton, {}, QPoint(30, 130));
         QVERIFY(!box->isVisible());
     }

@@ -215,8 +215,8 @@ private slots:
         QCOMPARE(surface.pixel(30, 1), rgb(85, 85, 185));
     }
 
-    // Where a 16-pixel icon lies, told by its first and last pixel: centred, left of a style margin of 3, and
-    // raised on a hot style 4.
+    // Where a 16-pixel icon lies, told by its first and last pixel: centred, left of a style margin of 3,
+    // pressed one pixel right and down, and raised on a hot style 4.
     void iconPlacement()
     {
         const auto drawn = [](int style, int state, int iconAlign, QPoint first) {
@@ -231,6 +231,7 @@ private slots:
         };
         QVERIFY(drawn(5, 1, 0, {30, 4}));
         QVERIFY(drawn(5, 1, 1, {3, 4}));
+        QVERIFY(drawn(5, 3, 0, {31, 5}));
         QVERIFY(drawn(4, 2, 0, {28, 2}));
     }
 
