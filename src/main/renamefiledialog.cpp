@@ -10,10 +10,10 @@
 
 #include <QEvent>
 #include <QFileInfo>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 
 using namespace DialogControls;
 
@@ -36,14 +36,6 @@ RenameFileDialog::RenameFileDialog(FileListHost &host, std::shared_ptr<SharedSta
 {
     setWindowTitle(QStringLiteral("Rename File"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
-    for (int i = 0; i < 6; ++i) {
-        const FrameLinePlace &p = FrameLinePlaces[i];
-        auto *line = new QFrame(this);
-        line->setFrameShape(p.width > p.height ? QFrame::HLine : QFrame::VLine);
-        line->setAccessibleName(QStringLiteral("Frame line"));
-        frameLines[i] =
-            placed(line, QStringLiteral("frameLine%1").arg(i + 1), p.left, p.top, p.width, p.height);
-    }
     pathLabel = placed(new QLabel(QStringLiteral("File Path:"), this), QStringLiteral("pathLabel"), 240, 300,
                        1000, 300);
     pathBox = placed(new QLineEdit(this), QStringLiteral("pathBox"), 1440, 240, 4920, 375);
@@ -61,6 +53,14 @@ RenameFileDialog::RenameFileDialog(FileListHost &host, std::shared_ptr<SharedSta
     connect(saveButton, &StyledButton::Click, this, &RenameFileDialog::save);
     connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
     showCurrentFile();
+}
+
+// The framing lines are only drawn: they are nothing a screen reader should read out.
+void RenameFileDialog::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    for (const auto &[left, top, width, height] : FrameLinePlaces)
+        painter.fillRect(TwipsGeometry::toPixels(left, top, width, height), palette().windowText());
 }
 
 void RenameFileDialog::showCurrentFile()

@@ -6,10 +6,8 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <array>
 
 class FileListHost;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class StyledButton;
@@ -24,6 +22,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void showCurrentFile();
@@ -45,7 +44,6 @@ private:
     QLineEdit *nameBox = nullptr;
     StyledButton *saveButton = nullptr;
     StyledButton *cancelButton = nullptr;
-    std::array<QFrame *, 6> frameLines{};
 
     FileListHost *m_host;
     std::shared_ptr<SharedState> m_shared;

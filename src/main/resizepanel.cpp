@@ -11,6 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace ResizePanel {
 namespace {
@@ -48,6 +51,60 @@ protected:
 
 private:
     bool m_quickSize;
+};
+
+// Holds a size box to what its keys may type however its text arrives (typed, pasted, dropped, set by an
+// assistive tool or by code): of the characters a change brings, the digits are kept and the others dropped,
+// and a change that brings no digit is refused whole. The quick-size box also takes a text of its list whole.
+class SizeTextRule : public QValidator
+{
+public:
+    SizeTextRule(QLineEdit *box, const QComboBox *list) : QValidator(box), m_box(box), m_list(list)
+    {
+        m_text = box->text();
+        // A text set whole (by code, or by an assistive tool) is not refused by a validator: it is held to
+        // the rule once set.
+        connect(box, &QLineEdit::textChanged, this, &SizeTextRule::changed);
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (m_list && m_list->findText(input, Qt::MatchExactly) >= 0) return Acceptable;
+        // What arrived lies between the part before it and the part after it that the text had already.
+        qsizetype before = 0, after = 0;
+        while (before < input.size() && before < m_text.size() && input[before] == m_text[before])
+            ++before;
+        const qsizetype common = std::min(input.size(), m_text.size()) - before;
+        while (after < common && input[input.size() - 1 - after] == m_text[m_text.size() - 1 - after])
+            ++after;
+        const qsizetype end = input.size() - after;
+        QString kept;
+        for (qsizetype i = before; i < end; ++i)
+            if (isDigit(input[i])) kept += input[i];
+        if (kept.size() == end - before) return Acceptable;
+        if (kept.isEmpty()) return Invalid;
+        const qsizetype dropped = end - before - kept.size();
+        input = input.left(before) + kept + input.mid(end);
+        pos = pos >= end ? int(pos - dropped) : int(std::min<qsizetype>(pos, before + kept.size()));
+        return Acceptable;
+    }
+
+private:
+    void changed(const QString &text)
+    {
+        QString kept = text;
+        int pos = int(text.size());
+        if (validate(kept, pos) == Invalid) kept = m_text;
+        if (kept != text) {
+            m_box->setText(kept); // runs this once more, with the kept text
+            return;
+        }
+        m_text = text;
+    }
+
+    QLineEdit *m_box;
+    const QComboBox *m_list;
+    QString m_text; // the text last held, which a change is compared with
 };
 
 void setSizes(const Controls &panel, float percentage, QSize picture)
@@ -114,6 +171,13 @@ int pixelsOf(const QString &text)
     return ok ? Numeric::toInt32(value).value_or(0) : 0;
 }
 
+QString missingSizeMessage(const QString &widthText, const QString &heightText)
+{
+    if (pixelsOf(widthText) == 0) return QStringLiteral(" Invalid Picture Width. Please try again.");
+    if (pixelsOf(heightText) == 0) return QStringLiteral(" Invalid Picture Height. Please try again.");
+    return QString();
+}
+
 std::optional<QString> coupledSize(const QString &changedText, int changedSide, int otherSide)
 {
     bool ok = false;
@@ -159,8 +223,12 @@ void sizeChanged(const Controls &panel, bool widthChanged, QSize picture)
     if (const auto text = coupledSize(changed->text(), changedSide, otherSide)) other->setText(*text);
 }
 
-void installKeyFilters(const Controls &panel)
+void installInputRules(const Controls &panel)
 {
+    panel.widthBox->setValidator(new SizeTextRule(panel.widthBox, nullptr));
+    panel.heightBox->setValidator(new SizeTextRule(panel.heightBox, nullptr));
+    if (QLineEdit *edit = panel.quickSizeBox->lineEdit())
+        edit->setValidator(new SizeTextRule(edit, panel.quickSizeBox));
     panel.widthBox->installEventFilter(new KeyFilter(panel.widthBox, false));
     panel.heightBox->installEventFilter(new KeyFilter(panel.heightBox, false));
     // The combo box hands its keys to its line edit past that one's filters, so the box itself filters them;
@@ -171,14 +239,23 @@ void installKeyFilters(const Controls &panel)
 
 void connectBoxes(const Controls &panel, const QObject *context, const std::function<QSize()> &picture)
 {
-    installKeyFilters(panel);
+    installInputRules(panel);
     // What the box shows is what it applies: no completion of a typed "7" to "75%", and Return adds no item.
     panel.quickSizeBox->setCompleter(nullptr);
     panel.quickSizeBox->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(panel.quickSizeBox, &QComboBox::activated, context,
                      [panel, picture](int index) { quickSizePicked(panel, index, picture()); });
+    // A pick shows its item's text and applies through activated alone; every other text applies as typed,
+    // also one an assistive tool sets. The current item's own text counts as typed where the user edited it
+    // in (a paste).
+    const auto typed = [panel, picture](const QString &text, bool edited) {
+        const QComboBox *box = panel.quickSizeBox;
+        if (edited == (text == box->itemText(box->currentIndex()))) quickSizeTyped(panel, picture());
+    };
+    QObject::connect(panel.quickSizeBox->lineEdit(), &QLineEdit::textChanged, context,
+                     [typed](const QString &text) { typed(text, false); });
     QObject::connect(panel.quickSizeBox->lineEdit(), &QLineEdit::textEdited, context,
-                     [panel, picture] { quickSizeTyped(panel, picture()); });
+                     [typed](const QString &text) { typed(text, true); });
     // Every change, typed or set by code, couples the other box while the aspect ratio is kept.
     QObject::connect(panel.widthBox, &QLineEdit::textChanged, context,
                      [panel, picture] { sizeChanged(panel, true, picture()); });
@@ -205,6 +282,10 @@ void aspectRatioClicked(const QCheckBox *box)
 
 void resizePicture(const QString &tagFilePath, const QString &widthText, const QString &heightText)
 {
+    if (const QString missing = missingSizeMessage(widthText, heightText); !missing.isEmpty()) {
+        MsgBox::show(missing, MsgBox::Information, QStringLiteral("Error"));
+        return;
+    }
     using ImageScale::Outcome;
     const Outcome outcome = ImageScale::resizeFile(tagFilePath, pixelsOf(widthText), pixelsOf(heightText));
     switch (outcome) {

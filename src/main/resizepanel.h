@@ -27,6 +27,9 @@ std::optional<float> pickedPercentage(const QString &itemText);
 QString scaledPixels(float percentage, int pictureSide);
 // A size box's text as whole pixels; 0 when it holds no usable number.
 int pixelsOf(const QString &text);
+// What Resize says when the Width or the Height box holds no size (empty, a number of 0, or more than a
+// whole number can hold), naming the first such box; empty when both hold one.
+QString missingSizeMessage(const QString &widthText, const QString &heightText);
 // The text the other size box takes when "Maintain aspect ratio" couples it to a changed box: the changed
 // value over its own picture side times the other side, as a 16-bit whole number (half to even). Nothing
 // when the text is no number, a side is 0 or the result does not fit: the other box then keeps its text.
@@ -46,8 +49,8 @@ struct Controls
     QCheckBox *keepAspectBox = nullptr;
 };
 
-// quickSizeBox's text was typed (its line edit's textEdited; a list pick is quickSizePicked alone, as a pick
-// changes no typed text). A number above 100 becomes "100", selected.
+// quickSizeBox's text changed otherwise than by a pick (a list pick is quickSizePicked alone). A number above
+// 100 becomes "100", selected.
 void quickSizeTyped(const Controls &panel, QSize picture);
 // A list item of quickSizeBox was chosen.
 void quickSizePicked(const Controls &panel, int index, QSize picture);
@@ -55,10 +58,12 @@ void quickSizePicked(const Controls &panel, int index, QSize picture);
 // box set here changes in its turn; connected to both boxes' textChanged, the exchange comes to rest
 // because a box given the text it already holds does not signal.
 void sizeChanged(const Controls &panel, bool widthChanged, QSize picture);
-// Discards the characters the three boxes do not take, before they are inserted.
-void installKeyFilters(const Controls &panel);
-// Runs the handlers above on the three boxes' own signals, for as long as context lives, and installs the key
-// filters. picture gives the size that the percentages and proportions refer to, at the moment of each
+// Discards the characters the three boxes do not take, before they are inserted: typed keys by the rule
+// above, and of a text that arrives otherwise (pasted, dropped, set by an assistive tool), all but its
+// digits.
+void installInputRules(const Controls &panel);
+// Runs the handlers above on the three boxes' own signals, for as long as context lives, and installs the
+// input rules. picture gives the size that the percentages and proportions refer to, at the moment of each
 // change.
 void connectBoxes(const Controls &panel, const QObject *context, const std::function<QSize()> &picture);
 

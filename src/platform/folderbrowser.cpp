@@ -94,6 +94,7 @@ FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, c
     m_model.setRootPath(RootFolder);
     m_tree = new QTreeView(this);
     m_tree->setObjectName(QStringLiteral("folderTree"));
+    m_tree->setAccessibleName(QStringLiteral("Folders"));
     m_tree->setModel(&m_model);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->header()->hide();
@@ -179,6 +180,7 @@ QWidget *FolderBrowseDialog::createPlaces()
 {
     m_places = new QListWidget(this);
     m_places->setObjectName(QStringLiteral("places"));
+    m_places->setAccessibleName(QStringLiteral("Places"));
     m_places->setMaximumWidth(150);
     m_places->setIconSize(QSize(16, 16));
     const auto add = [this](QStyle::StandardPixmap icon, const QString &name, const QString &path) {

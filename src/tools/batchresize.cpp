@@ -5,6 +5,7 @@
 #include "core/picture.h"
 #include "core/regularfile.h"
 #include "core/writefile.h"
+#include "main/resizepanel.h"
 #include "tools/batchfiles.h"
 #include "tools/lookahead.h"
 
@@ -25,11 +26,10 @@ QStringList listFiles(const QString &source, int subfolders)
 QString inputError(const QString &source, const QString &destination, const QString &widthText,
                    const QString &heightText)
 {
-    const auto noSize = [](const QString &text) { return text.isEmpty() || text == QLatin1String("0"); };
     if (source.isEmpty()) return QStringLiteral(" Please select input folder.");
     if (destination.isEmpty()) return QStringLiteral(" Please select output folder.");
-    if (noSize(widthText)) return QStringLiteral(" Invalid Picture Width. Please try again.");
-    if (noSize(heightText)) return QStringLiteral(" Invalid Picture Height. Please try again.");
+    if (const QString missing = ResizePanel::missingSizeMessage(widthText, heightText); !missing.isEmpty())
+        return missing;
     if (!QFileInfo(destination).isDir())
         return QStringLiteral("Destination directory does not exist. Please try again.");
     return QString();

@@ -19,8 +19,8 @@ namespace BatchResize {
 // text and one more "/" in every case.
 QStringList listFiles(const QString &source, int subfolders);
 
-// The message of the first input the Resize command refuses, or "" when it can start. The sizes are
-// compared as typed: "0" and "" are refused, "00" is not.
+// The message of the first input the Resize command refuses, or "" when it can start. A size box that holds
+// no size is named as the main window's Resize names it.
 QString inputError(const QString &source, const QString &destination, const QString &widthText,
                    const QString &heightText);
 

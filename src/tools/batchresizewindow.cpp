@@ -135,6 +135,10 @@ void BatchResizeWindow::createControls()
     fileCountLabel = addLabel(this, QStringLiteral("fileCountLabel"), QString(), 120, 3990, 2400);
     percentLabel = addLabel(this, QStringLiteral("percentLabel"), QString(), 3660, 3990, 1200);
     percentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // An empty label shows nothing and is nothing for a screen reader to read out: each stays hidden until it
+    // first says something.
+    fileCountLabel->hide();
+    percentLabel->hide();
     progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 4320, 4740, 300);
     progressBar->setAccessibleName(QStringLiteral("Progress"));
     BatchProgress::restore(progressBar);
@@ -222,7 +226,10 @@ void BatchResizeWindow::loadSourceFiles()
         BatchResize::listFiles(sourceBox->text(), CheckBoxValue::value(includeSubfoldersBox));
     for (const QString &file : files)
         (new QListWidgetItem(file, sourceList))->setToolTip(file);
+    // Hidden only for being empty until now; once a run hid it, it stays so.
+    const bool firstCount = fileCountLabel->text().isEmpty();
     fileCountLabel->setText(BatchProgress::countText(files.size()));
+    if (firstCount) fileCountLabel->show();
     if (files.isEmpty()) return;
     int width = -1, height = -1;
     const std::optional<Picture> picture =

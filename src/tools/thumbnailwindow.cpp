@@ -95,7 +95,8 @@ ThumbnailWindow::ThumbnailWindow(std::shared_ptr<SharedState> shared, const QStr
     createTagControls(tagControls);
     column->addWidget(tagControls);
 
-    auto *firstPanel = new QLabel(this);
+    // The first panel never says anything: a space of its width, nothing for a screen reader to read out.
+    auto *firstPanel = new QWidget(this);
     firstPanel->setMinimumWidth(twips(1200, 0).width());
     statusBar()->addWidget(firstPanel);
     // The progress panel lies over the second panel; nothing shows it again once a rebuild has hidden it.
@@ -104,6 +105,7 @@ ThumbnailWindow::ThumbnailWindow(std::shared_ptr<SharedState> shared, const QStr
     stack->setContentsMargins(0, 0, 0, 0);
     m_statusPanel = new QLabel(secondPanel);
     m_statusPanel->setObjectName(QStringLiteral("statusPanel"));
+    m_statusPanel->hide();
     stack->addWidget(m_statusPanel, 0, 0);
     m_progressPanel = new ProgressPanel(secondPanel);
     m_progressPanel->setObjectName(QStringLiteral("progressPanel"));
@@ -195,6 +197,8 @@ QString ThumbnailWindow::statusText() const
 void ThumbnailWindow::setStatusText(const QString &text)
 {
     m_statusPanel->setText(text);
+    // Empty, it shows nothing and is nothing to read out.
+    m_statusPanel->setVisible(!text.isEmpty());
 }
 
 QString ThumbnailWindow::formatCount(qint64 count)

@@ -12,9 +12,11 @@
 #include "platform/folderbrowser.h"
 #include "platform/shell.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -286,8 +289,73 @@ private slots:
         QCOMPARE(quick->count(), 5);
     }
 
+    // Width, Height and Quick size keep what their keys may type however a text arrives: of a paste, a drop
+    // or a text an assistive tool sets, the digits are kept, and one without a digit is refused whole. The
+    // quick size applies what it then shows, and takes the text of one of its items whole.
+    void sizeBoxesKeepOnlyDigitsHoweverTheTextArrives_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("how"); // "paste", "drop" into the emptied box, "tool" (the whole text)
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QSize>("sizes");
+        const struct
+        {
+            const char *box, *how, *arriving, *shown;
+            QSize sizes;
+        } rows[] = {
+            {"widthBox", "paste", "7x", "7", {7, 333}},
+            {"widthBox", "paste", "abc", "1000", {1000, 333}},
+            {"heightBox", "drop", "3 0", "30", {1000, 30}},
+            {"heightBox", "tool", "12px", "12", {1000, 12}},
+            {"heightBox", "tool", "px", "333", {1000, 333}},
+            {"quickSizeBox", "paste", "7x", "7", {70, 23}},
+            {"quickSizeBox", "paste", "75%", "75%", {750, 250}},
+            {"quickSizeBox", "tool", "abc", "100%", {1000, 333}},
+            {"quickSizeBox", "tool", "5x0", "50", {500, 166}},
+        };
+        for (const auto &row : rows)
+            QTest::addRow("%s, %s \"%s\"", row.box, row.how, row.arriving)
+                << row.box << row.how << row.arriving << row.shown << row.sizes;
+    }
+    void sizeBoxesKeepOnlyDigitsHoweverTheTextArrives()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, how);
+        QFETCH(QString, arriving);
+        QFETCH(QString, shown);
+        QFETCH(QSize, sizes);
+        MainWindow *panel = openSized({{1000, 333}});
+        QVERIFY(activate(panel));
+        auto *quick = control<QComboBox>(panel, "quickSizeBox");
+        QWidget *target = control<QWidget>(panel, qPrintable(box));
+        QLineEdit *edit = target == quick ? quick->lineEdit() : static_cast<QLineEdit *>(target);
+        target->setFocus();
+        edit->selectAll();
+        if (how == "paste") {
+            QApplication::clipboard()->setText(arriving);
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "drop") {
+            edit->clear();
+            QMimeData data;
+            data.setText(arriving);
+            QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &enter);
+            QDropEvent dropped(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &dropped);
+            QVERIFY(dropped.isAccepted());
+        } else {
+            QAccessibleEditableTextInterface *tool =
+                QAccessible::queryAccessibleInterface(edit)->editableTextInterface();
+            QVERIFY(tool);
+            tool->replaceText(0, int(edit->text().size()), arriving);
+        }
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(sizeBoxes(panel), sizes);
+    }
+
     // Resize rewrites the selected file with its tags, even after stepping to another picture, and refuses a
-    // cut-off picture, leaving its bytes as they were.
+    // cut-off picture, leaving its bytes as they were, or a size box without a size, naming it.
     void resizeRewritesTheSelectedFileWithItsTags_data()
     {
         QTest::addColumn<QString>("how");
@@ -298,6 +366,10 @@ private slots:
         QTest::newRow("cut off") << "cut" << QSize(400, 400)
                                  << " The picture is incomplete: its file ends before the picture does. "
                                     "It was not resized. | Glossmark 1.0";
+        QTest::newRow("Width emptied")
+            << "no width" << QSize(400, 400) << " Invalid Picture Width. Please try again. | Error";
+        QTest::newRow("Height 00") << "zero height" << QSize(400, 400)
+                                   << " Invalid Picture Height. Please try again. | Error";
     }
     void resizeRewritesTheSelectedFileWithItsTags()
     {
@@ -314,11 +386,18 @@ private slots:
             QFile file(selected);
             QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(file.size() - 100));
         }
+        if (how == "no width" || how == "zero height") {
+            QVERIFY(activate(window));
+            auto *box = control<QLineEdit>(window, how == "no width" ? "widthBox" : "heightBox");
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, how == "no width" ? "\b" : "00");
+        }
         const QByteArray before = contentOf(selected);
 
         QTest::mouseClick(control<SchemeButton>(window, "resizeButton"), Qt::LeftButton);
         QCOMPARE(MainWindowFixture::said(record_), QStringList{said});
-        if (how == "cut") QCOMPARE(contentOf(selected), before);
+        if (how != "step") QCOMPARE(contentOf(selected), before);
         QCOMPARE(QImageReader(selected).size(), stored);
         QCOMPARE(QImageReader(other).size(), QSize(30, 90));
         QCOMPARE(ImageFile::readXpTag(selected, ImageFile::XPTitle).text, QString("Harbour at dusk"));

@@ -12,6 +12,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,7 +26,8 @@ class TestFolderBrowser : public QObject
 private slots:
     void initTestCase() { QVERIFY(QDir(dir.path()).mkpath("f07/inner")); }
 
-    // A start folder that is not there any more leaves the root selected, and OK returns it.
+    // A start folder that is not there any more leaves the root selected, and OK returns it. A screen reader
+    // names the tree and the places beside it.
     void missingStartFolderSelectsTheRoot()
     {
         const QString prompt = "Glossmark  - Please select a folder.";
@@ -34,6 +36,10 @@ private slots:
             auto *model = qobject_cast<QFileSystemModel *>(tree->model());
             QCOMPARE(dialog->findChild<QLabel *>("prompt")->text(), prompt);
             QCOMPARE(model->filePath(tree->currentIndex()), QString("/"));
+            QCOMPARE(QAccessible::queryAccessibleInterface(tree)->text(QAccessible::Name), "Folders");
+            QCOMPARE(QAccessible::queryAccessibleInterface(dialog->findChild<QListWidget *>("places"))
+                         ->text(QAccessible::Name),
+                     "Places");
             okButton(dialog)->click();
         });
         QCOMPARE(FolderBrowser::browse(nullptr, prompt, dir.filePath("no Documents/")), QString("/"));

@@ -12,7 +12,9 @@
 #include "tools/batchresize.h"
 #include "tools/toolfactories.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 
 #include <QDir>
@@ -111,7 +113,9 @@ private slots:
                                      << " Invalid Picture Height. Please try again.";
         QTest::newRow("missing destination") << QStringList{"src", "@/none", "5", "5"}
                                              << "Destination directory does not exist. Please try again.";
-        QTest::newRow("00 passes, the source is not tested") << QStringList{"none", "@", "00", "5"} << "";
+        QTest::newRow("00 is no width either")
+            << QStringList{"src", "@", "00", "5"} << " Invalid Picture Width. Please try again.";
+        QTest::newRow("the source is not tested") << QStringList{"none", "@", "5", "5"} << "";
     }
     void refusesTheFirstMissingInput()
     {
@@ -249,7 +253,8 @@ private slots:
             << " The picture could not be resized: @/b.jpg | Error";
         QTest::newRow("a name the run wrote is not written again")
             << QStringList{"x/p.jpg", "!y/p.jpg", "z/q.jpg", "z/x/p.jpg"} << QStringList{"p.jpg", "q.jpg"}
-            << "2 pictures were left out because an earlier picture of the run has their name. | Glossmark 1.0";
+            << "2 pictures were left out because an earlier picture of the run has their name. | Glossmark "
+               "1.0";
     }
     void saysWhyItWritesNoMore()
     {
@@ -299,8 +304,8 @@ private slots:
         QVERIFY(!list->horizontalScrollBar()->isVisible());
     }
 
-    // The quick-size box, typed into as a user does, takes only digits, completes nothing, and makes a
-    // number above 100 "100", selected; the size boxes get what it shows.
+    // The quick-size box, typed into or pasted into as a user does, takes only digits, completes nothing, and
+    // makes a number above 100 "100", selected; the size boxes get what it shows.
     void quickSizeAppliesWhatItShows_data()
     {
         QTest::addColumn<QString>("typed");
@@ -309,6 +314,9 @@ private slots:
         QTest::newRow("letters and % discarded, 7 not completed") << "x7%a"
                                                                   << "7 "
                                                                   << "70x23";
+        QTest::newRow("a paste keeps its digits") << "pasted 7x"
+                                                  << "7 "
+                                                  << "70x23";
         QTest::newRow("150 ends as 100, selected") << "150"
                                                    << "100 100"
                                                    << "1000x333";
@@ -327,7 +335,12 @@ private slots:
         auto *quick = control<QComboBox>(window, "quickSizeBox");
         quick->setFocus();
         quick->lineEdit()->selectAll();
-        QTest::keyClicks(quick, typed);
+        if (typed.startsWith("pasted ")) {
+            QApplication::clipboard()->setText(typed.mid(7));
+            QTest::keyClick(quick, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(quick, typed);
+        }
         QCOMPARE(quick->currentText() + " " + quick->lineEdit()->selectedText(), shown);
         QCOMPARE(control<QLineEdit>(window, "widthBox")->text() + "x" +
                      control<QLineEdit>(window, "heightBox")->text(),

@@ -144,18 +144,19 @@ QStringList misplaced(const QWidget *window)
 }
 
 // The nodes of a window's accessible tree that a screen reader announces without a name: those a user can
-// reach or that show something, each as "role objectName". Labels announce their text, so an empty one is
-// silent, and containers, scroll bars and menus are announced by their role.
+// reach or that show something, each as "role objectName"; and the lines it would read out, which hold
+// nothing and are nothing to a user. Containers, scroll bars and menus are announced by their role.
 QStringList unnamedNodes(QAccessibleInterface *node)
 {
     QStringList unnamed;
     if (!node || !node->isValid() || node->state().invisible) return unnamed;
-    static const QList<QAccessible::Role> silent{QAccessible::StaticText, QAccessible::ScrollBar,
-                                                 QAccessible::MenuBar,    QAccessible::PopupMenu,
-                                                 QAccessible::Separator,  QAccessible::ColumnHeader};
+    static const QList<QAccessible::Role> silent{QAccessible::ScrollBar, QAccessible::MenuBar,
+                                                 QAccessible::PopupMenu, QAccessible::Separator,
+                                                 QAccessible::ColumnHeader};
     const bool reached = node->state().focusable || node->role() == QAccessible::Window ||
                          node->role() == QAccessible::Dialog || node->role() != QAccessible::Client;
-    if (reached && !silent.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
+    if ((reached && !silent.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) ||
+        (node->role() == QAccessible::Border && node->childCount() == 0)) {
         const QObject *object = node->object();
         unnamed << QStringLiteral("%1 %2").arg(node->role()).arg(object ? object->objectName() : QString());
     }

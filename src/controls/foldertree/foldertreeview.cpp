@@ -31,6 +31,7 @@ constexpr quint32 White = 0xFFFFFF;
 
 FolderTreeView::FolderTreeView(QWidget *parent) : QWidget(parent)
 {
+    setAccessibleName(QStringLiteral("Folder tree"));
     m_appearance = 1;
     m_theme = 0;
     setFolderFlags(DefaultFolderFlags);

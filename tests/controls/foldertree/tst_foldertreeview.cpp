@@ -111,7 +111,10 @@ private slots:
         log.clear();
         QTreeView *tree = view->tree();
         auto *model = qobject_cast<QFileSystemModel *>(tree->model());
-        // Screen readers meet the folders' names and nothing of the columns the tree does not show.
+        // Screen readers meet the control and its tree by name, the folders' names and nothing of the columns
+        // the tree does not show.
+        QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name), "Folder tree");
+        QCOMPARE(QAccessible::queryAccessibleInterface(tree)->text(QAccessible::Name), "Folders");
         QCOMPARE(QAccessible::queryAccessibleInterface(tree)->tableInterface()->columnCount(), 1);
         const auto current = [&] { return model->filePath(tree->currentIndex()); };
         const QModelIndex photos = model->index(dir.filePath("photos"));
