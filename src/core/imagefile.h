@@ -80,8 +80,12 @@ struct TagWriteResult
 
 // Reads one XP tag, touching only the leading segments of the file (never the compressed picture data).
 TagRead readXpTag(const QString &path, int tag);
-// Sets one XP tag of a JPEG file and replaces the file atomically; a failure leaves the file as it was.
-TagWriteResult writeXpTag(const QString &path, int tag, const QString &text);
+// Sets one XP tag of a JPEG file and replaces the file atomically; a failure leaves the file as it was. The
+// new header is padded so that the picture data keep their place within a block of cloneBlock bytes, where
+// that is given (0: not padded); else within a block of the file system where it shares blocks
+// (cloneAlignment).
+TagWriteResult writeXpTag(const QString &path, int tag, const QString &text,
+                          std::optional<qint64> cloneBlock = std::nullopt);
 
 // Tag writes into many files whose waits for the disk overlap. Each write begun reads its file's header,
 // builds the new one and writes the temporary at once; the temporary's data sync, read-back and check run
