@@ -283,6 +283,10 @@ private slots:
                 cut << cutTexts(shown) + misplaced(shown);
             }
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+            // The Find window shows both its check boxes (inside it, as checked above).
+            if (window == QLatin1String("FindReplaceDialog"))
+                for (const char *box : {"matchCaseBox", "wholeWordBox"})
+                    QVERIFY2(shown->findChild<QCheckBox *>(box)->isVisible(), box);
             // The Date & Time list shows every format whole, without scrolling.
             if (window == QLatin1String("DateTimeDialog")) {
                 auto *list = shown->findChild<QListWidget *>("formatList");
