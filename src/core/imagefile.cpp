@@ -22,6 +22,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -238,11 +239,11 @@ private:
     std::map<qint64, qint64> m_regions; // start to end
 };
 
-// What the walk found. Data it could not follow (an entry of a type TIFF does not define, an IFD that cannot
-// be read) starts at some offset the walk knows, and the space of our own behind it can still be taken back;
-// where even that is unknown (a block list that cannot be read), or the file names more structures than its
-// bytes can hold (which ends the walk), the walk bounds nothing: then only what a write of ours appended
-// behind everything the walk found is taken back.
+// What the walk found. Data it could not follow (an entry of a type TIFF does not define, a value or block
+// that runs past the end, an IFD that cannot be read) starts at some offset the walk knows, and the space of
+// our own behind it can still be taken back; where even that is unknown (a block list that cannot be read),
+// or the file names more structures than its bytes can hold (which ends the walk), the walk bounds nothing:
+// then only what a write of ours appended behind everything the walk found is taken back.
 class Structure
 {
 public:
@@ -281,6 +282,13 @@ private:
     bool m_exhausted = false;
 };
 
+// An out-of-line value that lies wholly within the data.
+std::optional<Region> wholeValue(const TiffData::Reader &tiff, const Entry &entry)
+{
+    const std::optional<Region> region = tiff.outOfLineValue(entry);
+    return region && region->size() == entry.byteSize() ? region : std::nullopt;
+}
+
 void walkIfd(const TiffData::Reader &tiff, qint64 offset, bool isIfd0, Structure &structure)
 {
     if (offset == 0 || structure.exhausted() || structure.visited.contains(offset)) return;
@@ -295,7 +303,12 @@ void walkIfd(const TiffData::Reader &tiff, qint64 offset, bool isIfd0, Structure
             continue;
         }
         if (isIfd0 && isXpTag(entry.tag)) continue;
-        if (const auto value = tiff.outOfLineValue(entry)) structure.regions.add(*value);
+        // A value that runs past the end of the data is data the walk cannot follow: its in-bounds part would
+        // grow with every byte appended behind it.
+        if (const auto value = wholeValue(tiff, entry))
+            structure.regions.add(*value);
+        else if (!entry.isInline())
+            structure.unknownAt(entry.offset);
         if (std::find(std::begin(PointerTags), std::end(PointerTags), entry.tag) != std::end(PointerTags)) {
             for (quint32 i = 0; i < entry.count && structure.spend(0, 1); ++i)
                 if (const auto sub = tiff.element(entry, i)) walkIfd(tiff, *sub, false, structure);
@@ -312,8 +325,10 @@ void walkIfd(const TiffData::Reader &tiff, qint64 offset, bool isIfd0, Structure
                 structure.unknownExtent();
                 break;
             }
-            if (*start < tiff.size())
-                structure.regions.add({*start, std::min(tiff.size(), qint64(*start) + *size)});
+            if (tiff.fits(*start, *size))
+                structure.regions.add({*start, qint64(*start) + *size});
+            else
+                structure.unknownAt(*start);
         }
     }
     if (!structure.exhausted()) walkIfd(tiff, ifd->next, false, structure);
@@ -369,11 +384,6 @@ private:
     bool m_littleEndian;
 };
 
-bool allZero(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
-}
-
 // Where the space of our own at the end of the TIFF data begins: from there on every byte is zero or belongs
 // to IFD0 or an XP value (which the rewrite lays out again), and nothing else lies there.
 qint64 reclaimableFrom(QByteArrayView data, qint64 floor, const QList<Region> &owned)
@@ -427,13 +437,6 @@ qint64 appendedByUs(const TiffData::Reader &tiff, const Ifd &ifd0, const Structu
     return reclaimableFrom(data, from, owned) == from ? from : none;
 }
 
-// An out-of-line value that lies wholly within the data.
-std::optional<Region> wholeValue(const TiffData::Reader &tiff, const Entry &entry)
-{
-    const std::optional<Region> region = tiff.outOfLineValue(entry);
-    return region && region->size() == entry.byteSize() ? region : std::nullopt;
-}
-
 std::optional<QByteArray> minimalTiff(int tag, const QByteArray &value)
 {
     TiffEditor tiff(QByteArray("II*\0", 4) + QByteArray(4 + 2 + EntrySize + 4, '\0'), true);
@@ -485,9 +488,8 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
                 editor.fill(*old, '\0'); // so that a later rewrite can take the space back
             return editor.data();
         }
-        // In the old value's place, or at the end when the old value was the last thing in the data.
-        if (old && (value.size() <= old->size() ||
-                    (old->start >= floor && allZero(QByteArrayView(original).sliced(old->end))))) {
+        // In the old value's place.
+        if (old && value.size() <= old->size()) {
             editor.fill(*old, '\0');
             editor.place(old->start, value);
             editor.putByteEntry(entry.pos, quint16(tag), value, quint32(old->start));
@@ -497,43 +499,38 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
         return std::nullopt;
     }
 
-    // A copy of IFD0 at the end, with the XP values that stood in the reclaimed space laid out again behind
-    // it.
-    const qint64 reclaimFrom = reclaimableFrom(original, floor, owned);
-    struct NewEntry
-    {
-        QByteArray raw;
-        std::optional<QByteArray> movedValue;
-    };
-    QList<NewEntry> entries;
-    for (qsizetype i = 0; i < ifd0->entries.size(); ++i) {
-        const Entry &entry = ifd0->entries[i];
-        NewEntry copy{original.mid(entry.pos, EntrySize), std::nullopt};
-        if (i != target && isXpTag(entry.tag))
-            if (const auto region = wholeValue(tiff, entry); region && region->start >= reclaimFrom)
-                copy.movedValue = original.mid(region->start, region->size());
-        entries.append(copy);
-    }
-    qsizetype targetIndex = target;
-    if (target < 0) {
-        targetIndex = std::find_if(ifd0->entries.cbegin(), ifd0->entries.cend(),
-                                   [&](const Entry &e) { return e.tag > tag; }) -
-                      ifd0->entries.cbegin();
-        entries.insert(targetIndex, NewEntry{QByteArray(EntrySize, '\0'), std::nullopt});
-    }
-
+    // Else at the end. The space of our own there is taken back: the XP values that stood in it are laid out
+    // again, the tag's last. IFD0 stays where it is, unless a new entry must go into it: then a copy of it
+    // with the new entry goes first.
+    const bool newEntry = target < 0;
+    const qint64 reclaimFrom = newEntry ? reclaimableFrom(original, floor, owned)
+                                        : reclaimableFrom(original, std::max(floor, ifd0->end), owned.mid(1));
+    QList<Entry> entries = ifd0->entries;
+    QList<std::optional<QByteArray>> moved(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (i != target && isXpTag(entries[i].tag))
+            if (const auto region = wholeValue(tiff, entries[i]); region && region->start >= reclaimFrom)
+                moved[i] = original.mid(region->start, region->size());
     editor.data().truncate(reclaimFrom);
-    const qint64 ifdOffset = editor.append(QByteArray(2 + entries.size() * EntrySize + 4, '\0'));
-    editor.put16(ifdOffset, quint16(entries.size()));
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const qint64 pos = ifdOffset + 2 + i * EntrySize;
-        editor.place(pos, entries[i].raw);
-        if (entries[i].movedValue) editor.put32(pos + 8, quint32(editor.append(*entries[i].movedValue)));
+    if (newEntry) {
+        target = std::find_if(entries.cbegin(), entries.cend(), [&](const Entry &e) { return e.tag > tag; }) -
+                 entries.cbegin();
+        entries.insert(target, Entry{});
+        moved.insert(target, std::nullopt);
+        const qint64 ifdOffset = editor.append(QByteArray(2 + entries.size() * EntrySize + 4, '\0'));
+        editor.put16(ifdOffset, quint16(entries.size()));
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const qint64 pos = ifdOffset + 2 + i * EntrySize;
+            if (i != target) editor.place(pos, original.mid(entries[i].pos, EntrySize));
+            entries[i].pos = pos;
+        }
+        editor.put32(ifdOffset + 2 + entries.size() * EntrySize, ifd0->next);
+        editor.put32(4, quint32(ifdOffset));
     }
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (moved[i]) editor.put32(entries[i].pos + 8, quint32(editor.append(*moved[i])));
     const qint64 valueOffset = value.size() > 4 ? editor.append(value) : 0;
-    editor.putByteEntry(ifdOffset + 2 + targetIndex * EntrySize, quint16(tag), value, quint32(valueOffset));
-    editor.put32(ifdOffset + 2 + entries.size() * EntrySize, ifd0->next);
-    editor.put32(4, quint32(ifdOffset));
+    editor.putByteEntry(entries[target].pos, quint16(tag), value, quint32(valueOffset));
     return editor.data();
 }
 
@@ -674,7 +671,8 @@ void alignForClone(QByteArray &header, qint64 dataStart, qint64 block)
     header[layout.exifStart + 3] = char(length & 0xFF);
 }
 
-HeaderEdit editHeader(const QString &path, int tag, const QString &text)
+HeaderEdit editHeader(const QString &path, int tag, const QString &text,
+                      std::optional<qint64> cloneBlock = std::nullopt)
 {
     HeaderEdit edit;
     const auto fail = [&](TagWriteFailure why) {
@@ -684,6 +682,7 @@ HeaderEdit editHeader(const QString &path, int tag, const QString &text)
     edit.file = std::make_unique<RegularFile::Reader>(path);
     const RegularFile::Reader &file = *edit.file;
     if (!file.isOpen()) {
+        if (file.tooManyOpen()) return fail(TagWriteFailure::TooManyOpen);
         const QByteArray name = QFile::encodeName(path);
         struct stat st;
         if (name.isEmpty() || ::stat(name.constData(), &st) != 0) return fail(TagWriteFailure::Vanished);
@@ -702,7 +701,7 @@ HeaderEdit editHeader(const QString &path, int tag, const QString &text)
     std::optional<QByteArray> updated = withXpTag(edit.header, tag, text, &failure);
     if (!updated) return fail(failure);
     edit.updated = std::move(*updated);
-    if (const qint64 block = cloneAlignment(file.descriptor()))
+    if (const qint64 block = cloneBlock ? *cloneBlock : cloneAlignment(file.descriptor()))
         alignForClone(edit.updated, edit.header.size(), block);
     return edit;
 }
@@ -720,6 +719,8 @@ TagWriteFailure tagFailureOf(WriteFailure failure)
         return TagWriteFailure::Changed;
     case WriteFailure::DiskFull:
         return TagWriteFailure::DiskFull;
+    case WriteFailure::TooManyOpen:
+        return TagWriteFailure::TooManyOpen;
     case WriteFailure::WriteError:
     case WriteFailure::Refused:
         break;
@@ -729,9 +730,9 @@ TagWriteFailure tagFailureOf(WriteFailure failure)
 
 } // namespace
 
-TagWriteResult writeXpTag(const QString &path, int tag, const QString &text)
+TagWriteResult writeXpTag(const QString &path, int tag, const QString &text, std::optional<qint64> cloneBlock)
 {
-    const HeaderEdit edit = editHeader(path, tag, text);
+    const HeaderEdit edit = editHeader(path, tag, text, cloneBlock);
     if (edit.failure != TagWriteFailure::None) return {edit.failure};
     return {tagFailureOf(
         replaceFileAtomically(path, edit.content(), edit.verifier(tag, text), edit.file->version()).failure)};
@@ -801,7 +802,12 @@ private:
 };
 
 // The syncs wait for the disk, not for a processor: as many at once as the disk's queue takes well.
-TagWrites::TagWrites() : m_pool(std::make_unique<Pool>(SyncThreads)) {}
+TagWrites::TagWrites() : m_pool(std::make_unique<Pool>(SyncThreads)), m_window(MostInFlight)
+{
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        m_window = int(std::clamp<rlim_t>(limit.rlim_cur / 8, 1, MostInFlight));
+}
 
 TagWrites::~TagWrites()
 {
@@ -810,9 +816,11 @@ TagWrites::~TagWrites()
 
 bool TagWrites::begin(const QString &path, int tag, const QString &text)
 {
-    if (begun() >= Window) return false;
+    if (begun() >= m_window) return false;
     auto slot = std::make_unique<Slot>();
     HeaderEdit edit = editHeader(path, tag, text);
+    // A file that could not be opened for want of a descriptor is begun once the writes in flight are done.
+    if (edit.failure == TagWriteFailure::TooManyOpen && !m_slots.empty()) return false;
     if (edit.failure == TagWriteFailure::None) {
         const RegularFile::Version &version = edit.file->version();
         // A second name of a file in flight (a symlink) is written once the first is renamed in.
@@ -823,6 +831,7 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
         WriteFailure why = WriteFailure::None;
         slot->write = beginReplacing(path, edit.content(), edit.verifier(tag, text), version, &why);
         if (slot->write) why = slot->write->failure();
+        if (why == WriteFailure::TooManyOpen && !m_slots.empty()) return false;
         if (why == WriteFailure::DiskFull) {
             // The temporaries in flight may be what fills the disk: this one waits for them. Alone, it gets
             // the single write's remedy.

@@ -28,6 +28,7 @@ struct MovingTops
 constexpr MovingTops CollapsedTops{480, 600, 555, 1035, 1350};
 constexpr MovingTops ExpandedTops{990, 1110, 1065, 1545, 1860};
 constexpr int FrameLeft = 2400, FrameWidth = 1800, FrameHeight = 900;
+constexpr int CheckBoxHeight = 255;
 // What the window keeps below the Search frame and between a label's text and its box.
 constexpr int FrameMargin = 60, CaptionGap = 60;
 
@@ -68,9 +69,6 @@ FindReplaceDialog::FindReplaceDialog(QPlainTextEdit *target, QWidget *parent)
     directionBox = new QComboBox(this);
     matchCaseBox = new QCheckBox(QStringLiteral("Match Ca&se"), this);
     wholeWordBox = new QCheckBox(QStringLiteral("Find Whole Word &Only"), this);
-    // It stands below the window's bottom edge at its design height, out of sight, and nothing reads it;
-    // the window grown for the Search frame would show its top.
-    wholeWordBox->hide();
     searchFrame = new QGroupBox(QStringLiteral("Search"), this);
     allTextOption = new QRadioButton(QStringLiteral("&All Text"), searchFrame);
     TwipsGeometry::place(allTextOption, 120, 240, 1620, 255);
@@ -119,18 +117,19 @@ FindReplaceDialog::FindReplaceDialog(QPlainTextEdit *target, QWidget *parent)
 void FindReplaceDialog::showReplaceControls(bool expand)
 {
     const MovingTops &tops = expand ? ExpandedTops : CollapsedTops;
-    // At the design height the Search frame's bottom edge lies beyond the window: the window grows to hold
-    // it.
+    // At the design height the Search frame's bottom edge and "Find Whole Word Only" lie beyond the window:
+    // the window grows to hold them.
     const int designHeight = expand ? ExpandedHeight : CollapsedHeight;
-    TwipsGeometry::setFixedOuterSize(this, WindowWidth,
-                                     std::max(designHeight, tops.frame + FrameHeight + FrameMargin +
-                                                                TwipsGeometry::OuterTitleBar +
-                                                                2 * TwipsGeometry::OuterFrame));
+    const int lowest = std::max(tops.frame + FrameHeight, tops.wholeWord + CheckBoxHeight);
+    TwipsGeometry::setFixedOuterSize(
+        this, WindowWidth,
+        std::max(designHeight,
+                 lowest + FrameMargin + TwipsGeometry::OuterTitleBar + 2 * TwipsGeometry::OuterFrame));
     TwipsGeometry::place(searchFrame, FrameLeft, tops.frame, FrameWidth, FrameHeight);
     TwipsGeometry::place(directionLabel, 60, tops.directionLabel, 1140, 255);
     TwipsGeometry::place(directionBox, 1215, tops.directionBox, 1140, 315);
-    TwipsGeometry::place(matchCaseBox, 120, tops.matchCase, 2220, 255);
-    TwipsGeometry::place(wholeWordBox, 120, tops.wholeWord, 2220, 255);
+    TwipsGeometry::place(matchCaseBox, 120, tops.matchCase, 2220, CheckBoxHeight);
+    TwipsGeometry::place(wholeWordBox, 120, tops.wholeWord, 2220, CheckBoxHeight);
     replaceWithLabel->setVisible(expand);
     replaceWithBox->setVisible(expand);
     replaceAllButton->setVisible(expand);

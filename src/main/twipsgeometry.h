@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
 #include <functional>
 
 namespace TwipsGeometry {
@@ -48,12 +49,33 @@ inline QSize screenRoom()
 {
     if (!screenRoomSet().isEmpty()) return screenRoomSet();
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() : QSize();
+    if (!screen) return QSize();
+    // At a fractional scale the room is rounded to whole pixels, which may give half a pixel more than the
+    // screen has.
+    const double scale = screen->devicePixelRatio();
+    const int rounding = scale == std::floor(scale) ? 0 : 1;
+    return screen->availableGeometry().size() - QSize(rounding, rounding);
 }
 
-// A window grown with the font opens no larger than the screen's room, but never smaller than it would be
-// at the design font: there a window keeps its design size whatever the screen.
-inline QSize withinScreen(QSize grown, QSize room = screenRoom(), double growth = Numeric::fontGrowth())
+// The scale of the screen's pixels over the desktop's at 96 dpi (a larger font DPI, a scale factor), or the
+// scale a test set (0: the screen's).
+inline double &screenScaleSet()
+{
+    static double scale = 0;
+    return scale;
+}
+inline double screenScale()
+{
+    if (screenScaleSet() > 0) return screenScaleSet();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1;
+}
+
+// A window grown with the font or by the screen's scale opens no larger than the screen's room, but never
+// smaller than it would be at the design font on a screen at 96 dpi: there a window keeps its design size
+// whatever the screen.
+inline QSize withinScreen(QSize grown, QSize room = screenRoom(),
+                          double growth = Numeric::fontGrowth() * screenScale())
 {
     if (room.isEmpty() || growth <= 1) return grown;
     const QSize designed(int(grown.width() / growth), int(grown.height() / growth));

@@ -150,12 +150,14 @@ FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, c
     m_followTimer.setInterval(0);
     connect(&m_followTimer, &QTimer::timeout, this, [this] {
         const QModelIndex index = m_followed.isEmpty() ? QModelIndex() : m_model.index(m_followed);
-        if (!index.isValid()) return;
-        if (m_tree->currentIndex() != index) m_tree->setCurrentIndex(index);
-        m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        if (index.isValid()) {
+            if (m_tree->currentIndex() != index) m_tree->setCurrentIndex(index);
+            m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        }
+        placeNameEditor();
     });
     const auto follow = [this] {
-        if (!m_followed.isEmpty()) m_followTimer.start();
+        if (!m_followed.isEmpty() || m_nameEditor) m_followTimer.start();
     };
     connect(&m_model, &QFileSystemModel::rowsInserted, this, follow);
     connect(&m_model, &QFileSystemModel::rowsRemoved, this, follow);
@@ -164,6 +166,8 @@ FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, c
     for (QObject *part : {static_cast<QObject *>(m_tree), static_cast<QObject *>(m_tree->viewport()),
                           static_cast<QObject *>(m_tree->verticalScrollBar())})
         part->installEventFilter(this);
+    for (const QScrollBar *bar : {m_tree->verticalScrollBar(), m_tree->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &FolderBrowseDialog::placeNameEditor);
 
     const QString start = withoutTrailingSlash(startFolder);
     selectFolder(isFolder(start) ? start : RootFolder);
@@ -173,6 +177,7 @@ FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, c
 
 FolderBrowseDialog::~FolderBrowseDialog()
 {
+    if (m_nameEditor) m_nameEditor->removeEventFilter(this);
     delete m_tree;
 }
 
@@ -279,13 +284,52 @@ void FolderBrowseDialog::makeNewFolder()
         return;
     }
     selectFolder(folder.filePath(name));
-    m_tree->edit(m_tree->currentIndex());
+    startNaming(folder.filePath(name));
 }
 
-bool FolderBrowseDialog::naming() const
+// The name is typed into an editor of the dialog's own, laid over the folder's row: the tree's item editor
+// would close, or take the name back, whenever the model reports the new folder late or re-sorts its rows.
+void FolderBrowseDialog::startNaming(const QString &path)
 {
-    // The name editor is the current folder's widget while it is open.
-    return m_tree && m_tree->indexWidget(m_tree->currentIndex());
+    m_namedFolder = path;
+    m_nameEditor = new QLineEdit(QFileInfo(path).fileName(), m_tree->viewport());
+    m_nameEditor->setObjectName(QStringLiteral("folderNameEditor"));
+    m_nameEditor->selectAll();
+    m_nameEditor->installEventFilter(this);
+    // The focus going to another control of the dialog (a click elsewhere) ends the naming; another window
+    // taking it (a busy desktop's notice, a menu) leaves the editor open.
+    connect(qApp, &QApplication::focusChanged, m_nameEditor, [this](QWidget *, QWidget *now) {
+        if (now && now != m_nameEditor && now->window() == this) finishNaming(true);
+    });
+    placeNameEditor();
+    m_nameEditor->show();
+    m_nameEditor->setFocus(Qt::OtherFocusReason);
+}
+
+void FolderBrowseDialog::placeNameEditor()
+{
+    if (!m_nameEditor) return;
+    const QRect row = m_tree->visualRect(m_model.index(m_namedFolder));
+    // While the model has the folder out of its rows, the editor stays where it was.
+    if (!row.isValid()) return;
+    const int icon = m_tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_tree) + 4;
+    const int right = std::max(row.left() + icon + m_nameEditor->fontMetrics().averageCharWidth() * 24,
+                               m_tree->viewport()->width() - 2);
+    m_nameEditor->setGeometry(QRect(QPoint(row.left() + icon, row.top()), QPoint(right, row.bottom())));
+}
+
+void FolderBrowseDialog::finishNaming(bool rename)
+{
+    QLineEdit *editor = m_nameEditor;
+    if (!editor) return;
+    m_nameEditor = nullptr;
+    const QString name = editor->text();
+    editor->hide();
+    editor->deleteLater();
+    m_tree->setFocus(Qt::OtherFocusReason);
+    // A name the folder cannot take leaves it as it was made; the model's rename selects the renamed one.
+    if (rename && name != QFileInfo(m_namedFolder).fileName())
+        m_model.setData(m_model.index(m_namedFolder), name);
 }
 
 void FolderBrowseDialog::stopFollowing()
@@ -304,18 +348,20 @@ void FolderBrowseDialog::showEvent(QShowEvent *event)
     }
 }
 
-// Return while a new folder is named ends the naming only: the editor takes it, and it must not go on to OK.
-void FolderBrowseDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (naming() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 bool FolderBrowseDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // Return and Esc end the naming only, never the dialog.
+    if (watched == m_nameEditor) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+                finishNaming(key != Qt::Key_Escape);
+                return true;
+            }
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+    if (m_tree && watched == m_tree->viewport() && event->type() == QEvent::Resize) placeNameEditor();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:

@@ -71,7 +71,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -80,8 +79,10 @@ private:
     void onPathEdited(const QString &text);
     void makeNewFolder();
     void stopFollowing();
-    // A new folder's name is being typed.
-    bool naming() const;
+    // The new folder's name, typed in place until Return, Esc or a click elsewhere ends it.
+    void startNaming(const QString &path);
+    void placeNameEditor();
+    void finishNaming(bool rename);
 
     FolderNameModel m_model;
     // A tree lent to a folder tree control may go with that control.
@@ -91,6 +92,8 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_newFolder = nullptr;
+    QPointer<QLineEdit> m_nameEditor; // while a new folder is named
+    QString m_namedFolder;
     // The folder selected for the user, kept selected and in view while the folders around it load.
     QString m_followed;
     QTimer m_followTimer;

@@ -28,19 +28,39 @@ bool isKeyLine(const QByteArray &line, const QString &key)
            QString::fromUtf8(line.left(equals)).trimmed().compare(key, Qt::CaseInsensitive) == 0;
 }
 
-// The file's bytes after the change.
+// A line's bytes and its own line break: "\r\n", "\n", or none for a last line without one.
+struct Line
+{
+    QByteArray text;
+    QByteArray lineBreak;
+};
+
+QList<Line> splitLines(const QByteArray &text)
+{
+    QList<Line> lines;
+    for (qsizetype from = 0; from < text.size();) {
+        const qsizetype newline = text.indexOf('\n', from);
+        const qsizetype end = newline < 0 ? text.size() : newline + 1;
+        const QByteArray line = text.mid(from, end - from);
+        const qsizetype breakSize = line.endsWith("\r\n") ? 2 : line.endsWith('\n') ? 1 : 0;
+        lines.append({line.chopped(breakSize), line.right(breakSize)});
+        from = end;
+    }
+    return lines;
+}
+
+// The file's bytes after the change. A line written takes the line break of the file's first line.
 QByteArray withValue(const QByteArray &text, const QString &section, const QString &key, const QString &value)
 {
-    const QByteArray lineBreak = text.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
-    QList<QByteArray> lines = text.split('\n');
-    if (lines.last().isEmpty()) lines.removeLast();
-    for (QByteArray &line : lines)
-        if (line.endsWith('\r')) line.chop(1);
+    QList<Line> lines = splitLines(text);
+    const QByteArray lineBreak =
+        lines.isEmpty() || lines.first().lineBreak.isEmpty() ? QByteArray("\n") : lines.first().lineBreak;
+    const auto written = [&](const QString &line) { return Line{line.toUtf8(), lineBreak}; };
 
     // The section runs from its header to the next header.
     qsizetype start = -1, end = lines.size();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const std::optional<QString> name = sectionName(lines[i]);
+        const std::optional<QString> name = sectionName(lines[i].text);
         if (!name) continue;
         if (start >= 0) {
             end = i;
@@ -49,26 +69,32 @@ QByteArray withValue(const QByteArray &text, const QString &section, const QStri
         if (name->compare(section, Qt::CaseInsensitive) == 0) start = i;
     }
 
-    const QByteArray keyLine = (key + u'=' + value).toUtf8();
+    const QString keyLine = key + u'=' + value;
     if (key.isEmpty()) {
         if (start >= 0) lines.remove(start, end - start);
     } else if (start < 0) {
-        if (!value.isEmpty()) lines << (u'[' + section + u']').toUtf8() << keyLine;
+        if (!value.isEmpty()) lines << written(u'[' + section + u']') << written(keyLine);
     } else {
         qsizetype found = -1, lastFilled = start;
         for (qsizetype i = start + 1; i < end; ++i) {
-            if (found < 0 && isKeyLine(lines[i], key)) found = i;
-            if (!lines[i].trimmed().isEmpty()) lastFilled = i;
+            if (found < 0 && isKeyLine(lines[i].text, key)) found = i;
+            if (!lines[i].text.trimmed().isEmpty()) lastFilled = i;
         }
         if (value.isEmpty()) {
             if (found >= 0) lines.removeAt(found);
         } else if (found >= 0) {
-            lines[found] = keyLine;
+            lines[found].text = keyLine.toUtf8();
         } else {
-            lines.insert(lastFilled + 1, keyLine);
+            lines.insert(lastFilled + 1, written(keyLine));
         }
     }
-    return lines.isEmpty() ? QByteArray() : lines.join(lineBreak) + lineBreak;
+    QByteArray result;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // A last line without a break that is last no more gets one.
+        const bool needsBreak = lines[i].lineBreak.isEmpty() && i + 1 < lines.size();
+        result += lines[i].text + (needsBreak ? lineBreak : lines[i].lineBreak);
+    }
+    return result;
 }
 
 } // namespace

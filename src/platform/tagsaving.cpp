@@ -34,6 +34,8 @@ QString whyNotWritten(ImageFile::TagWriteFailure failure)
         return QStringLiteral("another program changed the file meanwhile");
     case DiskFull:
         return QStringLiteral("the disk is full");
+    case TooManyOpen:
+        return QStringLiteral("too many files are open at once");
     case WriteError:
     case None:
         break;

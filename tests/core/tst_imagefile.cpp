@@ -76,20 +76,25 @@ QByteArray withExif(const QByteArray &tiff)
     return plain.left(2) + app1 + payload + plain.mid(2);
 }
 
-// A JPEG with an IFD0 of these entries (tag, type, count, value or offset) and the next IFD's offset, then
-// data.
+// An IFD of these entries (tag, type, count, value or offset) and the next IFD's offset, little-endian.
+QByteArray ifd(const QList<std::array<quint32, 4>> &entries, quint32 next = 0)
+{
+    QByteArray bytes(2 + 12 * entries.size() + 4, '\0');
+    put(bytes, 0, quint32(entries.size()), 2);
+    put(bytes, 2 + 12 * entries.size(), next, 4);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const qint64 at = 2 + 12 * i;
+        put(bytes, at, entries[i][0], 2), put(bytes, at + 2, entries[i][1], 2);
+        put(bytes, at + 4, entries[i][2], 4), put(bytes, at + 8, entries[i][3], 4);
+    }
+    return bytes;
+}
+
+// A JPEG with an IFD0 of these entries and the next IFD's offset, then data.
 QByteArray withTiff(const QList<std::array<quint32, 4>> &entries, const QByteArray &data = {},
                     quint32 next = 0)
 {
-    QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(2 + 12 * entries.size() + 4, '\0');
-    put(tiff, 8, quint32(entries.size()), 2);
-    put(tiff, 10 + 12 * entries.size(), next, 4);
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const qint64 at = 10 + 12 * i;
-        put(tiff, at, entries[i][0], 2), put(tiff, at + 2, entries[i][1], 2);
-        put(tiff, at + 4, entries[i][2], 4), put(tiff, at + 8, entries[i][3], 4);
-    }
-    return withExif(tiff + data);
+    return withExif(QByteArray("II*\0\x08\0\0\0", 8) + ifd(entries, next) + data);
 }
 
 void verifyOnlyTagChanged(const QByteArray &before, const QByteArray &after, int tag, const QString &text)
@@ -180,45 +185,85 @@ private slots:
 
     // Any sequence of writes keeps the segment within the original data, one IFD0 and the five values, and
     // the rest as it was, also where some of the other structures cannot be followed or bound nothing.
+    // Written into a file with a short and a long text in turn (on XFS, or in the test's folder padded as a
+    // file system that shares blocks of 4 KiB would want), IFD0 stays where the first write put it and the
+    // file within a block of its size after the first long text.
     void repeatedWritesStayBounded_data()
     {
         QTest::addColumn<QByteArray>("original");
-        QTest::newRow("camera file with the tags") << richJpeg(false, true);
+        QTest::addColumn<QString>("fileSystem"); // "" for the test's own folder
+        QTest::newRow("camera file with the tags") << richJpeg(false, true) << "";
         const quint32 dataAt = 8 + 2 + 2 * 12 + 4;
         QTest::newRow("an entry of a type TIFF does not define")
-            << withTiff({{270, Ascii, 4, 0x0064644F}, {0x9999, 99, 12, dataAt}}, "unknown data");
+            << withTiff({{270, Ascii, 4, 0x0064644F}, {0x9999, 99, 12, dataAt}}, "unknown data") << "";
         QTest::newRow("an IFD pointer that cannot be followed")
-            << withTiff({{270, Ascii, 4, 0x0064644F}, {34853, Long, 1, 0x00FFFF00}});
+            << withTiff({{270, Ascii, 4, 0x0064644F}, {34853, Long, 1, 0x00FFFF00}}) << "";
         // IFD1 starts 6 bytes into IFD0's first entry: read from there, one entry (the first's value and the
         // second's tag, type and count) names 0x40100 sub-IFDs, more than the walk can follow.
         QTest::newRow("an IFD1 pointer into IFD0's entries")
-            << withTiff({{305, Ascii, 0x00010005, 330 | Long << 16}, {256, Long, 1, 16}}, {}, 8 + 2 + 6);
+            << withTiff({{305, Ascii, 0x00010005, 330 | Long << 16}, {256, Long, 1, 16}}, {}, 8 + 2 + 6)
+            << "";
         QTest::newRow("strip and thumbnail offsets past the end") << withTiff({{273, Long, 2, 0x00FFFF00},
                                                                                {279, Long, 2, 0x00FFFF10},
                                                                                {513, Long, 1, 0x00FFFFF0},
-                                                                               {514, Long, 1, 100}});
+                                                                               {514, Long, 1, 100}})
+                                                                  << "";
+        // IFD0 with an Exif IFD, and IFD1 garbage: entries of impossible types, one into the TIFF header, and
+        // a value from the header on that runs far past the end.
+        const quint32 exifAt = 8 + 2 + 2 * 12 + 4, ifd1At = exifAt + 2 + 12 + 4;
+        const QByteArray brokenIfd1 =
+            withTiff({{270, Ascii, 4, 0x0064644F}, {34665, Long, 1, exifAt}},
+                     ifd({{36864, Undefined, 4, 0x30333230}}) +
+                         ifd({{16, 296, 131081, 1}, {13260, 13260, 869020620, ifd1At}, {1, Byte, 131072, 2}},
+                             0x47B4D766) +
+                         QByteArray(300, 'Z'),
+                     ifd1At);
+        QTest::newRow("a broken IFD1") << brokenIfd1 << "";
+        QTest::newRow("a broken IFD1 on XFS") << brokenIfd1 << "xfs";
+        QFile corpus(GLOSSMARK_SOURCE_DIR "/../shared/corpus/broken-ifd1.jpg");
+        const QByteArray corpusFile = corpus.open(QIODevice::ReadOnly) ? corpus.readAll() : QByteArray();
+        QTest::newRow("the corpus's broken IFD1") << corpusFile << "";
+        QTest::newRow("the corpus's broken IFD1 on XFS") << corpusFile << "xfs";
     }
     void repeatedWritesStayBounded()
     {
         QFETCH(QByteArray, original);
-        // A long and a short text in turn: the segment stays within the long one's size of the first write.
-        const QString texts[] = {QString(1000, QChar(u'L')), "short"};
-        QByteArray alternated = original;
-        qint64 firstSize = 0;
-        for (int step = 0; step < 300; ++step) {
-            const std::optional<QByteArray> written = withXpTag(alternated, XPComment, texts[step % 2]);
-            QVERIFY(written);
-            alternated = *written;
-            if (step == 0) firstSize = findExif(alternated).size();
-            QVERIFY2(findExif(alternated).size() <= firstSize + encodeXpValue(texts[0]).size(),
-                     qPrintable(QString("step %1").arg(step)));
+        QFETCH(QString, fileSystem);
+        if (original.isEmpty()) QSKIP("no ../shared/corpus/broken-ifd1.jpg beside the source folder");
+        std::optional<ScratchFileSystem> disk;
+        if (!fileSystem.isEmpty()) {
+            disk.emplace(fileSystem, QStringList{"-m", "reflink=1"});
+            if (!disk->why().isEmpty()) QSKIP(qPrintable(disk->why()));
         }
+        const QString path = writeFixture((disk ? disk->path() : m_dir.path()) + "/alternated.jpg", original);
+        const std::optional<qint64> cloneBlock = disk ? std::nullopt : std::optional<qint64>(4096);
+        const QString texts[] = {"short", QString(300, QChar(u'L'))};
+        qint64 settled = 0, ifd0 = 0;
+        QByteArray alternated;
+        for (int step = 0; step < 300; ++step) {
+            const QString at = QString("step %1").arg(step);
+            QVERIFY2(writeXpTag(path, XPComment, texts[step % 2], cloneBlock), qPrintable(at));
+            alternated = contentOf(path);
+            const Segment exif = findExif(alternated);
+            const quint32 ifd0Now =
+                TiffData::Reader(alternated.mid(exif.tiffStart(), exif.size() - 10)).ifd0Offset();
+            if (step == 0) ifd0 = ifd0Now;
+            if (step == 1) settled = alternated.size();
+            QVERIFY2(ifd0Now == ifd0, qPrintable(at + QString(": IFD0 moved to %1").arg(ifd0Now)));
+            QVERIFY2(step < 1 || alternated.size() <= settled + 4096,
+                     qPrintable(at + QString(": %1 bytes, %2 before").arg(alternated.size()).arg(settled)));
+        }
+        QCOMPARE(readXpTagFromBytes(alternated, XPComment), present(texts[1]));
+        QCOMPARE(alternated.mid(findScan(alternated)), original.mid(findScan(original)));
 
         QRandomGenerator random(20240506);
         const qint64 maxText = 300;
         const qint64 bound = findExif(original).size() + 2 + 12 * (5 + 5) + 4 + 5 * (2 * maxText + 3);
         QMap<int, QString> expected;
         QByteArray file = original;
+        // What Exiv2 reads after the first write, which may move IFD0 to a new entry's copy: then a garbage
+        // entry that reads the TIFF header reads its new IFD0 offset.
+        Exiv2Oracle::Dump was;
         for (int step = 0; step < 400; ++step) {
             const int tag = XpTags[random.bounded(5)];
             const QString text(random.bounded(maxText + 1), QChar(u'a' + step % 26));
@@ -226,9 +271,10 @@ private slots:
             QVERIFY(written);
             file = *written;
             expected[tag] = text;
+            if (step == 0) was = Exiv2Oracle::dump(file);
             QVERIFY2(findExif(file).size() <= bound, qPrintable(QString("step %1").arg(step)));
         }
-        Exiv2Oracle::Dump dump = Exiv2Oracle::dump(file), was = Exiv2Oracle::dump(original);
+        Exiv2Oracle::Dump dump = Exiv2Oracle::dump(file);
         for (int tag : XpTags) {
             QCOMPARE(Exiv2Oracle::xpRead(dump, tag), present(expected[tag]));
             dump = Exiv2Oracle::without(dump, tag), was = Exiv2Oracle::without(was, tag);

@@ -74,7 +74,8 @@ private slots:
 
     // The tree follows the field however it changes (typed, or set by an assistive tool), New Folder makes
     // the folder where the field says and opens its name for editing, and Return while naming it ends the
-    // naming, not the dialog, also when folders arrive in the tree meanwhile.
+    // naming, not the dialog. The editor opens with the name selected, so that typing replaces it, and stays
+    // open while folders arrive in the tree.
     void newFolderGoesWhereTheFieldSays_data()
     {
         QTest::addColumn<bool>("typed");
@@ -107,11 +108,15 @@ private slots:
         // How the folder was named does not change how its new folder is named: that is typed.
         if (!typed) return;
         QWidget *editor = QApplication::focusWidget();
-        // Another program makes a folder beside it while the name is typed: the tree takes it in.
+        // Another program makes a folder beside it and changes the new one while the name is typed: the model
+        // takes in both late, from its own thread.
+        const QString made = root.filePath("here/New Folder");
+        QVERIFY(model->permissions(model->index(made)) & QFile::ExeOther);
         QVERIFY(QDir(root.path()).mkpath("here/Another"));
+        QVERIFY(QFile::setPermissions(made, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QTRY_VERIFY(!(model->permissions(model->index(made)) & QFile::ExeOther));
         QTRY_VERIFY(model->index(root.filePath("here/Another")).isValid());
-        QCoreApplication::processEvents();
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), editor);
         QTest::keyClicks(editor, "Trips");
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(QFileInfo(root.filePath("here/Trips")).isDir());

@@ -49,6 +49,10 @@ private slots:
             head + "[main]\nMAXIMIZED = False\n" + tail);
         row("new section at the end, line breaks kept", "Main", "Maximized", "False",
             "[A]\r\nk=v\r\n[Main]\r\nMaximized=False\r\n", "[A]\r\nk=v\r\n");
+        row("each line's own line break kept, the last line's missing one too", "Main", "k", "w",
+            "; mine\r\n[Main]\nk=w\r\nLast=x", "; mine\r\n[Main]\nk=v\r\nLast=x");
+        row("a line added behind a last line without a break, ended as the first line", "Main", "n", "1",
+            "[Main]\nk=v\r\nLast=x\nn=1\n", "[Main]\nk=v\r\nLast=x");
         row("other lines' bytes that are not UTF-8 kept, the new one UTF-8", "Main", "Last Path",
             "/caf\u00e9", "; caf\xe9\n[Main]\nLast Path=/caf\xc3\xa9\nOld=\xff\xfe\n",
             "; caf\xe9\n[Main]\nLast Path=/\nOld=\xff\xfe\n");

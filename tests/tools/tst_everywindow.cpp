@@ -237,22 +237,31 @@ private slots:
         reset();
         QApplication::setFont(defaultFont_);
         TwipsGeometry::screenRoomSet() = QSize();
+        TwipsGeometry::screenScaleSet() = 0;
     }
 
     // At 13.5 points everything a window places is half as large again as at 9, so its texts fit as they did;
-    // where that would be larger than the screen, the window fits the screen and its texts still fit.
+    // where that would be larger than the screen, the window fits the screen and its texts still fit. So too
+    // on a screen of 144 dpi, whose room is two thirds as many of the desktop's pixels.
     void grownByTheFontTextsFit_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("designed");
         QTest::addColumn<QString>("expander");
         QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("scale");
         for (const auto &window : Windows)
             QTest::newRow(window.name) << QString::fromLatin1(window.name) << window.designed
-                                       << QString::fromLatin1(window.expander) << QSize(1920, 1200);
-        QTest::newRow("MainWindow on 1280 x 1024") << "MainWindow" << false << QString() << QSize(1280, 1024);
+                                       << QString::fromLatin1(window.expander) << QSize(1920, 1200) << 1.0;
+        QTest::newRow("MainWindow on 1280 x 1024")
+            << "MainWindow" << false << QString() << QSize(1280, 1024) << 1.0;
         QTest::newRow("ThumbnailViewerWindow on 800 x 600")
-            << "ThumbnailViewerWindow" << false << QString() << QSize(800, 600);
+            << "ThumbnailViewerWindow" << false << QString() << QSize(800, 600) << 1.0;
+        for (const auto &window : Windows)
+            if (window.name != std::string_view("FullScreenView")) // the screen itself
+                QTest::addRow("%s at 144 dpi on 1280 x 1024", window.name)
+                    << QString::fromLatin1(window.name) << false << QString::fromLatin1(window.expander)
+                    << QSize(853, 682) << 1.5;
     }
     void grownByTheFontTextsFit()
     {
@@ -260,18 +269,25 @@ private slots:
         QFETCH(bool, designed);
         QFETCH(QString, expander);
         QFETCH(QSize, screen);
+        QFETCH(double, scale);
         TwipsGeometry::screenRoomSet() = screen;
+        TwipsGeometry::screenScaleSet() = scale;
         QHash<QString, QRect> atDefault;
-        for (double points : {9.0, 13.5}) {
+        for (double points : scale > 1 ? QList<double>{9.0} : QList<double>{9.0, 13.5}) {
             QWidget *shown = show(window, points);
             QVERIFY(shown);
-            if (points > 9) QVERIFY(QRect(QPoint(), screen).contains(QRect(QPoint(), shown->frameSize())));
+            if (points > 9 || scale > 1)
+                QVERIFY(QRect(QPoint(), screen).contains(QRect(QPoint(), shown->frameSize())));
             QStringList cut = cutTexts(shown) + misplaced(shown);
             if (!expander.isEmpty()) {
                 emit shown->findChild<StyledButton *>(expander)->Click();
                 cut << cutTexts(shown) + misplaced(shown);
             }
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+            // The Find window shows both its check boxes (inside it, as checked above).
+            if (window == QLatin1String("FindReplaceDialog"))
+                for (const char *box : {"matchCaseBox", "wholeWordBox"})
+                    QVERIFY2(shown->findChild<QCheckBox *>(box)->isVisible(), box);
             // The Date & Time list shows every format whole, without scrolling.
             if (window == QLatin1String("DateTimeDialog")) {
                 auto *list = shown->findChild<QListWidget *>("formatList");
