@@ -265,7 +265,8 @@ private slots:
             ImageFile::readXpTag(disk.filePath(QString("p%1.jpg").arg(files - 1)), ImageFile::XPTitle).text,
             written == files ? "room" : "");
         if (written < files)
-            QCOMPARE(TagSaving::whyNotWritten(run.failure()), "too many files are open at once");
+            QCOMPARE(TagSaving::whyNotWritten(run.failure(), disk.filePath("p0.jpg")),
+                     "too many files are open at once");
     }
 
     // The second file's destination is read-only: the first is written, the failing one and those after it
