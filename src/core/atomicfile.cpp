@@ -46,6 +46,9 @@ WriteFailure failureOf(int error)
     case ENOSPC:
     case EDQUOT:
         return WriteFailure::DiskFull;
+    case EMFILE:
+    case ENFILE:
+        return WriteFailure::TooManyOpen;
     default:
         return WriteFailure::WriteError;
     }
@@ -231,10 +234,10 @@ bool removeIfLeftOver(int dir, const char *name)
     const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st, named;
-    const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                         ::fstatat(dir, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == st.st_ino &&
-                         named.st_dev == st.st_dev && ::unlinkat(dir, name, 0) == 0;
+    const bool removed =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dir, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_ino == st.st_ino && named.st_dev == st.st_dev && ::unlinkat(dir, name, 0) == 0;
     ::close(fd);
     return removed;
 }

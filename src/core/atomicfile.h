@@ -14,12 +14,13 @@
 // Why a file was not written.
 enum class WriteFailure {
     None,
-    ReadOnly,   // the file, or its folder, may not be written by this user, or its owner could not be kept
-    Vanished,   // nothing (or no regular file) is there any more
-    Changed,    // another program changed or replaced the file since it was read
-    DiskFull,   // no room for the new file on the disk (or in this user's quota)
-    WriteError, // the disk refused the bytes, or they did not read back as written
-    Refused,    // the verification refused the bytes read back
+    ReadOnly,    // the file, or its folder, may not be written by this user, or its owner could not be kept
+    Vanished,    // nothing (or no regular file) is there any more
+    Changed,     // another program changed or replaced the file since it was read
+    DiskFull,    // no room for the new file on the disk (or in this user's quota)
+    TooManyOpen, // this program (or the whole system) has as many files open as it may
+    WriteError,  // the disk refused the bytes, or they did not read back as written
+    Refused,     // the verification refused the bytes read back
 };
 struct WriteResult
 {

@@ -22,6 +22,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -681,6 +682,7 @@ HeaderEdit editHeader(const QString &path, int tag, const QString &text,
     edit.file = std::make_unique<RegularFile::Reader>(path);
     const RegularFile::Reader &file = *edit.file;
     if (!file.isOpen()) {
+        if (file.tooManyOpen()) return fail(TagWriteFailure::TooManyOpen);
         const QByteArray name = QFile::encodeName(path);
         struct stat st;
         if (name.isEmpty() || ::stat(name.constData(), &st) != 0) return fail(TagWriteFailure::Vanished);
@@ -717,6 +719,8 @@ TagWriteFailure tagFailureOf(WriteFailure failure)
         return TagWriteFailure::Changed;
     case WriteFailure::DiskFull:
         return TagWriteFailure::DiskFull;
+    case WriteFailure::TooManyOpen:
+        return TagWriteFailure::TooManyOpen;
     case WriteFailure::WriteError:
     case WriteFailure::Refused:
         break;
@@ -798,7 +802,12 @@ private:
 };
 
 // The syncs wait for the disk, not for a processor: as many at once as the disk's queue takes well.
-TagWrites::TagWrites() : m_pool(std::make_unique<Pool>(SyncThreads)) {}
+TagWrites::TagWrites() : m_pool(std::make_unique<Pool>(SyncThreads)), m_window(MostInFlight)
+{
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        m_window = int(std::clamp<rlim_t>(limit.rlim_cur / 8, 1, MostInFlight));
+}
 
 TagWrites::~TagWrites()
 {
@@ -807,9 +816,11 @@ TagWrites::~TagWrites()
 
 bool TagWrites::begin(const QString &path, int tag, const QString &text)
 {
-    if (begun() >= Window) return false;
+    if (begun() >= m_window) return false;
     auto slot = std::make_unique<Slot>();
     HeaderEdit edit = editHeader(path, tag, text);
+    // A file that could not be opened for want of a descriptor is begun once the writes in flight are done.
+    if (edit.failure == TagWriteFailure::TooManyOpen && !m_slots.empty()) return false;
     if (edit.failure == TagWriteFailure::None) {
         const RegularFile::Version &version = edit.file->version();
         // A second name of a file in flight (a symlink) is written once the first is renamed in.
@@ -820,6 +831,7 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
         WriteFailure why = WriteFailure::None;
         slot->write = beginReplacing(path, edit.content(), edit.verifier(tag, text), version, &why);
         if (slot->write) why = slot->write->failure();
+        if (why == WriteFailure::TooManyOpen && !m_slots.empty()) return false;
         if (why == WriteFailure::DiskFull) {
             // The temporaries in flight may be what fills the disk: this one waits for them. Alone, it gets
             // the single write's remedy.

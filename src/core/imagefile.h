@@ -64,13 +64,14 @@ struct TagRead
 // Why a tag was not written, as a user would be told.
 enum class TagWriteFailure {
     None,
-    ReadOnly,   // the file is marked read-only, or this user may not write it or its folder
-    Vanished,   // the file is no longer there
-    NotJpeg,    // no JPEG, or one whose header or EXIF data is too broken to write into
-    NoRoom,     // the EXIF segment would pass its 64 KiB
-    DiskFull,   // there is no room on the disk for the new file
-    WriteError, // the disk refused the bytes or the written file did not read back as it should
-    Changed,    // another program changed or replaced the file while it was being written
+    ReadOnly,    // the file is marked read-only, or this user may not write it or its folder
+    Vanished,    // the file is no longer there
+    NotJpeg,     // no JPEG, or one whose header or EXIF data is too broken to write into
+    NoRoom,      // the EXIF segment would pass its 64 KiB
+    DiskFull,    // there is no room on the disk for the new file
+    TooManyOpen, // the program (or the whole system) has as many files open as it may
+    WriteError,  // the disk refused the bytes or the written file did not read back as it should
+    Changed,     // another program changed or replaced the file while it was being written
 };
 struct TagWriteResult
 {
@@ -96,7 +97,7 @@ TagWriteResult writeXpTag(const QString &path, int tag, const QString &text,
 class TagWrites
 {
 public:
-    static constexpr int Window = 32; // temporaries written and not yet renamed, at most
+    static constexpr int MostInFlight = 32; // temporaries written and not yet renamed, at most
     static constexpr int SyncThreads = 8;
 
     TagWrites();
@@ -108,8 +109,10 @@ public:
     qsizetype begun() const { return m_slots.size(); }
     // Begins writing text into the tag of the file at path (a write that cannot begin counts as begun, and
     // finishes with its failure). Nothing is begun, and false returned, where the window is full, the file is
-    // one a write begun is writing already, or the disk has no room for one more temporary while others are
-    // in flight: it can be begun once the oldest is finished.
+    // one a write begun is writing already, or the disk has no room, or the program no descriptor, for one
+    // more while others are in flight: it can be begun once the oldest is finished. Each write in flight
+    // holds two descriptors (the original and its temporary); together they take at most a quarter of the
+    // program's descriptor limit, so that the rest of the program keeps what it needs.
     bool begin(const QString &path, int tag, const QString &text);
     // The oldest write's outcome, once its file has its new content or kept its old one; there must be one.
     TagWriteResult finishOldest();
@@ -120,6 +123,7 @@ private:
     class Pool;
     std::unique_ptr<Pool> m_pool;
     std::deque<std::unique_ptr<Slot>> m_slots;
+    int m_window;
 };
 
 // The same on a whole file's bytes.

@@ -24,7 +24,10 @@ Reader::Reader(const QString &path)
     if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return;
     // O_NONBLOCK: should the path be swapped for a FIFO after the check, opening still returns at once.
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return;
+    if (fd < 0) {
+        m_tooManyOpen = errno == EMFILE || errno == ENFILE;
+        return;
+    }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return;

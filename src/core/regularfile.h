@@ -47,6 +47,8 @@ public:
     Reader &operator=(const Reader &) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
+    // Whether opening failed because this program (or the whole system) has as many files open as it may.
+    bool tooManyOpen() const { return m_tooManyOpen; }
     qint64 size() const { return m_size; }
     // The file as it was opened.
     const Version &version() const { return m_version; }
@@ -60,6 +62,7 @@ public:
 
 private:
     int m_fd = -1;
+    bool m_tooManyOpen = false;
     qint64 m_size = 0;
     Version m_version;
 };

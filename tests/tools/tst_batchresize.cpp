@@ -4,9 +4,12 @@
 #include "common/testfiles.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/exiv2_helpers.h"
 #include "core/fixtures.h"
 #include "core/imagefile.h"
+#include "core/tiff_helpers.h"
 #include "main/main_helpers.h"
+#include "platform/tagsaving.h"
 #include "tools/batchedit.h"
 #include "tools/batchprogress.h"
 #include "tools/batchresize.h"
@@ -24,6 +27,9 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace MainWindowFixture;
 
@@ -135,11 +141,14 @@ private slots:
     }
 
     // Links in the destination (another user may plant them in a shared folder): each is replaced by the
-    // new picture, and what it points to, a source among them, stays byte for byte; kept ones stay links.
+    // new picture (with its Exif pixel size), and what it points to, a source among them, stays byte for
+    // byte; kept ones stay links.
     // The source folder itself as the destination ends the run at its first file.
     void replacesLinksInTheDestinationNeverWhatTheyPointTo()
     {
         pictures({"src/a.jpg", "src/b.jpg", "src/c.jpg"});
+        writeFixture(path("src/b.jpg"),
+                     TestTiff::cameraJpeg(true, {}, TestFiles::contentOf(path("src/b.jpg"))));
         const QString archived = Fixtures::writePicture(path("archive/b.jpg"), 40, 30);
         const QByteArray archive = TestFiles::contentOf(archived),
                          a = TestFiles::contentOf(path("src/a.jpg"));
@@ -159,6 +168,8 @@ private slots:
         QCOMPARE(TestFiles::contentOf(path("src/a.jpg")), a);
         QVERIFY(!QFileInfo::exists(path("nowhere/c.jpg")));
         QCOMPARE(Fixtures::pictureSize(path("dst/b.jpg")), QSize(8, 6));
+        QCOMPARE(Exiv2Oracle::pixelDimensions(Exiv2Oracle::dump(TestFiles::contentOf(path("dst/b.jpg")))),
+                 QSize(8, 6));
     }
 
     // 40 files, more than the writes begun ahead: each file takes its new tag only when the run comes to it,
@@ -201,27 +212,61 @@ private slots:
         QCOMPARE(TestFiles::contentOf(files[39]), last);
     }
 
-    // A disk with room for a few temporaries, not for all the writes a run begins ahead: those wait for the
-    // ones before them, and the run writes every file.
-    void batchEditWaitsForRoomOnANearlyFullDisk()
+    // A disk with room for a few temporaries, or a descriptor limit that leaves room for a few files open,
+    // not for all the writes a run begins ahead: those wait for the ones before them, and the run writes
+    // every file. Without a descriptor for even one write, the run says so, not that the disk is full.
+    void batchEditWaitsForRoom_data()
     {
-        const ScratchFileSystem disk("tmpfs", {"size=2m"});
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("descriptors"); // the limit during the run; 0 leaves it
+        QTest::addColumn<int>("free");        // of them, the others held open; -1 holds none
+        QTest::addColumn<int>("written");
+        QTest::newRow("a nearly full disk") << 8 << 0 << -1 << 8;
+        QTest::newRow("64 descriptors") << 100 << 64 << -1 << 100;
+        QTest::newRow("64 descriptors, three of them free") << 100 << 64 << 3 << 100;
+        QTest::newRow("64 descriptors, one of them free") << 100 << 64 << 1 << 0;
+    }
+    void batchEditWaitsForRoom()
+    {
+        QFETCH(int, files);
+        QFETCH(int, descriptors);
+        QFETCH(int, free);
+        QFETCH(int, written);
+        const ScratchFileSystem disk("tmpfs", {descriptors ? "size=64m" : "size=2m"});
         if (!disk.why().isEmpty()) QSKIP(qPrintable(disk.why()));
         QRandomGenerator random(3);
         QByteArray trailer(150 * 1024, Qt::Uninitialized);
         for (char &byte : trailer)
             byte = char(random.generate());
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < files; ++i) {
             const QString file = Fixtures::writePicture(disk.filePath(QString("p%1.jpg").arg(i)), 16, 12);
             QFile picture(file);
             QVERIFY(picture.open(QIODevice::Append) && picture.write(trailer) == trailer.size());
         }
+        struct rlimit limit;
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+        const struct rlimit lowered = {rlim_t(descriptors), limit.rlim_max};
+        if (descriptors) QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        std::vector<int> held;
+        for (int fd; free >= 0 && (fd = ::dup(0)) >= 0;)
+            held.push_back(fd);
+        for (int i = 0; i < free && !held.empty(); ++i) {
+            ::close(held.back());
+            held.pop_back();
+        }
         BatchEdit::Run run(BatchEdit::listFiles(disk.path(), 0));
-        int written = 0;
         while (!run.atEnd())
-            written += run.writeNext(ImageFile::XPTitle, "room") ? 1 : 0;
-        QCOMPARE(written, 8);
-        QCOMPARE(ImageFile::readXpTag(disk.filePath("p7.jpg"), ImageFile::XPTitle).text, "room");
+            run.writeNext(ImageFile::XPTitle, "room");
+        for (const int fd : held)
+            ::close(fd);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+        QCOMPARE(run.next(), written);
+        QCOMPARE(
+            ImageFile::readXpTag(disk.filePath(QString("p%1.jpg").arg(files - 1)), ImageFile::XPTitle).text,
+            written == files ? "room" : "");
+        if (written < files)
+            QCOMPARE(TagSaving::whyNotWritten(run.failure(), disk.filePath("p0.jpg")),
+                     "too many files are open at once");
     }
 
     // The second file's destination is read-only: the first is written, the failing one and those after it
