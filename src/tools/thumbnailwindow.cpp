@@ -47,7 +47,6 @@ constexpr int SaveWidth = 1095, SaveHeight = 375;
 // The smallest outer size, in pixels of the screen; a larger application font grows it with the layout.
 constexpr int SmallestWidth = 346, SmallestHeight = 378;
 
-
 QSize twips(int width, int height)
 {
     return {Numeric::twipsToPixelsX(width), Numeric::twipsToPixelsY(height)};
