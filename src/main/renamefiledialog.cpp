@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QRegularExpression>
 
 using namespace DialogControls;
 
@@ -65,7 +66,7 @@ void RenameFileDialog::paintEvent(QPaintEvent *)
 
 void RenameFileDialog::showCurrentFile()
 {
-    const QString current = m_shared->currentFilePath;
+    const QString current = m_shared->currentFilePath();
     const PathParts parts = PathParts::of(current);
     m_extension = parts.extension;
     m_folderPath = parts.folder;
@@ -75,18 +76,28 @@ void RenameFileDialog::showCurrentFile()
     updateNewPath();
 }
 
-void RenameFileDialog::updateNewPath()
+// A file without extension gets no dot.
+QString RenameFileDialog::newFileName() const
 {
-    QString name = nameBox->text() + QLatin1Char('.') + m_extension;
-    // Windows drops a name's trailing dots and blanks, so a file without extension keeps no dot.
-    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
-        name.chop(1);
-    m_newPath = m_folderPath + name;
+    return m_extension.isEmpty() ? nameBox->text() : nameBox->text() + QLatin1Char('.') + m_extension;
 }
 
-bool RenameFileDialog::isValidName(const QString &name)
+void RenameFileDialog::updateNewPath()
 {
-    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'));
+    m_newPath = m_folderPath + newFileName();
+}
+
+bool RenameFileDialog::isValidName(const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName.startsWith(QLatin1Char('.')) || fileName.endsWith(QLatin1Char('.')) ||
+        fileName.endsWith(QLatin1Char(' ')))
+        return false;
+    for (const QChar c : fileName)
+        if (c.unicode() < 32 || QStringView(u"\\/:*?\"<>|").contains(c)) return false;
+    // The names of devices, whatever extension follows and however written.
+    static const QRegularExpression deviceName(QStringLiteral("^(con|prn|aux|nul|com[1-9]|lpt[1-9]) *$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return !deviceName.match(fileName.section(QLatin1Char('.'), 0, 0)).hasMatch();
 }
 
 bool RenameFileDialog::eventFilter(QObject *watched, QEvent *event)
@@ -105,8 +116,8 @@ void RenameFileDialog::selectAllText(QLineEdit *box)
 // naming the file it stands for. An existing file is never replaced.
 void RenameFileDialog::save()
 {
-    const QString current = m_shared->currentFilePath;
-    if (!isValidName(nameBox->text())) {
+    const QString current = m_shared->currentFilePath();
+    if (!isValidName(newFileName())) {
         MsgBox::show(QLatin1Char('"') + m_newPath + QStringLiteral("\" is not valid file name."),
                      MsgBox::OkOnly, Settings::ApplicationTitle, this);
         return;
@@ -126,7 +137,7 @@ void RenameFileDialog::save()
 void RenameFileDialog::replaceInFileList()
 {
     if (!m_hostWindow) return;
-    const QString current = m_shared->currentFilePath;
+    const QString current = m_shared->currentFilePath();
     m_host->removeCurrentFromList();
     m_host->fileList()->addItem(m_newPath);
     m_host->fileRenamed(current, m_newPath);
