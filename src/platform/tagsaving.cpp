@@ -36,6 +36,8 @@ QString whyNotWritten(ImageFile::TagWriteFailure failure)
         return QStringLiteral("the disk is full");
     case TooManyOpen:
         return QStringLiteral("too many files are open at once");
+    case ForeignLink:
+        return QStringLiteral("it is a link that another user made");
     case WriteError:
     case None:
         break;
