@@ -42,7 +42,7 @@ int usage()
                "       glossmark-bench write-tags DIR TAG TEXT\n"
                "       glossmark-bench details DIR\n"
                "       glossmark-bench batch-edit DIR TAG TEXT\n"
-               "       glossmark-bench batch-resize [--keep-existing] SRC DST WIDTH HEIGHT\n"
+               "       glossmark-bench batch-resize [--keep-existing] [--full-decode] SRC DST WIDTH HEIGHT\n"
                "       glossmark-bench fill DIR\n"
                "       glossmark-bench preview FILE\n"
                "       glossmark-bench resize FILE W H\n"
@@ -189,11 +189,20 @@ int batchEdit(const QString &folder, int tag, const QString &text)
 }
 
 // The batch resize window's run with subfolders, its input checks first; it ends at the first file that
-// fails.
+// fails. With --full-decode every picture is decoded at its own size, the slow way the reduced decode is
+// measured against.
 int batchResize(const QStringList &args)
 {
-    const bool keepExisting = args.value(0) == QLatin1String("--keep-existing");
-    const QStringList rest = args.mid(keepExisting ? 1 : 0);
+    bool keepExisting = false, fullDecode = false;
+    QStringList rest;
+    for (const QString &arg : args) {
+        if (arg == QLatin1String("--keep-existing"))
+            keepExisting = true;
+        else if (arg == QLatin1String("--full-decode"))
+            fullDecode = true;
+        else
+            rest.append(arg);
+    }
     if (rest.size() != 4) return usage();
     const QString &source = rest[0], &destination = rest[1];
     const QString error = BatchResize::inputError(source, destination, rest[2], rest[3]);
@@ -203,8 +212,10 @@ int batchResize(const QStringList &args)
     }
     QElapsedTimer timer;
     timer.start();
+    const ImageScale::DecodingRule whole = [](QSize source, QSize) { return source; };
     BatchResize::Run run(BatchResize::listFiles(source, 1), destination,
-                         QSize(ResizePanel::pixelsOf(rest[2]), ResizePanel::pixelsOf(rest[3])));
+                         QSize(ResizePanel::pixelsOf(rest[2]), ResizePanel::pixelsOf(rest[3])), 0,
+                         fullDecode ? whole : ImageScale::coveringDecodingSize);
     const qsizetype prefix = FolderScan::withTrailingSlash(source).size();
     useLargeOutputBuffer();
     while (!run.atEnd()) {

@@ -315,14 +315,29 @@ QImage scale(const QImage &image, int maxWidth, int maxHeight, std::optional<boo
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QSize decodingSize(QSize source, QSize target)
+namespace {
+
+// The largest reduction that divides the source exactly and keeps at least `margin` times the target.
+QSize reducedSize(QSize source, QSize target, int margin)
 {
     for (const int divisor : {8, 4, 2})
         if (source.width() % divisor == 0 && source.height() % divisor == 0 &&
-            source.width() / divisor >= 2 * target.width() &&
-            source.height() / divisor >= 2 * target.height())
+            source.width() / divisor >= margin * target.width() &&
+            source.height() / divisor >= margin * target.height())
             return source / divisor;
     return source;
+}
+
+} // namespace
+
+QSize decodingSize(QSize source, QSize target)
+{
+    return reducedSize(source, target, 2);
+}
+
+QSize coveringDecodingSize(QSize source, QSize target)
+{
+    return reducedSize(source, target, 1);
 }
 
 QImage decode(const QByteArray &data)
@@ -344,7 +359,7 @@ bool showsSamePicture(const QImage &decoded, const QImage &expected)
 }
 
 ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
-                      std::optional<bool> preserveAspectRatio)
+                      std::optional<bool> preserveAspectRatio, DecodingRule decodeAt)
 {
     const SegmentList segments = readSegments(original);
     if (segments.bodyOffset < 0) return refused(Outcome::NotAPicture);
@@ -357,7 +372,7 @@ ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
     if (!decodable(source)) return refused(Outcome::TooLarge);
     const QSize size = scaledSize(source, maxWidth, maxHeight, preserveAspectRatio);
     if (size.isEmpty() || !decodable(size)) return refused(Outcome::InvalidSize);
-    const QSize reduced = decodingSize(source, size);
+    const QSize reduced = decodeAt(source, size);
     if (reduced != source) reader.reader.setScaledSize(reduced);
     // Beside the decode: the scaled picture, its new file, that file decoded back and both pictures in the
     // form the check compares.
@@ -365,11 +380,15 @@ ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
     const PictureBudget::Reservation reservation(PictureBudget::decodeCost(frame, true, source, reduced) +
                                                  4 * scaledBytes + original.size());
     if (!reservation.granted()) return refused(Outcome::TooLarge);
-    const PictureFile::MissingDataWatch watch;
-    const QImage picture = reader.reader.read();
-    if (picture.isNull()) return refused(Outcome::NotAPicture);
-    if (watch.sawMissingData()) return refused(Outcome::Incomplete);
-    const QImage scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled;
+    {
+        // The decoded picture goes before the new file is made and decoded back.
+        const PictureFile::MissingDataWatch watch;
+        const QImage picture = reader.reader.read();
+        if (picture.isNull()) return refused(Outcome::NotAPicture);
+        if (watch.sawMissingData()) return refused(Outcome::Incomplete);
+        scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     const QByteArray encoded = encodeJpeg(scaled);
     if (encoded.isEmpty()) return refused(Outcome::NotSaved);
     const QByteArray result = spliceMetadata(original, encoded, scaled.size());

@@ -24,6 +24,12 @@ QImage scale(const QImage &image, int maxWidth, int maxHeight, std::optional<boo
 // leaves the last halving at least to the smooth scale, whose averaging then decides what the picture shows.
 // Only sizes it divides exactly: for any other the reader would resample what libjpeg gives it once more.
 QSize decodingSize(QSize source, QSize target);
+// The same for a batch of photos: the largest of those reductions whose result still covers the target in
+// both directions. Scaled the same way, its picture stays within 40 dB PSNR of the whole decode's on camera
+// photos, for a quarter of the memory or less and much of the decode's time.
+QSize coveringDecodingSize(QSize source, QSize target);
+// One of the two rules above, or another that gives the size to decode a picture of `source` pixels at.
+using DecodingRule = QSize (*)(QSize source, QSize target);
 
 // Decodes a picture held in memory at its own size, without rotating it by its Exif orientation. A null
 // image when it cannot be decoded or would need more memory than the decoder allows.
@@ -52,8 +58,7 @@ struct ScaledJpeg
     QImage picture;     // the scaled picture it holds
 };
 
-// The JPEG file content `original`, decoded once (reduced as it is decoded where the new size is a quarter
-// of it or less), scaled by the rule above and encoded again at quality 90, then checked by decoding it.
+// The JPEG file content `original`, decoded once (reduced as it is decoded by the rule given), scaled by the rule above and encoded again at quality 90, then checked by decoding it.
 // Every APPn and COM segment of the original comes over in its order (Exif with the XP tags, XMP, ICC
 // profile, comments), and so does what follows the end of its picture (a vendor trailer, further pictures).
 // What would no longer describe the new file is set to match: the Exif PixelXDimension and PixelYDimension
@@ -62,7 +67,7 @@ struct ScaledJpeg
 // dropped. A picture whose file ends early, or whose data stop short of it even where an end marker follows,
 // is refused rather than saved with its missing part filled in.
 ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
-                      std::optional<bool> preserveAspectRatio = {});
+                      std::optional<bool> preserveAspectRatio = {}, DecodingRule decodeAt = decodingSize);
 
 // Rewrites the JPEG file at `path` as exactly width x height pixels, atomically: the new content goes to a
 // temporary file in the same folder, read back and checked to be the content checked to show the scaled

@@ -9,7 +9,9 @@
 #include <QFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,4 +64,13 @@ bool writeEntryAtomically(const QString &path, const QByteArray &content, int ne
     // The version of the entry itself: should a symlink take its place meanwhile, the write is refused
     // rather than made through it.
     return bool(replaceFileAtomically(path, FileContent{content}, {}, RegularFile::Version::of(st)));
+}
+
+FolderAccess folderAccess(const QString &folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    if (::faccessat(AT_FDCWD, name.constData(), X_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return FolderAccess::CannotOpen;
+    return ::faccessat(AT_FDCWD, name.constData(), W_OK | X_OK, AT_EACCESS) == 0 ? FolderAccess::Writable
+                                                                                 : FolderAccess::CannotWrite;
 }

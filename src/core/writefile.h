@@ -16,3 +16,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &content, int new
 // followed but replaced by the new file, whatever it points to (another user may have put it there); a
 // regular file there is replaced as above. The new file gets the permission bits newFileMode or the umask's.
 bool writeEntryAtomically(const QString &path, const QByteArray &content, int newFileMode = -1);
+
+// Whether this user can make files in the folder: not where it cannot be opened (it, or a folder above it,
+// does not let this user in), nor where it cannot be written.
+enum class FolderAccess { Writable, CannotOpen, CannotWrite };
+FolderAccess folderAccess(const QString &folder);

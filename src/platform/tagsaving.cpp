@@ -2,8 +2,11 @@
 #include "platform/tagsaving.h"
 
 #include "core/imagefile.h"
+#include "core/writefile.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -18,9 +21,19 @@ bool changedSinceRead(const QString &path, int tag, const ImageFile::TagRead &as
 
 namespace TagSaving {
 
-QString whyNotWritten(ImageFile::TagWriteFailure failure)
+QString whyNotWritten(ImageFile::TagWriteFailure failure, const QString &path)
 {
     using enum ImageFile::TagWriteFailure;
+    // A file that cannot be reached or replaced for its folder's sake is neither gone nor read-only itself.
+    if (failure == ReadOnly || failure == Vanished) {
+        const QFileInfo file(path);
+        const QString folder = file.absolutePath();
+        const FolderAccess access = folderAccess(folder);
+        if (access == FolderAccess::CannotOpen)
+            return QStringLiteral("the folder \"%1\" cannot be opened").arg(folder);
+        if (access == FolderAccess::CannotWrite && failure == ReadOnly && file.permission(QFile::WriteOwner))
+            return QStringLiteral("the folder \"%1\" cannot be written").arg(folder);
+    }
     switch (failure) {
     case ReadOnly:
         return QStringLiteral("the file is read-only");
@@ -57,7 +70,7 @@ bool saveOrSayWhy(const QString &path, int tag, const QString &text, QWidget *pa
     const ImageFile::TagWriteResult written = ImageFile::writeXpTag(path, tag, text);
     if (written) return true;
     MsgBox::show(QStringLiteral(" The changes could not be saved to \"%1\": %2.")
-                     .arg(path, whyNotWritten(written.failure)),
+                     .arg(path, whyNotWritten(written.failure, path)),
                  MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, parent);
     return false;
 }

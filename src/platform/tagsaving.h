@@ -9,8 +9,8 @@ class QWidget;
 
 namespace TagSaving {
 
-// Why a tag was not written, as the user is told after "because" or a colon.
-QString whyNotWritten(ImageFile::TagWriteFailure failure);
+// Why a tag was not written into the file at path, as the user is told after "because" or a colon.
+QString whyNotWritten(ImageFile::TagWriteFailure failure, const QString &path);
 
 // Writes text into the tag of the file at path. When the write fails the user is told why, in a message over
 // parent, and false is returned; the caller keeps the text. Given what the tag held when the text was read,

@@ -185,7 +185,7 @@ void BatchEditWindow::reportFailure(QString path, ImageFile::TagWriteFailure fai
     setRunning(false);
     MsgBox::show(QStringLiteral(" The tag could not be written into \"%1\": %2. %3 of %4 files written; "
                                 "the others keep their tags.")
-                     .arg(path, TagSaving::whyNotWritten(failure))
+                     .arg(path, TagSaving::whyNotWritten(failure, path))
                      .arg(written)
                      .arg(count),
                  MsgBox::Information, QStringLiteral("Error"), this);

@@ -51,13 +51,13 @@ QString nameTakenNote(qsizetype count)
 namespace {
 
 // The new file's content; empty when the source cannot be read or scaled. Runs on a worker thread.
-QByteArray scaledContent(const QString &path, QSize size)
+QByteArray scaledContent(const QString &path, QSize size, ImageScale::DecodingRule decodeAt)
 {
     try {
         const std::optional<QByteArray> original = RegularFile::readAll(path);
         if (!original) return {};
         const ImageScale::ScaledJpeg scaled =
-            ImageScale::scaledJpeg(*original, size.width(), size.height(), false);
+            ImageScale::scaledJpeg(*original, size.width(), size.height(), false, decodeAt);
         return scaled.outcome == ImageScale::Outcome::Resized ? scaled.content : QByteArray();
     } catch (const std::bad_alloc &) {
         return {}; // a picture that does not fit into memory fails like one that does not decode
@@ -66,7 +66,7 @@ QByteArray scaledContent(const QString &path, QSize size)
 
 } // namespace
 
-Run::Run(QStringList files, QString destination, QSize size, int threads)
+Run::Run(QStringList files, QString destination, QSize size, int threads, ImageScale::DecodingRule decodeAt)
     : files_(std::move(files)), destination_(std::move(destination))
 {
     for (const QString &path : std::as_const(files_))
@@ -74,7 +74,8 @@ Run::Run(QStringList files, QString destination, QSize size, int threads)
     std::sort(sourceTargets_.begin(), sourceTargets_.end());
     if (threads <= 0) threads = std::max(1, QThread::idealThreadCount());
     pipeline_ = std::make_unique<LookAhead<QByteArray>>(
-        files_.size(), [files = files_, size](qsizetype i) { return scaledContent(files.at(i), size); },
+        files_.size(),
+        [files = files_, size, decodeAt](qsizetype i) { return scaledContent(files.at(i), size, decodeAt); },
         threads);
 }
 

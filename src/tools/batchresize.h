@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/atomicfile.h"
+#include "core/imagescale.h"
 
 #include <QSet>
 #include <QSize>
@@ -45,8 +46,9 @@ QString nameTakenNote(qsizetype count);
 class Run
 {
 public:
-    // threads 0 takes one worker per core.
-    Run(QStringList files, QString destination, QSize size, int threads = 0);
+    // threads 0 takes one worker per core. Each picture is decoded at the size decodeAt gives.
+    Run(QStringList files, QString destination, QSize size, int threads = 0,
+        ImageScale::DecodingRule decodeAt = ImageScale::coveringDecodingSize);
     ~Run();
     Run(const Run &) = delete;
     Run &operator=(const Run &) = delete;

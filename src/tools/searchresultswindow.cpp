@@ -64,8 +64,6 @@ void SearchResultsWindow::toolbarButtonClicked(const QString &key)
 
 void SearchResultsWindow::refreshThumbnails()
 {
-    // A rebuild asked for while one runs would take its buttons from under it.
-    if (isRebuilding()) return;
     const QStringList hits = searchHits();
     showThumbnails(hits, hits, RebuildSteps{});
 }
@@ -86,8 +84,7 @@ void SearchResultsWindow::rebuildOnActivation()
 {
     // Asked at every activation, so that a press of Esc is not still seen at a later one.
     const int escape = KeyState::asyncKeyState(KeyState::VirtualKeyEscape);
-    // An activation while a rebuild runs (the first show, whose rebuild the search starts) is answered by it.
-    if (escape != 0 || isRebuilding() || !WindowActivation::cameFromThisProgram(this)) return;
+    if (escape != 0 || !WindowActivation::cameFromThisProgram(this)) return;
     grid()->canvas()->hide();
     // The rebuild runs once the activation is handled, as after processing the pending events.
     QMetaObject::invokeMethod(this, &SearchResultsWindow::refreshThumbnails, Qt::QueuedConnection);

@@ -3,7 +3,6 @@
 
 #include "core/numeric.h"
 #include "platform/bgr.h"
-#include "platform/events.h"
 #include "platform/syscolors.h"
 
 #include <QPainter>
@@ -215,7 +214,6 @@ void ProgressPanel::showProgress(int percent, const QString &text)
     m_text = text;
     QWidget::update();
     emit updated(percent, text);
-    Events::doEvents();
 }
 
 void ProgressPanel::paintEvent(QPaintEvent *)

@@ -95,7 +95,7 @@ public:
 
     int percent() const { return m_percent; }
     QString text() const { return m_text; }
-    // Draws percent (0 to 100) and text, then lets the pending window events run.
+    // Draws percent (0 to 100) and text.
     void showProgress(int percent, const QString &text);
 
 signals:

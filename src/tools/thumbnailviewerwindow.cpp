@@ -55,8 +55,6 @@ QString ThumbnailViewerWindow::folderPath() const
 
 void ThumbnailViewerWindow::browseFolder()
 {
-    // A second rebuild inside the running one would take its buttons from under it.
-    if (isRebuilding()) return;
     const QString chosen = FolderPickers::browseForThumbnailFolder().value_or(QString());
     if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return;
     if (chosen != m_folder) {
@@ -79,19 +77,21 @@ void ThumbnailViewerWindow::rebuild()
     RebuildSteps steps;
     steps.firstCountText = QStringLiteral("Total Files: ");
     steps.showFirstAtStart = false;
-    steps.beforeFile = [this, &names](int i) {
+    steps.beforeFile = [this, names](int i) {
         const float n = float(names.size());
         progressPanel()->showProgress(int(std::nearbyintf(float(i + 1) / n * 100.0f)), names[i]);
         // A folder that vanished has nothing more to show.
         return QFileInfo(m_folder).isDir();
     };
-    if (showThumbnails(paths, names, steps) >= 1)
-        saveButton()->setEnabled(true);
-    else
-        setStatusText(folderPath()); // the folder, as no file is chosen
-    if (isVisible())
+    steps.afterAll = [this](int made) {
+        if (made >= 1)
+            saveButton()->setEnabled(true);
+        else
+            setStatusText(folderPath()); // the folder, as no file is chosen
         UnreadableNames::say(FolderScan::filesWithUnreadableNames(m_folder, false, Thumbnails::isViewerName),
                              this);
+    };
+    showThumbnails(paths, names, steps);
 }
 
 void ThumbnailViewerWindow::selectThumbnail(int index)

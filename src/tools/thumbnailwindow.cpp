@@ -12,7 +12,6 @@
 #include "main/tagselector.h"
 #include "main/tagtextbox.h"
 #include "main/twipsgeometry.h"
-#include "platform/events.h"
 #include "platform/forms.h"
 #include "platform/inifile.h"
 #include "platform/msgbox.h"
@@ -24,7 +23,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -208,54 +206,98 @@ QString ThumbnailWindow::formatCount(qint64 count)
     return locale.toString(count);
 }
 
-int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList &tags,
-                                    const RebuildSteps &steps)
+struct ThumbnailWindow::Rebuild
 {
-    // A rebuild asked for while one runs (from its event processing) would take its buttons from under it.
-    if (m_rebuilding) return 0;
-    m_rebuilding = true;
-    m_closeRequested = false;
-    // The window may be closed by an event the rebuild lets run: it closes at once, but is deleted only
-    // once the loop that works on it is over.
-    const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    QStringList paths, tags;
+    RebuildSteps steps;
+    std::unique_ptr<Thumbnails::Loader> loader; // from the count on
+    int next = 0;                               // the file taken next
+    int made = 0;                               // the thumbnails made
+};
+
+ThumbnailWindow::~ThumbnailWindow()
+{
+    stopRebuild();
+}
+
+void ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList &tags,
+                                     const RebuildSteps &steps)
+{
+    stopRebuild();
+    // Closed, or on its way to being closed by the handler that asks.
+    if (!isVisible()) return;
     if (steps.showFirstAtStart) {
         m_grid->button(0)->show();
         m_grid->canvas()->show();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_grid->removeThumbnails();
-    Events::doEvents();
+    m_rebuild.reset(new Rebuild{paths, tags, steps, {}});
+    ++m_rebuilds;
+    // The window's events run once before the count.
+    later(&ThumbnailWindow::countFiles)();
+}
 
-    const int n = int(paths.size());
-    m_countLabel->setText(steps.firstCountText + formatCount(n));
+std::function<void()> ThumbnailWindow::later(void (ThumbnailWindow::*step)())
+{
+    return [this, step, run = m_rebuilds] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, step, run] {
+                if (m_rebuild && run == m_rebuilds) (this->*step)();
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+void ThumbnailWindow::countFiles()
+{
+    Rebuild &r = *m_rebuild;
+    const int n = int(r.paths.size());
+    m_countLabel->setText(r.steps.firstCountText + formatCount(n));
     m_progressBar->setMax(n);
-    int count = 0;
-    {
-        // The window goes on answering while a picture decodes: each one made wakes this loop.
-        QEventLoop waiting;
-        m_waiting = &waiting;
-        Thumbnails::Loader loader(
-            paths, Thumbnails::buttonFace(), false,
-            [&waiting] { QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection); },
-            &m_made, Thumbnails::windowBoxSize());
-        for (int i = 0; i < n && !m_closeRequested; ++i) {
-            BatchProgress::showFileDone(m_progressBar, i);
-            if (steps.beforeFile && !steps.beforeFile(i)) break;
-            if (m_closeRequested) break;
-            std::optional<std::optional<Thumbnails::Thumbnail>> made;
-            while (!(made = loader.tryTake(i)) && !m_closeRequested)
-                waiting.exec();
-            if (!made) break;
-            const std::optional<Thumbnails::Thumbnail> &thumbnail = *made;
-            if (!thumbnail) continue;
-            m_grid->setThumbnail(count, thumbnail->image, tags.value(i));
-            ++count;
-        }
-        m_waiting = nullptr;
+    // Each thumbnail made calls for the next one to be taken.
+    r.loader = std::make_unique<Thumbnails::Loader>(r.paths, Thumbnails::buttonFace(), false,
+                                                    later(&ThumbnailWindow::takeThumbnail), &m_made,
+                                                    Thumbnails::windowBoxSize());
+    showFileProgress();
+}
+
+// The progress of the file taken next; the window's events run before it is taken.
+void ThumbnailWindow::showFileProgress()
+{
+    Rebuild &r = *m_rebuild;
+    if (r.next == r.paths.size()) return finishRebuild();
+    BatchProgress::showFileDone(m_progressBar, r.next);
+    if (r.steps.beforeFile) {
+        // A copy: what it lets run may close the window or begin another rebuild, which ends this one.
+        const std::function<bool(int)> beforeFile = r.steps.beforeFile;
+        const quint64 run = m_rebuilds;
+        const bool goOn = beforeFile(r.next);
+        if (!m_rebuild || run != m_rebuilds) return;
+        if (!goOn) return finishRebuild();
     }
+    later(&ThumbnailWindow::takeThumbnail)();
+}
+
+void ThumbnailWindow::takeThumbnail()
+{
+    Rebuild &r = *m_rebuild;
+    std::optional<std::optional<Thumbnails::Thumbnail>> made = r.loader->tryTake(r.next);
+    if (!made) return; // still being made: the loader calls again
+    if (const std::optional<Thumbnails::Thumbnail> &thumbnail = *made) {
+        m_grid->setThumbnail(r.made, thumbnail->image, r.tags.value(r.next));
+        ++r.made;
+    }
+    ++r.next;
+    showFileProgress();
+}
+
+void ThumbnailWindow::finishRebuild()
+{
+    const std::unique_ptr<Rebuild> r = std::move(m_rebuild);
     m_progressPanel->hide();
-    if (count > 0) {
+    if (r->made > 0) {
         m_grid->checkFirstThumbnail();
     } else {
         // The picture of the rebuild before is no result of this one: it is not shown nor chosen, so that
@@ -268,12 +310,16 @@ int ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList 
     m_selectedIndex = 0;
     m_grid->layOut();
     m_grid->canvas()->show();
-    m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(count));
+    m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(r->made));
     QApplication::restoreOverrideCursor();
-    m_rebuilding = false;
-    setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
-    if (m_closeRequested && deleteOnClose) deleteLater();
-    return count;
+    if (r->steps.afterAll) r->steps.afterAll(r->made);
+}
+
+void ThumbnailWindow::stopRebuild()
+{
+    if (!m_rebuild) return;
+    m_rebuild.reset(); // waits for the pictures being decoded
+    QApplication::restoreOverrideCursor();
 }
 
 void ThumbnailWindow::selectFile(int index, const QString &path)
@@ -358,8 +404,7 @@ void ThumbnailWindow::resizeEvent(QResizeEvent *event)
 void ThumbnailWindow::closeEvent(QCloseEvent *event)
 {
     writePlacement();
-    if (m_rebuilding) m_closeRequested = true;
-    if (m_waiting) m_waiting->quit();
+    stopRebuild();
     event->accept();
 }
 

@@ -11,10 +11,10 @@
 #include <QStyle>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class ProgressPanel;
 class QAction;
-class QEventLoop;
 class QLabel;
 class QToolBar;
 class SchemeButton;
@@ -28,6 +28,7 @@ class ThumbnailWindow : public QMainWindow
     Q_OBJECT
 public:
     ThumbnailWindow(std::shared_ptr<SharedState> shared, const QString &caption, QWidget *parent = nullptr);
+    ~ThumbnailWindow() override;
 
     ThumbnailGrid *grid() const { return m_grid; }
     TagTextBox *tagText() const { return m_tagText; }
@@ -37,7 +38,7 @@ public:
     TagSelector *tagSelector() const { return m_tagSelector; }
     // The button last clicked, 0 after each rebuild.
     int selectedThumbnailIndex() const { return m_selectedIndex; }
-    bool isRebuilding() const { return m_rebuilding; }
+    bool isRebuilding() const { return m_rebuild != nullptr; }
 
     // A count as the windows show it: digits grouped by the locale's thousands separator.
     static QString formatCount(qint64 count);
@@ -62,13 +63,15 @@ protected:
         bool showFirstAtStart = true;
         // Runs for file i after the progress bar has moved; false ends the rebuild there.
         std::function<bool(int i)> beforeFile;
+        // Runs once the grid is rebuilt, with the number of thumbnails made.
+        std::function<void(int made)> afterAll;
     };
-    // Rebuilds the grid from the files, one button per file that loads (with the file's tag), then checks
-    // the first button, which selects it. Returns the number of thumbnails made. The pictures are decoded on
-    // worker threads; while the next one is not made, the window's events run. A close meanwhile ends the
-    // loop, and the window is deleted once the rebuild is over; a rebuild asked for meanwhile is not started
-    // (and returns 0).
-    int showThumbnails(const QStringList &paths, const QStringList &tags, const RebuildSteps &steps);
+    // Starts rebuilding the grid from the files, one button per file that loads (with the file's tag), then
+    // checks the first button, which selects it, and runs afterAll. The pictures are decoded on worker
+    // threads; the rebuild goes on from the event loop, so the window's events run after each file's progress
+    // and while the next picture is not made. A rebuild asked for while one runs replaces it; closing the
+    // window ends it. A window that is not shown builds nothing.
+    void showThumbnails(const QStringList &paths, const QStringList &tags, const RebuildSteps &steps);
 
     // The click on a thumbnail: the file becomes the tag file and its chosen tag fills the text box.
     void selectFile(int index, const QString &path);
@@ -93,6 +96,17 @@ private:
     void readTagIntoText(bool clearFirst);
     void writePlacement();
 
+    // The rebuild's steps, in order; each goes on to the next directly or from the event loop.
+    void countFiles();
+    void showFileProgress();
+    void takeThumbnail();
+    void finishRebuild();
+    // Ends the rebuild under way, if any, where it stands.
+    void stopRebuild();
+    // A call that runs step from the event loop, unless the rebuild it was made for has ended by then. It may
+    // be called on any thread.
+    std::function<void()> later(void (ThumbnailWindow::*step)());
+
     QToolBar *m_toolbar = nullptr;
     QToolBar *m_progressTools = nullptr;
     int m_captionedButtonWidth = 0; // the first button's, with its caption beside its picture
@@ -107,9 +121,9 @@ private:
     int m_selectedIndex = 0;
     // The file the text box was last filled from: Save writes only there.
     QString m_textSource;
-    bool m_rebuilding = false;
-    bool m_closeRequested = false;
-    QEventLoop *m_waiting = nullptr; // while a rebuild waits for the next thumbnail
     // A rebuild over files unchanged since the last one decodes none of them again.
     Thumbnails::Cache m_made;
+    struct Rebuild;
+    std::unique_ptr<Rebuild> m_rebuild; // while a rebuild runs
+    quint64 m_rebuilds = 0;             // the rebuilds begun, so that a step left from an ended one does nothing
 };

@@ -56,6 +56,17 @@ std::optional<QByteArray> ifd0Value(const Dump &dump, int tag)
     return value;
 }
 
+QSize pixelDimensions(const Dump &dump)
+{
+    int sizes[2] = {-1, -1};
+    for (const Datum &d : dump.exif)
+        if (d.group == QLatin1String("Photo") && (d.tag == 0xA002 || d.tag == 0xA003) &&
+            (d.raw.size() == 2 || d.raw.size() == 4))
+            sizes[d.tag - 0xA002] = d.raw.size() == 2 ? int(qFromLittleEndian<quint16>(d.raw.constData()))
+                                                      : int(qFromLittleEndian<quint32>(d.raw.constData()));
+    return {sizes[0], sizes[1]};
+}
+
 ImageFile::TagRead xpRead(const Dump &dump, int tag)
 {
     const std::optional<QByteArray> raw = ifd0Value(dump, tag);

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -33,6 +34,8 @@ Dump dump(const QByteArray &file);
 Dump without(Dump dump, int tag);
 // The raw bytes of an IFD0 tag of type BYTE or UNDEFINED, the last one where it stands twice.
 std::optional<QByteArray> ifd0Value(const Dump &dump, int tag);
+// The Exif IFD's PixelXDimension and PixelYDimension; -1 for one that is missing.
+QSize pixelDimensions(const Dump &dump);
 // That value as text, decoded here: absent when there is none or Exiv2 kept it without bytes (as it does with
 // a value outside the data, which the tag store skips).
 ImageFile::TagRead xpRead(const Dump &dump, int tag);

@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace Fixtures {
 
@@ -36,6 +39,36 @@ QSize pictureSize(const QString &path)
 bool makeFifo(const QString &path)
 {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+namespace {
+
+// The capabilities by which root reads, searches and writes whatever the permission bits say.
+constexpr unsigned PermissionOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+bool setEffective(bool overriding)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    data[0].effective = overriding ? data[0].effective | (data[0].permitted & PermissionOverrides)
+                                   : data[0].effective & ~PermissionOverrides;
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+} // namespace
+
+PermissionBitsBind::PermissionBitsBind()
+{
+    if (::geteuid() != 0) return;
+    m_setAside = setEffective(false);
+    if (!m_setAside) m_why = QStringLiteral("runs as root, and cannot set aside root's right to pass over "
+                                           "permission bits");
+}
+
+PermissionBitsBind::~PermissionBitsBind()
+{
+    if (m_setAside) setEffective(true);
 }
 
 } // namespace Fixtures

@@ -18,4 +18,21 @@ QSize pictureSize(const QString &path);
 // Makes a FIFO; false where the file system cannot hold one.
 bool makeFifo(const QString &path);
 
+// While it lives, the permission bits of files and folders bind this thread as they bind any user, also
+// where it runs as root: root's capabilities that override them are set aside. why() says why they could
+// not be, and is empty where the bits bind.
+class PermissionBitsBind
+{
+public:
+    PermissionBitsBind();
+    ~PermissionBitsBind();
+    PermissionBitsBind(const PermissionBitsBind &) = delete;
+    PermissionBitsBind &operator=(const PermissionBitsBind &) = delete;
+    const QString &why() const { return m_why; }
+
+private:
+    bool m_setAside = false;
+    QString m_why;
+};
+
 } // namespace Fixtures

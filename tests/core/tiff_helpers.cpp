@@ -94,8 +94,9 @@ QByteArray plainJpeg(int width, int height)
     return bytes;
 }
 
-QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags)
+QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, const QByteArray &picture)
 {
+    const QSize size = QImage::fromData(picture).size();
     Writer w{littleEndian, QByteArray(littleEndian ? "II*\0" : "MM\0*", 4) + QByteArray(4, '\0')};
     w.put(4, 8, 4);
     const QList<Field> ifd0 = QList<Field>{{270, Ascii, QByteArray("A test picture", 15), {}},
@@ -106,8 +107,8 @@ QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags)
     const qint64 exifPointer = w.writeIfd(ifd0)[34665] + 8;
     w.put(exifPointer, quint32(w.data.size() + w.data.size() % 2), 4);
     w.writeIfd({{33434, Rational, {}, {1, 125}},
-                {0xA002, Long, {}, {16}},
-                {0xA003, Long, {}, {12}},
+                {0xA002, Long, {}, {quint32(size.width())}},
+                {0xA003, Long, {}, {quint32(size.height())}},
                 {37500, Undefined, QByteArray("GLOSSNT\0inner maker data", 24), {}}});
     const QByteArray thumbnail = plainJpeg(8, 6);
     w.put(8 + 2 + 12 * ifd0.size(), quint32(w.data.size() + w.data.size() % 2), 4);
@@ -115,12 +116,11 @@ QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags)
         {{259, Short, {}, {6}}, {513, Long, {}, {0}}, {514, Long, {}, {quint32(thumbnail.size())}}});
     w.put(ifd1[513] + 8, quint32(w.append(thumbnail)), 4);
 
-    const QByteArray jpeg = plainJpeg();
     qint64 at = 2; // behind SOI and APP0
-    while (uchar(jpeg[at + 1]) == 0xE0)
-        at = segmentEnd(jpeg, at);
-    return jpeg.left(at) + segment(0xE1, QByteArray("Exif\0\0", 6) + w.data) + segment(0xFE, "a comment") +
-           jpeg.mid(at);
+    while (uchar(picture[at + 1]) == 0xE0)
+        at = segmentEnd(picture, at);
+    return picture.left(at) + segment(0xE1, QByteArray("Exif\0\0", 6) + w.data) + segment(0xFE, "a comment") +
+           picture.mid(at);
 }
 
 QList<Segment> headerSegments(const QByteArray &jpeg)

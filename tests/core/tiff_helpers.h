@@ -21,9 +21,9 @@ struct Field
 Field xpField(quint16 tag, const QString &text);
 
 QByteArray plainJpeg(int width = 16, int height = 12); // JFIF from QImage at quality 90, without EXIF
-// A camera-like JPEG: IFD0 with ordinary tags and the given XP tags, an Exif IFD with the pixel size and a
-// maker note, IFD1 with a thumbnail, then a comment.
-QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags);
+// A camera-like JPEG of the given picture (by default plainJpeg()): IFD0 with ordinary tags and the given XP
+// tags, an Exif IFD with the pixel size and a maker note, IFD1 with a thumbnail, then a comment.
+QByteArray cameraJpeg(bool littleEndian, const QList<Field> &xpTags, const QByteArray &picture = plainJpeg());
 
 // The header segments up to the first scan, by a walk of our own; where the first EXIF segment lies (marker
 // to end) and where the picture data begin.

@@ -31,11 +31,14 @@ TagRead present(const QString &text)
     return {TagStatus::Present, text};
 }
 
-// The camera-like file with all five XP tags or none.
-QByteArray richJpeg(bool littleEndian, bool withTags)
+// The camera-like file with all five XP tags or none; the tags of type BYTE, as Windows writes them, or of
+// another type.
+QByteArray richJpeg(bool littleEndian, bool withTags, quint16 type = Byte)
 {
-    const QList<Field> tags{xpField(XPTitle, "Old title"), xpField(XPComment, "Old comment with more words"),
-                            xpField(XPAuthor, "A"), xpField(XPKeywords, "one;two"), xpField(XPSubject, "Su")};
+    QList<Field> tags{xpField(XPTitle, "Old title"), xpField(XPComment, "Old comment with more words"),
+                      xpField(XPAuthor, "A"), xpField(XPKeywords, "one;two"), xpField(XPSubject, "Su")};
+    for (Field &tag : tags)
+        tag.type = type;
     return cameraJpeg(littleEndian, withTags ? tags : QList<Field>());
 }
 
@@ -151,15 +154,22 @@ class TestImageFile : public QObject
     QString fileWith(const QByteArray &bytes) { return writeFixture(m_dir.filePath("picture.jpg"), bytes); }
 
 private slots:
-    // One value of each kind, into files of either byte order with the tag, into a new IFD0 entry and into a
-    // file without EXIF; stored exactly as Windows stores them.
+    // One value of each kind, into files of either byte order with the tag (of type UNDEFINED too, as other
+    // programs write it), into a new IFD0 entry and into a file without EXIF; stored exactly as Windows
+    // stores them.
     void roundTripsEveryTag_data()
     {
         QTest::addColumn<int>("tag");
-        QTest::addColumn<int>("file"); // richJpeg II, richJpeg MM, the same without tags, plain
+        // richJpeg II, richJpeg MM, the same without tags, plain, richJpeg II with tags of type UNDEFINED
+        QTest::addColumn<int>("file");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("stored");
         QTest::newRow("ASCII") << int(XPTitle) << 0 << "A" << QByteArray::fromHex("41000000");
+        QTest::newRow("code units whose low byte is 0")
+            << int(XPTitle) << 0 << QStringView(u"\u4E00\u3000\u0100").toString()
+            << QByteArray::fromHex("004e003000010000");
+        QTest::newRow("over a value of type UNDEFINED")
+            << int(XPAuthor) << 4 << "B" << QByteArray::fromHex("42000000");
         QTest::newRow("non-BMP, big-endian")
             << int(XPComment) << 1 << QStringView(u"🎉").toString() << QByteArray::fromHex("3cd889df0000");
         QTest::newRow("CR LF, a new IFD0 entry")
@@ -173,9 +183,13 @@ private slots:
         QFETCH(int, file);
         QFETCH(QString, text);
         QFETCH(QByteArray, stored);
-        const QByteArray original = file == 3 ? plainJpeg() : richJpeg(file == 0, file < 2);
+        const QByteArray original = file == 3   ? plainJpeg()
+                                    : file == 4 ? richJpeg(true, true, Undefined)
+                                                : richJpeg(file == 0, file < 2);
         const QString path = fileWith(original);
-        QCOMPARE(readXpTag(path, tag).status, file < 2 ? TagStatus::Present : TagStatus::Absent);
+        const TagRead before = file == 2 || file == 3 ? TagRead{TagStatus::Absent, {}}
+                                                      : Exiv2Oracle::xpRead(Exiv2Oracle::dump(original), tag);
+        QCOMPARE(readXpTag(path, tag), before);
         QVERIFY(writeXpTag(path, tag, text));
         QCOMPARE(readXpTag(path, tag), present(text));
         const QByteArray written = contentOf(path);
@@ -368,10 +382,22 @@ private slots:
     }
 
     // Without EXIF the new segment holds 34 bytes besides the value: 65501 bytes of value fit at most.
+    void refusesASegmentOver64KiB_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("failure"); // a TagWriteFailure
+        QTest::newRow("the longest text that fits") << 32749 << int(TagWriteFailure::None);
+        QTest::newRow("one character more") << 32750 << int(TagWriteFailure::NoRoom);
+        QTest::newRow("two more") << 32751 << int(TagWriteFailure::NoRoom);
+    }
     void refusesASegmentOver64KiB()
     {
-        QVERIFY(withXpTag(plainJpeg(), XPTitle, QString(32749, QChar('x'))));
-        QVERIFY(!withXpTag(plainJpeg(), XPTitle, QString(32750, QChar('x'))));
+        QFETCH(int, length);
+        QFETCH(int, failure);
+        TagWriteFailure why = TagWriteFailure::None;
+        QCOMPARE(bool(withXpTag(plainJpeg(), XPTitle, QString(length, QChar('x')), &why)),
+                 failure == int(TagWriteFailure::None));
+        QCOMPARE(int(why), failure);
     }
 
     // The seed corpus of odd files (the fuzzer's starting point) through the reader and the writer. A file's

@@ -8,6 +8,7 @@
 
 #include "common/testfiles.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +32,29 @@ double psnr(const QImage &a, const QImage &b)
     return 10 * std::log10(255.0 * 255.0 * 3 * a.width() * a.height() / std::max(squares, 1.0));
 }
 
+// A camera-size photo: smooth gradients under fine stripes and sensor-like noise, where a reduction that
+// keeps too little detail shows.
+QByteArray cameraPhoto()
+{
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    quint32 noise = 1;
+    for (int y = 0; y < photo.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int grain = int(noise >> 28) - 8, stripe = (x + y) % 6 < 2 ? 40 : 0;
+            line[x] = qRgb(std::clamp(x * 200 / 4000 + stripe + grain, 0, 255),
+                           std::clamp(y * 200 / 3000 + grain, 0, 255),
+                           std::clamp(128 + stripe - (x + y) * 60 / 7000 + grain, 0, 255));
+        }
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPEG", 92);
+    return jpeg;
+}
+
 } // namespace
 
 class TestImageScale : public QObject
@@ -41,6 +65,9 @@ private slots:
     void roundsHalfToEven()
     {
         QCOMPARE(ImageScale::scaledSize({1000, 333}, 500, 500, true), QSize(500, 166));
+        // 66.7 on one axis and the other: rounded, not cut.
+        QCOMPARE(ImageScale::scaledSize({300, 200}, 100, 100, true), QSize(100, 67));
+        QCOMPARE(ImageScale::scaledSize({200, 300}, 100, 100, true), QSize(67, 100));
         QCOMPARE(Numeric::roundHalfEven(-2.5), -2.0);
         // 0.1f * 25 is exactly 2.5 in single precision, but 2.5000000372529 in double.
         QCOMPARE(Numeric::roundHalfEven(0.1f * 25.0f), 2.0f);
@@ -67,6 +94,33 @@ private slots:
         for (const Segment &s : headerSegments(scaled.content))
             if (s.code == 0xEE && s.payload.startsWith("Adobe")) QCOMPARE(int(s.payload[11]), 1);
         QVERIFY(scaled.content.endsWith(QByteArray("\xFF\xD9", 2) + trailer));
+    }
+
+    // A batch decodes a camera photo at the largest reduction that still covers the new size; what it makes
+    // stays within 40 dB of the whole decode scaled the same way.
+    void batchDecodeCoversTheNewSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("1600 x 1200: a half") << QSize(1600, 1200) << QSize(2000, 1500);
+        QTest::newRow("640 x 480: a quarter") << QSize(640, 480) << QSize(1000, 750);
+        QTest::newRow("500 x 376: a quarter, an eighth one row short") << QSize(500, 376) << QSize(1000, 750);
+        QTest::newRow("2001 x 1500: whole") << QSize(2001, 1500) << QSize(4000, 3000);
+    }
+    void batchDecodeCoversTheNewSize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, decoded);
+        QCOMPARE(ImageScale::coveringDecodingSize({4000, 3000}, size), decoded);
+        static const QByteArray photo = cameraPhoto();
+        const ImageScale::ScaledJpeg reduced = ImageScale::scaledJpeg(
+            photo, size.width(), size.height(), false, ImageScale::coveringDecodingSize);
+        const ImageScale::ScaledJpeg whole = ImageScale::scaledJpeg(
+            photo, size.width(), size.height(), false, [](QSize source, QSize) { return source; });
+        QCOMPARE(reduced.outcome, ImageScale::Outcome::Resized);
+        QCOMPARE(whole.outcome, ImageScale::Outcome::Resized);
+        const double fidelity = psnr(whole.picture, reduced.picture);
+        QVERIFY2(fidelity >= 40, qPrintable(QString("%1 dB").arg(fidelity)));
     }
 
     // A file that ends inside its picture is left as it is, with or without an end marker put after the cut:

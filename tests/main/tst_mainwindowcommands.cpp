@@ -3,7 +3,10 @@
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/exiv2_helpers.h"
+#include "core/fixtures.h"
 #include "core/imagefile.h"
+#include "core/tiff_helpers.h"
 #include "main/mainwindow.h"
 #include "main/renamefiledialog.h"
 #include "main/tagtextbox.h"
@@ -207,9 +210,9 @@ private slots:
             QCOMPARE(contentOf(txt), QString("line 1\r\nÄ 😀\r\n").toUtf8());
     }
 
-    // The renamed entry stays the selected one, and the text typed for it is saved into the renamed file. A
-    // rename that the file system would refuse on Windows leaves the file and its entry alone and says why;
-    // no file is ever replaced.
+    // The renamed entry stays the selected one, and the text typed for it is the renamed file's: another
+    // entry asks about it first, and it is saved into the renamed file. A rename that the file system would
+    // refuse on Windows leaves the file and its entry alone and says why; no file is ever replaced.
     void renameKeepsTheEntryOrSaysWhyNot_data()
     {
         QTest::addColumn<QString>("name");
@@ -241,8 +244,14 @@ private slots:
         if (message.isEmpty()) {
             QCOMPARE(Fixtures::entries(window->fileList()), paths({"a.jpg", "c.jpg"}));
             QCOMPARE(window->selectedIndex(), 1);
+            record_.answer = MsgBox::Cancel;
+            QListWidget *list = window->fileList();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
+            QCOMPARE(said(record_), QStringList{"Do you want to save the changes? | Glossmark 1.0"});
+            QCOMPARE(window->selectedIndex(), 1);
             QTest::keyClick(window->tagText(), Qt::Key_S, Qt::ControlModifier);
-            QCOMPARE(said(record_), QStringList());
+            QCOMPARE(said(record_).size(), 1);
             QCOMPARE(ImageFile::readXpTag(path("c.jpg"), ImageFile::XPComment).text,
                      QString("typed before the rename"));
             return;
@@ -354,8 +363,9 @@ private slots:
         QCOMPARE(sizeBoxes(panel), sizes);
     }
 
-    // Resize rewrites the selected file with its tags, even after stepping to another picture, and refuses a
-    // cut-off picture, leaving its bytes as they were, or a size box without a size, naming it.
+    // Resize rewrites the selected file with its tags, and its Exif pixel size, even after stepping to
+    // another picture, and refuses a cut-off picture, leaving its bytes as they were, or a size box without a
+    // size, naming it.
     void resizeRewritesTheSelectedFileWithItsTags_data()
     {
         QTest::addColumn<QString>("how");
@@ -379,6 +389,7 @@ private slots:
         openSized({{400, 400}, {30, 90}});
         const QString selected = window->fileList()->item(0)->text(),
                       other = window->fileList()->item(1)->text();
+        writeFixture(selected, TestTiff::cameraJpeg(true, {}, contentOf(selected)));
         QVERIFY(ImageFile::writeXpTag(selected, ImageFile::XPTitle, "Harbour at dusk"));
         if (how == "step")
             QTest::mouseClick(control<SchemeButton>(window, "nextPictureButton"), Qt::LeftButton);
@@ -399,6 +410,7 @@ private slots:
         QCOMPARE(MainWindowFixture::said(record_), QStringList{said});
         if (how != "step") QCOMPARE(contentOf(selected), before);
         QCOMPARE(QImageReader(selected).size(), stored);
+        QCOMPARE(Exiv2Oracle::pixelDimensions(Exiv2Oracle::dump(contentOf(selected))), stored);
         QCOMPARE(QImageReader(other).size(), QSize(30, 90));
         QCOMPARE(ImageFile::readXpTag(selected, ImageFile::XPTitle).text, QString("Harbour at dusk"));
     }

@@ -19,9 +19,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace MainWindowFixture;
@@ -138,6 +140,10 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("file deleted meanwhile") << "delete" << 5 << "the file is no longer there";
         QTest::newRow("read-only file") << "read-only" << 5 << "the file is read-only";
+        QTest::newRow("folder that cannot be written")
+            << "folder 0555" << 5 << "the folder \"@\" cannot be written";
+        QTest::newRow("folder that cannot be opened")
+            << "folder 0000" << 5 << "the folder \"@\" cannot be opened";
         QTest::newRow("a PNG named .jpg")
             << "png" << 5 << "it is not a JPEG file that tags can be written into";
         QTest::newRow("too long for the EXIF segment")
@@ -153,15 +159,27 @@ private slots:
         if (damage == "read-only") QFile::setPermissions(files[2], QFile::ReadOwner | QFile::ReadOther);
         if (damage == "png") Fixtures::writePicture(files[2], 8, 8, Qt::blue, "PNG");
         const QByteArray before = TestFiles::contentOf(files[2]);
+        const QString folder = QFileInfo(files[2]).absolutePath();
+        std::optional<Fixtures::PermissionBitsBind> bitsBind;
+        if (damage.startsWith("folder")) {
+            bitsBind.emplace();
+            if (!bitsBind->why().isEmpty()) QSKIP(qPrintable(bitsBind->why()));
+            QFile::setPermissions(folder, damage == "folder 0555" ? QFile::ReadOwner | QFile::ExeOwner
+                                                                  : QFile::Permissions());
+        }
+        const auto restore = [&] {
+            bitsBind.reset();
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        const auto restoreOnReturn = qScopeGuard(restore);
         const QString text(length, QChar(u'x'));
         window->tagText()->setPlainText(text);
 
         control<QAction>(window, "saveAction")->trigger();
-        const QString failed =
-            QString(" The changes could not be saved to \"%1\": %2. | Glossmark 1.0").arg(files[2], reason);
+        const QString failed = QString(" The changes could not be saved to \"%1\": %2. | Glossmark 1.0")
+                                   .arg(files[2], reason.replace("@", folder));
         QCOMPARE(said(record_), QStringList{failed});
         QCOMPARE(window->tagText()->text(), text);
-        QCOMPARE(TestFiles::contentOf(files[2]), before);
 
         record_.answer = MsgBox::Yes;
         QVERIFY(!window->close());
@@ -169,6 +187,8 @@ private slots:
         QCOMPARE(said(record_).last(), failed);
         QCOMPARE(record_.ends, 0);
         QCOMPARE(window->tagText()->text(), text);
+        restore();
+        QCOMPARE(TestFiles::contentOf(files[2]), before);
     }
 
     // Typed text is never replaced without a word: selecting another entry (by a click, a key or an

@@ -4,8 +4,10 @@
 #include "common/testfiles.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/exiv2_helpers.h"
 #include "core/fixtures.h"
 #include "core/imagefile.h"
+#include "core/tiff_helpers.h"
 #include "main/main_helpers.h"
 #include "platform/tagsaving.h"
 #include "tools/batchedit.h"
@@ -139,11 +141,14 @@ private slots:
     }
 
     // Links in the destination (another user may plant them in a shared folder): each is replaced by the
-    // new picture, and what it points to, a source among them, stays byte for byte; kept ones stay links.
+    // new picture (with its Exif pixel size), and what it points to, a source among them, stays byte for
+    // byte; kept ones stay links.
     // The source folder itself as the destination ends the run at its first file.
     void replacesLinksInTheDestinationNeverWhatTheyPointTo()
     {
         pictures({"src/a.jpg", "src/b.jpg", "src/c.jpg"});
+        writeFixture(path("src/b.jpg"),
+                     TestTiff::cameraJpeg(true, {}, TestFiles::contentOf(path("src/b.jpg"))));
         const QString archived = Fixtures::writePicture(path("archive/b.jpg"), 40, 30);
         const QByteArray archive = TestFiles::contentOf(archived),
                          a = TestFiles::contentOf(path("src/a.jpg"));
@@ -163,6 +168,8 @@ private slots:
         QCOMPARE(TestFiles::contentOf(path("src/a.jpg")), a);
         QVERIFY(!QFileInfo::exists(path("nowhere/c.jpg")));
         QCOMPARE(Fixtures::pictureSize(path("dst/b.jpg")), QSize(8, 6));
+        QCOMPARE(Exiv2Oracle::pixelDimensions(Exiv2Oracle::dump(TestFiles::contentOf(path("dst/b.jpg")))),
+                 QSize(8, 6));
     }
 
     // 40 files, more than the writes begun ahead: each file takes its new tag only when the run comes to it,
@@ -258,7 +265,8 @@ private slots:
             ImageFile::readXpTag(disk.filePath(QString("p%1.jpg").arg(files - 1)), ImageFile::XPTitle).text,
             written == files ? "room" : "");
         if (written < files)
-            QCOMPARE(TagSaving::whyNotWritten(run.failure()), "too many files are open at once");
+            QCOMPARE(TagSaving::whyNotWritten(run.failure(), disk.filePath("p0.jpg")),
+                     "too many files are open at once");
     }
 
     // The second file's destination is read-only: the first is written, the failing one and those after it

@@ -11,6 +11,7 @@
 #include "platform/forms.h"
 #include "platform/settings.h"
 #include "tools/thumbnailgrid.h"
+#include "tools/thumbnailwindow.h"
 #include "tools/toolfactories.h"
 
 #include <QAccessible>
@@ -438,6 +439,7 @@ private slots:
         Fixtures::writePicture(path("tall.jpg"), 200, 400, Qt::green);
         FolderBrowser::setResponder([](const QString &, const QString &) { return path(""); });
         control<QAction>(viewer, "Browse")->trigger();
+        QTRY_VERIFY(!qobject_cast<ThumbnailWindow *>(viewer)->isRebuilding());
         auto *tall = control<ThumbnailButton>(viewer, "thumbnail1");
         const QImage shown = tall->grab().toImage();
         // Clear of the button's border and of the focus frame.

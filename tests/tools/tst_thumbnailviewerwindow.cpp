@@ -1,5 +1,6 @@
 // Tests of the thumbnail viewer as a user meets it: opened from the main window's View menu, a folder
-// browsed, a thumbnail clicked, a tag saved, the program closed during a rebuild; and of its options window.
+// browsed, a thumbnail clicked, a tag saved, the program closed or another folder browsed during a rebuild;
+// and of its options window.
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
@@ -18,6 +19,7 @@
 #include "tools/toolfactories.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
@@ -79,6 +81,7 @@ private slots:
                     counts.append(count());
                 });
         browse(path(""));
+        QTRY_VERIFY(!viewer->isRebuilding());
         QCOMPARE(percents, QList<int>({12, 25, 38, 50, 62, 75, 88, 100}));
         QCOMPARE(counts, QStringList(8, "Total Files: 8"));
         QCOMPARE(count(), QString("Total Files: 7"));
@@ -124,6 +127,7 @@ private slots:
 
         QVERIFY(QDir().mkpath(path("empty")));
         browse(path("empty"));
+        QTRY_VERIFY(!viewer->isRebuilding());
         QCOMPARE(count(), QString("Total Files: 0"));
         QVERIFY(!viewer->grid()->button(0)->isVisible());
         QCOMPARE(viewer->statusText(), path("empty") + "/");
@@ -145,6 +149,7 @@ private slots:
         });
         events.start(0);
         browse(path(""));
+        QTRY_VERIFY(!viewer->isRebuilding());
         QVERIFY(!elsewhere);
         QCOMPARE(count(), QString("Total Files: 3"));
     }
@@ -158,12 +163,30 @@ private slots:
         connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this, [&] {
             ++files;
             Forms::loadedForm(Forms::Window::Main)->close();
-            browse(path("")); // a second Browse while the first runs is not taken
+            browse(path("")); // a Browse reached as the window closes builds nothing
         });
         browse(path(""));
-        QCOMPARE(files, 1);
         QTRY_VERIFY(window.isNull());
+        QCOMPARE(files, 1);
         QCOMPARE(Forms::count(), 0);
+    }
+
+    // A Browse while a rebuild runs starts afresh on the folder chosen last, and the hourglass goes with it.
+    void aBrowseDuringARebuildStartsAfresh()
+    {
+        pictures({"a.jpg", "b.jpg", "c.jpg", "later/d.jpg", "later/e.jpg"});
+        QStringList shown;
+        connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this,
+                [&](int, const QString &name) {
+                    shown.append(name);
+                    if (shown.size() == 1) browse(path("later"));
+                });
+        browse(path(""));
+        QTRY_VERIFY(!viewer->isRebuilding());
+        QCOMPARE(shown, QStringList({"a.jpg", "d.jpg", "e.jpg"}));
+        QCOMPARE(count(), QString("Total Files: 2"));
+        QCOMPARE(viewer->grid()->tag(1), QString("e.jpg"));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // The options window shows the shared state of the moment it opens, and OK closes it.
