@@ -146,7 +146,8 @@ public:
     }
 
 private:
-    static constexpr qint64 ReadAhead = 4096;
+    // A camera file's leading segments up to its picture data often fit in the first read.
+    static constexpr qint64 ReadAhead = 8192;
     const RegularFile::Reader &m_file;
     QByteArray m_window;
     qint64 m_start = 0;

@@ -1,4 +1,4 @@
-// RegularFile: POSIX reads guarded by stat, so that opening never blocks on a FIFO or touches a device.
+// RegularFile: POSIX reads of regular files only, opened so that a FIFO never blocks and nothing else is read.
 #include "core/regularfile.h"
 
 #include <QFile>
@@ -24,14 +24,16 @@ bool isRegularFile(const QString &path)
 Reader::Reader(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat st;
-    if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-    // O_NONBLOCK: should the path be swapped for a FIFO after the check, opening still returns at once.
+    if (name.isEmpty()) return;
+    // Opened before it is looked at, so that one fstat tells both what it is and which version: O_NONBLOCK
+    // returns at once from a FIFO and O_NOCTTY keeps a terminal from becoming ours; what is not a regular
+    // file is closed again unread.
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         m_tooManyOpen = errno == EMFILE || errno == ENFILE;
         return;
     }
+    struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return;

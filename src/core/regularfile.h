@@ -1,4 +1,4 @@
-// RegularFile: reading files that are known to be regular files, so that a FIFO or a device is never opened.
+// RegularFile: reading regular files only: a FIFO or a device is never read, nor waited for.
 #pragma once
 
 #include <QByteArray>
@@ -37,7 +37,7 @@ struct Version
 // True when path (after symlinks) names a regular file.
 bool isRegularFile(const QString &path);
 
-// A read-only descriptor on a regular file; anything else (missing, folder, FIFO, device) stays closed.
+// A read-only descriptor on a regular file; anything else (missing, folder, FIFO, device) is closed unread.
 class Reader
 {
 public:
