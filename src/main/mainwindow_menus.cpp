@@ -313,12 +313,12 @@ void MainWindow::showUserGuide()
 
 void MainWindow::copyFile()
 {
-    FileCommands::copyFile(*this, shared_->currentFilePath, FolderPickers::browseForCopyFolder);
+    FileCommands::copyFile(*this, shared_->currentFilePath(), FolderPickers::browseForCopyFolder);
 }
 
 void MainWindow::deleteFile()
 {
-    FileCommands::deleteFile(*this, shared_->currentFilePath);
+    FileCommands::deleteFile(*this, *shared_);
 }
 
 void MainWindow::renameFile()
