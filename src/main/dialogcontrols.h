@@ -16,27 +16,20 @@ Widget *placed(Widget *widget, const QString &name, int left, int top, int width
     return widget;
 }
 
-// The properties each styled button of these windows is stored with: Style 5, no icon, the default colours
-// and the tooltip fields as a new button leaves them. The font is the window's.
-inline PropertyBag storedButtonProperties(const QString &caption)
-{
-    return {{"Style", 5},
-            {"Caption", caption},
-            {"Tooltiptitle", QString()},
-            {"ToolTipIcon", 0},
-            {"ToolTipType", 1},
-            {"ttForeColor", 0},
-            {"MaskColor", 0},
-            {"RoundedBordersByTheme", false}};
-}
-
 // The button restored as its window loads it, which also starts its hover tracking: without that it never
-// sees the pointer over it and a click raises nothing.
+// sees the pointer over it and a click raises nothing. Each window stores its styled buttons with Style 5, no
+// icon, the default colours, tooltip fore colour and mask colour 0 and square borders; what it does
+// not store keeps the value of a button restored without it. The font is the window's.
 inline StyledButton *addButton(QWidget *parent, const QString &name, const QString &caption, int left,
                                int top, int width, int height)
 {
     auto *button = placed(new StyledButton(parent), name, left, top, width, height);
-    button->readProperties(storedButtonProperties(caption));
+    button->readProperties(PropertyBag());
+    button->setButtonStyle(5);
+    button->setCaption(caption);
+    button->setToolTipForeColor(0);
+    button->setMaskColor(0);
+    button->setRoundedBordersByTheme(false);
     return button;
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QRegularExpression>
 
 using namespace DialogControls;
 
@@ -75,18 +76,28 @@ void RenameFileDialog::showCurrentFile()
     updateNewPath();
 }
 
-void RenameFileDialog::updateNewPath()
+// A file without extension gets no dot.
+QString RenameFileDialog::newFileName() const
 {
-    QString name = nameBox->text() + QLatin1Char('.') + m_extension;
-    // Windows drops a name's trailing dots and blanks, so a file without extension keeps no dot.
-    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
-        name.chop(1);
-    m_newPath = m_folderPath + name;
+    return m_extension.isEmpty() ? nameBox->text() : nameBox->text() + QLatin1Char('.') + m_extension;
 }
 
-bool RenameFileDialog::isValidName(const QString &name)
+void RenameFileDialog::updateNewPath()
 {
-    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'));
+    m_newPath = m_folderPath + newFileName();
+}
+
+bool RenameFileDialog::isValidName(const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName.startsWith(QLatin1Char('.')) || fileName.endsWith(QLatin1Char('.')) ||
+        fileName.endsWith(QLatin1Char(' ')))
+        return false;
+    for (const QChar c : fileName)
+        if (c.unicode() < 32 || QStringView(u"\\/:*?\"<>|").contains(c)) return false;
+    // The names of devices, whatever extension follows and however written.
+    static const QRegularExpression deviceName(QStringLiteral("^(con|prn|aux|nul|com[1-9]|lpt[1-9]) *$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return !deviceName.match(fileName.section(QLatin1Char('.'), 0, 0)).hasMatch();
 }
 
 bool RenameFileDialog::eventFilter(QObject *watched, QEvent *event)
@@ -106,7 +117,7 @@ void RenameFileDialog::selectAllText(QLineEdit *box)
 void RenameFileDialog::save()
 {
     const QString current = m_shared->currentFilePath;
-    if (!isValidName(nameBox->text())) {
+    if (!isValidName(newFileName())) {
         MsgBox::show(QLatin1Char('"') + m_newPath + QStringLiteral("\" is not valid file name."),
                      MsgBox::OkOnly, Settings::ApplicationTitle, this);
         return;

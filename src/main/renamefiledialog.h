@@ -26,11 +26,12 @@ protected:
 
 private:
     void showCurrentFile();
+    QString newFileName() const;
     void updateNewPath();
     static void selectAllText(QLineEdit *box);
-    // Whether Windows would take the name typed (without its extension) in a folder, and it leaves the file
-    // visible here.
-    static bool isValidName(const QString &name);
+    // Whether Windows would take the file name (the name typed and its extension) in a folder, and it leaves
+    // the file visible here.
+    static bool isValidName(const QString &fileName);
     void save();
     void replaceInFileList();
 

@@ -48,6 +48,16 @@ QString nameTakenNote(qsizetype count)
         .arg(count);
 }
 
+QString keptNote(qsizetype count)
+{
+    if (count == 1)
+        return QStringLiteral("1 picture was not written: the file of its name in the destination folder was "
+                              "left as it was.");
+    return QStringLiteral("%1 pictures were not written: the files of their names in the destination folder "
+                          "were left as they were.")
+        .arg(count);
+}
+
 namespace {
 
 // The new file's content; empty when the source cannot be read or scaled. Runs on a worker thread.
@@ -84,7 +94,8 @@ Run::~Run() = default;
 FileOutcome Run::writeNext(bool keepExisting)
 {
     if (atEnd()) return FileOutcome::Failed;
-    const FileOutcome outcome = write(pipeline_->take(next_), keepExisting);
+    FileOutcome outcome = FileOutcome::Failed;
+    failure_ = write(pipeline_->take(next_), keepExisting, outcome);
     if (outcome == FileOutcome::Failed)
         failed_ = true;
     else
@@ -92,26 +103,64 @@ FileOutcome Run::writeNext(bool keepExisting)
     return outcome;
 }
 
-FileOutcome Run::write(const QByteArray &content, bool keepExisting)
+Run::Failure Run::write(const QByteArray &content, bool keepExisting, FileOutcome &outcome)
 {
     const QString target = destinationPath(destination_, files_.at(next_));
+    outcome = FileOutcome::Failed;
     if (written_.contains(target)) {
         ++namesTaken_;
-        return FileOutcome::NameTaken;
+        outcome = FileOutcome::NameTaken;
+        return Failure::None;
     }
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink()) {
-        if (keepExisting) return FileOutcome::Skipped;
+        if (keepExisting) {
+            ++kept_;
+            outcome = FileOutcome::Skipped;
+            return Failure::None;
+        }
         // The destination may be the source folder: a source is never replaced. A symlink there is a name
         // like any other, replaced by the new picture and never followed.
         if (!existing.isSymLink() &&
             std::binary_search(sourceTargets_.cbegin(), sourceTargets_.cend(), existing.canonicalFilePath()))
-            return FileOutcome::Failed;
+            return Failure::DestinationIsSource;
     }
+    if (content.isEmpty()) return Failure::Source;
     const FolderSyncs::Scope batch(folderSyncs_);
-    if (content.isEmpty() || !writeEntryAtomically(target, content)) return FileOutcome::Failed;
+    if (!writeEntryAtomically(target, content)) return Failure::NotWritten;
     written_.insert(target);
-    return FileOutcome::Written;
+    outcome = FileOutcome::Written;
+    return Failure::None;
+}
+
+QString Run::failureMessage() const
+{
+    const QString &source = nextPath();
+    const QString target = destinationPath(destination_, source);
+    switch (failure_) {
+    case Failure::DestinationIsSource:
+        if (QFileInfo(destination_).canonicalFilePath() == QFileInfo(source).canonicalPath())
+            return QStringLiteral(" The destination folder \"%1\" is the folder of the pictures to resize: "
+                                  "choose another destination folder.")
+                .arg(destination_);
+        return QStringLiteral(" The destination folder \"%1\" holds \"%2\", one of the pictures to resize: "
+                              "choose another destination folder.")
+            .arg(destination_, target);
+    case Failure::NotWritten:
+        switch (folderAccess(destination_)) {
+        case FolderAccess::CannotOpen:
+            return QStringLiteral(" The destination folder \"%1\" cannot be opened.").arg(destination_);
+        case FolderAccess::CannotWrite:
+            return QStringLiteral(" The destination folder \"%1\" cannot be written.").arg(destination_);
+        case FolderAccess::Writable:
+            break;
+        }
+        return QStringLiteral(" The resized picture could not be written to \"%1\".").arg(target);
+    case Failure::Source:
+    case Failure::None:
+        break;
+    }
+    return QStringLiteral(" The picture could not be resized: ") + source;
 }
 
 } // namespace BatchResize

@@ -38,6 +38,9 @@ enum class FileOutcome {
 
 // What the end of a run says about the pictures it left out because an earlier one had their name.
 QString nameTakenNote(qsizetype count);
+// What the end of a run says about the pictures it did not write because "Do not overwrite files" kept the
+// files of their names.
+QString keptNote(qsizetype count);
 
 // One run over its files in list order. Worker threads read, decode, scale and encode the files ahead of the
 // writes, but every file is written here, by writeNext, in order, so a run that is left (or destroyed)
@@ -60,6 +63,11 @@ public:
     bool failed() const { return failed_; }
     // How many pictures the run left out so far because an earlier one was written under their name.
     qsizetype namesTaken() const { return namesTaken_; }
+    // How many it left out because a file of their name was kept.
+    qsizetype kept() const { return kept_; }
+    // Once a file failed: what went wrong, the source picture named where it could not be resized, the
+    // destination where that is what is wrong.
+    QString failureMessage() const;
 
     // Writes the next file's picture, waiting for it to be ready, and moves on. With keepExisting an
     // existing destination file is skipped. A file written by this run is never replaced. A failure ends
@@ -67,7 +75,8 @@ public:
     FileOutcome writeNext(bool keepExisting);
 
 private:
-    FileOutcome write(const QByteArray &content, bool keepExisting);
+    enum class Failure { None, Source, DestinationIsSource, NotWritten };
+    Failure write(const QByteArray &content, bool keepExisting, FileOutcome &outcome);
 
     QStringList files_;
     QString destination_;
@@ -76,8 +85,10 @@ private:
     FolderSyncs folderSyncs_{FolderSyncs::Timing::AtOnce}; // one look for left temporaries a run
     QSet<QString> written_; // the destinations this run wrote
     qsizetype namesTaken_ = 0;
+    qsizetype kept_ = 0;
     qsizetype next_ = 0;
     bool failed_ = false;
+    Failure failure_ = Failure::None;
 };
 
 } // namespace BatchResize

@@ -294,20 +294,21 @@ void BatchResizeWindow::writeNextFile()
         return;
     }
     const qsizetype index = run->next();
-    const QString path = run->nextPath();
     if (run->writeNext(keepExistingBox->isChecked()) == BatchResize::FileOutcome::Failed) {
-        reportFailure(path);
+        reportFailure();
         return;
     }
     percentLabel->setText(BatchProgress::percentText(index, run->count()));
     percentLabel->show();
     BatchProgress::showFileDone(progressBar, index);
     if (run->atEnd()) {
-        const qsizetype namesTaken = run->namesTaken();
+        QStringList notes;
+        if (run->namesTaken() > 0) notes.append(BatchResize::nameTakenNote(run->namesTaken()));
+        if (run->kept() > 0) notes.append(BatchResize::keptNote(run->kept()));
         endRun(false);
-        if (namesTaken > 0)
-            MsgBox::show(BatchResize::nameTakenNote(namesTaken), MsgBox::OkOnly | MsgBox::Information,
-                         Settings::ApplicationTitle, this);
+        if (!notes.isEmpty())
+            MsgBox::show(notes.join(u'\n'), MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle,
+                         this);
         UnreadableNames::say(unreadableNames, this);
         return;
     }
@@ -326,11 +327,11 @@ void BatchResizeWindow::endRun(bool stopped)
 }
 
 // The run ends at the file that failed; the window returns to its idle state with the bar and the labels
-// where they stood, and says which file was not resized.
-void BatchResizeWindow::reportFailure(const QString &path)
+// where they stood, and says which file was not resized, or what is wrong with the destination.
+void BatchResizeWindow::reportFailure()
 {
+    const QString message = run->failureMessage();
     run.reset();
     setRunning(false);
-    MsgBox::show(QStringLiteral(" The picture could not be resized: ") + path, MsgBox::Information,
-                 QStringLiteral("Error"), this);
+    MsgBox::show(message, MsgBox::Information, QStringLiteral("Error"), this);
 }

@@ -41,7 +41,7 @@ private:
     void startRun();
     void writeNextFile();
     void endRun(bool stopped);
-    void reportFailure(const QString &path);
+    void reportFailure();
     void setRunning(bool running);
     ResizePanel::Controls sizePanel() const;
 

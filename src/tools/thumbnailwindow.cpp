@@ -45,7 +45,6 @@ constexpr int SaveWidth = 1095, SaveHeight = 375;
 // The smallest outer size, in pixels of the screen; a larger application font grows it with the layout.
 constexpr int SmallestWidth = 346, SmallestHeight = 378;
 
-
 QSize twips(int width, int height)
 {
     return {Numeric::twipsToPixelsX(width), Numeric::twipsToPixelsY(height)};
@@ -66,7 +65,7 @@ ThumbnailWindow::ThumbnailWindow(std::shared_ptr<SharedState> shared, const QStr
     m_toolbar = addToolBar(QStringLiteral("Tools"));
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setMovable(false);
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // The button Qt shows for the items a narrow toolbar has no room for.
     if (auto *more = m_toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
         more->setAccessibleName(QStringLiteral("More"));
@@ -398,7 +397,7 @@ void ThumbnailWindow::resizeEvent(QResizeEvent *event)
     // rather than a cut caption.
     const int buttonsRoom = width() - m_progressTools->sizeHint().width() - m_toolbar->minimumWidth();
     m_toolbar->setToolButtonStyle(buttonsRoom < m_captionedButtonWidth ? Qt::ToolButtonIconOnly
-                                                                       : Qt::ToolButtonTextBesideIcon);
+                                                                       : Qt::ToolButtonTextUnderIcon);
 }
 
 void ThumbnailWindow::closeEvent(QCloseEvent *event)

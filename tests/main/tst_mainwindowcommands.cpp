@@ -222,7 +222,8 @@ private slots:
         QTest::newRow("name of another file")
             << "a"
             << " The file could not be renamed to \"<folder>/a.jpg\": a file of that name exists.";
-        for (const char *name : {"", ".", "..", "../x", ".hidden"})
+        for (const char *name : {"", ".", "..", "../x", ".hidden", "con", "Lpt9", "nul.old", "aux ", "a:b",
+                                 "a\\b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b"})
             QTest::newRow(*name ? name : "empty") << QString(name) << invalid.arg(name);
     }
     void renameKeepsTheEntryOrSaysWhyNot()

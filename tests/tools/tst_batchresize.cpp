@@ -52,15 +52,18 @@ class TestBatchResize : public QObject
     Q_OBJECT
     Record record_;
 
-    // The window as the Batch Resize command opens it, started from src (or another source) to dst at 8 x 6.
-    static QWidget *startResize(const QString &source = "src", bool subfolders = false)
+    // The window as the Batch Resize command opens it, started from src (or another source) to dst (or
+    // another destination) at 8 x 6.
+    static QWidget *startResize(const QString &source = "src", bool subfolders = false,
+                                const QString &destination = "dst", bool keepExisting = false)
     {
         QWidget *window = fromMenu(open(), "batchResizeAction", Forms::Window::BatchResize);
         QDir().mkpath(path(source));
-        QDir().mkpath(path("dst"));
+        QDir().mkpath(path(destination));
         control<QCheckBox>(window, "includeSubfoldersBox")->setChecked(subfolders);
+        if (keepExisting) QTest::mouseClick(control<QCheckBox>(window, "keepExistingBox"), Qt::LeftButton);
         control<QLineEdit>(window, "sourceBox")->setText(path(source));
-        control<QLineEdit>(window, "destinationBox")->setText(path("dst"));
+        control<QLineEdit>(window, "destinationBox")->setText(path(destination));
         control<QLineEdit>(window, "widthBox")->setText("8");
         control<QLineEdit>(window, "heightBox")->setText("6");
         emit control<StyledButton>(window, "resizeButton")->Click();
@@ -289,21 +292,43 @@ private slots:
     {
         // Of src, with its subfolders where a name has one; a name after "!" is no picture.
         QTest::addColumn<QStringList>("sources");
-        QTest::addColumn<QStringList>("written");
-        QTest::addColumn<QString>("said"); // "@" stands for the source folder
-        QTest::newRow("nothing to resize")
-            << QStringList() << QStringList() << " No picture files to resize. Please try again. | Error";
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QStringList>("existing"); // pictures in dst before the run
+        QTest::addColumn<QString>("option");       // "keep": Do not overwrite files; "read-only": dst is
+        QTest::addColumn<QStringList>("written");  // in dst
+        QTest::addColumn<QString>("said");         // "@" stands for the test's folder
+        const QStringList abc{"a.jpg", "b.jpg", "c.jpg"};
+        QTest::newRow("nothing to resize") << QStringList() << "dst" << QStringList() << "" << QStringList()
+                                           << " No picture files to resize. Please try again. | Error";
         QTest::newRow("a file that fails ends the run")
-            << QStringList{"a.jpg", "!b.jpg", "c.jpg"} << QStringList{"a.jpg"}
-            << " The picture could not be resized: @/b.jpg | Error";
+            << QStringList{"a.jpg", "!b.jpg", "c.jpg"} << "dst" << QStringList() << "" << QStringList{"a.jpg"}
+            << " The picture could not be resized: @/src/b.jpg | Error";
         QTest::newRow("a name the run wrote is not written again")
-            << QStringList{"x/p.jpg", "!y/p.jpg", "z/q.jpg", "z/x/p.jpg"} << QStringList{"p.jpg", "q.jpg"}
+            << QStringList{"x/p.jpg", "!y/p.jpg", "z/q.jpg", "z/x/p.jpg"} << "dst" << QStringList() << ""
+            << QStringList{"p.jpg", "q.jpg"}
             << "2 pictures were left out because an earlier picture of the run has their name. | Glossmark "
                "1.0";
+        QTest::newRow("names kept") << abc << "dst" << QStringList{"a.jpg", "c.jpg"} << "keep" << abc
+                                    << "2 pictures were not written: the files of their names in the "
+                                       "destination folder were left as they were. | Glossmark 1.0";
+        QTest::newRow("the destination is the source folder")
+            << abc << "src" << QStringList() << "" << QStringList()
+            << " The destination folder \"@/src\" is the folder of the pictures to resize: choose another "
+               "destination folder. | Error";
+        QTest::newRow("the destination holds a source picture, as after a run into a subfolder")
+            << QStringList{"a.jpg", "out/a.jpg"} << "src/out" << QStringList() << "" << QStringList()
+            << " The destination folder \"@/src/out\" holds \"@/src/out/a.jpg\", one of the pictures to "
+               "resize: choose another destination folder. | Error";
+        QTest::newRow("a destination that cannot be written")
+            << abc << "dst" << QStringList() << "read-only" << QStringList()
+            << " The destination folder \"@/dst\" cannot be written. | Error";
     }
     void saysWhyItWritesNoMore()
     {
         QFETCH(QStringList, sources);
+        QFETCH(QString, destination);
+        QFETCH(QStringList, existing);
+        QFETCH(QString, option);
         QFETCH(QStringList, written);
         QFETCH(QString, said);
         for (const QString &name : sources) {
@@ -312,10 +337,23 @@ private slots:
             else
                 pictures({"src/" + name});
         }
-        QWidget *window = startResize("src", sources.join(' ').contains('/'));
+        for (const QString &name : existing)
+            Fixtures::writePicture(path("dst/" + name), 4, 4);
+        QDir().mkpath(path("dst"));
+        std::optional<Fixtures::PermissionBitsBind> bitsBind;
+        if (option == "read-only") {
+            bitsBind.emplace();
+            if (!bitsBind->why().isEmpty()) QSKIP(qPrintable(bitsBind->why()));
+            QFile::setPermissions(path("dst"), QFile::ReadOwner | QFile::ExeOwner);
+        }
+        QWidget *window = startResize("src", sources.join(' ').contains('/'), destination, option == "keep");
         QVERIFY(runEnded(window));
+        bitsBind.reset();
+        QFile::setPermissions(path("dst"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(TestBatchResize::written(), written);
-        QCOMPARE(MainWindowFixture::said(record_), QStringList{said.replace("@", path("src"))});
+        QCOMPARE(MainWindowFixture::said(record_), QStringList{said.replace("@", path(""))});
+        for (const QString &name : existing)
+            QCOMPARE(Fixtures::pictureSize(path("dst/" + name)), QSize(4, 4));
     }
 
     // Yes to Stop ends the run before the next file: a file of that name already there stays as it was.

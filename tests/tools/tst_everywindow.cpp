@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QToolBar>
 
 using namespace MainWindowFixture;
 
@@ -328,7 +329,7 @@ private slots:
     }
 
     // The thumbnail windows' count and progress bar stay in sight at the window's default and smallest size,
-    // also where a larger font grows them.
+    // also where a larger font grows them; at the default size, so does every toolbar button.
     void countAndProgressStayInSight_data()
     {
         QTest::addColumn<QString>("window");
@@ -353,6 +354,9 @@ private slots:
             QTRY_VERIFY(shown->width() > 1 && shown->height() > 1);
             QCOMPARE(shown->frameGeometry().width(), qRound(346 * points / 9));
         }
+        auto *toolbar = shown->findChild<QToolBar *>("toolbar");
+        for (QAction *button : toolbar->actions())
+            QVERIFY2(smallest || toolbar->widgetForAction(button)->isVisible(), qPrintable(button->text()));
         for (const char *name : {"countLabel", "progressBar"}) {
             auto *control = shown->findChild<QWidget *>(QString::fromLatin1(name));
             QVERIFY(control);
