@@ -2,6 +2,7 @@
 #include "main/filecommands.h"
 
 #include "core/regularfile.h"
+#include "main/sharedstate.h"
 #include "platform/copyfile.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -56,8 +57,9 @@ void copyFile(FileListHost &host, const QString &currentFilePath,
                      QStringLiteral("Error"), host.hostWindow());
 }
 
-void deleteFile(FileListHost &host, QString &currentFilePath)
+void deleteFile(FileListHost &host, SharedState &shared)
 {
+    const QString currentFilePath = shared.currentFilePath();
     if (currentFilePath.isEmpty()) {
         MsgBox::show(QStringLiteral(" No file to Delete."), MsgBox::OkOnly | MsgBox::Information,
                      QStringLiteral("Error"), host.hostWindow());
@@ -67,7 +69,7 @@ void deleteFile(FileListHost &host, QString &currentFilePath)
         Shell::confirmAndMoveToTrash(currentFilePath, host.hostWindow()) &&
         !QFileInfo(currentFilePath).exists()) {
         host.removeCurrentFromList();
-        currentFilePath.clear();
+        shared.setCurrentFilePath(QString());
         if (host.fileList()->count() == 0) {
             host.clearFileList();
             host.setEditingControlsEnabled(false);

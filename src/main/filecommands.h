@@ -5,6 +5,7 @@
 #include <functional>
 
 class QLabel;
+class SharedState;
 class QListWidget;
 class QWidget;
 
@@ -38,8 +39,8 @@ void copyFile(FileListHost &host, const QString &currentFilePath,
               const std::function<std::optional<QString>()> &browseForCopyFolder);
 
 // Sends the current file to the trash once the user confirms, takes it out of the list and selects the first
-// entry that remains; currentFilePath is "" once the file has gone.
-void deleteFile(FileListHost &host, QString &currentFilePath);
+// entry that remains; the shared current file is "" once the file has gone, until another entry is selected.
+void deleteFile(FileListHost &host, SharedState &shared);
 
 // False, after telling the user, when the list holds no file to rename.
 bool canRename(FileListHost &host);

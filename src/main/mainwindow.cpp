@@ -252,7 +252,7 @@ void MainWindow::restoreSettings(bool startFolderAfterShowing)
     lastRecentIndex = -1;
     loadRecentFiles();
     detailsView_->setHeaderLabels({"File Name", "Width", "Height", "File Size", "Modified"});
-    shared_->previewIndex = 0;
+    shared_->setPreviewIndex(0);
     quickSizeBox->setCurrentIndex(QuickSize100);
     applyQuickSize();
     quickSizeBox->setEnabled(false);

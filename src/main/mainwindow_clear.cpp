@@ -15,13 +15,13 @@ ClearDialog::Actions MainWindow::clearActions()
         [this] { clearFileList(); },
         [this] { return fileList_->count(); },
         [this] {
-            shared_->pictureSize = QSize(0, 0);
+            shared_->setPictureSize(QSize(0, 0));
             widthBox->clear();
             heightBox->clear();
             setEditingControlsEnabled(false);
             previewBox_->setPicture(std::nullopt);
         },
         [this](const QString &text) { fileCountLabel_->setText(text); },
-        [this] { shared_->currentFilePath.clear(); },
+        [this] { shared_->setCurrentFilePath(QString()); },
     };
 }

@@ -69,12 +69,12 @@ bool MainWindow::addFiles(const QStringList &paths)
         for (const QString &path : paths) {
             fileList_->addItem(path);
             const std::optional<FileDetails::DetailsRow> row =
-                FileDetails::detailsRow(path, shared_->pictureSize);
+                FileDetails::detailsRow(path, shared_->pictureSize());
             if (!row) {
                 whole = false;
                 break;
             }
-            shared_->pictureSize = QSize(row->width, row->height);
+            shared_->setPictureSize(QSize(row->width, row->height));
             rows.prepend(
                 new QTreeWidgetItem(QStringList{row->name, QString::number(row->width),
                                                 QString::number(row->height), row->sizeText, row->modified}));
@@ -93,7 +93,8 @@ void MainWindow::sizeColumnsToContents(QTreeWidget *view)
 void MainWindow::removeCurrentFromList()
 {
     for (int i = 0; i < fileList_->count(); ++i) {
-        if (fileList_->item(i)->text().compare(shared_->currentFilePath, Qt::CaseInsensitive) != 0) continue;
+        if (fileList_->item(i)->text().compare(shared_->currentFilePath(), Qt::CaseInsensitive) != 0)
+            continue;
         const QSignalBlocker blocker(fileList_);
         const bool wasSelected = selectedIndex() == i;
         delete fileList_->takeItem(i);
@@ -129,15 +130,17 @@ void MainWindow::selectFile(int index)
 
 void MainWindow::fileRenamed(const QString &from, const QString &to)
 {
-    for (QString *path : {&shared_->tagFilePath, &shared_->previewFilePath, &shared_->currentFilePath,
-                          &shownText_.path, &previewSourcePath_})
+    if (shared_->tagFilePath() == from) shared_->setTagFilePath(to);
+    if (shared_->previewFilePath() == from) shared_->setPreviewFilePath(to);
+    if (shared_->currentFilePath() == from) shared_->setCurrentFilePath(to);
+    for (QString *path : {&shownText_.path, &previewSourcePath_})
         if (*path == from) *path = to;
     const int last = fileList_->count() - 1;
     {
         const QSignalBlocker blocker(fileList_);
         fileList_->setCurrentRow(last);
     }
-    shared_->previewIndex = last;
+    shared_->setPreviewIndex(last);
     shownEntry_ = fileList_->model()->index(last, 0);
 }
 
@@ -239,7 +242,7 @@ void MainWindow::showNoFiles()
 
 void MainWindow::open()
 {
-    shared_->previewFilePath.clear();
+    shared_->setPreviewFilePath(QString());
     commonDialog.cancelError = true;
     commonDialog.initDir = FolderPickers::specialFolderPath(FolderPickers::CsidlPersonal);
     commonDialog.dialogTitle = QStringLiteral("Open");
@@ -248,7 +251,7 @@ void MainWindow::open()
     const QString path = commonDialog.fileName;
     if (!fileExists(path)) return;
 
-    shared_->previewFilePath = path;
+    shared_->setPreviewFilePath(path);
     quickSizeBox->setEnabled(true);
     addToRecentFiles(path);
     fullScreenAction->setEnabled(true);
@@ -257,7 +260,7 @@ void MainWindow::open()
     setEditingControlsEnabled(fileList_->count() >= 1);
     fileCountLabel_->setVisible(true);
     selectFile(fileList_->count() - 1);
-    if (selectedIndex() == fileList_->count() - 1) shared_->currentFilePath = path;
+    if (selectedIndex() == fileList_->count() - 1) shared_->setCurrentFilePath(path);
     sizeColumnsToContents(detailsView_);
 }
 

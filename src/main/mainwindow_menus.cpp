@@ -8,6 +8,7 @@
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
 #include "main/textcommands.h"
+#include "main/toolbaricons.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
@@ -50,7 +51,7 @@ QMenu *topMenu(QMenuBar *bar, const char *name, const char *caption)
 }
 
 // The toolbar's buttons in order: key, caption, tooltip, and the picture: the desktop icon theme's name for
-// it, and the picture bundled for where the theme has none.
+// it, and the program's own for where the theme has none.
 struct ToolbarButton
 {
     const char *key, *caption, *toolTip, *themeIcon, *ownIcon;
@@ -226,7 +227,8 @@ void MainWindow::createToolbar()
     toolbar->setIconSize(QSize(ToolbarIconSize, ToolbarIconSize));
     for (const ToolbarButton &button : ToolbarButtons) {
         const QString key = QString::fromLatin1(button.key);
-        const QIcon own(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(button.ownIcon)));
+        const QIcon own =
+            ToolbarIcons::icon(QString::fromLatin1(button.ownIcon), toolbar->palette(), ToolbarIconSize);
         QAction *action = toolbar->addAction(QIcon::fromTheme(QString::fromLatin1(button.themeIcon), own),
                                              QString::fromLatin1(button.caption));
         action->setObjectName(key);
@@ -313,12 +315,12 @@ void MainWindow::showUserGuide()
 
 void MainWindow::copyFile()
 {
-    FileCommands::copyFile(*this, shared_->currentFilePath, FolderPickers::browseForCopyFolder);
+    FileCommands::copyFile(*this, shared_->currentFilePath(), FolderPickers::browseForCopyFolder);
 }
 
 void MainWindow::deleteFile()
 {
-    FileCommands::deleteFile(*this, shared_->currentFilePath);
+    FileCommands::deleteFile(*this, *shared_);
 }
 
 void MainWindow::renameFile()

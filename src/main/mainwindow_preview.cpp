@@ -34,19 +34,19 @@ void MainWindow::loadPreviewSource(const QString &path)
     previewSourceModified_ = file.lastModified();
     previewSourceBytes_ = file.size();
     previewSource_ = PictureRendering::loadPicture(path, width, height, White, false, previewBox_->size());
-    if (previewSource_) shared_->pictureSize = previewSource_->ownSize;
+    if (previewSource_) shared_->setPictureSize(previewSource_->ownSize);
 }
 
 // The selected file's picture for the preview box as it is now: the one held where it is that file's, the
 // file is unchanged and the box has not outgrown it; else decoded again.
 void MainWindow::loadSelectedPreviewSource()
 {
-    const QString &path = shared_->currentFilePath;
+    const QString &path = shared_->currentFilePath();
     const QFileInfo file(path);
     if (previewSource_ && path == previewSourcePath_ && file.exists() &&
         file.lastModified() == previewSourceModified_ && file.size() == previewSourceBytes_ &&
         PictureRendering::servesBox(*previewSource_, previewBox_->size())) {
-        shared_->pictureSize = previewSource_->ownSize;
+        shared_->setPictureSize(previewSource_->ownSize);
         return;
     }
     previewSource_.reset();
@@ -61,8 +61,8 @@ void MainWindow::fitPictureIntoPreview()
 
 void MainWindow::showPictureSize()
 {
-    widthBox->setText(QString::number(shared_->pictureSize.width()));
-    heightBox->setText(QString::number(shared_->pictureSize.height()));
+    widthBox->setText(QString::number(shared_->pictureSize().width()));
+    heightBox->setText(QString::number(shared_->pictureSize().height()));
 }
 
 // The list keeps one entry selected while it has entries, as Windows' list box does: a click below
@@ -112,30 +112,32 @@ void MainWindow::showSelectedFile()
     showPictureSize();
     quickSizeBox->setEnabled(true);
     fullScreenAction->setEnabled(true);
-    shared_->previewFilePath = shared_->tagFilePath = shared_->currentFilePath = path;
+    shared_->setPreviewFilePath(path);
+    shared_->setTagFilePath(path);
+    shared_->setCurrentFilePath(path);
     fitPictureIntoPreview();
-    shared_->previewIndex = selectedIndex();
-    shownEntry_ = fileList_->model()->index(shared_->previewIndex, 0);
+    shared_->setPreviewIndex(selectedIndex());
+    shownEntry_ = fileList_->model()->index(shared_->previewIndex(), 0);
     // The entry shown again (clicked after stepping) keeps the text typed for it.
     if (!(shownAgain && hasUnsavedText())) showSelectedFileTag();
 }
 
 void MainWindow::stepPreview(int index)
 {
-    shared_->previewIndex = index;
+    shared_->setPreviewIndex(index);
     const QListWidgetItem *item = fileList_->item(index);
     const QString path = item ? item->text() : QString();
     loadPreviewSource(path);
-    shared_->previewFilePath = path;
+    shared_->setPreviewFilePath(path);
 }
 
 // "Previous picture" moves to the following entry, the first after the last; it leaves the size boxes.
 void MainWindow::showPreviousPicture()
 {
-    shared_->previewFilePath.clear();
+    shared_->setPreviewFilePath(QString());
     previewBox_->setPicture(std::nullopt);
     const int n = fileList_->count();
-    stepPreview(shared_->previewIndex == n - 1 ? 0 : shared_->previewIndex + 1);
+    stepPreview(shared_->previewIndex() == n - 1 ? 0 : shared_->previewIndex() + 1);
     fitPictureIntoPreview();
     if (selectedPath().isEmpty()) previewBox_->setPicture(std::nullopt);
 }
@@ -143,10 +145,10 @@ void MainWindow::showPreviousPicture()
 // "Next picture" moves to the preceding entry, the last before the first, and shows its size.
 void MainWindow::showNextPicture()
 {
-    shared_->previewFilePath.clear();
+    shared_->setPreviewFilePath(QString());
     previewBox_->setPicture(std::nullopt);
     const int n = fileList_->count();
-    const int index = shared_->previewIndex != 0 ? shared_->previewIndex - 1 : n - 1;
+    const int index = shared_->previewIndex() != 0 ? shared_->previewIndex() - 1 : n - 1;
     stepPreview(index);
     showPictureSize();
     fitPictureIntoPreview();
@@ -155,7 +157,7 @@ void MainWindow::showNextPicture()
 
 void MainWindow::viewFullScreen()
 {
-    if (!FullScreenView::openOn(shared_->previewFilePath))
+    if (!FullScreenView::openOn(shared_->previewFilePath()))
         MsgBox::show(
             QStringLiteral(" This version does not support viewing of a large picture. Please check for "
                            "latest version."),
@@ -168,15 +170,15 @@ void MainWindow::showTagRead(const ImageFile::TagRead &read, int tag)
     if (read.status == ImageFile::TagStatus::NotLoaded) return;
     tagText_->setText(read.status == ImageFile::TagStatus::Present ? read.text : QString());
     if (read.status == ImageFile::TagStatus::Present && tag == ImageFile::XPComment)
-        shared_->tagCommentText = read.text;
+        shared_->setTagCommentText(read.text);
 }
 
 void MainWindow::showSelectedFileTag()
 {
     const int tag = tagSelector_->chosenTag();
-    const ImageFile::TagRead read = ImageFile::readXpTag(shared_->tagFilePath, tag);
+    const ImageFile::TagRead read = ImageFile::readXpTag(shared_->tagFilePath(), tag);
     showTagRead(read, tag);
-    shownText_ = {shared_->tagFilePath, tag, read, tagText_->text()};
+    shownText_ = {shared_->tagFilePath(), tag, read, tagText_->text()};
 }
 
 // Choosing another tag, by a click, a key or an assistive tool, replaces the text. While the question about
@@ -228,7 +230,7 @@ bool MainWindow::saveText(const QString &path, int tag)
 
 bool MainWindow::saveTag()
 {
-    return saveText(shared_->tagFilePath, tagSelector_->chosenTag());
+    return saveText(shared_->tagFilePath(), tagSelector_->chosenTag());
 }
 
 // The imported text replaces the box's only once the user has had the say about an unsaved edit; it is

@@ -66,7 +66,7 @@ void RenameFileDialog::paintEvent(QPaintEvent *)
 
 void RenameFileDialog::showCurrentFile()
 {
-    const QString current = m_shared->currentFilePath;
+    const QString current = m_shared->currentFilePath();
     const PathParts parts = PathParts::of(current);
     m_extension = parts.extension;
     m_folderPath = parts.folder;
@@ -116,7 +116,7 @@ void RenameFileDialog::selectAllText(QLineEdit *box)
 // naming the file it stands for. An existing file is never replaced.
 void RenameFileDialog::save()
 {
-    const QString current = m_shared->currentFilePath;
+    const QString current = m_shared->currentFilePath();
     if (!isValidName(newFileName())) {
         MsgBox::show(QLatin1Char('"') + m_newPath + QStringLiteral("\" is not valid file name."),
                      MsgBox::OkOnly, Settings::ApplicationTitle, this);
@@ -137,7 +137,7 @@ void RenameFileDialog::save()
 void RenameFileDialog::replaceInFileList()
 {
     if (!m_hostWindow) return;
-    const QString current = m_shared->currentFilePath;
+    const QString current = m_shared->currentFilePath();
     m_host->removeCurrentFromList();
     m_host->fileList()->addItem(m_newPath);
     m_host->fileRenamed(current, m_newPath);

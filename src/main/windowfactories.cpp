@@ -62,7 +62,7 @@ void registerMainLibrary()
     Forms::registerFactory(Forms::Window::Settings, [] { return new SettingsWindow; });
     Forms::registerFactory(Forms::Window::FullScreen, FullScreenView::factory([] {
                                MainWindow *window = mainWindow();
-                               return window ? window->sharedState()->previewFilePath : QString();
+                               return window ? window->sharedState()->previewFilePath() : QString();
                            }));
     Forms::registerFactory(Forms::Window::DateTime, [] { return new DateTimeDialog(mainText()); });
     Forms::registerFactory(Forms::Window::FindReplace, [] { return new FindReplaceDialog(mainText()); });

@@ -69,7 +69,7 @@ CommentSearchWindow::CommentSearchWindow(std::shared_ptr<SharedState> shared, QW
                              TagOptionHeight);
     }
     tagSelector->choose(ImageFile::XPComment);
-    connect(tagSelector, &TagSelector::clicked, this, [this](int tag) { shared_->searchTag = tag; });
+    connect(tagSelector, &TagSelector::clicked, this, [this](int tag) { shared_->setSearchTag(tag); });
 
     searchButton = placed(new SchemeButton(this), QStringLiteral("searchButton"), 4680, 2880, 1335, 450);
     setUpSchemeButton(searchButton, 3, QStringLiteral("Search"));
@@ -146,7 +146,7 @@ void CommentSearchWindow::search()
     UnreadableNames::say(FolderScan::filesWithUnreadableNames(query.folder, query.includeSubfolders), this);
     if (!hits_.isEmpty()) {
         // The results window starts with the tag the search compared, clicked or not.
-        if (const int tag = tagSelector->chosenTag()) shared_->searchTag = tag;
+        if (const int tag = tagSelector->chosenTag()) shared_->setSearchTag(tag);
         Forms::show(Forms::Window::SearchResults);
         // Rebuilt here rather than on the activation asked for: a message box shown next may take the focus
         // before the window gets it, and the window would keep the hits of the search before.

@@ -36,7 +36,7 @@ SearchResultsWindow::SearchResultsWindow(std::shared_ptr<SharedState> shared, QW
         {"options", "Options", "", QStyle::SP_FileDialogInfoView},
     });
     // The tag last chosen on the comment search; none before any was clicked there.
-    tagSelector()->choose(m_shared->searchTag);
+    tagSelector()->choose(m_shared->searchTag());
 
     connect(grid(), &ThumbnailGrid::thumbnailClicked, this,
             [this](int index) { selectFile(index, grid()->tag(index)); });

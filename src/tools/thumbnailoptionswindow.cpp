@@ -29,7 +29,7 @@ ThumbnailOptionsWindow::ThumbnailOptionsWindow(std::shared_ptr<SharedState> shar
     m_okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 5025, 2700, 1155, 375);
     connect(m_okButton, &StyledButton::Click, this, &QWidget::close);
 
-    m_commentText->setText(m_shared->tagCommentText);
+    m_commentText->setText(m_shared->tagCommentText());
     showTagFilePicture();
 }
 
@@ -38,7 +38,7 @@ void ThumbnailOptionsWindow::showTagFilePicture()
 {
     const QSize box = m_pictureBox->size();
     const std::optional<PictureFile::ReducedPicture> picture =
-        PictureFile::loadReduced(m_shared->tagFilePath, [box](QSize ownSize) {
+        PictureFile::loadReduced(m_shared->tagFilePath(), [box](QSize ownSize) {
             return Thumbnails::decodeSize(ownSize, ownSize.scaled(box, Qt::KeepAspectRatio));
         });
     if (!picture) return;

@@ -324,10 +324,10 @@ void ThumbnailWindow::stopRebuild()
 void ThumbnailWindow::selectFile(int index, const QString &path)
 {
     m_tagText->setText(QString());
-    m_shared->tagCommentText.clear();
+    m_shared->setTagCommentText(QString());
     setStatusText(path);
     m_selectedIndex = index;
-    m_shared->tagFilePath = path;
+    m_shared->setTagFilePath(path);
     m_textSource = path;
     readTagIntoText(false);
 }
@@ -340,15 +340,15 @@ void ThumbnailWindow::showSelectedTag()
 void ThumbnailWindow::readTagIntoText(bool clearFirst)
 {
     const int tag = m_tagSelector->chosenTag();
-    const ImageFile::TagRead read = ImageFile::readXpTag(m_shared->tagFilePath, tag);
+    const ImageFile::TagRead read = ImageFile::readXpTag(m_shared->tagFilePath(), tag);
     if (read.status == ImageFile::TagStatus::NotLoaded) return;
     if (clearFirst) {
         m_tagText->setText(QString());
-        m_textSource = m_shared->tagFilePath;
+        m_textSource = m_shared->tagFilePath();
     }
     if (tag == 0 || read.status != ImageFile::TagStatus::Present) return;
     m_tagText->setText(read.text);
-    if (tag == ImageFile::XPComment) m_shared->tagCommentText = read.text;
+    if (tag == ImageFile::XPComment) m_shared->setTagCommentText(read.text);
 }
 
 void ThumbnailWindow::saveTag()
@@ -365,19 +365,19 @@ void ThumbnailWindow::saveTag()
         return;
     }
     // Another window may have chosen another tag file since the text was read: the text stays here.
-    if (m_shared->tagFilePath != m_textSource) {
+    if (m_shared->tagFilePath() != m_textSource) {
         MsgBox::show(QStringLiteral(" Nothing was saved: the text was read from %1, not from the file now "
                                     "chosen, %2.")
-                         .arg(m_textSource, m_shared->tagFilePath),
+                         .arg(m_textSource, m_shared->tagFilePath()),
                      MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
         return;
     }
-    TagSaving::saveOrSayWhy(m_shared->tagFilePath, tag, m_tagText->text(), this);
+    TagSaving::saveOrSayWhy(m_shared->tagFilePath(), tag, m_tagText->text(), this);
 }
 
 void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)
 {
-    m_shared->previewFilePath = path;
+    m_shared->setPreviewFilePath(path);
     if (!FullScreenView::openOn(path))
         MsgBox::show(failureMessage, MsgBox::OkOnly, Settings::ApplicationTitle, this);
 }

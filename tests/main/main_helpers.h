@@ -14,7 +14,7 @@
 #include <QStringList>
 
 class MainWindow;
-struct SharedState;
+class SharedState;
 class QListWidget;
 class QPlainTextEdit;
 class QWidget;

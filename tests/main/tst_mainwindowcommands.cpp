@@ -10,6 +10,7 @@
 #include "main/mainwindow.h"
 #include "main/renamefiledialog.h"
 #include "main/tagtextbox.h"
+#include "main/toolbaricons.h"
 #include "main_helpers.h"
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPalette>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -63,6 +65,21 @@ class TestMainWindowCommands : public QObject
 private slots:
     void init() { record(record_); }
     void cleanup() { reset(); }
+
+    // The toolbar's own pictures are drawn in the colour of the palette's button captions, light on a dark
+    // palette, and drawn anew, not enlarged, for a screen that shows two pixels for one: the Font picture's
+    // crossbar lies on row 14 of its 24.
+    void ownToolbarPicturesFollowThePaletteAndTheScale()
+    {
+        QPalette dark;
+        dark.setColor(QPalette::ButtonText, QColor(230, 231, 232));
+        const QIcon font = ToolbarIcons::icon("font", dark, 24);
+        for (qreal scale : {1.0, 2.0}) {
+            const QImage picture = font.pixmap(QSize(24, 24), scale).toImage();
+            QCOMPARE(picture.size(), QSize(24, 24) * scale);
+            QCOMPARE(picture.pixelColor(12 * scale, 14 * scale), QColor(230, 231, 232));
+        }
+    }
 
     // Each command, found by its toolbar key or its name, runs or says why it cannot: Save and the file
     // commands need a listed file, and a copy that did not arrive says so.

@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(window->detailsView()->topLevelItemCount(), listed.size());
         if (folder) QCOMPARE(window->detailsView()->topLevelItem(0)->text(0), QString("b.JPEG"));
         QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: %1").arg(listed.size()));
-        QCOMPARE(shared().currentFilePath, listed.value(0));
+        QCOMPARE(shared().currentFilePath(), listed.value(0));
         QCOMPARE(window->tagText()->isEnabled(), folder);
         QVERIFY(record_.messages.isEmpty());
     }
@@ -128,7 +128,7 @@ private slots:
         drop(window, {single, text, path("A"), pipe});
         QCOMPARE(Fixtures::entries(window->fileList()), QStringList{single} + inFolder + QStringList{pipe});
         QCOMPARE(window->selectedIndex(), 3);
-        QCOMPARE(shared().tagFilePath, pipe);
+        QCOMPARE(shared().tagFilePath(), pipe);
     }
 
     // Open lists the file, selects it and puts it on top of the four recent files, which a restart restores;

@@ -62,10 +62,10 @@ private slots:
         ImageFile::writeXpTag(files[4], ImageFile::XPTitle, "title of the selected file");
         window->selectFile(4);
         QTest::mouseClick(control<SchemeButton>(window, "previousPictureButton"), Qt::LeftButton);
-        QCOMPARE(shared().previewFilePath, files[0]);
+        QCOMPARE(shared().previewFilePath(), files[0]);
         QCOMPARE(sizeBoxes(window), QSize(14, 24));
         QCOMPARE(window->selectedIndex(), 4);
-        QCOMPARE(shared().tagFilePath, files[4]);
+        QCOMPARE(shared().tagFilePath(), files[4]);
 
         auto *title = control<QRadioButton>(window, "tagSelector2");
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(title);
@@ -123,7 +123,7 @@ private slots:
                           gesture == "ctrl" ? Qt::ControlModifier : Qt::NoModifier, where);
         QTRY_COMPARE(list->selectedItems().size(), 1);
         QCOMPARE(window->selectedIndex(), selected);
-        QCOMPARE(shared().tagFilePath, files[selected]);
+        QCOMPARE(shared().tagFilePath(), files[selected]);
         QCOMPARE(sizeBoxes(window), QSize(10 + selected, 20 + selected));
         if (gesture == "click") QCOMPARE(window->tagText()->toPlainText(), QString("tag of the file\nline"));
         // The tall picture fills the preview's height, centred on white.
@@ -235,7 +235,7 @@ private slots:
             seenWhenAsked << QString("%1 %2 %3 %4")
                                  .arg(window->selectedIndex())
                                  .arg(list->currentRow())
-                                 .arg(files.indexOf(shared().previewFilePath))
+                                 .arg(files.indexOf(shared().previewFilePath()))
                                  .arg(control<QRadioButton>(window, "tagSelector1")->isChecked());
             return answer;
         });
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(window->selectedIndex(), anotherEntry && goesOn ? 3 : 2);
         QTRY_COMPARE(list->currentRow(), window->selectedIndex());
         QCOMPARE(control<QRadioButton>(window, "tagSelector1")->isChecked(), !(gesture == "tag" && goesOn));
-        QCOMPARE(shared().tagFilePath, files[window->selectedIndex()]);
+        QCOMPARE(shared().tagFilePath(), files[window->selectedIndex()]);
     }
 
     // The closing question compares exactly, letter case and trailing blanks included, with the text as it

@@ -152,7 +152,7 @@ private slots:
         results->close();
         QVERIFY(unloaded(Forms::Window::SearchResults));
 
-        shared().searchTag = 0;
+        shared().setSearchTag(0);
         QWidget *unchosen = Forms::form(Forms::Window::SearchResults);
         unchosen->show();
         QVERIFY(QTest::qWaitForWindowExposed(unchosen));
@@ -236,10 +236,10 @@ private slots:
         if (escape == 2) QTest::keyPress(main_, Qt::Key_Escape);
         QVERIFY(activate(results));
         if (!escape) {
-            QTRY_COMPARE(shared().tagFilePath, photos_[0]);
+            QTRY_COMPARE(shared().tagFilePath(), photos_[0]);
         } else {
             QCoreApplication::processEvents();
-            QCOMPARE(shared().tagFilePath, photos_[2]);
+            QCOMPARE(shared().tagFilePath(), photos_[2]);
         }
         QCOMPARE(results->selectedThumbnailIndex(), escape ? 1 : 0);
         if (escape == 2) QTest::keyRelease(main_, Qt::Key_Escape);

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(percents, QList<int>({12, 25, 38, 50, 62, 75, 88, 100}));
         QCOMPARE(counts, QStringList(8, "Total Files: 8"));
         QCOMPARE(count(), QString("Total Files: 7"));
-        QCOMPARE(shared().tagCommentText, QString("first"));
+        QCOMPARE(shared().tagCommentText(), QString("first"));
 
         const QString &b = files[1];
         auto *save = control<SchemeButton>(viewer, "saveButton");
@@ -102,12 +102,12 @@ private slots:
         QVERIFY(ImageFile::changesOnlyTag(before, contentOf(b), ImageFile::XPTitle, "Harbour\r\nat dawn"));
 
         // The text never goes into a file another window chose meanwhile.
-        shared().tagFilePath = files[0];
+        shared().setTagFilePath(files[0]);
         const QByteArray a = contentOf(files[0]);
         emit save->Click();
         QCOMPARE(contentOf(files[0]), a);
         QCOMPARE(record_.messages.size(), 1);
-        shared().tagFilePath = b;
+        shared().setTagFilePath(b);
 
         // A tag chosen without a click (the keyboard, an assistive tool) is read in before Save can write.
         selector(1)->setChecked(true);
@@ -192,13 +192,13 @@ private slots:
     // The options window shows the shared state of the moment it opens, and OK closes it.
     void optionsShowTheStateOfTheMomentTheyOpen()
     {
-        shared().tagCommentText = "Beach\r\nat noon";
-        shared().tagFilePath = pictures({"a.jpg"})[0];
+        shared().setTagCommentText("Beach\r\nat noon");
+        shared().setTagFilePath(pictures({"a.jpg"})[0]);
         QPointer options =
             qobject_cast<ThumbnailOptionsWindow *>(Forms::form(Forms::Window::ThumbnailOptions));
         QVERIFY(options);
         options->show();
-        shared().tagCommentText = "read later";
+        shared().setTagCommentText("read later");
         QCOMPARE(options->commentText()->text(), "Beach\r\nat noon");
         QVERIFY(options->pictureBox()->picture().has_value());
         emit control<StyledButton>(options, "okButton")->Click();

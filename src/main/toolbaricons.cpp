@@ -1,18 +1,21 @@
-// drawtoolbaricons: draws the main window's toolbar pictures as 24 x 24 PNGs into the folder given, at build
-// time; they stand in where the desktop's icon theme has no picture of that name.
-#include <QDir>
-#include <QGuiApplication>
+// ToolbarIcons: the main window's own toolbar pictures, drawn on a grid of 24 x 24 at the size asked for.
+#include "main/toolbaricons.h"
+
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
+#include <QPixmap>
 
-#include <cstdio>
+#include <algorithm>
+
 #include <functional>
 
+namespace ToolbarIcons {
 namespace {
 
-constexpr int Size = 24;
-const QColor Outline(60, 60, 60);
+constexpr int Grid = 24;
 const QColor FolderYellow(240, 196, 80);
 const QColor Blue(52, 101, 164);
 const QColor Green(78, 154, 6);
@@ -23,9 +26,9 @@ QPen pen(const QColor &color, double width = 1.5)
     return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void folder(QPainter &p)
+void folder(QPainter &p, const QColor &outline)
 {
-    p.setPen(pen(Outline, 1));
+    p.setPen(pen(outline, 1));
     p.setBrush(FolderYellow);
     QPainterPath path;
     path.moveTo(2.5, 6.5);
@@ -38,25 +41,25 @@ void folder(QPainter &p)
     p.drawPath(path);
 }
 
-void addFolder(QPainter &p)
+void addFolder(QPainter &p, const QColor &outline)
 {
-    folder(p);
+    folder(p, outline);
     p.setPen(pen(Green, 2.5));
     p.drawLine(QPointF(16, 11), QPointF(16, 19));
     p.drawLine(QPointF(12, 15), QPointF(20, 15));
 }
 
-void openFile(QPainter &p)
+void openFile(QPainter &p, const QColor &outline)
 {
-    folder(p);
+    folder(p, outline);
     // The open flap, tilted forward.
     p.setBrush(FolderYellow.lighter(115));
     p.drawPolygon(QPolygonF{{5.5, 11.5}, {23.0, 11.5}, {19.5, 19.5}, {2.5, 19.5}});
 }
 
-void thumbnails(QPainter &p)
+void thumbnails(QPainter &p, const QColor &outline)
 {
-    p.setPen(pen(Outline, 1));
+    p.setPen(pen(outline, 1));
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column) {
             const QRectF tile(2.5 + column * 10, 2.5 + row * 10, 9, 9);
@@ -68,17 +71,17 @@ void thumbnails(QPainter &p)
         }
 }
 
-void font(QPainter &p)
+void font(QPainter &p, const QColor &outline)
 {
-    p.setPen(pen(Outline, 2.5));
+    p.setPen(pen(outline, 2.5));
     p.drawLine(QPointF(4, 21), QPointF(12, 3));
     p.drawLine(QPointF(12, 3), QPointF(20, 21));
     p.drawLine(QPointF(7.5, 14), QPointF(16.5, 14));
 }
 
-void save(QPainter &p)
+void save(QPainter &p, const QColor &outline)
 {
-    p.setPen(pen(Outline, 1));
+    p.setPen(pen(outline, 1));
     p.setBrush(Blue);
     p.drawPolygon(QPolygonF{{3.5, 3.5}, {18.5, 3.5}, {20.5, 5.5}, {20.5, 20.5}, {3.5, 20.5}});
     p.setBrush(Qt::white);
@@ -87,9 +90,9 @@ void save(QPainter &p)
     p.drawRect(QRectF(7.5, 13.5, 9, 7));
 }
 
-void clear(QPainter &p)
+void clear(QPainter &p, const QColor &outline)
 {
-    p.setPen(pen(Outline, 1));
+    p.setPen(pen(outline, 1));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(4.5, 2.5, 13, 18));
     p.setPen(pen(QColor(136, 138, 133), 1));
@@ -100,16 +103,16 @@ void clear(QPainter &p)
     p.drawLine(QPointF(20, 13), QPointF(13, 20));
 }
 
-void search(QPainter &p)
+void search(QPainter &p, const QColor &outline)
 {
-    p.setPen(pen(Outline, 2));
+    p.setPen(pen(outline, 2));
     p.setBrush(QColor(220, 235, 250));
     p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
-    p.setPen(pen(Outline, 3.5));
+    p.setPen(pen(outline, 3.5));
     p.drawLine(QPointF(15, 15), QPointF(21, 21));
 }
 
-void help(QPainter &p)
+void help(QPainter &p, const QColor &)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Blue);
@@ -128,28 +131,28 @@ void help(QPainter &p)
 
 } // namespace
 
-int main(int argc, char *argv[])
+QIcon icon(const QString &name, const QPalette &palette, int size)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: drawtoolbaricons FOLDER\n");
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    folder.mkpath(QStringLiteral("."));
-    const std::pair<const char *, std::function<void(QPainter &)>> pictures[] = {
+    const std::pair<const char *, std::function<void(QPainter &, const QColor &)>> pictures[] = {
         {"folder", addFolder}, {"thumb", thumbnails}, {"font", font},     {"open", openFile},
         {"save", save},        {"remove", clear},     {"search", search}, {"help", help},
     };
-    for (const auto &[name, draw] : pictures) {
-        QImage image(Size, Size, QImage::Format_ARGB32_Premultiplied);
+    const auto picture = std::find_if(std::begin(pictures), std::end(pictures),
+                                      [&name](const auto &p) { return name == QLatin1String(p.first); });
+    if (picture == std::end(pictures)) return QIcon();
+    QIcon icon;
+    // A screen that shows two pixels for one takes the larger picture, which is drawn, not enlarged.
+    for (int scale : {1, 2}) {
+        QImage image(size * scale, size * scale, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter);
+        painter.scale(double(size * scale) / Grid, double(size * scale) / Grid);
+        picture->second(painter, palette.color(QPalette::ButtonText));
         painter.end();
-        if (!image.save(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png")))) return 1;
+        icon.addPixmap(QPixmap::fromImage(image));
     }
-    return 0;
+    return icon;
 }
+
+} // namespace ToolbarIcons
