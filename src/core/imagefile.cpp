@@ -832,6 +832,15 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
     HeaderEdit edit = editHeader(path, tag, text);
     // A file that could not be opened for want of a descriptor is begun once the writes in flight are done.
     if (edit.failure == TagWriteFailure::TooManyOpen && !m_slots.empty()) return false;
+    // A batch follows no link that another user made, and writes only the file that the way checked leads to.
+    struct stat reached;
+    if (edit.failure == TagWriteFailure::None) {
+        if (RegularFile::meetsForeignLink(path, &reached))
+            edit.failure = TagWriteFailure::ForeignLink;
+        else if (reached.st_dev != edit.file->version().device ||
+                 reached.st_ino != edit.file->version().inode)
+            edit.failure = TagWriteFailure::Changed; // a link was put on the way since the file was opened
+    }
     if (edit.failure == TagWriteFailure::None) {
         const RegularFile::Version &version = edit.file->version();
         // A second name of a file in flight (a symlink) is written once the first is renamed in.
