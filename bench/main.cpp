@@ -171,9 +171,12 @@ int batchEdit(const QString &folder, int tag, const QString &text)
     const qsizetype prefix = FolderScan::withTrailingSlash(folder).size();
     while (!run.atEnd()) {
         const QString path = run.nextPath();
+        const qsizetype passedOver = run.foreignLinks();
         const bool written = run.writeNext(tag, text);
-        printRow(escaped(path.mid(prefix)) +
-                 (written ? QLatin1String("\twritten") : QLatin1String("\tfailed")));
+        const char *outcome = run.foreignLinks() > passedOver ? "passed over"
+                              : written                       ? "written"
+                                                              : "failed";
+        printRow(escaped(path.mid(prefix)) + u'\t' + QLatin1String(outcome));
         std::fflush(stdout);
     }
     printTiming(run.count(), timer);

@@ -156,7 +156,8 @@ bool copyTail(int fd, const FileContent &content)
     off_t from = off_t(content.tailOffset);
     qint64 left = content.tailSize;
     const qint64 to = content.head.size();
-    const qint64 block = cloneAlignment(content.tailDescriptor);
+    const qint64 block =
+        content.cloneBlock >= 0 ? content.cloneBlock : cloneAlignment(content.tailDescriptor);
     if (block > 0 && left > block && (to - from) % block == 0) {
         const qint64 lead = (block - from % block) % block;
         if (!copyBytes(fd, content.tailDescriptor, from, lead)) return false;
@@ -275,6 +276,11 @@ void syncFolder(const QByteArray &folder)
 // The names of a file's extended attributes, NUL-separated; empty where the file system keeps none.
 std::optional<QByteArray> attributeNames(const std::function<ssize_t(char *, size_t)> &list)
 {
+    // Most files have none or a few: one call where they fit.
+    char few[1024];
+    if (const ssize_t got = list(few, sizeof few); got >= 0) return QByteArray(few, got);
+    if (errno == ENOTSUP) return QByteArray();
+    if (errno != ERANGE) return std::nullopt;
     for (;;) {
         const ssize_t size = list(nullptr, 0);
         if (size < 0) return errno == ENOTSUP ? std::optional(QByteArray()) : std::nullopt;
@@ -357,9 +363,9 @@ ReplacementSteps replacementSteps(const QByteArray &name, const struct stat &st,
                 // symlink in its place) stays; and a file deleted or renamed meanwhile must not come back.
                 struct stat now;
                 if (::lstat(name.constData(), &now) != 0) return failureOf(errno);
+                // The same version has the same mode: a change of mode changes the status change time.
                 if (!S_ISREG(now.st_mode) || !(RegularFile::Version::of(now) == expected))
                     return WriteFailure::Changed;
-                if (!mayWrite(name, now)) return WriteFailure::ReadOnly;
                 return ::rename(temporary.constData(), name.constData()) == 0 ? WriteFailure::None
                                                                               : failureOf(errno);
             }};
@@ -371,11 +377,14 @@ std::optional<ReplacementSteps> replacementOf(const QString &path,
                                               const std::optional<RegularFile::Version> &read,
                                               QString &target, WriteFailure &failure)
 {
-    target = QFileInfo(path).canonicalFilePath();
-    const QByteArray name = QFile::encodeName(target);
+    // A path that names no symlink is its own target: one lstat, no resolution of each of its folders.
+    QByteArray name = QFile::encodeName(path);
     struct stat st;
+    const bool direct = !name.isEmpty() && ::lstat(name.constData(), &st) == 0 && !S_ISLNK(st.st_mode);
+    target = direct ? QFileInfo(path).absoluteFilePath() : QFileInfo(path).canonicalFilePath();
+    name = QFile::encodeName(target);
     failure = WriteFailure::None;
-    if (target.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (target.isEmpty() || (!direct && ::stat(name.constData(), &st) != 0) || !S_ISREG(st.st_mode))
         failure = WriteFailure::Vanished;
     else if (read && !(RegularFile::Version::of(st) == *read))
         failure = WriteFailure::Changed;
@@ -394,7 +403,10 @@ qint64 cloneAlignment(int descriptor)
         return 0;
     RefusedClones &refused = refusedClones();
     const std::lock_guard lock(refused.mutex);
-    return refused.fileSystems.count(fileSystemOf(descriptor)) ? 0 : qint64(fs.f_bsize);
+    if (refused.fileSystems.empty()) return qint64(fs.f_bsize);
+    struct stat st;
+    if (::fstat(descriptor, &st) != 0) return 0;
+    return refused.fileSystems.count({st.st_dev, quint64(fs.f_type)}) ? 0 : qint64(fs.f_bsize);
 }
 
 PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,

@@ -36,6 +36,7 @@ struct FileContent
     int tailDescriptor = -1;
     qint64 tailOffset = 0;
     qint64 tailSize = 0;
+    qint64 cloneBlock = -1; // cloneAlignment(tailDescriptor) where already asked, else -1
 };
 
 // The block size of the file system the open file lies on where it shares blocks between files (XFS,

@@ -138,6 +138,14 @@ public:
         }
     }
     QByteArrayView exif(const JpegLayout &) const { return m_exif; }
+    // The file's first n bytes, from the window where it holds them.
+    std::optional<QByteArray> leading(qint64 n)
+    {
+        if (m_start == 0 && n <= m_window.size()) return m_window.first(n);
+        QByteArray bytes(n, Qt::Uninitialized);
+        if (m_file.readAt(0, bytes.data(), n) != n) return std::nullopt;
+        return bytes;
+    }
     QByteArrayView header()
     {
         const qint64 n = std::min<qint64>(size(), ReadAhead);
@@ -643,10 +651,11 @@ struct HeaderEdit
     QByteArray header;
     QByteArray updated;
     TagWriteFailure failure = TagWriteFailure::None;
+    qint64 cloneBlock = -1; // the file system's, where it was asked
 
     FileContent content() const
     {
-        return {updated, file->descriptor(), header.size(), file->size() - header.size()};
+        return {updated, file->descriptor(), header.size(), file->size() - header.size(), cloneBlock};
     }
     // The check of the new header as read back.
     PendingWrite::Verify verifier(int tag, const QString &text) const
@@ -695,14 +704,15 @@ HeaderEdit editHeader(const QString &path, int tag, const QString &text,
     FileSource source(file);
     const JpegLayout layout = walkMarkers(source);
     if (!layout.wellFormed) return fail(TagWriteFailure::NotJpeg);
-    edit.header = QByteArray(layout.headerEnd, Qt::Uninitialized);
-    if (file.readAt(0, edit.header.data(), edit.header.size()) != edit.header.size())
-        return fail(TagWriteFailure::WriteError);
+    std::optional<QByteArray> header = source.leading(layout.headerEnd);
+    if (!header) return fail(TagWriteFailure::WriteError);
+    edit.header = std::move(*header);
     TagWriteFailure failure = TagWriteFailure::None;
     std::optional<QByteArray> updated = withXpTag(edit.header, tag, text, &failure);
     if (!updated) return fail(failure);
     edit.updated = std::move(*updated);
-    if (const qint64 block = cloneBlock ? *cloneBlock : cloneAlignment(file.descriptor()))
+    if (!cloneBlock) edit.cloneBlock = cloneAlignment(file.descriptor());
+    if (const qint64 block = cloneBlock ? *cloneBlock : edit.cloneBlock)
         alignForClone(edit.updated, edit.header.size(), block);
     return edit;
 }
@@ -822,6 +832,15 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
     HeaderEdit edit = editHeader(path, tag, text);
     // A file that could not be opened for want of a descriptor is begun once the writes in flight are done.
     if (edit.failure == TagWriteFailure::TooManyOpen && !m_slots.empty()) return false;
+    // A batch follows no link that another user made, and writes only the file that the way checked leads to.
+    struct stat reached;
+    if (edit.failure == TagWriteFailure::None) {
+        if (RegularFile::meetsForeignLink(path, &reached))
+            edit.failure = TagWriteFailure::ForeignLink;
+        else if (reached.st_dev != edit.file->version().device ||
+                 reached.st_ino != edit.file->version().inode)
+            edit.failure = TagWriteFailure::Changed; // a link was put on the way since the file was opened
+    }
     if (edit.failure == TagWriteFailure::None) {
         const RegularFile::Version &version = edit.file->version();
         // A second name of a file in flight (a symlink) is written once the first is renamed in.

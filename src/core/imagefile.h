@@ -72,6 +72,7 @@ enum class TagWriteFailure {
     TooManyOpen, // the program (or the whole system) has as many files open as it may
     WriteError,  // the disk refused the bytes or the written file did not read back as it should
     Changed,     // another program changed or replaced the file while it was being written
+    ForeignLink, // a batch reaches the file through a symlink that another user made: it is not followed
 };
 struct TagWriteResult
 {
@@ -93,7 +94,8 @@ TagWriteResult writeXpTag(const QString &path, int tag, const QString &text,
 // on a small pool of threads; finishOldest() waits for the oldest write begun and gives its file the new
 // content, so the files take their new content strictly in the order begun, each only once its own data are
 // on the disk, and each as writeXpTag would. Discarded or destroyed, it waits for the syncs in flight and
-// renames nothing more: those files stay as they were.
+// renames nothing more: those files stay as they were. A file reached through a symlink that another user
+// made (RegularFile::meetsForeignLink) is not written: its write finishes with ForeignLink.
 class TagWrites
 {
 public:

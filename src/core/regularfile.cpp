@@ -1,10 +1,14 @@
-// RegularFile: POSIX reads of regular files only, opened so that a FIFO never blocks and nothing else is read.
+// RegularFile: POSIX reads of regular files only: a FIFO never blocks, and nothing else is read.
 #include "core/regularfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <iterator>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +80,47 @@ std::optional<QByteArray> Reader::readAll() const
 std::optional<QByteArray> readAll(const QString &path)
 {
     return Reader(path).readAll();
+}
+
+bool meetsForeignLink(const QString &path, struct stat *reached)
+{
+    constexpr int MostLinks = 40; // as the kernel allows
+    // The parts still to walk, the next one last; walked, the folders reached so far, links resolved.
+    QByteArrayList ahead = QFile::encodeName(QFileInfo(path).absoluteFilePath()).split('/');
+    std::reverse(ahead.begin(), ahead.end());
+    QByteArray walked;
+    int links = 0;
+    while (!ahead.isEmpty()) {
+        const QByteArray part = ahead.takeLast();
+        if (part.isEmpty() || part == ".") continue;
+        if (part == "..") {
+            walked.truncate(std::max<qsizetype>(0, walked.lastIndexOf('/')));
+            continue;
+        }
+        const QByteArray next = walked + '/' + part;
+        struct stat st;
+        if (::lstat(next.constData(), &st) != 0) {
+            if (reached) *reached = {}; // nothing there: no link to follow
+            return false;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            walked = next;
+            continue;
+        }
+        struct stat folder;
+        if (::stat(walked.isEmpty() ? "/" : walked.constData(), &folder) != 0 ||
+            (st.st_uid != ::geteuid() && st.st_uid != folder.st_uid) || ++links > MostLinks)
+            return true;
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t size = ::readlink(next.constData(), target.data(), target.size());
+        if (size < 0) return true; // replaced meanwhile: walked again by a later write
+        target.truncate(size);
+        if (target.startsWith('/')) walked.clear();
+        const QByteArrayList parts = target.split('/');
+        std::copy(parts.crbegin(), parts.crend(), std::back_inserter(ahead));
+    }
+    if (reached && ::stat(walked.isEmpty() ? "/" : walked.constData(), reached) != 0) *reached = {};
+    return false;
 }
 
 } // namespace RegularFile

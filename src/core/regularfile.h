@@ -70,4 +70,10 @@ private:
 // The whole content of a regular file; nothing when it cannot be read or is too large to hold in memory.
 std::optional<QByteArray> readAll(const QString &path);
 
+// Whether the way to path meets a symlink that neither this user nor the owner of the folder holding it
+// owns (the rule the kernel applies to links in sticky folders, here in every folder), or more links than
+// a path may pass: a folder run follows no link that another user planted. Where it meets none, reached
+// (when given) holds what the path leads to (its inode 0 where nothing is there).
+bool meetsForeignLink(const QString &path, struct stat *reached = nullptr);
+
 } // namespace RegularFile

@@ -35,7 +35,8 @@ inline StyledButton *addButton(QWidget *parent, const QString &name, const QStri
 
 // A command button of the colour-scheme kind as the windows set it up: its button type and caption in the
 // system colour scheme, with the arrow pointer. Every other property keeps what a new button has.
-inline SchemeButton *setUpSchemeButton(SchemeButton *button, int type, const QString &caption)
+inline SchemeButton *setUpSchemeButton(SchemeButton *button, SchemeButtonType::Type type,
+                                       const QString &caption)
 {
     button->setButtonType(type);
     button->setCaption(caption);

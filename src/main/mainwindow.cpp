@@ -88,7 +88,7 @@ QImage arrowPicture(bool pointsLeft)
 // they stay disabled until the list has pictures to step through.
 void setUpSteppingButton(SchemeButton *button, bool pointsLeft)
 {
-    DialogControls::setUpSchemeButton(button, 3, QString());
+    DialogControls::setUpSchemeButton(button, SchemeButtonType::Gradient, QString());
     button->setMaskColor(0xFFFFFF);
     button->setPictureNormal(arrowPicture(pointsLeft));
     button->setEnabled(false);
@@ -207,7 +207,7 @@ void MainWindow::createControls()
     keepAspectBox = place(new QCheckBox(QStringLiteral("Maintain aspect ratio"), newSizeFrame),
                           "keepAspectBox", KeepAspectBoxPlace);
     resizeButton = place(new SchemeButton(newSizeFrame), "resizeButton", ResizeButtonPlace);
-    DialogControls::setUpSchemeButton(resizeButton, 4, QStringLiteral("Resize"));
+    DialogControls::setUpSchemeButton(resizeButton, SchemeButtonType::LightPanel, QStringLiteral("Resize"));
 
     editFrame = groupBox(client, "editFrame", " Edit ", EditFramePlace);
     tagText_ = place(new TagTextBox(editFrame), "tagText", TagTextPlace);

@@ -228,9 +228,11 @@ bool MainWindow::saveText(const QString &path, int tag)
     return true;
 }
 
+// Into the file the text box's text came from, the selected one: a thumbnail window may have chosen another
+// tag file since.
 bool MainWindow::saveTag()
 {
-    return saveText(shared_->tagFilePath(), tagSelector_->chosenTag());
+    return saveText(shownText_.path, tagSelector_->chosenTag());
 }
 
 // The imported text replaces the box's only once the user has had the say about an unsaved edit; it is

@@ -37,11 +37,11 @@ SettingsWindow::SettingsWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
     includeSubfoldersBox_ = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
                                    QStringLiteral("includeSubfoldersBox"), 240, 1560, 3000, 300);
     okButton = placed(new SchemeButton(this), QStringLiteral("okButton"), 2580, 2280, 1275, 450);
-    setUpSchemeButton(okButton, 3, QStringLiteral("OK"));
+    setUpSchemeButton(okButton, SchemeButtonType::Gradient, QStringLiteral("OK"));
     // OK keeps a Value of True, which shows nothing on a button that is no toggle.
     okButton->setValue(true);
     cancelButton = placed(new SchemeButton(this), QStringLiteral("cancelButton"), 3960, 2280, 1275, 450);
-    setUpSchemeButton(cancelButton, 3, QStringLiteral("Cancel"));
+    setUpSchemeButton(cancelButton, SchemeButtonType::Gradient, QStringLiteral("Cancel"));
 
     connect(includeSubfoldersBox_, &QCheckBox::clicked, this, &SettingsWindow::storeSubfolderOption);
     connect(browseButton, &StyledButton::Click, this, &SettingsWindow::browseForStartupFolder);

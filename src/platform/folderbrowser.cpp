@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
 
 namespace FolderBrowser {
@@ -309,13 +310,16 @@ void FolderBrowseDialog::startNaming(const QString &path)
 void FolderBrowseDialog::placeNameEditor()
 {
     if (!m_nameEditor) return;
-    const QRect row = m_tree->visualRect(m_model.index(m_namedFolder));
+    const QModelIndex index = m_model.index(m_namedFolder);
+    QStyleOptionViewItem option;
+    option.initFrom(m_tree);
+    option.rect = m_tree->visualRect(index);
     // While the model has the folder out of its rows, the editor stays where it was.
-    if (!row.isValid()) return;
-    const int icon = m_tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_tree) + 4;
-    const int right = std::max(row.left() + icon + m_nameEditor->fontMetrics().averageCharWidth() * 24,
-                               m_tree->viewport()->width() - 2);
-    m_nameEditor->setGeometry(QRect(QPoint(row.left() + icon, row.top()), QPoint(right, row.bottom())));
+    if (!option.rect.isValid()) return;
+    const int icon = m_tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_tree);
+    option.decorationSize = m_tree->iconSize().isValid() ? m_tree->iconSize() : QSize(icon, icon);
+    // Over the name's own place, as the tree's item editor would lie.
+    m_tree->itemDelegate()->updateEditorGeometry(m_nameEditor, option, index);
 }
 
 void FolderBrowseDialog::finishNaming(bool rename)

@@ -49,6 +49,8 @@ QString whyNotWritten(ImageFile::TagWriteFailure failure, const QString &path)
         return QStringLiteral("the disk is full");
     case TooManyOpen:
         return QStringLiteral("too many files are open at once");
+    case ForeignLink:
+        return QStringLiteral("it is a link that another user made");
     case WriteError:
     case None:
         break;

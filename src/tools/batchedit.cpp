@@ -12,6 +12,12 @@ QStringList listFiles(const QString &folder, int subfolders)
     return BatchFiles::jpegFiles(folder, FolderScan::withTrailingSlash(folder), subfolders);
 }
 
+QString foreignLinksNote(qsizetype count)
+{
+    if (count == 1) return QStringLiteral("1 file was left out because it is a link that another user made.");
+    return QStringLiteral("%1 files were left out because they are links that other users made.").arg(count);
+}
+
 bool Run::writeNext(int tag, const QString &text)
 {
     if (atEnd()) return false;
@@ -28,8 +34,10 @@ bool Run::writeNext(int tag, const QString &text)
         while (begun_ < files_.size() && writes_.begin(files_.at(begun_), tag, text))
             ++begun_;
         const ImageFile::TagWriteResult result = writes_.finishOldest();
-        written = bool(result);
-        failure_ = result.failure;
+        const bool passedOver = result.failure == ImageFile::TagWriteFailure::ForeignLink;
+        foreignLinks_ += passedOver ? 1 : 0;
+        written = result || passedOver;
+        failure_ = passedOver ? ImageFile::TagWriteFailure::None : result.failure;
     }
     if (written)
         ++next_;

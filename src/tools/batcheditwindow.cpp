@@ -162,12 +162,16 @@ void BatchEditWindow::writeNextFile()
     // the run got, and can be used again.
     // The tag is read for every file: a change during the run applies to the files after it.
     if (!run->writeNext(tagSelector->chosenTag(), tagText->text())) {
-        reportFailure(run->nextPath(), run->failure(), index, run->count());
+        reportFailure(run->nextPath(), run->failure(), index - run->foreignLinks(), run->count());
         return;
     }
     if (run->atEnd()) {
+        const qsizetype foreignLinks = run->foreignLinks();
         run.reset();
         setRunning(false);
+        if (foreignLinks > 0)
+            MsgBox::show(BatchEdit::foreignLinksNote(foreignLinks), MsgBox::OkOnly | MsgBox::Information,
+                         Settings::ApplicationTitle, this);
         UnreadableNames::say(unreadableNames, this);
         return;
     }

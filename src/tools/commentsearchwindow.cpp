@@ -46,7 +46,7 @@ CommentSearchWindow::CommentSearchWindow(std::shared_ptr<SharedState> shared, QW
     folderBox = placed(new QLineEdit(searchPathFrame), QStringLiteral("folderBox"), 120, 360, 4455, 330);
     browseButton =
         placed(new SchemeButton(searchPathFrame), QStringLiteral("browseButton"), 4680, 330, 1095, 390);
-    setUpSchemeButton(browseButton, 3, QStringLiteral("Browse"));
+    setUpSchemeButton(browseButton, SchemeButtonType::Gradient, QStringLiteral("Browse"));
     rememberFolderBox = placed(new QCheckBox(QStringLiteral("Remember search path"), searchPathFrame),
                                QStringLiteral("rememberFolderBox"), 120, 780, 3000, 300);
 
@@ -72,7 +72,7 @@ CommentSearchWindow::CommentSearchWindow(std::shared_ptr<SharedState> shared, QW
     connect(tagSelector, &TagSelector::clicked, this, [this](int tag) { shared_->setSearchTag(tag); });
 
     searchButton = placed(new SchemeButton(this), QStringLiteral("searchButton"), 4680, 2880, 1335, 450);
-    setUpSchemeButton(searchButton, 3, QStringLiteral("Search"));
+    setUpSchemeButton(searchButton, SchemeButtonType::Gradient, QStringLiteral("Search"));
     // Shown in the window rather than hidden below it, so that the settings window can be reached.
     searchSettingsButton = addButton(this, QStringLiteral("searchSettingsButton"),
                                      QStringLiteral("Search Settings"), 4440, 4140, 1575, 450);

@@ -141,7 +141,7 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
     m_saveButton = new SchemeButton(parent);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     // Save is the colour-scheme button type of the windows' command buttons.
-    DialogControls::setUpSchemeButton(m_saveButton, 4, QStringLiteral("Save"));
+    DialogControls::setUpSchemeButton(m_saveButton, SchemeButtonType::LightPanel, QStringLiteral("Save"));
     m_saveButton->setFixedSize(twips(SaveWidth, SaveHeight));
     connect(m_saveButton, &SchemeButton::Click, this, &ThumbnailWindow::saveTag);
     row->addWidget(m_saveButton, 0, Qt::AlignVCenter);
@@ -234,7 +234,7 @@ void ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList
     m_rebuild.reset(new Rebuild{paths, tags, steps, {}});
     ++m_rebuilds;
     // The window's events run once before the count.
-    later(&ThumbnailWindow::countFiles)();
+    later (&ThumbnailWindow::countFiles)();
 }
 
 std::function<void()> ThumbnailWindow::later(void (ThumbnailWindow::*step)())
@@ -276,7 +276,7 @@ void ThumbnailWindow::showFileProgress()
         if (!m_rebuild || run != m_rebuilds) return;
         if (!goOn) return finishRebuild();
     }
-    later(&ThumbnailWindow::takeThumbnail)();
+    later (&ThumbnailWindow::takeThumbnail)();
 }
 
 void ThumbnailWindow::takeThumbnail()

@@ -55,7 +55,8 @@ private slots:
 
     // "Previous picture" moves to the following entry, wrapping around, without changing the selected file:
     // the tag an assistive tool's Toggle chooses is read from the file that Save then writes, in the bytes
-    // Windows writes (UTF-16LE, ended by a null), and closing compares with that file's tag.
+    // Windows writes (UTF-16LE, ended by a null), also after another window chose another tag file, and
+    // closing compares with that file's tag.
     void steppingKeepsTheSelectedFile()
     {
         ImageFile::writeXpTag(files[0], ImageFile::XPTitle, "title of the shown file");
@@ -74,6 +75,8 @@ private slots:
         QVERIFY(title->isChecked());
         QCOMPARE(window->tagText()->text(), QString("title of the selected file"));
         window->tagText()->setPlainText("new title\nÄ");
+        // A thumbnail window choosing another tag file meanwhile does not take the text there.
+        shared().setTagFilePath(files[0]);
         control<QAction>(window, "saveAction")->trigger();
         const char16_t written[] = u"new title\r\nÄ";
         QVERIFY(TestFiles::contentOf(files[4]).contains(

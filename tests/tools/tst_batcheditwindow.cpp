@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace MainWindowFixture;
 using TestFiles::contentOf;
 
@@ -106,6 +109,35 @@ private slots:
         QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPTitle).text, "new title");
         QCOMPARE(contentOf(files[1]) + contentOf(files[2]), untouched);
         QVERIFY(enabled(window, "cancelButton") && !enabled(window, "stopButton"));
+    }
+
+    // In a folder anyone may write, a run follows a symlink made by this user or by the folder's owner, and
+    // passes over one that another user planted there (to a private picture outside it): the end of the run
+    // says how many it passed over.
+    void passesOverLinksThatAnotherUserMade()
+    {
+        if (::geteuid() != 0) QSKIP("needs root, to give links to other users");
+        constexpr uid_t FolderOwner = 1234, Stranger = 4321;
+        const QStringList targets =
+            pictures({"private/mine.jpg", "private/owners.jpg", "private/planted.jpg"});
+        const QStringList files = pictures({"shared/a.jpg"});
+        const QByteArray shared = QFile::encodeName(path("shared")), planted = contentOf(targets[2]);
+        QVERIFY(::chmod(shared.constData(), 0777) == 0 && ::chown(shared.constData(), FolderOwner, 0) == 0);
+        for (const auto &[name, owner] :
+             {std::pair("mine.jpg", ::geteuid()), std::pair("owners.jpg", FolderOwner),
+              std::pair("planted.jpg", Stranger)}) {
+            const QByteArray link = shared + '/' + name;
+            QVERIFY(::symlink(QByteArray("../private/") + name, link.constData()) == 0);
+            QVERIFY(::lchown(link.constData(), owner, 0) == 0);
+        }
+        QWidget *window = startOn(path("shared"));
+        QVERIFY(QTest::qWaitFor([&] { return enabled(window, "startButton"); }));
+        QCOMPARE(
+            said(record_),
+            QStringList{"1 file was left out because it is a link that another user made. | Glossmark 1.0"});
+        for (const QString &written : {files[0], targets[0], targets[1]})
+            QCOMPARE(ImageFile::readXpTag(written, ImageFile::XPTitle).text, "new title");
+        QCOMPARE(contentOf(targets[2]), planted);
     }
 };
 

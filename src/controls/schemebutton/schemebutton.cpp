@@ -57,7 +57,6 @@ int keyCode(int key)
 }
 
 // The see-through button type, drawn over a copy of its parent's pixels.
-constexpr int SeeThrough = 11;
 
 // Left and Up walk the focus backward, Right and Down forward.
 constexpr int VkSpace = 32, VkLeft = 37, VkRight = 39, VkDown = 40;
@@ -147,7 +146,7 @@ void SchemeButton::setColour(quint32 &field, quint32 colour, const char *key)
 void SchemeButton::setButtonType(int type)
 {
     m_look.buttonType = type;
-    if (type == SeeThrough && m_shown) captureParentBackground();
+    if (type == SchemeButtonType::SeeThrough && m_shown) captureParentBackground();
     resizeStep();
     report("BTYPE");
 }
@@ -330,7 +329,7 @@ void SchemeButton::disableRefresh()
 
 void SchemeButton::refresh()
 {
-    if (m_look.buttonType == SeeThrough) captureParentBackground();
+    if (m_look.buttonType == SchemeButtonType::SeeThrough) captureParentBackground();
     setColors();
     calcTextRect();
     m_shown = true;
@@ -517,7 +516,7 @@ void SchemeButton::resizeEvent(QResizeEvent *)
 
 void SchemeButton::showEvent(QShowEvent *)
 {
-    if (m_look.buttonType == SeeThrough) {
+    if (m_look.buttonType == SchemeButtonType::SeeThrough) {
         // Black until the first copy, as a new bitmap is.
         if (m_look.background.isNull()) {
             m_look.background = QImage(qMax(1, m_look.width), qMax(1, m_look.height), QImage::Format_RGB32);

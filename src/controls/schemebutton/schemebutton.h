@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/common/gdisurface.h"
+#include "controls/schemebutton/schemebuttontype.h"
 #include "controls/schemebutton/schemepainter.h"
 
 #include <QFont>

@@ -1,6 +1,8 @@
 // SchemeColors: shifts, blends and the per-scheme colour table of the colour-scheme button.
 #include "controls/schemebutton/schemecolors.h"
 
+#include "controls/schemebutton/schemebuttontype.h"
+
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
 
@@ -72,7 +74,7 @@ Palette compute(const Inputs &in)
         break;
     }
     p.mask = SysColors::translate(in.maskColor);
-    p.base = shiftColor(p.face, 48, in.buttonType == 3, in.softBevel);
+    p.base = shiftColor(p.face, 48, in.buttonType == SchemeButtonType::Gradient, in.softBevel);
     return p;
 }
 

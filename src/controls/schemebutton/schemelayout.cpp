@@ -1,11 +1,16 @@
 // SchemeLayout: region, access key and caption layout of the colour-scheme button.
 #include "controls/schemebutton/schemelayout.h"
 
+#include "controls/schemebutton/schemebuttontype.h"
+
 #include <QList>
 #include <QPoint>
 #include <algorithm>
 
 namespace SchemeLayout {
+
+using namespace SchemeButtonType;
+
 namespace {
 
 // Only blanks count, as in Windows' own trimming: a caption of tabs is still a caption.
@@ -21,19 +26,19 @@ QRegion region(int buttonType, int width, int height)
     const int w = width, h = height;
     QList<QPoint> cuts;
     switch (buttonType) {
-    case 1:
-    case 14:
+    case FramedOutline:
+    case GradientBrightEdge:
         cuts = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
         break;
-    case 5:
+    case FlatLightEdge:
         cuts = {{0, h - 1}, {w - 1, 0}};
         break;
-    case 3:
-    case 4:
+    case Gradient:
+    case LightPanel:
         cuts = {{0, 0},     {1, 0},     {0, 1},     {w - 1, 0},     {w - 2, 0},     {w - 1, 1},
                 {0, h - 1}, {1, h - 1}, {0, h - 2}, {w - 1, h - 1}, {w - 2, h - 1}, {w - 1, h - 2}};
         break;
-    case 13:
+    case Ellipse:
         return QRegion(0, 0, w, h, QRegion::Ellipse);
     default:
         break;
@@ -46,8 +51,9 @@ QRegion region(int buttonType, int width, int height)
 
 QRect innerRect(int buttonType, int width, int height)
 {
-    if (buttonType >= 7 && buttonType <= 13) return QRect(QPoint(3, 3), QPoint(width - 4, height - 4));
-    if (buttonType == 14) return QRect(QPoint(6, 6), QPoint(width - 5, height - 5));
+    if (buttonType >= Raised && buttonType <= Ellipse)
+        return QRect(QPoint(3, 3), QPoint(width - 4, height - 4));
+    if (buttonType == GradientBrightEdge) return QRect(QPoint(6, 6), QPoint(width - 5, height - 5));
     return QRect(QPoint(4, 4), QPoint(width - 5, height - 5));
 }
 

@@ -3,6 +3,7 @@
 
 #include "controls/common/readablecaption.h"
 #include "controls/common/textengine.h"
+#include "controls/schemebutton/schemebuttontype.h"
 #include "platform/bgr.h"
 
 #include <QPainter>
@@ -10,6 +11,8 @@
 
 namespace SchemePainter {
 namespace {
+
+using namespace SchemeButtonType;
 
 using SchemeColors::shiftColor;
 
@@ -114,39 +117,39 @@ void Pass::run(int state)
         return;
 
     switch (l.buttonType) {
-    case 3:
+    case Gradient:
         look == Normal ? type3Normal() : look == Pressed ? type3Pressed() : type3Disabled();
         return;
-    case 4:
+    case LightPanel:
         look == Normal ? type4Frame(hoverCaption()) : look == Pressed ? type4Pressed() : type4Frame(3);
         break;
-    case 1:
+    case FramedOutline:
         type1(look);
         break;
-    case 2:
+    case TwoRingBevel:
         type2(look);
         break;
-    case 5:
+    case FlatLightEdge:
         type5(look);
         break;
-    case 6:
+    case ThinFlatFrame:
         type6(look);
         break;
-    case 7:
-    case 8:
-    case 12:
+    case Raised:
+    case RaisedWhenHovered:
+    case BevelWhenHovered:
         raisedTypes(look);
         break;
-    case 9:
+    case SelectionWhenHovered:
         type9(look);
         break;
-    case 11:
+    case SeeThrough:
         type11(look);
         break;
-    case 13:
+    case Ellipse:
         type13(look);
         break;
-    case 14:
+    case GradientBrightEdge:
         type14(look);
         break;
     default: // 10 and unknown types: the face and the pictures only
@@ -265,16 +268,16 @@ void Pass::raisedTypes(Shown shown)
     const int type = l.buttonType;
     caption(shown, 3);
     if (shown == Disabled) {
-        if (type == 7) frame3D(c.highlight, c.shadow, 0, 0, 0, true);
+        if (type == Raised) frame3D(c.highlight, c.shadow, 0, 0, 0, true);
         return;
     }
-    if (shown == Pressed && type == 12)
+    if (shown == Pressed && type == BevelWhenHovered)
         frame3D(c.darkShadow, c.highlight, c.shadow, c.light, 0, false);
     else if (shown == Pressed)
         frame3D(c.shadow, c.highlight, 0, 0, 0, true);
-    else if (type == 12 && l.hovered)
+    else if (type == BevelWhenHovered && l.hovered)
         frame3D(c.highlight, c.darkShadow, c.light, c.shadow, 0, false);
-    else if (type == 7 || l.hovered)
+    else if (type == Raised || l.hovered)
         frame3D(c.highlight, c.shadow, 0, 0, 0, true);
     focusRect();
 }
@@ -519,7 +522,7 @@ void Pass::drawCaption(int n)
     }
     case 2:
         drawCaptionEffect(pr);
-        out(pr, l.buttonType == 4 ? c.light : c.hoverText);
+        out(pr, l.buttonType == LightPanel ? c.light : c.hoverText);
         break;
     case 3:
         out(pr, c.highlight);
@@ -549,9 +552,10 @@ void Pass::drawCaptionEffect(const GdiRect &r)
 {
     if (l.specialEffect <= 0) return;
     quint32 tint = c.face;
-    if (l.buttonType == 3 || l.buttonType == 4 || l.buttonType == 14)
+    if (l.buttonType == Gradient || l.buttonType == LightPanel || l.buttonType == GradientBrightEdge)
         tint = c.base;
-    else if (l.buttonType == 9 && l.lastDrawnState == 0 && l.hovered && l.colorScheme != SchemeColors::Custom)
+    else if (l.buttonType == SelectionWhenHovered && l.lastDrawnState == 0 && l.hovered &&
+             l.colorScheme != SchemeColors::Custom)
         tint = c.lightSelection;
     const bool sunken = l.specialEffect == 2;
     dc.text(l.caption, SchemeLayout::moved(r, 1, 1), S(tint, sunken ? 40 : -40));
@@ -589,9 +593,9 @@ void Pass::drawPictures(int p)
             drawPictureEffect(0, normal);
             MaskedPictureRule o;
             o.greyscale = l.useGreyscale;
-            o.faded = type == 9;
+            o.faded = type == SelectionWhenHovered;
             picture(normal, 0, 0, o);
-        } else if (type == 9) {
+        } else if (type == SelectionWhenHovered) {
             drawPictureEffect(-1, normal);
             MaskedPictureRule o;
             o.solid = c.shadow;
@@ -607,7 +611,7 @@ void Pass::drawPictures(int p)
         break;
     case 1:
         if (!over.isNull() && type != 9) {
-            picture(over, type == 5 ? 0 : 1, type == 5 ? 0 : 1);
+            picture(over, type == FlatLightEdge ? 0 : 1, type == FlatLightEdge ? 0 : 1);
         } else if (type != 5 && type != 9) {
             drawPictureEffect(1, normal);
             picture(normal, 1, 1);
@@ -618,11 +622,11 @@ void Pass::drawPictures(int p)
         break;
     case 2: {
         MaskedPictureRule o;
-        if (type == 3) {
+        if (type == Gradient) {
             o.greyscale = true;
             picture(normal, 1, 1, o);
-        } else if (type == 5 || type == 6 || type == 9) {
-            o.solid = type == 9 ? S(c.shadow, 13) : c.shadow;
+        } else if (type == FlatLightEdge || type == ThinFlatFrame || type == SelectionWhenHovered) {
+            o.solid = type == SelectionWhenHovered ? S(c.shadow, 13) : c.shadow;
             o.darkOnly = true;
             picture(normal, 0, 0, o);
         } else {
@@ -645,7 +649,7 @@ void Pass::drawPictureEffect(int d, const QImage &p)
 {
     if (l.specialEffect <= 0) return;
     quint32 tint = c.face;
-    if (l.buttonType == 3)
+    if (l.buttonType == Gradient)
         tint = c.base;
     else if (d == -1 && l.colorScheme != SchemeColors::Custom)
         tint = c.lightSelection;
