@@ -156,7 +156,8 @@ bool copyTail(int fd, const FileContent &content)
     off_t from = off_t(content.tailOffset);
     qint64 left = content.tailSize;
     const qint64 to = content.head.size();
-    const qint64 block = content.cloneBlock >= 0 ? content.cloneBlock : cloneAlignment(content.tailDescriptor);
+    const qint64 block =
+        content.cloneBlock >= 0 ? content.cloneBlock : cloneAlignment(content.tailDescriptor);
     if (block > 0 && left > block && (to - from) % block == 0) {
         const qint64 lead = (block - from % block) % block;
         if (!copyBytes(fd, content.tailDescriptor, from, lead)) return false;

@@ -58,7 +58,8 @@ struct ScaledJpeg
     QImage picture;     // the scaled picture it holds
 };
 
-// The JPEG file content `original`, decoded once (reduced as it is decoded by the rule given), scaled by the rule above and encoded again at quality 90, then checked by decoding it.
+// The JPEG file content `original`, decoded once (reduced as it is decoded, at the size decodeAt gives),
+// scaled by the rule above and encoded again at quality 90, then checked by decoding it.
 // Every APPn and COM segment of the original comes over in its order (Exif with the XP tags, XMP, ICC
 // profile, comments), and so does what follows the end of its picture (a vendor trailer, further pictures).
 // What would no longer describe the new file is set to match: the Exif PixelXDimension and PixelYDimension

@@ -1,4 +1,4 @@
-// RegularFile: POSIX reads of regular files only, opened so that a FIFO never blocks and nothing else is read.
+// RegularFile: POSIX reads of regular files only: a FIFO never blocks, and nothing else is read.
 #include "core/regularfile.h"
 
 #include <QFile>

@@ -150,7 +150,8 @@ std::optional<Thumbnail> Cache::thumbnail(const QString &path, QRgb background, 
         const auto found = m_entries.find(path);
         if (found != m_entries.end() && found->second.stamp == stamp) {
             markUsed(found);
-            return Thumbnail{found->second.box.convertToFormat(QImage::Format_RGB32), found->second.drawnSize};
+            return Thumbnail{found->second.box.convertToFormat(QImage::Format_RGB32),
+                             found->second.drawnSize};
         }
     }
     std::optional<Thumbnail> made = make();
@@ -184,17 +185,18 @@ qint64 Cache::heldBytes() const
 
 Loader::Loader(const QStringList &paths, QRgb background, bool fullDecode, std::function<void()> made,
                Cache *cache, int box)
-    : m_paths(paths), m_rebuild(cache ? cache->beginRebuild() : 0), m_ahead(
-                          paths.size(),
-                          [this, background, fullDecode, cache, box](qsizetype i) {
-                              const QString &path = m_paths.at(i);
-                              const auto make = [&] {
-                                  return fullDecode ? makeThumbnailFromFullDecode(path, background, box)
-                                                    : makeThumbnail(path, background, box);
-                              };
-                              return cache ? cache->thumbnail(path, background, box, m_rebuild, make) : make();
-                          },
-                          QThread::idealThreadCount(), std::move(made))
+    : m_paths(paths), m_rebuild(cache ? cache->beginRebuild() : 0),
+      m_ahead(
+          paths.size(),
+          [this, background, fullDecode, cache, box](qsizetype i) {
+              const QString &path = m_paths.at(i);
+              const auto make = [&] {
+                  return fullDecode ? makeThumbnailFromFullDecode(path, background, box)
+                                    : makeThumbnail(path, background, box);
+              };
+              return cache ? cache->thumbnail(path, background, box, m_rebuild, make) : make();
+          },
+          QThread::idealThreadCount(), std::move(made))
 {
 }
 
