@@ -24,41 +24,34 @@ class TestFileWrites : public QObject
 private slots:
     void cleanup() { QDir(trash()).removeRecursively(); }
 
-    // The trash keeps the file and, in its .trashinfo, the original path percent-encoded as in URLs.
+    // The trash keeps the file and, in its .trashinfo, the original path percent-encoded as in URLs; where
+    // the home trash cannot be made, the file stays where it was.
     void movesFilesToTheTrash_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("encodedName");
+        QTest::addColumn<QByteArray>("encodedName"); // empty: the data folder is a file, no trash can be made
         QTest::newRow("URL characters") << "100% #1;x=y?.jpeg" << QByteArray("100%25%20%231%3Bx%3Dy%3F.jpeg");
         QTest::newRow("line break") << "a\nPath=b.jpg" << QByteArray("a%0APath%3Db.jpg");
+        QTest::newRow("no trash") << "a.jpg" << QByteArray();
     }
-
     void movesFilesToTheTrash()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, encodedName);
         QTemporaryDir dir;
         writeFixture(dir.filePath(name), "picture bytes");
-
-        QVERIFY(Shell::moveToTrash(dir.filePath(name)));
-        QVERIFY(!QFile::exists(dir.filePath(name)));
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        if (encodedName.isEmpty())
+            qputenv("XDG_DATA_HOME", QFile::encodeName(writeFixture(dir.filePath("data"), "not a folder")));
+        const bool moved = Shell::moveToTrash(dir.filePath(name));
+        qputenv("XDG_DATA_HOME", dataHome);
+        QCOMPARE(moved, !encodedName.isEmpty());
+        QCOMPARE(contentOf(dir.filePath(name)), moved ? QByteArray("missing") : QByteArray("picture bytes"));
+        if (!moved) return;
         QCOMPARE(contentOf(trash() + "/files/" + name), QByteArray("picture bytes"));
         const QByteArray info = contentOf(trash() + "/info/" + name + ".trashinfo");
         const QByteArray path = QUrl::toPercentEncoding(dir.path(), "/") + "/" + encodedName;
         QVERIFY2(info.startsWith("[Trash Info]\nPath=" + path + "\nDeletionDate=20"), info.constData());
-    }
-
-    // Where the home trash cannot be made, the file stays where it was.
-    void refusalsLeaveEverythingWhereItWas()
-    {
-        QTemporaryDir dir;
-        const QString photo = writeFixture(dir.filePath("a.jpg"), "x");
-        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(writeFixture(dir.filePath("data"), "not a folder")));
-        const bool moved = Shell::moveToTrash(photo);
-        qputenv("XDG_DATA_HOME", dataHome);
-        QVERIFY(!moved);
-        QCOMPARE(contentOf(photo), QByteArray("x"));
     }
 
     // A copy onto the source itself (through a hard link) or onto a read-only file is refused with nothing
