@@ -1,6 +1,7 @@
 // SchemePainter: the frame, bevel, caption and pictures of the colour-scheme button by button type.
 #include "controls/schemebutton/schemepainter.h"
 
+#include "controls/common/readablecaption.h"
 #include "controls/common/textengine.h"
 #include "controls/schemebutton/schemebuttontype.h"
 #include "platform/bgr.h"
@@ -500,15 +501,25 @@ void Pass::drawCaption(int n)
     m_captionState = n;
     const GdiRect &r = m_layout->caption, &pr = m_layout->pressedCaption;
     const auto out = [this](const GdiRect &rect, quint32 colour) { dc.text(l.caption, rect, colour); };
+    // The system scheme's caption stays readable on a face the button type paints in light colours of its
+    // own.
+    const auto readable = [this, &r](quint32 colour) {
+        return l.colorScheme == SchemeColors::System ? ReadableCaption::over(dc.surface(), r, colour)
+                                                     : colour;
+    };
     switch (n) {
-    case 0:
+    case 0: {
+        const quint32 colour = readable(c.text);
         drawCaptionEffect(r);
-        out(r, c.text);
+        out(r, colour);
         break;
-    case 1:
+    }
+    case 1: {
+        const quint32 colour = readable(c.hoverText);
         drawCaptionEffect(r);
-        out(r, c.hoverText);
+        out(r, colour);
         break;
+    }
     case 2:
         drawCaptionEffect(pr);
         out(pr, l.buttonType == LightPanel ? c.light : c.hoverText);

@@ -1,6 +1,7 @@
 // The styled push button's primitives: rounding and clamping exactly as its looks were tuned with.
 #include "controls/styledbutton/styledbuttonprimitives.h"
 
+#include "controls/common/readablecaption.h"
 #include "controls/styledbutton/styledbuttonface.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
@@ -83,12 +84,12 @@ void drawEdgeRect(GdiSurface &surface, float x, float y, float width, float heig
 
 void drawCaption(GdiSurface &surface, const StyledButtonFace &face)
 {
-    quint32 colour = SysColors::get(SysColors::ButtonText);
+    GdiRect rect = face.captionRect;
+    quint32 colour = ReadableCaption::over(surface, rect, SysColors::get(SysColors::ButtonText));
     if (face.state == ButtonState::Disabled)
         colour = translateColor(0x80000011);
     else if (face.useCustomColors)
         colour = face.state == ButtonState::Normal ? face.fontColor : face.fontHighlightColor;
-    GdiRect rect = face.captionRect;
     surface.drawText(face.caption, rect, face.captionFormat, colour);
 }
 

@@ -278,6 +278,19 @@ private slots:
             << Probes{{10, 10, 0xD2D8D8}, {15, 8, 0x6E8888}};
         row("4 normal", lookFor(4), 0) << Probes{{10, 10, 0xDFDFDF}, {W - 2, 10, 0x808080}, {15, 8, 0}};
         row("4 disabled engraves", lookFor(4, Off), 0) << Probes{{19, 14, 0xFFFFFF}, {15, 8, 0x808080}};
+        // A dark system palette's light caption turns black on the light face type 4 paints.
+        const Look darkSystem = [] {
+            SysColors::set(SysColors::ButtonText, White);
+            SysColors::set(SysColors::ButtonFace, 0x353535);
+            SysColors::set(SysColors::Light3D, 0xDCDCDC);
+            Look l = lookFor(4);
+            l.colorScheme = SchemeColors::System;
+            l.colors = SchemeColors::compute({.scheme = l.colorScheme, .buttonType = 4, .maskColor = White});
+            SysColors::reset();
+            return l;
+        }();
+        row("4 normal, light caption of a dark palette", darkSystem, 0)
+            << Probes{{10, 10, 0xDCDCDC}, {15, 8, 0}};
         // In double precision rows 9 and 21 of 30 fall just below 7.5 and 17.5 (single precision: 8 and 18).
         row("3 gradient at 30 pixels", with(lookFor(3), [](Look &l) { l.height = 30; }), 0)
             << Probes{{5, 9, 0xE8E9E9}, {5, 21, 0xDBDFDF}};
