@@ -155,8 +155,6 @@ private:
     void copyFile();
     void deleteFile();
     void renameFile();
-    // Dispatches on the button's key, compared exactly.
-    void toolbarButtonClicked(const QString &key);
 
     // The recent-file list of the File menu: the captions of recentFileActions_ are its only copy.
     void loadRecentFiles();

@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include <QTreeWidget>
 
 namespace {
@@ -50,22 +51,6 @@ QMenu *topMenu(QMenuBar *bar, const char *name, const char *caption)
     return menu;
 }
 
-// The toolbar's buttons in order: key, caption, tooltip, and the picture: the desktop icon theme's name for
-// it, and the program's own for where the theme has none.
-struct ToolbarButton
-{
-    const char *key, *caption, *toolTip, *themeIcon, *ownIcon;
-};
-constexpr ToolbarButton ToolbarButtons[] = {
-    {"folder", "Add Folder", "Add JPEG files", "folder", "folder"},
-    {"thumb", "View", "View thumbnails", "view-preview", "thumb"},
-    {"font", "Font", "Font size", "preferences-desktop-font", "font"},
-    {"open", "Open", "Open file", "document-open", "open"},
-    {"save", "Save", "Save comments", "document-save", "save"},
-    {"remove", "Clear", "Clear comments", "edit-clear", "remove"},
-    {"Search", "Search", "Search comments", "edit-find", "search"},
-    {"Help", "Help", "Glossmark Help", "help-contents", "help"},
-};
 constexpr int ToolbarIconSize = 24;
 
 // Text boxes claim Del and Ctrl+Z, X, C, V and A before any shortcut sees them. The menus promise those keys
@@ -225,7 +210,33 @@ void MainWindow::createToolbar()
     if (auto *more = toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("More"));
     toolbar->setIconSize(QSize(ToolbarIconSize, ToolbarIconSize));
-    for (const ToolbarButton &button : ToolbarButtons) {
+    // The buttons in order: key, caption, tooltip, the picture (the desktop icon theme's name for it, and the
+    // program's own for where the theme has none) and the command.
+    struct ToolbarButton
+    {
+        const char *key, *caption, *toolTip, *themeIcon, *ownIcon;
+        std::function<void()> command;
+    };
+    const ToolbarButton buttons[] = {
+        {"folder", "Add Folder", "Add JPEG files", "folder", "folder", [this] { addFolder(); }},
+        {"thumb", "View", "View thumbnails", "view-preview", "thumb",
+         [] { Forms::show(Forms::Window::ThumbnailViewer); }},
+        {"font", "Font", "Font size", "preferences-desktop-font", "font",
+         [this] { TextCommands::chooseFont(commonDialog, tagText_, this); }},
+        {"open", "Open", "Open file", "document-open", "open", [this] { open(); }},
+        {"save", "Save", "Save comments", "document-save", "save",
+         [this] {
+             if (listHasFiles(fileList_, this)) saveTag();
+         }},
+        {"remove", "Clear", "Clear comments", "edit-clear", "remove",
+         [this] {
+             if (listHasFiles(fileList_, this)) Forms::show(Forms::Window::Clear);
+         }},
+        {"Search", "Search", "Search comments", "edit-find", "search",
+         [] { Forms::show(Forms::Window::CommentSearch); }},
+        {"Help", "Help", "Glossmark Help", "help-contents", "help", [this] { showUserGuide(); }},
+    };
+    for (const ToolbarButton &button : buttons) {
         const QString key = QString::fromLatin1(button.key);
         const QIcon own =
             ToolbarIcons::icon(QString::fromLatin1(button.ownIcon), toolbar->palette(), ToolbarIconSize);
@@ -233,28 +244,7 @@ void MainWindow::createToolbar()
                                              QString::fromLatin1(button.caption));
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(button.toolTip));
-        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
-    }
-}
-
-void MainWindow::toolbarButtonClicked(const QString &key)
-{
-    if (key == QLatin1String("folder")) {
-        addFolder();
-    } else if (key == QLatin1String("thumb")) {
-        Forms::show(Forms::Window::ThumbnailViewer);
-    } else if (key == QLatin1String("font")) {
-        TextCommands::chooseFont(commonDialog, tagText_, this);
-    } else if (key == QLatin1String("open")) {
-        open();
-    } else if (key == QLatin1String("save")) {
-        if (listHasFiles(fileList_, this)) saveTag();
-    } else if (key == QLatin1String("remove")) {
-        if (listHasFiles(fileList_, this)) Forms::show(Forms::Window::Clear);
-    } else if (key == QLatin1String("Search")) {
-        Forms::show(Forms::Window::CommentSearch);
-    } else if (key == QLatin1String("Help")) {
-        showUserGuide();
+        connect(action, &QAction::triggered, this, button.command);
     }
 }
 

@@ -1,6 +1,6 @@
-// SearchResultsWindow: each search with hits rebuilds the grid from the hit list, and so does every activation
-// from another window of the program, unless Esc is held or was just pressed (as when the full-screen view was
-// closed with it).
+// SearchResultsWindow: each search with hits rebuilds the grid from the hit list, and so does every
+// activation from another window of the program, unless Esc is held or was just pressed (as when the
+// full-screen view was closed with it).
 #include "tools/searchresultswindow.h"
 
 #include "main/sharedstate.h"
@@ -29,11 +29,15 @@ SearchResultsWindow::SearchResultsWindow(std::shared_ptr<SharedState> shared, QW
     : ThumbnailWindow(std::move(shared), QStringLiteral("Search Results"), parent)
 {
     addToolbarButtons({
-        {"Browse", "&Browse", "Select a Folder", QStyle::SP_DirOpenIcon},
-        {"Edit", "&Edit", "Open selected image in an Editor", QStyle::SP_FileDialogDetailedView},
-        {"Refresh", "&Refresh", "Refresh Thumbnails", QStyle::SP_BrowserReload},
-        {"Exit", "E&xit", "Exit Program", QStyle::SP_DialogCloseButton},
-        {"options", "Options", "", QStyle::SP_FileDialogInfoView},
+        {"Browse", "&Browse", "Select a Folder", QStyle::SP_DirOpenIcon, [this] { refreshThumbnails(); }},
+        {"Edit", "&Edit", "Open selected image in an Editor", QStyle::SP_FileDialogDetailedView,
+         [this] { openSelectedFile(); }},
+        {"Refresh", "&Refresh", "Refresh Thumbnails", QStyle::SP_BrowserReload,
+         [this] { refreshThumbnails(); }},
+        // Left to us: Exit closes this window, as the thumbnail viewer's does.
+        {"Exit", "E&xit", "Exit Program", QStyle::SP_DialogCloseButton, [this] { close(); }},
+        {"options", "Options", "", QStyle::SP_FileDialogInfoView,
+         [] { Forms::show(Forms::Window::ThumbnailOptions); }},
     });
     // The tag last chosen on the comment search; none before any was clicked there.
     tagSelector()->choose(m_shared->searchTag());
@@ -46,20 +50,6 @@ SearchResultsWindow::SearchResultsWindow(std::shared_ptr<SharedState> shared, QW
     });
     KeyState::watchKeyboard();
     WindowActivation::watchFocus();
-}
-
-void SearchResultsWindow::toolbarButtonClicked(const QString &key)
-{
-    if (key == QLatin1String("Browse") || key == QLatin1String("Refresh")) {
-        refreshThumbnails();
-    } else if (key == QLatin1String("Edit")) {
-        openSelectedFile();
-    } else if (key == QLatin1String("options")) {
-        Forms::show(Forms::Window::ThumbnailOptions);
-    } else if (key == QLatin1String("Exit")) {
-        // Left to us: Exit closes this window, as the thumbnail viewer's does.
-        close();
-    }
 }
 
 void SearchResultsWindow::refreshThumbnails()

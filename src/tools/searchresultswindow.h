@@ -16,7 +16,6 @@ public:
     void openSelectedFile();
 
 protected:
-    void toolbarButtonClicked(const QString &key) override;
     bool event(QEvent *event) override;
 
 private:

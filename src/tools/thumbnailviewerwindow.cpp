@@ -23,9 +23,10 @@ ThumbnailViewerWindow::ThumbnailViewerWindow(std::shared_ptr<SharedState> shared
     : ThumbnailWindow(std::move(shared), QStringLiteral("Thumbnail Viewer"), parent)
 {
     addToolbarButtons({
-        {"Browse", "&Browse", "Select a folder", QStyle::SP_DirOpenIcon},
-        {"Edit", "&Edit", "Open selected picture", QStyle::SP_FileDialogDetailedView},
-        {"Exit", "E&xit", "Exit program", QStyle::SP_DialogCloseButton},
+        {"Browse", "&Browse", "Select a folder", QStyle::SP_DirOpenIcon, [this] { browseFolder(); }},
+        {"Edit", "&Edit", "Open selected picture", QStyle::SP_FileDialogDetailedView,
+         [this] { editSelectedFile(); }},
+        {"Exit", "E&xit", "Exit program", QStyle::SP_DialogCloseButton, [this] { close(); }},
     });
     tagSelector()->choose(ImageFile::XPComment);
     saveButton()->setEnabled(false);
@@ -36,16 +37,6 @@ ThumbnailViewerWindow::ThumbnailViewerWindow(std::shared_ptr<SharedState> shared
             QStringLiteral(" This version does not support viewing of a large picture.Please check "
                            "for latest version."));
     });
-}
-
-void ThumbnailViewerWindow::toolbarButtonClicked(const QString &key)
-{
-    if (key == QLatin1String("Browse"))
-        browseFolder();
-    else if (key == QLatin1String("Edit"))
-        editSelectedFile();
-    else if (key == QLatin1String("Exit"))
-        close();
 }
 
 QString ThumbnailViewerWindow::folderPath() const

@@ -20,8 +20,6 @@ public:
     QString selectedThumbnailPath() const { return m_selectedPath; }
 
 protected:
-    void toolbarButtonClicked(const QString &key) override;
-
 private:
     // The folder with its trailing "/" ("" before the first Browse): every file is this and a bare name.
     QString folderPath() const;

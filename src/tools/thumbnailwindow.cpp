@@ -179,7 +179,7 @@ void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> but
         const QString key = QString::fromLatin1(b.key);
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(b.toolTip));
-        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClicked(key); });
+        connect(action, &QAction::triggered, this, b.command);
         m_toolbar->addAction(action);
     }
     if (QWidget *first = m_toolbar->widgetForAction(m_toolbar->actions().value(0)))

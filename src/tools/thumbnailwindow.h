@@ -51,10 +51,10 @@ protected:
     {
         const char *key, *caption, *toolTip;
         QStyle::StandardPixmap picture;
+        std::function<void()> command;
     };
-    // The toolbar's buttons, in order; a click hands the button's key to toolbarButtonClicked().
+    // The toolbar's buttons, in order; a click runs the button's command.
     void addToolbarButtons(std::initializer_list<ToolbarButton> buttons);
-    virtual void toolbarButtonClicked(const QString &key) = 0;
 
     // What a rebuild shows besides the grid, where the two windows differ.
     struct RebuildSteps
@@ -125,5 +125,5 @@ private:
     Thumbnails::Cache m_made;
     struct Rebuild;
     std::unique_ptr<Rebuild> m_rebuild; // while a rebuild runs
-    quint64 m_rebuilds = 0;             // the rebuilds begun, so that a step left from an ended one does nothing
+    quint64 m_rebuilds = 0; // the rebuilds begun, so that a step left from an ended one does nothing
 };
