@@ -38,11 +38,6 @@ Run runBench(const QStringList &args)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-QString makeJpeg(const QString &path, int width = 16, int height = 12)
-{
-    return Fixtures::writePicture(path, width, height);
-}
-
 // Tags go in through Exiv2, so what the reader under test finds was not written by the code under test.
 void setComment(const QString &path, const QString &text)
 {
@@ -68,13 +63,13 @@ private slots:
     {
         Exiv2::LogMsg::setHandler([](int, const char *) {});
         tree = dir.path() + "/tree";
-        makeJpeg(tree + "/a.jpg");
+        Fixtures::writePicture(tree + "/a.jpg", 16, 12);
         setComment(tree + "/a.jpg", "Hello");
-        makeJpeg(tree + "/B.JPG");
+        Fixtures::writePicture(tree + "/B.JPG", 16, 12);
         setComment(tree + "/B.JPG", "tab\there\r\nnext \\ end 写真");
         Fixtures::writeText(tree + "/e.jfif");
         for (const char *name : {"photo.Jpg", ".hidden.jpg", ".secret/f.jpg", "Sub/g.JPEG"})
-            makeJpeg(tree + "/" + name);
+            Fixtures::writePicture(tree + "/" + name, 16, 12);
     }
 
     void readTagsAndSearchListTheTreeInOrder()
@@ -93,8 +88,8 @@ private slots:
     void writeTagsSetsTheTagAndKeepsTheOthers()
     {
         const QString root = dir.path() + "/write";
-        makeJpeg(root + "/a.jpg");
-        makeJpeg(root + "/locked.jpg");
+        Fixtures::writePicture(root + "/a.jpg", 16, 12);
+        Fixtures::writePicture(root + "/locked.jpg", 16, 12);
         QFile::setPermissions(root + "/locked.jpg", QFile::ReadOwner);
         const QByteArray locked = contentOf(root + "/locked.jpg");
         const Run run = runBench({"write-tags", root, "40094", "Grüße"});
@@ -107,8 +102,8 @@ private slots:
     void detailsAndThumbnailsGiveTheSizes()
     {
         const QString root = dir.path() + "/details";
-        makeJpeg(root + "/wide.jpg", 40, 30);
-        makeJpeg(root + "/deep/tall.jpg", 9, 21);
+        Fixtures::writePicture(root + "/wide.jpg", 40, 30);
+        Fixtures::writePicture(root + "/deep/tall.jpg", 9, 21);
         QVERIFY(QFile::resize(root + "/deep/tall.jpg", 1536));
         const Run run = runBench({"details", root});
         QCOMPARE(run.lines.size(), 2);
@@ -116,7 +111,7 @@ private slots:
         QCOMPARE(run.lines[0].split(u'\t').mid(0, 4), (QStringList{"wide.jpg", "40", "30", bytes}));
         QCOMPARE(run.lines[1].split(u'\t').mid(0, 4), (QStringList{"tall.jpg", "9", "21", "1.50 KB"}));
 
-        makeJpeg(root + "/b wide.jpg", 300, 100);
+        Fixtures::writePicture(root + "/b wide.jpg", 300, 100);
         Fixtures::writeText(root + "/a.JPG");
         const Run thumbnails = runBench({"thumbnails", "--save", root, root});
         QCOMPARE(thumbnails.lines,
@@ -128,7 +123,7 @@ private slots:
     {
         const QString root = dir.path() + "/batch";
         for (const char *name : {"src/a.jpg", "src/b.jpg", "src/c.jpg", "dst/a.jpg"})
-            makeJpeg(root + "/" + name);
+            Fixtures::writePicture(root + "/" + name, 16, 12);
         const QByteArray kept = contentOf(root + "/dst/a.jpg");
         const Run resized =
             runBench({"batch-resize", "--keep-existing", root + "/src", root + "/dst", "8", "6"});
@@ -154,7 +149,7 @@ private slots:
         QStringList files;
         for (int i = 0; i < 600; ++i) {
             files << root + QString("/p%1.jpg").arg(i, 3, 10, QChar('0'));
-            makeJpeg(files.last());
+            Fixtures::writePicture(files.last(), 16, 12);
         }
         const QByteArray old = contentOf(files[0]);
         QProcess process;
@@ -189,8 +184,8 @@ private slots:
     void windowCommandsLeaveTheFilesAlone()
     {
         const QString root = dir.path() + "/window";
-        makeJpeg(root + "/a.jpg", 64, 48);
-        makeJpeg(root + "/sub/b.jpg");
+        Fixtures::writePicture(root + "/a.jpg", 64, 48);
+        Fixtures::writePicture(root + "/sub/b.jpg", 16, 12);
         const QByteArray unreadable = QFile::encodeName(root) + "/sub\xff";
         QVERIFY(::mkdir(unreadable.constData(), 0700) == 0);
         QVERIFY(::link(QFile::encodeName(root + "/sub/b.jpg").constData(), unreadable + "/c.jpg") == 0);

@@ -280,66 +280,38 @@ private slots:
         QVERIFY(rename->isVisible());
     }
 
-    // The quick-size box applies what it shows: typed into the box itself, only digits get in, nothing is
-    // completed, and a number above 100 becomes "100", selected; a picked size fills the coupled boxes, which
-    // come to rest at 498 x 166.
-    void quickSizeAppliesWhatItShows_data()
-    {
-        QTest::addColumn<QString>("typed"); // "pick" picks the "50%" item with the aspect ratio kept
-        QTest::addColumn<QString>("shown"); // the box's text, then the selected part
-        QTest::addColumn<QSize>("sizes");
-        QTest::newRow("7 is not completed") << "7" << QString("7 ") << QSize(70, 23);
-        QTest::newRow("letters and % are discarded") << "x7%a" << QString("7 ") << QSize(70, 23);
-        QTest::newRow("150 ends as 100, selected") << "150" << QString("100 100") << QSize(1000, 333);
-        QTest::newRow("a pick with the aspect ratio kept") << "pick" << QString("50% ") << QSize(498, 166);
-    }
-    void quickSizeAppliesWhatItShows()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        QFETCH(QSize, sizes);
-        MainWindow *panel = openSized({{1000, 333}});
-        QVERIFY(activate(panel));
-        auto *quick = control<QComboBox>(panel, "quickSizeBox");
-        QVERIFY(quick->isEnabled());
-        quick->setFocus();
-        if (typed == "pick") {
-            QTest::mouseClick(control<QCheckBox>(panel, "keepAspectBox"), Qt::LeftButton);
-            quick->setCurrentIndex(quick->findText("50%"));
-            emit quick->activated(quick->currentIndex());
-        } else {
-            quick->lineEdit()->selectAll();
-            QTest::keyClicks(quick, typed);
-        }
-        QCOMPARE(quick->currentText() + " " + quick->lineEdit()->selectedText(), shown);
-        QCOMPARE(sizeBoxes(panel), sizes);
-        QCOMPARE(quick->count(), 5);
-    }
-
-    // Width, Height and Quick size keep what their keys may type however a text arrives: of a paste, a drop
-    // or a text an assistive tool sets, the digits are kept, and one without a digit is refused whole. The
-    // quick size applies what it then shows, and takes the text of one of its items whole.
+    // Width, Height and Quick size keep what their keys may type however a text arrives: typed into the box
+    // itself, only digits get in and nothing is completed; of a paste, a drop or a text an assistive tool
+    // sets, the digits are kept, and one without a digit is refused whole. The quick size applies what it
+    // then shows: above 100 it becomes "100", selected; it takes the text of one of its items whole, and a
+    // picked size fills the coupled boxes, which come to rest at 498 x 166.
     void sizeBoxesKeepOnlyDigitsHoweverTheTextArrives_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("how"); // "paste", "drop" into the emptied box, "tool" (the whole text)
+        // "type" over the selected text, "paste", "drop" into the emptied box, "tool" (the whole text), "pick"
+        // the item with the aspect ratio kept
+        QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("arriving");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("shown"); // the box's text, then the selected part
         QTest::addColumn<QSize>("sizes");
         const struct
         {
             const char *box, *how, *arriving, *shown;
             QSize sizes;
         } rows[] = {
-            {"widthBox", "paste", "7x", "7", {7, 333}},
-            {"widthBox", "paste", "abc", "1000", {1000, 333}},
-            {"heightBox", "drop", "3 0", "30", {1000, 30}},
-            {"heightBox", "tool", "12px", "12", {1000, 12}},
-            {"heightBox", "tool", "px", "333", {1000, 333}},
-            {"quickSizeBox", "paste", "7x", "7", {70, 23}},
-            {"quickSizeBox", "paste", "75%", "75%", {750, 250}},
-            {"quickSizeBox", "tool", "abc", "100%", {1000, 333}},
-            {"quickSizeBox", "tool", "5x0", "50", {500, 166}},
+            {"widthBox", "paste", "7x", "7|", {7, 333}},
+            {"widthBox", "paste", "abc", "1000|1000", {1000, 333}},
+            {"heightBox", "drop", "3 0", "30|", {1000, 30}},
+            {"heightBox", "tool", "12px", "12|", {1000, 12}},
+            {"heightBox", "tool", "px", "333|", {1000, 333}},
+            {"quickSizeBox", "type", "7", "7|", {70, 23}},
+            {"quickSizeBox", "type", "x7%a", "7|", {70, 23}},
+            {"quickSizeBox", "type", "150", "100|100", {1000, 333}},
+            {"quickSizeBox", "paste", "7x", "7|", {70, 23}},
+            {"quickSizeBox", "paste", "75%", "75%|", {750, 250}},
+            {"quickSizeBox", "tool", "abc", "100%|", {1000, 333}},
+            {"quickSizeBox", "tool", "5x0", "50|", {500, 166}},
+            {"quickSizeBox", "pick", "50%", "50%|", {498, 166}},
         };
         for (const auto &row : rows)
             QTest::addRow("%s, %s \"%s\"", row.box, row.how, row.arriving)
@@ -359,7 +331,13 @@ private slots:
         QLineEdit *edit = target == quick ? quick->lineEdit() : static_cast<QLineEdit *>(target);
         target->setFocus();
         edit->selectAll();
-        if (how == "paste") {
+        if (how == "type") {
+            QTest::keyClicks(target, arriving);
+        } else if (how == "pick") {
+            QTest::mouseClick(control<QCheckBox>(panel, "keepAspectBox"), Qt::LeftButton);
+            quick->setCurrentIndex(quick->findText(arriving));
+            emit quick->activated(quick->currentIndex());
+        } else if (how == "paste") {
             QApplication::clipboard()->setText(arriving);
             QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
         } else if (how == "drop") {
@@ -377,8 +355,9 @@ private slots:
             QVERIFY(tool);
             tool->replaceText(0, int(edit->text().size()), arriving);
         }
-        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->text() + "|" + edit->selectedText(), shown);
         QCOMPARE(sizeBoxes(panel), sizes);
+        QCOMPARE(quick->count(), 5);
     }
 
     // Resize rewrites the selected file with its tags, and its Exif pixel size, even after stepping to
