@@ -331,16 +331,20 @@ bool copyExtendedAttributes(const QByteArray &original, int temporary)
     return true;
 }
 
-// The owner and group first, since a change of owner clears the setuid and setgid bits, then the attributes
-// (an ACL sets the group bits), then the whole mode. A file this user may not give to its owner is not given
-// away: the write is refused. What counts is the outcome: a file system that keeps one owner and mode for
-// all its files (FAT on a memory card) refuses both calls, and the temporary has them already.
+// The owner and group first (where the temporary has others), since a change of owner clears the setuid and
+// setgid bits, then the attributes (an ACL sets the group bits), then the whole mode. A file this user may
+// not give to its owner is not given away: the write is refused. What counts is the outcome: a file system
+// that keeps one owner and mode for all its files (FAT on a memory card) refuses both calls, and the
+// temporary has them already.
 WriteFailure keepAttributes(int temporary, const QByteArray &original, const struct stat &st)
 {
     struct stat now;
-    [[maybe_unused]] const int owned = ::fchown(temporary, st.st_uid, st.st_gid);
-    if (::fstat(temporary, &now) != 0 || now.st_uid != st.st_uid || now.st_gid != st.st_gid)
-        return WriteFailure::ReadOnly;
+    const auto sameOwner = [&] { return now.st_uid == st.st_uid && now.st_gid == st.st_gid; };
+    if (::fstat(temporary, &now) != 0) return WriteFailure::ReadOnly;
+    if (!sameOwner()) {
+        [[maybe_unused]] const int owned = ::fchown(temporary, st.st_uid, st.st_gid);
+        if (::fstat(temporary, &now) != 0 || !sameOwner()) return WriteFailure::ReadOnly;
+    }
     if (!copyExtendedAttributes(original, temporary)) return WriteFailure::WriteError;
     [[maybe_unused]] const int moded = ::fchmod(temporary, st.st_mode & 07777);
     if (::fstat(temporary, &now) != 0 || (now.st_mode & 07777) != (st.st_mode & 07777))

@@ -24,8 +24,8 @@
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
-#include <functional>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
