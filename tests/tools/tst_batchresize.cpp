@@ -15,9 +15,7 @@
 #include "tools/batchresize.h"
 #include "tools/toolfactories.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 
 #include <QDir>
@@ -387,28 +385,11 @@ private slots:
         QVERIFY(!list->horizontalScrollBar()->isVisible());
     }
 
-    // The quick-size box, typed into or pasted into as a user does, takes only digits, completes nothing, and
-    // makes a number above 100 "100", selected; the size boxes get what it shows.
-    void quickSizeAppliesWhatItShows_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown"); // the box's text, then the selected part
-        QTest::addColumn<QString>("sizes");
-        QTest::newRow("letters and % discarded, 7 not completed") << "x7%a"
-                                                                  << "7 "
-                                                                  << "70x23";
-        QTest::newRow("a paste keeps its digits") << "pasted 7x"
-                                                  << "7 "
-                                                  << "70x23";
-        QTest::newRow("150 ends as 100, selected") << "150"
-                                                   << "100 100"
-                                                   << "1000x333";
-    }
+    // The quick-size box, typed into as a user does, takes only digits and makes a number above 100 "100",
+    // selected; the size boxes get what it shows for the selected source. Its rules on pastes and completion
+    // are the main window's, whose test goes through them.
     void quickSizeAppliesWhatItShows()
     {
-        QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        QFETCH(QString, sizes);
         Fixtures::writePicture(path("src/a.jpg"), 1000, 333);
         QWidget *window = startResize();
         QVERIFY(runEnded(window));
@@ -418,16 +399,11 @@ private slots:
         auto *quick = control<QComboBox>(window, "quickSizeBox");
         quick->setFocus();
         quick->lineEdit()->selectAll();
-        if (typed.startsWith("pasted ")) {
-            QApplication::clipboard()->setText(typed.mid(7));
-            QTest::keyClick(quick, Qt::Key_V, Qt::ControlModifier);
-        } else {
-            QTest::keyClicks(quick, typed);
-        }
-        QCOMPARE(quick->currentText() + " " + quick->lineEdit()->selectedText(), shown);
+        QTest::keyClicks(quick, "x15%0");
+        QCOMPARE(quick->currentText() + " " + quick->lineEdit()->selectedText(), QString("100 100"));
         QCOMPARE(control<QLineEdit>(window, "widthBox")->text() + "x" +
                      control<QLineEdit>(window, "heightBox")->text(),
-                 sizes);
+                 QString("1000x333"));
     }
 
     void closingDuringARunWritesNoMoreFiles()
