@@ -13,8 +13,8 @@
 #include "main/picturebox.h"
 #include "main/resizepanel.h"
 #include "main/windowfactories.h"
+#include "platform/appcontext.h"
 #include "platform/forms.h"
-#include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "tools/batchedit.h"
 #include "tools/batchresize.h"
@@ -360,10 +360,10 @@ MainWindow *openMainWindow(const QString &startFolder)
         Settings::saveSetting(Settings::ProgramName, "settings", "subfolder", "1");
     }
     // Nobody is there to answer a message box: it goes to standard error, taken as Return would take it.
-    MsgBox::setResponder([](const MsgBox::Call &call) {
+    AppContext::current()->messageBoxResponder = [](const MsgBox::Call &call) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(call.title), qPrintable(call.prompt));
         return MsgBox::defaultAnswer(call.style);
-    });
+    };
     WindowFactories::registerMainLibrary();
     return Forms::form<MainWindow>(Forms::Window::Main);
 }
@@ -520,6 +520,7 @@ int main(int argc, char **argv)
     const std::unique_ptr<QCoreApplication> app = withWindows
                                                       ? std::make_unique<QApplication>(argc, argv)
                                                       : std::make_unique<QCoreApplication>(argc, argv);
+    AppContext context;
     const QStringList args = QCoreApplication::arguments().mid(1);
     const QString command = args.value(0);
 

@@ -1,6 +1,7 @@
 // Glossmark: starts the application and opens the main window.
 #include "main/mainwindow.h"
 #include "main/windowfactories.h"
+#include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "tools/toolfactories.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    AppContext context;
     // The program ends when the last loaded window is unloaded, or at once when asked, not when the last
     // visible window closes: hidden windows such as the settings window stay loaded.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,7 @@
 // CommonDialog: the open, save, font and colour dialogs on Qt's own (non-native) dialogs.
 #include "platform/commondialog.h"
 
+#include "platform/appcontext.h"
 #include "platform/bgr.h"
 
 #include <QCheckBox>
@@ -24,12 +25,6 @@ namespace {
 constexpr int OverwritePrompt = CommonDialog::OverwritePrompt;
 constexpr int FileMustExist = 0x1000; // open: only existing files can be chosen
 constexpr int FontEffects = 0x100;    // font: underline, strikeout and colour
-
-CommonDialog::Responder &responder()
-{
-    static CommonDialog::Responder r;
-    return r;
-}
 
 struct FilterEntry
 {
@@ -213,10 +208,10 @@ bool runColorDialog(CommonDialog &state, QWidget *parent)
 
 bool showDialog(CommonDialog &state, CommonDialog::Kind kind, QWidget *parent)
 {
-    if (responder()) {
+    if (const AppContext *app = AppContext::current(); app && app->commonDialogResponder) {
         // A cancel leaves the state as it was, whatever the responder changed.
         CommonDialog answer = state;
-        if (!responder()(kind, answer)) return false;
+        if (!app->commonDialogResponder(kind, answer)) return false;
         if ((kind == CommonDialog::Kind::Open || kind == CommonDialog::Kind::Save) &&
             !answer.fileName.isEmpty())
             answer.fileTitle = QFileInfo(answer.fileName).fileName();
@@ -265,9 +260,4 @@ bool CommonDialog::showFont(QWidget *parent)
 bool CommonDialog::showColor(QWidget *parent)
 {
     return showDialog(*this, Kind::Color, parent);
-}
-
-void CommonDialog::setResponder(Responder r)
-{
-    responder() = std::move(r);
 }

@@ -42,7 +42,7 @@ public:
     // patterns from the last parenthesised group, and the descriptions may hold groups of their own.
     static QStringList nameFiltersFor(const QString &filter);
 
-    // Tests answer the dialogs: the responder sees the state, may change it, and returns false for Cancel.
+    // A test's answer to the dialogs, set on the AppContext: it sees the state, may change it, and returns
+    // false for Cancel.
     using Responder = std::function<bool(Kind, CommonDialog &)>;
-    static void setResponder(Responder responder);
 };

@@ -1,6 +1,8 @@
 // FolderBrowser: a modal folder-browse dialog: the caller's prompt over a tree of the file system's folders.
 #include "platform/folderbrowser.h"
 
+#include "platform/appcontext.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -20,26 +22,13 @@
 #include <QTreeView>
 
 namespace FolderBrowser {
-namespace {
-
-Responder &responder()
-{
-    static Responder r;
-    return r;
-}
-
-} // namespace
 
 QString browse(QWidget *parent, const QString &prompt, const QString &startFolder, int flags)
 {
-    if (responder()) return responder()(prompt, startFolder);
+    if (const AppContext *app = AppContext::current(); app && app->folderBrowserResponder)
+        return app->folderBrowserResponder(prompt, startFolder);
     FolderBrowseDialog dialog(parent, prompt, startFolder, flags);
     return dialog.exec() == QDialog::Accepted ? dialog.chosenFolder() : QString();
-}
-
-void setResponder(Responder r)
-{
-    responder() = std::move(r);
 }
 
 } // namespace FolderBrowser

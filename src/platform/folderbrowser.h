@@ -27,9 +27,9 @@ enum Flag : int {
 // The chosen folder's full path, or "" when cancelled.
 QString browse(QWidget *parent, const QString &prompt, const QString &startFolder, int flags = 0);
 
-// Tests answer the dialog: the responder gets the prompt and start folder and returns the choice.
+// A test's answer to the dialog, set on the AppContext: it gets the prompt and start folder and returns the
+// choice.
 using Responder = std::function<QString(const QString &prompt, const QString &startFolder)>;
-void setResponder(Responder responder);
 
 } // namespace FolderBrowser
 

@@ -1,6 +1,7 @@
 // MsgBox: QMessageBox with Windows' choices of buttons and icon.
 #include "platform/msgbox.h"
 
+#include "platform/appcontext.h"
 #include "platform/settings.h"
 
 #include <QApplication>
@@ -10,12 +11,6 @@
 
 namespace MsgBox {
 namespace {
-
-Responder &responder()
-{
-    static Responder r;
-    return r;
-}
 
 std::vector<Result> buttonsOf(Buttons buttons)
 {
@@ -86,7 +81,8 @@ Result defaultAnswer(Style style)
 Result show(const QString &prompt, Style style, const QString &title, QWidget *parent)
 {
     const Call call{prompt, style, title.isEmpty() ? Settings::ApplicationTitle : title};
-    if (responder()) return responder()(call);
+    if (const AppContext *app = AppContext::current(); app && app->messageBoxResponder)
+        return app->messageBoxResponder(call);
 
     QMessageBox box(iconOf(style.icon), call.title, prompt, QMessageBox::NoButton, parent);
     const std::vector<Result> results = buttonsOf(style.buttons);
@@ -101,11 +97,6 @@ Result show(const QString &prompt, Style style, const QString &title, QWidget *p
     for (Result r : results)
         if (r == Cancel) return Cancel;
     return results.front();
-}
-
-void setResponder(Responder r)
-{
-    responder() = std::move(r);
 }
 
 } // namespace MsgBox

@@ -55,9 +55,7 @@ Result show(const QString &prompt, Style style = OkOnly, const QString &title = 
 // The button that Return chooses in a box of this style: its default button.
 Result defaultAnswer(Style style);
 
-// Tests install a responder: every box is answered by it instead of being shown. An empty function restores
-// the real boxes.
+// A test's stand-in for the user, set on the AppContext: every box is answered by it instead of being shown.
 using Responder = std::function<Result(const Call &)>;
-void setResponder(Responder responder);
 
 } // namespace MsgBox

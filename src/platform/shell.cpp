@@ -3,6 +3,7 @@
 
 #include "core/atomicfile.h"
 #include "core/regularfile.h"
+#include "platform/appcontext.h"
 #include "platform/msgbox.h"
 
 #include <QDesktopServices>
@@ -14,12 +15,6 @@
 
 namespace Shell {
 namespace {
-
-OpenHandler &openHandler()
-{
-    static OpenHandler h;
-    return h;
-}
 
 bool isWebAddress(const QString &text)
 {
@@ -71,7 +66,8 @@ QUrl urlFor(const QString &pathOrUrl)
 
 bool open(const QString &pathOrUrl)
 {
-    if (openHandler()) return openHandler()(pathOrUrl);
+    if (const AppContext *app = AppContext::current(); app && app->openHandler)
+        return app->openHandler(pathOrUrl);
     const QUrl url = urlFor(pathOrUrl);
     if (!url.isValid()) return false;
     // The desktop's opener reports success once it has started, so a missing file is caught here.
@@ -99,11 +95,6 @@ bool confirmAndMoveToTrash(const QString &path, QWidget *parent)
         MsgBox::Yes)
         return false;
     return moveToTrash(path);
-}
-
-void setOpenHandler(OpenHandler handler)
-{
-    openHandler() = std::move(handler);
 }
 
 } // namespace Shell

@@ -23,8 +23,7 @@ bool moveToTrash(const QString &path);
 // moves the file; false when the user declined, the path is no regular file or no trash took it.
 bool confirmAndMoveToTrash(const QString &path, QWidget *parent = nullptr);
 
-// Tests install a seam for open(): it receives what would be opened and returns the result.
+// A test's seam for open(), set on the AppContext: it receives what would be opened and returns the result.
 using OpenHandler = std::function<bool(const QString &)>;
-void setOpenHandler(OpenHandler handler);
 
 } // namespace Shell

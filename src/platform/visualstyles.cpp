@@ -1,6 +1,8 @@
 // VisualStyles: a push button drawn by QStyle, its shape taken from the pixels the style paints.
 #include "platform/visualstyles.h"
 
+#include "platform/appcontext.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -8,12 +10,6 @@
 
 namespace VisualStyles {
 namespace {
-
-bool &switchedOn()
-{
-    static bool on = true;
-    return on;
-}
 
 QStyleOptionButton pushButtonOption(const QRect &rect, int state)
 {
@@ -32,12 +28,8 @@ QStyleOptionButton pushButtonOption(const QRect &rect, int state)
 
 bool available()
 {
-    return switchedOn();
-}
-
-void setAvailable(bool on)
-{
-    switchedOn() = on;
+    const AppContext *app = AppContext::current();
+    return !app || app->visualStyles;
 }
 
 bool drawPushButton(QImage &target, const QRect &rect, int state)

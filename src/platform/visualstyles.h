@@ -10,9 +10,8 @@ namespace VisualStyles {
 // Theme states of the push-button part, numbered as Windows numbers them.
 enum PushButtonState { Normal = 1, Hot = 2, Pressed = 3, Disabled = 4, Defaulted = 5 };
 
-// Whether a visual style can be used; on by default, switched off like Windows' classic look.
+// Whether a visual style can be used: the AppContext's switch, on where there is none.
 bool available();
-void setAvailable(bool on);
 
 // Draws a themed push button over rect of target; false (nothing drawn) without a visual style.
 bool drawPushButton(QImage &target, const QRect &rect, int state);

@@ -4,8 +4,7 @@
 #include "main/mainwindow.h"
 #include "main/sharedstate.h"
 #include "main/windowfactories.h"
-#include "platform/commondialog.h"
-#include "platform/folderbrowser.h"
+#include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "platform/settings.h"
 
@@ -72,6 +71,7 @@ namespace MainWindowFixture {
 namespace {
 
 std::unique_ptr<QTemporaryDir> folder;
+std::unique_ptr<AppContext> context;
 
 QByteArray uriList(const QStringList &paths)
 {
@@ -86,12 +86,20 @@ QByteArray uriList(const QStringList &paths)
 void record(Record &record)
 {
     record = Record();
-    MsgBox::setResponder([&record](const MsgBox::Call &call) {
+    context.reset();
+    context = std::make_unique<AppContext>();
+    context->messageBoxResponder = [&record](const MsgBox::Call &call) {
         record.messages.append(call);
         return record.answer;
-    });
+    };
     Forms::setEndHandler([&record] { ++record.ends; });
     folder = std::make_unique<QTemporaryDir>();
+}
+
+AppContext &app()
+{
+    if (!context) qFatal("no application object: record() makes it");
+    return *context;
 }
 
 QStringList said(const Record &record)
@@ -191,9 +199,7 @@ void reset()
         delete window;
     QFile::remove(Settings::settingsFilePath(Settings::ProgramName));
     QFile::remove(Settings::settingsFilePath(Settings::ApplicationTitle));
-    MsgBox::setResponder({});
-    FolderBrowser::setResponder({});
-    CommonDialog::setResponder({});
+    context.reset();
     QApplication::clipboard()->clear();
     folder.reset();
 }

@@ -1,5 +1,6 @@
 // Tests of the folder pickers: each command's prompt (blanks included), start folder and answer.
 #include "main/folderpickers.h"
+#include "platform/appcontext.h"
 #include "platform/folderbrowser.h"
 
 #include <QDir>
@@ -20,11 +21,12 @@ std::optional<QString> (*const Pickers[])() = {
 class TestFolderPickers : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object the test answers the folder browser on
 
 private slots:
     void cleanup()
     {
-        FolderBrowser::setResponder({});
+        app_.folderBrowserResponder = nullptr;
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).removeRecursively();
     }
 
@@ -54,11 +56,11 @@ private slots:
         const auto browse = Pickers[picker];
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/";
         QString asked, start, answer = " /chosen ";
-        FolderBrowser::setResponder([&](const QString &question, const QString &startFolder) {
+        app_.folderBrowserResponder = [&](const QString &question, const QString &startFolder) {
             asked = question;
             start = startFolder;
             return answer;
-        });
+        };
         const std::optional<QString> chosen = browse();
         QCOMPARE(asked, prompt);
         QCOMPARE(start, QString("/"));

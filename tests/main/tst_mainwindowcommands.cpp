@@ -104,14 +104,14 @@ private slots:
         QFETCH(QStringList, ran);
         window = openWith(files ? pictures({"a.jpg"}) : QStringList());
         QStringList seen;
-        FolderBrowser::setResponder([&](const QString &prompt, const QString &) {
+        app().folderBrowserResponder = [&](const QString &prompt, const QString &) {
             seen << "browse: " + prompt;
             return prompt == "Make a copy of the file." ? path("gone") : QString();
-        });
-        Shell::setOpenHandler([&](const QString &file) {
+        };
+        app().openHandler = [&](const QString &file) {
             seen << "opened: " + QFileInfo(file).fileName();
             return true;
-        });
+        };
 
         auto *toolbar = control<QToolBar>(window, "toolbar");
         QAction *button = toolbar->findChild<QAction *>(command);
@@ -120,7 +120,7 @@ private slots:
             if (Forms::loadedForm(form)) seen << "window: " + Forms::objectName(form);
         for (const QString &message : said(record_))
             seen << "said: " + message;
-        Shell::setOpenHandler({});
+        app().openHandler = nullptr;
         QCOMPARE(seen, ran);
     }
 
@@ -210,11 +210,11 @@ private slots:
             Fixtures::writeText(txt, "an older and much longer text");
         window->tagText()->setText("line 1\r\nÄ 😀");
         bool dialogWouldAsk = true;
-        CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog &dialog) {
+        app().commonDialogResponder = [&](CommonDialog::Kind kind, CommonDialog &dialog) {
             dialog.fileName = path("a.jpg");
             dialogWouldAsk = dialog.flags & CommonDialog::OverwritePrompt;
             return kind == CommonDialog::Kind::Save && dialog.filter == "Text Files|*.txt";
-        });
+        };
         // The font dialog leaves its flags, the overwrite prompt among them.
         control<QAction>(window, "fontAction")->trigger();
         record_.answer = MsgBox::Yes;

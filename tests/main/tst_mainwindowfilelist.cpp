@@ -97,9 +97,9 @@ private slots:
         const int fd = ::open(QFile::encodeName(path("")) + "/b\xff\xfe.jpg", O_CREAT | O_WRONLY, 0600);
         QVERIFY(fd >= 0);
         ::close(fd);
-        FolderBrowser::setResponder([](const QString &prompt, const QString &) {
+        app().folderBrowserResponder = [](const QString &prompt, const QString &) {
             return prompt == "Glossmark - Please select a folder to add JPEG files." ? path("") : QString();
-        });
+        };
         MainWindow *window = open();
         if (expected == QStringList{"listed.jpg"}) drop(window, pictures(expected));
         window->selectFile(-1);
@@ -136,10 +136,10 @@ private slots:
     void openPutsTheFileOnTopOfFourRecentFiles()
     {
         QString answer;
-        CommonDialog::setResponder([&answer](CommonDialog::Kind, CommonDialog &dialog) {
+        app().commonDialogResponder = [&answer](CommonDialog::Kind, CommonDialog &dialog) {
             dialog.fileName = answer;
             return !answer.isEmpty();
-        });
+        };
         MainWindow *window = open();
         const QStringList opened = pictures({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
         for (const QString &file : opened + QStringList{QString(), path("missing.jpg")}) {

@@ -228,12 +228,12 @@ private slots:
         window->tagText()->selectAll();
         const QString typed = QString::fromUtf8("typed 是");
         Fixtures::typeText(window->tagText(), typed);
-        CommonDialog::setResponder([&](CommonDialog::Kind, CommonDialog &dialog) {
+        app().commonDialogResponder = [&](CommonDialog::Kind, CommonDialog &dialog) {
             dialog.fileName = files[4];
             return true;
-        });
+        };
         QStringList seenWhenAsked; // the selected and current rows, the preview's file and the tag chosen
-        MsgBox::setResponder([&](const MsgBox::Call &call) {
+        app().messageBoxResponder = [&](const MsgBox::Call &call) {
             record_.messages.append(call);
             seenWhenAsked << QString("%1 %2 %3 %4")
                                  .arg(window->selectedIndex())
@@ -241,7 +241,7 @@ private slots:
                                  .arg(files.indexOf(shared().previewFilePath()))
                                  .arg(control<QRadioButton>(window, "tagSelector1")->isChecked());
             return answer;
-        });
+        };
 
         const auto click = [list](int row) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},

@@ -1,5 +1,6 @@
 // Tests of the dialogs the platform shows: the message box seam and the real box behind it, and the shared
 // common dialog, the real Qt file dialog it shows and what it gives back.
+#include "platform/appcontext.h"
 #include "platform/commondialog.h"
 #include "platform/msgbox.h"
 
@@ -25,18 +26,19 @@ const QString JpegFilter = "JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif)|*.jpg;*.jp
 class TestDialogs : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object the test answers the message boxes on
 private slots:
     // A responder sees prompt, style and the default title; without one the real box answers, and closing it
     // counts as Cancel.
     void answersThroughTheResponderOrTheBox()
     {
         QList<MsgBox::Call> calls;
-        MsgBox::setResponder([&calls](const MsgBox::Call &c) {
+        app_.messageBoxResponder = [&calls](const MsgBox::Call &c) {
             calls.append(c);
             return MsgBox::No;
-        });
+        };
         QCOMPARE(MsgBox::show(" File not found.", MsgBox::YesNoCancel | MsgBox::Question), MsgBox::No);
-        MsgBox::setResponder({});
+        app_.messageBoxResponder = nullptr;
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].prompt, QString(" File not found."));
         QCOMPARE(calls[0].style, MsgBox::YesNoCancel | MsgBox::Question);

@@ -399,7 +399,7 @@ private slots:
             control<QLineEdit>(search, "keywordsBox")->setText("sunset");
             QTest::mouseClick(control<SchemeButton>(search, "searchButton"), Qt::LeftButton);
         } else if (window == QLatin1String("ThumbnailViewerWindow")) {
-            FolderBrowser::setResponder([](const QString &, const QString &) { return path("photos"); });
+            app().folderBrowserResponder = [](const QString &, const QString &) { return path("photos"); };
             control<QAction>(shown, "Browse")->trigger();
         } else {
             const bool edit = window == QLatin1String("BatchEditWindow");
@@ -441,7 +441,7 @@ private slots:
         QWidget *viewer = show("ThumbnailViewerWindow", points);
         QVERIFY(viewer);
         Fixtures::writePicture(path("tall.jpg"), 200, 400, Qt::green);
-        FolderBrowser::setResponder([](const QString &, const QString &) { return path(""); });
+        app().folderBrowserResponder = [](const QString &, const QString &) { return path(""); };
         control<QAction>(viewer, "Browse")->trigger();
         QTRY_VERIFY(!qobject_cast<ThumbnailWindow *>(viewer)->isRebuilding());
         auto *tall = control<ThumbnailButton>(viewer, "thumbnail1");

@@ -37,7 +37,7 @@ class TestThumbnailViewerWindow : public QObject
 
     void browse(const QString &answer)
     {
-        FolderBrowser::setResponder([answer](const QString &, const QString &) { return answer; });
+        app().folderBrowserResponder = [answer](const QString &, const QString &) { return answer; };
         control<QAction>(viewer, "Browse")->trigger();
     }
     QString count() const { return control<QLabel>(viewer, "countLabel")->text(); }

@@ -3,6 +3,7 @@
 #include "controls/common/propertybag.h"
 #include "controls/foldertree/foldertreeview.h"
 #include "controls/foldertree/treecheckboxes.h"
+#include "platform/appcontext.h"
 #include "platform/visualstyles.h"
 
 #include <QAccessible>
@@ -40,6 +41,7 @@ FolderTreeView *show(QWidget &host, const PropertyBag &bag, QStringList *log = n
 class TestFolderTreeView : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object the test switches visual styles on
 private slots:
     void initTestCase()
     {
@@ -49,7 +51,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(QFile::link(dir.filePath("photos"), dir.filePath("linked")));
     }
-    void init() { VisualStyles::setAvailable(true); }
+    void init() { app_.visualStyles = true; }
 
     void bagRoundTripKeepsValuesAndKeyOrder()
     {

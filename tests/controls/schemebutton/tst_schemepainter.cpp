@@ -91,6 +91,17 @@ Probes across(const std::array<quint32, 7> &colours)
     return p;
 }
 
+// The system's face, text, highlight, shadow, light, button highlight and dark shadow.
+void setSystemColours(const std::array<quint32, 7> &colours)
+{
+    static const SysColors::Index roles[] = {SysColors::ButtonFace,   SysColors::ButtonText,
+                                             SysColors::Highlight,    SysColors::ButtonShadow,
+                                             SysColors::Light3D,      SysColors::ButtonHighlight,
+                                             SysColors::DarkShadow3D};
+    for (int i = 0; i < 7; ++i)
+        SysColors::set(roles[i], colours[i]);
+}
+
 // The caption "OK": a pixel of its box at rest and one of its box moved for the pressed look.
 constexpr int CaptionX = 15, CaptionY = 8, PressedX = 19, PressedY = 14;
 // The focus rectangle's first corner for types 1 to 6 and 7 to 13, inverted from the face.
@@ -182,13 +193,7 @@ private slots:
     {
         QFETCH(Inputs, in);
         QFETCH(Palette, expected);
-        SysColors::set(SysColors::ButtonFace, 0x102030);
-        SysColors::set(SysColors::ButtonText, 0x405060);
-        SysColors::set(SysColors::Highlight, 0x600000);
-        SysColors::set(SysColors::ButtonShadow, 0x010101);
-        SysColors::set(SysColors::Light3D, 0x020202);
-        SysColors::set(SysColors::ButtonHighlight, 0x030303);
-        SysColors::set(SysColors::DarkShadow3D, 0x040404);
+        setSystemColours({0x102030, 0x405060, 0x600000, 0x010101, 0x020202, 0x030303, 0x040404});
         QVERIFY(compute(in) == expected);
         // A face taken from the system's table is read there at each call.
         SysColors::set(SysColors::ButtonFace, 0x000000);
@@ -314,13 +319,7 @@ private slots:
     // for a person to look at. Each pass covers the whole button.
     void galleryOfEveryTypeLookAndScheme()
     {
-        SysColors::set(SysColors::ButtonFace, 0xD8E9EC);
-        SysColors::set(SysColors::ButtonText, 0);
-        SysColors::set(SysColors::ButtonShadow, 0x99A8AC);
-        SysColors::set(SysColors::ButtonHighlight, 0xFFFFFF);
-        SysColors::set(SysColors::Light3D, 0xE2EFF1);
-        SysColors::set(SysColors::DarkShadow3D, 0x646F71);
-        SysColors::set(SysColors::Highlight, 0xC56A31);
+        setSystemColours({0xD8E9EC, 0, 0xC56A31, 0x99A8AC, 0xE2EFF1, 0xFFFFFF, 0x646F71});
         for (int scheme = 1; scheme <= 4; ++scheme) {
             const QString name = QString("scheme%1.png").arg(scheme);
             compareWithReference(gallery(scheme), "controls/schemebutton/" + name);

@@ -5,6 +5,7 @@
 #include "controls/common/textengine.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
 #include "controls/styledbutton/styledbuttonprimitives.h"
+#include "platform/appcontext.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
 #include "platform/visualstyles.h"
@@ -96,6 +97,7 @@ QImage gallery(QSize size, const std::shared_ptr<const TextEngine> &text)
 class TestStyledButtonPainter : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object the test switches visual styles on
 private slots:
     void init()
     {
@@ -103,7 +105,7 @@ private slots:
         SysColors::set(SysColors::ButtonFace, rgb(236, 233, 216));
         SysColors::set(SysColors::ButtonShadow, rgb(172, 168, 153));
         SysColors::set(SysColors::Highlight, rgb(49, 106, 197));
-        VisualStyles::setAvailable(true);
+        app_.visualStyles = true;
     }
 
     void definingPixels_data()
@@ -246,7 +248,7 @@ private slots:
         face.roundedBordersByTheme = false;
         QVERIFY(!StyledButtonPainter::refresh(s, face).has_value());
 
-        VisualStyles::setAvailable(false);
+        app_.visualStyles = false;
         StyledButtonPainter::refresh(s, face);
         QCOMPARE(face.style, 3);
         StyledButtonPainter::refresh(s, face); // the first pass after the switch draws no face

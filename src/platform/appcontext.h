@@ -1,0 +1,30 @@
+// AppContext: the state the whole application shares, owned by one object that main() makes (a test makes
+// its own): the answers that stand in for the user at dialogs, and the visual-styles switch.
+#pragma once
+
+#include "platform/commondialog.h"
+#include "platform/folderbrowser.h"
+#include "platform/msgbox.h"
+#include "platform/shell.h"
+
+class AppContext
+{
+public:
+    // The new object is the application's until it is destroyed; there is one at a time.
+    AppContext();
+    ~AppContext();
+    AppContext(const AppContext &) = delete;
+    AppContext &operator=(const AppContext &) = delete;
+
+    // The application's object, or null before main() (or the test) made one.
+    static AppContext *current();
+
+    // Seams for tests: where one is set, it answers in place of the real dialog or desktop program.
+    MsgBox::Responder messageBoxResponder;
+    CommonDialog::Responder commonDialogResponder;
+    FolderBrowser::Responder folderBrowserResponder;
+    Shell::OpenHandler openHandler;
+
+    // Whether a visual style can be used; on by default, switched off like Windows' classic look.
+    bool visualStyles = true;
+};
