@@ -1,11 +1,16 @@
 // AppContext: the state the whole application shares, owned by one object that main() makes (a test makes
-// its own): the answers that stand in for the user at dialogs, and the visual-styles switch.
+// its own): the answers that stand in for the user at dialogs, the system colour table and the visual-styles
+// switch.
 #pragma once
 
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
+#include "platform/syscolors.h"
+
+#include <array>
+#include <optional>
 
 class AppContext
 {
@@ -24,6 +29,11 @@ public:
     CommonDialog::Responder commonDialogResponder;
     FolderBrowser::Responder folderBrowserResponder;
     Shell::OpenHandler openHandler;
+
+    // The system colours as SysColors reads and sets them, seeded from the application palette on first use,
+    // and the palette (its cache key) they last followed.
+    std::optional<std::array<quint32, SysColors::Count>> systemColours;
+    std::optional<qint64> followedPalette;
 
     // Whether a visual style can be used; on by default, switched off like Windows' classic look.
     bool visualStyles = true;

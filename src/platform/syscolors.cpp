@@ -1,6 +1,7 @@
-// SysColors: a per-process colour table seeded from the application palette.
+// SysColors: the application's colour table, held by its AppContext and seeded from the application palette.
 #include "platform/syscolors.h"
 
+#include "platform/appcontext.h"
 #include "platform/bgr.h"
 
 #include <QGuiApplication>
@@ -52,11 +53,13 @@ std::array<quint32, Count> seeded()
     return t;
 }
 
-std::optional<std::array<quint32, Count>> &table()
+// The AppContext's table, seeded on first use; null without an AppContext.
+std::array<quint32, Count> *table()
 {
-    static std::optional<std::array<quint32, Count>> t;
-    if (!t) t = seeded();
-    return t;
+    AppContext *app = AppContext::current();
+    if (!app) return nullptr;
+    if (!app->systemColours) app->systemColours = seeded();
+    return &*app->systemColours;
 }
 
 } // namespace
@@ -64,19 +67,32 @@ std::optional<std::array<quint32, Count>> &table()
 quint32 get(int index)
 {
     if (index < 0 || index >= Count) return 0;
-    return (*table())[index];
+    const std::array<quint32, Count> *t = table();
+    return t ? (*t)[index] : seeded()[index];
 }
 
 bool set(int index, quint32 bgr)
 {
-    if (index < 0 || index >= Count) return false;
-    (*table())[index] = bgr & 0x00FFFFFFu;
+    std::array<quint32, Count> *t = table();
+    if (!t || index < 0 || index >= Count) return false;
+    (*t)[index] = bgr & 0x00FFFFFFu;
     return true;
 }
 
 void reset()
 {
-    table() = seeded();
+    if (AppContext *app = AppContext::current()) app->systemColours = seeded();
+}
+
+void followPalette()
+{
+    AppContext *app = AppContext::current();
+    if (!app) return;
+    const qint64 now = QGuiApplication::palette().cacheKey();
+    if (!app->followedPalette) app->followedPalette = now;
+    if (now == *app->followedPalette) return;
+    app->followedPalette = now;
+    reset();
 }
 
 quint32 translate(quint32 value)

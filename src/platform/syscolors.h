@@ -1,4 +1,5 @@
-// SysColors: the process's table of system colours, as GetSysColor and SetSysColors see it.
+// SysColors: the application's table of system colours, as GetSysColor and SetSysColors see it. The AppContext
+// holds it; without one (a part tested on its own) the colours are the application palette's and none can be set.
 #pragma once
 
 #include <QtGlobal>
@@ -43,10 +44,13 @@ enum Index : int {
 // The colour as 0x00BBGGRR; an index outside the table gives 0.
 quint32 get(int index);
 // Sets one element (as SetSysColors with one element). Linux has no desktop-wide colours: only this process
-// sees the change. Returns false for an index outside the table.
+// sees the change. Returns false for an index outside the table, or without an AppContext.
 bool set(int index, quint32 bgr);
 // Seeds the table again from the application palette.
 void reset();
+// Seeds the table again when the application palette is not the one the last call saw; the first call only
+// notes the palette.
+void followPalette();
 
 // A colour value as the controls keep it: the high bit set names system colour (value & 0xFF).
 inline bool isSystemColor(quint32 value)

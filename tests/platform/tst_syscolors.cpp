@@ -1,5 +1,6 @@
 // Tests of the system-colour table: seeded from the palette in BGR order, and translation of colour values.
 #include "platform/syscolors.h"
+#include "platform/appcontext.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -8,6 +9,7 @@
 class TestSysColors : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the system colours the test sets
 private slots:
     void translatesOnlyValuesWithTheHighBit()
     {

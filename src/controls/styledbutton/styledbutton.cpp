@@ -47,7 +47,8 @@ StyledButton::StyledButton(QWidget *parent) : QWidget(parent)
 {
     static const bool accessible = (QAccessible::installFactory(&StyledButtonAccessible::factory), true);
     Q_UNUSED(accessible);
-    followSystemColours();
+    // The system colours follow a new application palette, seeded again once for all buttons.
+    SysColors::followPalette();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The tip keeps the system tooltip's timing: it shows once the pointer has rested for a double-click
@@ -381,16 +382,6 @@ void StyledButton::startHoverTracking()
         m_subclasser->addEvent(this, type, WindowSubclasser::After);
 }
 
-// The system's colours are the application palette's: a new one seeds them again, once for all buttons.
-void StyledButton::followSystemColours()
-{
-    static qint64 seen = QGuiApplication::palette().cacheKey();
-    const qint64 now = QGuiApplication::palette().cacheKey();
-    if (now == seen) return;
-    seen = now;
-    SysColors::reset();
-}
-
 void StyledButton::onSubclassedEvent(bool, QEvent *event)
 {
     switch (event->type()) {
@@ -411,7 +402,7 @@ void StyledButton::onSubclassedEvent(bool, QEvent *event)
         mouseLeft();
         break;
     case QEvent::PaletteChange:
-        followSystemColours();
+        SysColors::followPalette();
         refresh();
         break;
     case QEvent::StyleChange:

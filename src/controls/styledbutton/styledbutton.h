@@ -191,7 +191,6 @@ private:
 
     void initProperties();
     void startHoverTracking();
-    static void followSystemColours();
     void onSubclassedEvent(bool before, QEvent *event);
     void mouseLeft();
     void report(const char *name);

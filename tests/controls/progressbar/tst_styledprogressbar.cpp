@@ -7,6 +7,7 @@
 #include "controls/progressbar/progressmath.h"
 #include "controls/progressbar/progresspainter.h"
 #include "controls/progressbar/styledprogressbar.h"
+#include "platform/appcontext.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
 
@@ -59,6 +60,7 @@ Q_DECLARE_METATYPE(ValueError)
 class TestStyledProgressBar : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the system colours the test sets
 private slots:
     void init() { SysColors::reset(); }
 

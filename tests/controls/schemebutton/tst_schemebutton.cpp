@@ -3,6 +3,7 @@
 #include "controls/common/propertybag.h"
 #include "controls/common/textengine.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "platform/appcontext.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
 
@@ -46,6 +47,7 @@ void sendKey(QWidget *w, QEvent::Type type, int key, bool autoRepeat = false)
 class TestSchemeButton : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the system colours the test sets
 private:
     QWidget *host = nullptr;
     SchemeButton *button = nullptr;

@@ -4,6 +4,7 @@
 #include "controls/common/textengine.h"
 #include "controls/schemebutton/schemelayout.h"
 #include "controls/schemebutton/schemepainter.h"
+#include "platform/appcontext.h"
 #include "platform/syscolors.h"
 
 #include <QPainter>
@@ -114,6 +115,7 @@ Q_DECLARE_METATYPE(Look)
 class TestSchemePainter : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the system colours the test sets
     // Types 1, 2 and 5 to 14 in fixed greys: face C0C0C0, light DFDFDF, highlight FFFFFF, shadow 808080,
     // dark shadow and text 000000, selection 800000.
     static void addOtherTypeRows()

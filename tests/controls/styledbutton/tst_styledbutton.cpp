@@ -5,6 +5,7 @@
 #include "controls/styledbutton/styledbutton.h"
 #include "controls/styledbutton/styledbuttonabout.h"
 #include "controls/styledbutton/styledbuttontip.h"
+#include "platform/appcontext.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
 
@@ -61,6 +62,7 @@ bool inks(const QImage &image, const QRect &area, QRgb colour)
 class TestStyledButton : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the system colours the test sets
 private slots:
     void init()
     {

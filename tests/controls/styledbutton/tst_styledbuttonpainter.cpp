@@ -97,7 +97,7 @@ QImage gallery(QSize size, const std::shared_ptr<const TextEngine> &text)
 class TestStyledButtonPainter : public QObject
 {
     Q_OBJECT
-    AppContext app_; // the application object the test switches visual styles on
+    AppContext app_; // the application object the test switches visual styles and sets colours on
 private slots:
     void init()
     {
