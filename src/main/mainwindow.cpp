@@ -69,11 +69,13 @@ constexpr Place DetailsViewPlace{150, 330, 6840, 3360};
 constexpr int ColumnWidth = 1350; // the five columns fit the view before they are sized to their texts
 
 // The stored properties of the colour-scheme buttons: the stepping buttons show an arrow (white is drawn
-// transparent) and are stored disabled; Resize is the panel's own button type.
-QImage arrowPicture(bool pointsLeft)
+// transparent) and are stored disabled; Resize is the panel's own button type. The arrow is drawn at scale
+// times the pixels for a screen that shows that many for one.
+QImage arrowPicture(bool pointsLeft, int scale = 1)
 {
-    QImage arrow(16, 16, QImage::Format_RGB32);
+    QImage arrow(16 * scale, 16 * scale, QImage::Format_RGB32);
     arrow.fill(Qt::white);
+    arrow.setDevicePixelRatio(scale);
     QPainter painter(&arrow);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -90,7 +92,7 @@ void setUpSteppingButton(SchemeButton *button, bool pointsLeft)
 {
     DialogControls::setUpSchemeButton(button, SchemeButtonType::Gradient, QString());
     button->setMaskColor(0xFFFFFF);
-    button->setPictureNormal(arrowPicture(pointsLeft));
+    button->setPictureNormal(arrowPicture(pointsLeft), arrowPicture(pointsLeft, 2));
     button->setEnabled(false);
 }
 

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -262,9 +263,10 @@ void SchemeButton::setSoftBevel(bool soft)
     report("SOFT");
 }
 
-void SchemeButton::setPictureNormal(const QImage &picture)
+void SchemeButton::setPictureNormal(const QImage &picture, const QImage &sharp)
 {
     m_look.pictureNormal = picture;
+    m_look.sharpPictureNormal = sharp;
     m_look.pictureWidth = picture.width();
     m_look.pictureHeight = picture.height();
     calcTextRect();
@@ -359,6 +361,7 @@ void SchemeButton::readProperties(const PropertyBag &bag)
     m_mousePointer = qint16(read("MPTR", 0).toInt());
     m_mouseIcon = read("MICON", QImage()).value<QImage>();
     m_look.pictureNormal = read("PICN", QImage()).value<QImage>();
+    m_look.sharpPictureNormal = QImage();
     m_look.pictureOver = read("PICH", QImage()).value<QImage>();
     m_look.useMaskColor = read("UMCOL", true).toBool();
     m_look.softBevel = read("SOFT", false).toBool();
@@ -484,18 +487,26 @@ void SchemeButton::redraw(int state, bool force)
     SchemePainter::Look look = m_look;
     look.font = font();
     look.lastDrawnState = m_lastState;
+    look.ratio = screenRatio();
     // A hovered custom button takes every colour of this pass from its hover face.
     if (m_look.hovered && m_look.colorScheme == SchemeColors::Custom) look.colors = colorsFor(m_backOver);
     if (m_surface.width() != m_look.width || m_surface.height() != m_look.height)
         m_surface.resize(m_look.width, m_look.height, m_look.colors.face);
-    SchemePainter::paint(m_surface, look, state);
+    m_shownImage = SchemePainter::paint(m_surface, look, state);
     update();
+}
+
+int SchemeButton::screenRatio() const
+{
+    return qMax(1, qCeil(devicePixelRatioF()));
 }
 
 void SchemeButton::paintEvent(QPaintEvent *)
 {
+    // Moved to a screen of another pixel ratio, the button draws itself anew for it.
+    if (m_shownImage.devicePixelRatio() != screenRatio()) redrawLast();
     QPainter painter(this);
-    painter.drawImage(0, 0, m_surface.image());
+    painter.drawImage(0, 0, m_shownImage);
 }
 
 // ---- container events

@@ -65,7 +65,9 @@ public:
     bool softBevel() const { return m_look.softBevel; }
     void setSoftBevel(bool soft);
     QImage pictureNormal() const { return m_look.pictureNormal; }
-    void setPictureNormal(const QImage &picture);
+    // sharp, when given, is the same picture drawn for a screen of more pixels (its devicePixelRatio tells
+    // how many), which otherwise shows the picture enlarged.
+    void setPictureNormal(const QImage &picture, const QImage &sharp = QImage());
     QImage pictureOver() const { return m_look.pictureOver; }
     void setPictureOver(const QImage &picture);
     int picturePosition() const { return m_look.picturePosition; }
@@ -149,6 +151,8 @@ private:
     void captureParentBackground();
     void redraw(int state, bool force);
     void redrawLast() { redraw(m_lastState, true); }
+    // The screen's pixels per pixel of the surface, rounded up to a whole number.
+    int screenRatio() const;
     void report(const char *key)
     {
         if (!m_reading) emit propertyChanged(QString::fromLatin1(key));
@@ -182,4 +186,5 @@ private:
 
     QTimer m_overTimer;
     GdiSurface m_surface;
+    QImage m_shownImage; // what the screen shows: the surface, or its drawing for a screen of more pixels
 };

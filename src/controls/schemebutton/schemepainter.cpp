@@ -51,12 +51,22 @@ private:
     GdiSurface &m_surface;
 };
 
+// The image enlarged ratio times, each pixel a square block.
+GdiSurface enlarged(const QImage &image, int ratio)
+{
+    GdiSurface s(image.width() * ratio, image.height() * ratio);
+    s.drawImage({0, 0, s.width(), s.height()}, image);
+    return s;
+}
+
 class Pass
 {
 public:
     Pass(GdiSurface &surface, const Look &look) : dc(surface), l(look), c(look.colors) {}
 
     void run(int state);
+    // What the screen shows after the run.
+    QImage shown();
 
 private:
     quint32 S(quint32 colour, int d) const { return shiftColor(colour, d, false, l.softBevel); }
@@ -93,13 +103,18 @@ private:
     void drawPictures(int p);
     void drawPictureEffect(int d, const QImage &picture);
     void picture(const QImage &picture, int dx, int dy, MaskedPictureRule rule = {});
-    QImage onMaskColour(const QImage &picture) const;
+    QImage onMaskColour(const QImage &picture, int scale) const;
+    QImage atRatio(const QImage &picture) const;
 
     Canvas dc;
     const Look &l;
     SchemeColors::Palette c;
     const SchemeLayout::Layout *m_layout = &l.layout; // the caption's layout, laid out anew for bold text
     int m_captionState = 0;
+    // On a screen of more pixels: the surface as it was before the first picture, enlarged, with the
+    // pictures drawn at the screen's pixels; and the surface as the last picture left it.
+    GdiSurface m_device;
+    QImage m_afterPictures;
 };
 
 void Pass::run(int state)
@@ -567,16 +582,32 @@ void Pass::drawCaptionEffect(const GdiRect &r)
 void Pass::picture(const QImage &p, int dx, int dy, MaskedPictureRule rule)
 {
     rule.transparent = l.useMaskColor ? qint64(c.mask) : -1;
-    dc.surface().drawPictureMasked(l.layout.pictureLeft + dx, l.layout.pictureTop + dy, l.pictureWidth,
-                                   l.pictureHeight, onMaskColour(p), false, 0, rule);
+    const int x = l.layout.pictureLeft + dx, y = l.layout.pictureTop + dy, r = l.ratio;
+    if (r > 1) {
+        if (m_device.width() == 0) m_device = enlarged(dc.surface().image(), r);
+        m_device.drawPictureMasked(x * r, y * r, l.pictureWidth * r, l.pictureHeight * r,
+                                   onMaskColour(atRatio(p), r), false, 0, rule);
+    }
+    dc.surface().drawPictureMasked(x, y, l.pictureWidth, l.pictureHeight, onMaskColour(p, 1), false, 0, rule);
+    if (r > 1) m_afterPictures = dc.surface().image();
+}
+
+// The picture at the screen's pixels: the sharp normal picture where the look has one, else enlarged.
+QImage Pass::atRatio(const QImage &p) const
+{
+    const QSize size = p.size() * l.ratio;
+    QImage sharp = &p == &l.pictureNormal && !l.sharpPictureNormal.isNull() ? l.sharpPictureNormal : p;
+    if (sharp.size() != size) sharp = sharp.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    sharp.setDevicePixelRatio(1);
+    return sharp;
 }
 
 // An icon lies at its own size on a block of the mask colour as large as the normal picture, so that a
 // smaller hover icon is surrounded by the mask colour rather than by black.
-QImage Pass::onMaskColour(const QImage &p) const
+QImage Pass::onMaskColour(const QImage &p, int scale) const
 {
     if (!p.hasAlphaChannel() || l.pictureWidth <= 0 || l.pictureHeight <= 0) return p;
-    QImage block(l.pictureWidth, l.pictureHeight, QImage::Format_RGB32);
+    QImage block(l.pictureWidth * scale, l.pictureHeight * scale, QImage::Format_RGB32);
     block.fill(Bgr::toQRgb(c.mask));
     QPainter(&block).drawImage(0, 0, p);
     return block;
@@ -663,12 +694,33 @@ void Pass::drawPictureEffect(int d, const QImage &p)
     }
 }
 
+QImage Pass::shown()
+{
+    const GdiSurface &s = dc.surface();
+    const int r = l.ratio;
+    if (r <= 1) return s.image();
+    if (m_device.width() == 0) {
+        m_device = enlarged(s.image(), r);
+    } else {
+        // What was drawn after the pictures (the caption over a centred picture) lies over them.
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x)
+                if (s.image().pixel(x, y) != m_afterPictures.pixel(x, y))
+                    m_device.fillRect({x * r, y * r, x * r + r, y * r + r}, s.pixel(x, y));
+    }
+    QImage image = m_device.image();
+    image.setDevicePixelRatio(r);
+    return image;
+}
+
 } // namespace
 
-void paint(GdiSurface &surface, const Look &look, int state)
+QImage paint(GdiSurface &surface, const Look &look, int state)
 {
     surface.setTextEngine(textEngineFor(look.font));
-    Pass(surface, look).run(state);
+    Pass pass(surface, look);
+    pass.run(state);
+    return pass.shown();
 }
 
 SchemeLayout::MeasureText captionMeasure(const QFont &font, const QString &caption)

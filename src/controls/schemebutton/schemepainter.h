@@ -31,6 +31,9 @@ struct Look
     QRect innerRect;
     int specialEffect = 0;
     QImage pictureNormal, pictureOver;
+    // The normal picture drawn anew for a screen of more pixels (its devicePixelRatio tells how many), or
+    // none: such a screen then shows the normal picture enlarged.
+    QImage sharpPictureNormal;
     int pictureWidth = 0, pictureHeight = 0;
     int picturePosition = SchemeLayout::Left;
     bool useMaskColor = true;
@@ -39,6 +42,8 @@ struct Look
     SchemeColors::Palette colors;
     // The parent's pixels under the button, copied for the see-through type 11.
     QImage background;
+    // The screen's pixels per pixel of the surface, a whole number.
+    int ratio = 1;
 
     // What the caption layout is computed from.
     SchemeLayout::LayoutInputs layoutInputs() const
@@ -50,8 +55,9 @@ struct Look
 };
 
 // Draws the look for state 0 (up) or 2 (down) onto a surface of the look's size; any other state draws
-// only the face.
-void paint(GdiSurface &surface, const Look &look, int state);
+// only the face. Returns what the screen shows: the surface itself at ratio 1; on a screen of more pixels
+// the surface enlarged, with its pictures drawn at the screen's pixels (devicePixelRatio the look's ratio).
+QImage paint(GdiSurface &surface, const Look &look, int state);
 
 // Measures a caption as the button draws it, word-wrapped in the given rectangle.
 SchemeLayout::MeasureText captionMeasure(const QFont &font, const QString &caption);

@@ -49,23 +49,26 @@ Look lookFor(int type, const QImage &picture = {})
     return l;
 }
 
-// Lays out the caption and picture as the button does before drawing.
+// Lays out the caption and picture as the button does before drawing; returns what the screen shows.
 GdiSurface draw(Look l, int state)
 {
     l.layout = SchemeLayout::calcTextRect(l.layoutInputs(), {}, captionMeasure(l.font, l.caption));
     l.innerRect = SchemeLayout::innerRect(l.buttonType, l.width, l.height);
     GdiSurface s(l.width, l.height, 0x123456);
-    paint(s, l, state);
-    return s;
+    const QImage shown = paint(s, l, state);
+    if (l.ratio == 1) return s;
+    GdiSurface screen(shown.width(), shown.height());
+    screen.drawImage({0, 0, screen.width(), screen.height()}, shown);
+    return screen;
 }
 
-// An 8 x 8 picture: its left half red, its right half white (the mask colour).
-QImage halfRed()
+// A size x size picture: its first redColumns columns red, the rest white (the mask colour).
+QImage halfRed(int size = 8, int redColumns = 4)
 {
-    QImage p(8, 8, QImage::Format_RGB32);
+    QImage p(size, size, QImage::Format_RGB32);
     p.fill(Qt::white);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 4; ++x)
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < redColumns; ++x)
             p.setPixel(x, y, qRgb(255, 0, 0));
     return p;
 }
@@ -304,6 +307,15 @@ private slots:
         // With an 8-pixel picture left of "OK" the picture stands at (6, 6), its mask colour left out.
         const Look pictured = lookFor(3, halfRed());
         row("masked", pictured, 0) << Probes{{6, 6, Red}, {10, 10, 0xE1E4E4}};
+        // On a screen of twice the pixels the face is enlarged and the picture drawn from its sharp copy, red
+        // in 7 of its 16 columns: its edge falls between device columns 18 and 19, inside an enlarged pixel.
+        const auto sharp = [](Look &l) {
+            l.ratio = 2;
+            l.sharpPictureNormal = halfRed(16, 7);
+            l.sharpPictureNormal.setDevicePixelRatio(2);
+        };
+        row("masked, sharp at twice the pixels", with(pictured, sharp), 0) << Probes{
+            {12, 12, Red}, {18, 12, Red}, {19, 12, 0xE6E8E8}, {20, 20, 0xE1E4E4}, {21, 21, 0xE1E4E4}};
         row("4 disabled embossed", with(lookFor(4, halfRed()), [](Look &l) { l.enabled = false; }), 0)
             << Probes{{6, 6, 0x808080}, {10, 7, 0xFFFFFF}, {11, 7, 0xDFDFDF}};
         addOtherTypeRows();
