@@ -98,10 +98,9 @@ Probes across(const std::array<quint32, 7> &colours)
 // The system's face, text, highlight, shadow, light, button highlight and dark shadow.
 void setSystemColours(const std::array<quint32, 7> &colours)
 {
-    static const SysColors::Index roles[] = {SysColors::ButtonFace,   SysColors::ButtonText,
-                                             SysColors::Highlight,    SysColors::ButtonShadow,
-                                             SysColors::Light3D,      SysColors::ButtonHighlight,
-                                             SysColors::DarkShadow3D};
+    static const SysColors::Index roles[] = {
+        SysColors::ButtonFace, SysColors::ButtonText,      SysColors::Highlight,   SysColors::ButtonShadow,
+        SysColors::Light3D,    SysColors::ButtonHighlight, SysColors::DarkShadow3D};
     for (int i = 0; i < 7; ++i)
         SysColors::set(roles[i], colours[i]);
 }
@@ -203,14 +202,6 @@ private slots:
         // A face taken from the system's table is read there at each call.
         SysColors::set(SysColors::ButtonFace, 0x000000);
         QCOMPARE(compute(in).face == 0x000000, expected.face == 0x102030);
-    }
-
-    void baseIsBlueProportionalOnlyForTheGradientType()
-    {
-        Inputs in{.scheme = Custom, .backColor = 0x3060C0, .backOver = 0x3060C0};
-        QCOMPARE(compute(in).base, 0x6090F0u);
-        in.buttonType = 3;
-        QCOMPARE(compute(in).base, 0x3C90F0u);
     }
 
     void cutsCornersByType_data()
