@@ -1,10 +1,11 @@
 // AppContext: the state the whole application shares, owned by one object that main() makes (a test makes
-// its own): the answers that stand in for the user at dialogs, the system colour table and the visual-styles
-// switch.
+// its own): the registry of loaded windows, the answers that stand in for the user at dialogs, the system
+// colour table and the visual-styles switch.
 #pragma once
 
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
+#include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
 #include "platform/syscolors.h"
@@ -23,6 +24,9 @@ public:
 
     // The application's object, or null before main() (or the test) made one.
     static AppContext *current();
+
+    // The windows' factories and the windows loaded from them.
+    Forms::Registry windows;
 
     // Seams for tests: where one is set, it answers in place of the real dialog or desktop program.
     MsgBox::Responder messageBoxResponder;
