@@ -167,20 +167,36 @@ bool copyTail(int fd, const FileContent &content)
     return copyBytes(fd, content.tailDescriptor, from, left);
 }
 
-// What is checked of the written file before it takes the name: its length, its head read back through the
-// descriptor (so what is checked is what the kernel holds), and the tail's last bytes against the source's.
+// Up to n bytes at offset of the open file in one read: fewer where its end comes first (a read of a
+// regular file this small comes short only there).
+std::optional<QByteArray> readUpTo(int fd, qint64 offset, qint64 n)
+{
+    QByteArray bytes(n, Qt::Uninitialized);
+    ssize_t got;
+    while ((got = ::pread(fd, bytes.data(), size_t(n), off_t(offset))) < 0 && errno == EINTR) {
+    }
+    if (got < 0) return std::nullopt;
+    bytes.truncate(got);
+    return bytes;
+}
+
+// What is checked of the written file before it takes the name: its length (the read of its last bytes asks
+// for one more and must meet its end), its head read back through the descriptor (so what is checked is what
+// the kernel holds), and the tail's last bytes against the source's.
 std::optional<QByteArray> readBackHead(int fd, const FileContent &content)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || st.st_size != content.head.size() + content.tailSize) return std::nullopt;
     const qint64 headSize = content.head.size();
+    const qint64 size = headSize + content.tailSize;
     const qint64 end = std::min<qint64>(content.tailSize, TailEndChecked);
     // Where the end checked follows the head, one read brings both.
     const bool whole = end == content.tailSize;
-    const std::optional<QByteArray> read = readAt(fd, 0, whole ? st.st_size : headSize);
-    if (!read || read->first(headSize) != content.head) return std::nullopt;
-    if (end > 0 && (whole ? std::optional(read->sliced(headSize)) : readAt(fd, st.st_size - end, end)) !=
-                       readAt(content.tailDescriptor, content.tailOffset + content.tailSize - end, end))
+    const std::optional<QByteArray> read = readUpTo(fd, 0, whole ? size + 1 : headSize);
+    if (!read || read->size() != (whole ? size : headSize) || read->first(headSize) != content.head)
+        return std::nullopt;
+    const std::optional<QByteArray> last =
+        whole ? std::optional(read->sliced(headSize)) : readUpTo(fd, size - end, end + 1);
+    if (!last || last->size() != end ||
+        (end > 0 && last != readAt(content.tailDescriptor, content.tailOffset + content.tailSize - end, end)))
         return std::nullopt;
     return read->first(headSize);
 }
