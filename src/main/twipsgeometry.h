@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/numeric.h"
+#include "platform/appcontext.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -39,15 +40,11 @@ inline void setFixedOuterSize(QWidget *window, int width, int height)
     setFixedSize(window, width - 2 * OuterFrame, height - OuterTitleBar - 2 * OuterFrame);
 }
 
-// The room the screen leaves a window: its available geometry, or the size a test set (empty: the screen's).
-inline QSize &screenRoomSet()
-{
-    static QSize room;
-    return room;
-}
+// The room the screen leaves a window: its available geometry, or the size a test set on the AppContext.
 inline QSize screenRoom()
 {
-    if (!screenRoomSet().isEmpty()) return screenRoomSet();
+    if (const AppContext *app = AppContext::current(); app && !app->screenRoom.isEmpty())
+        return app->screenRoom;
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen) return QSize();
     // At a fractional scale the room is rounded to whole pixels, which may give half a pixel more than the
@@ -58,15 +55,10 @@ inline QSize screenRoom()
 }
 
 // The scale of the screen's pixels over the desktop's at 96 dpi (a larger font DPI, a scale factor), or the
-// scale a test set (0: the screen's).
-inline double &screenScaleSet()
-{
-    static double scale = 0;
-    return scale;
-}
+// scale a test set on the AppContext.
 inline double screenScale()
 {
-    if (screenScaleSet() > 0) return screenScaleSet();
+    if (const AppContext *app = AppContext::current(); app && app->screenScale > 0) return app->screenScale;
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : 1;
 }

@@ -1,6 +1,7 @@
 // AppContext: the state the whole application shares, owned by one object that main() makes (a test makes
 // its own): the registry of loaded windows, the answers that stand in for the user at dialogs, the system
-// colour table, the visual-styles switch, and the watchers of the Esc key and of the focus window.
+// colour table, the visual-styles switch, the watchers of the Esc key and of the focus window, and the
+// screen a test gives.
 #pragma once
 
 #include "platform/commondialog.h"
@@ -12,6 +13,7 @@
 #include "platform/syscolors.h"
 #include "platform/windowactivation.h"
 
+#include <QSize>
 #include <array>
 #include <memory>
 #include <optional>
@@ -41,6 +43,11 @@ public:
     // and the palette (its cache key) they last followed.
     std::optional<std::array<quint32, SysColors::Count>> systemColours;
     std::optional<qint64> followedPalette;
+
+    // The screen as a test gives it: the room it leaves a window and the scale of its pixels over the
+    // desktop's at 96 dpi. Empty and 0 leave them to the screen.
+    QSize screenRoom;
+    double screenScale = 0;
 
     // Whether a visual style can be used; on by default, switched off like Windows' classic look.
     bool visualStyles = true;

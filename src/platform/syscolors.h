@@ -1,5 +1,6 @@
-// SysColors: the application's table of system colours, as GetSysColor and SetSysColors see it. The AppContext
-// holds it; without one (a part tested on its own) the colours are the application palette's and none can be set.
+// SysColors: the application's table of system colours, as GetSysColor and SetSysColors see it. The
+// AppContext holds it; without one (a part tested on its own) the colours are the application palette's and
+// none can be set.
 #pragma once
 
 #include <QtGlobal>

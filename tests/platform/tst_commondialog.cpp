@@ -1,7 +1,7 @@
 // Tests of the dialogs the platform shows: the message box seam and the real box behind it, and the shared
 // common dialog, the real Qt file dialog it shows and what it gives back.
-#include "platform/commondialog.h"
 #include "platform/appcontext.h"
+#include "platform/commondialog.h"
 #include "platform/msgbox.h"
 
 #include "common/modaldialog.h"

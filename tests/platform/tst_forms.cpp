@@ -1,8 +1,8 @@
 // Tests of the program's windows: the registry of loaded windows (single instances, loading order, closing
 // and the end of the program) and the subclassing engine (which events reach the callback, when, and with
 // what result).
-#include "platform/forms.h"
 #include "platform/appcontext.h"
+#include "platform/forms.h"
 #include "platform/messagehook.h"
 
 #include <QApplication>

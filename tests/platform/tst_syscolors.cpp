@@ -1,6 +1,6 @@
 // Tests of the system-colour table: seeded from the palette in BGR order, and translation of colour values.
-#include "platform/syscolors.h"
 #include "platform/appcontext.h"
+#include "platform/syscolors.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -238,8 +238,8 @@ private slots:
     {
         reset();
         QApplication::setFont(defaultFont_);
-        TwipsGeometry::screenRoomSet() = QSize();
-        TwipsGeometry::screenScaleSet() = 0;
+        app_.screenRoom = QSize();
+        app_.screenScale = 0;
     }
 
     // At 13.5 points everything a window places is half as large again as at 9, so its texts fit as they did;
@@ -272,8 +272,8 @@ private slots:
         QFETCH(QString, expander);
         QFETCH(QSize, screen);
         QFETCH(double, scale);
-        TwipsGeometry::screenRoomSet() = screen;
-        TwipsGeometry::screenScaleSet() = scale;
+        app_.screenRoom = screen;
+        app_.screenScale = scale;
         QHash<QString, QRect> atDefault;
         for (double points : scale > 1 ? QList<double>{9.0} : QList<double>{9.0, 13.5}) {
             QWidget *shown = show(window, points);
