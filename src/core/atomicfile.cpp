@@ -167,19 +167,38 @@ bool copyTail(int fd, const FileContent &content)
     return copyBytes(fd, content.tailDescriptor, from, left);
 }
 
-// What is checked of the written file before it takes the name: its length, its head read back through the
-// descriptor (so what is checked is what the kernel holds), and the tail's last bytes against the source's.
+// Up to n bytes at offset of the open file in one read: fewer where its end comes first (a read of a
+// regular file this small comes short only there).
+std::optional<QByteArray> readUpTo(int fd, qint64 offset, qint64 n)
+{
+    QByteArray bytes(n, Qt::Uninitialized);
+    ssize_t got;
+    while ((got = ::pread(fd, bytes.data(), size_t(n), off_t(offset))) < 0 && errno == EINTR) {
+    }
+    if (got < 0) return std::nullopt;
+    bytes.truncate(got);
+    return bytes;
+}
+
+// What is checked of the written file before it takes the name: its length (the read of its last bytes asks
+// for one more and must meet its end), its head read back through the descriptor (so what is checked is what
+// the kernel holds), and the tail's last bytes against the source's.
 std::optional<QByteArray> readBackHead(int fd, const FileContent &content)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || st.st_size != content.head.size() + content.tailSize) return std::nullopt;
-    std::optional<QByteArray> head = readAt(fd, 0, content.head.size());
-    if (!head || *head != content.head) return std::nullopt;
+    const qint64 headSize = content.head.size();
+    const qint64 size = headSize + content.tailSize;
     const qint64 end = std::min<qint64>(content.tailSize, TailEndChecked);
-    if (end > 0 && readAt(fd, st.st_size - end, end) !=
-                       readAt(content.tailDescriptor, content.tailOffset + content.tailSize - end, end))
+    // Where the end checked follows the head, one read brings both.
+    const bool whole = end == content.tailSize;
+    const std::optional<QByteArray> read = readUpTo(fd, 0, whole ? size + 1 : headSize);
+    if (!read || read->size() != (whole ? size : headSize) || read->first(headSize) != content.head)
         return std::nullopt;
-    return head;
+    const std::optional<QByteArray> last =
+        whole ? std::optional(read->sliced(headSize)) : readUpTo(fd, size - end, end + 1);
+    if (!last || last->size() != end ||
+        (end > 0 && last != readAt(content.tailDescriptor, content.tailOffset + content.tailSize - end, end)))
+        return std::nullopt;
+    return read->first(headSize);
 }
 
 // "." + name + marker + random part beside path, the name shortened (by whole characters) where the
@@ -201,8 +220,9 @@ QByteArray temporaryTemplate(const QString &path)
 // A new temporary from the template, held under an exclusive lock as long as the descriptor returned stays
 // open, so that no other write (of this program or another instance of it) takes it for a killed write's;
 // -1 with errno set where none can be made. One that a cleanup removed before it was locked is made anew.
-// Where the file system keeps no locks, no cleanup can take the lock either, and the temporary stays.
-int createLockedTemporary(QByteArray &name)
+// Where the file system keeps no locks, no cleanup can take the lock either, and the temporary stays. made
+// holds its fstat where it was locked (its inode 0 where not).
+int createLockedTemporary(QByteArray &name, struct stat &made)
 {
     const QByteArray pattern = name;
     for (;;) {
@@ -212,8 +232,11 @@ int createLockedTemporary(QByteArray &name)
         int locked;
         while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
         }
-        struct stat st;
-        if (locked != 0 || ::fstat(fd, &st) != 0 || st.st_nlink > 0) return fd;
+        if (locked != 0 || ::fstat(fd, &made) != 0) {
+            made = {};
+            return fd;
+        }
+        if (made.st_nlink > 0) return fd;
         ::close(fd);
     }
 }
@@ -335,12 +358,13 @@ bool copyExtendedAttributes(const QByteArray &original, int temporary)
 // setgid bits, then the attributes (an ACL sets the group bits), then the whole mode. A file this user may
 // not give to its owner is not given away: the write is refused. What counts is the outcome: a file system
 // that keeps one owner and mode for all its files (FAT on a memory card) refuses both calls, and the
-// temporary has them already.
-WriteFailure keepAttributes(int temporary, const QByteArray &original, const struct stat &st)
+// temporary has them already. made is the temporary's fstat when it was made.
+WriteFailure keepAttributes(int temporary, const struct stat &made, const QByteArray &original,
+                            const struct stat &st)
 {
-    struct stat now;
+    struct stat now = made;
     const auto sameOwner = [&] { return now.st_uid == st.st_uid && now.st_gid == st.st_gid; };
-    if (::fstat(temporary, &now) != 0) return WriteFailure::ReadOnly;
+    if (now.st_ino == 0 && ::fstat(temporary, &now) != 0) return WriteFailure::ReadOnly;
     if (!sameOwner()) {
         [[maybe_unused]] const int owned = ::fchown(temporary, st.st_uid, st.st_gid);
         if (::fstat(temporary, &now) != 0 || !sameOwner()) return WriteFailure::ReadOnly;
@@ -361,7 +385,7 @@ struct ReplacementSteps
 ReplacementSteps replacementSteps(const QByteArray &name, const struct stat &st,
                                   const RegularFile::Version &expected)
 {
-    return {[name, st](int fd) { return keepAttributes(fd, name, st); },
+    return {[name, st](int fd, const struct stat &made) { return keepAttributes(fd, made, name, st); },
             [name, expected](const QByteArray &temporary) {
                 // Whatever another program did meanwhile (appended, truncated, replaced the file, put a
                 // symlink in its place) stays; and a file deleted or renamed meanwhile must not come back.
@@ -379,12 +403,16 @@ ReplacementSteps replacementSteps(const QByteArray &name, const struct stat &st,
 // read; else why not.
 std::optional<ReplacementSteps> replacementOf(const QString &path,
                                               const std::optional<RegularFile::Version> &read,
-                                              QString &target, WriteFailure &failure)
+                                              const struct stat *named, QString &target,
+                                              WriteFailure &failure)
 {
-    // A path that names no symlink is its own target: one lstat, no resolution of each of its folders.
+    // A path that names no symlink is its own target: one lstat (none where the caller knows what it
+    // names), no resolution of each of its folders.
     QByteArray name = QFile::encodeName(path);
     struct stat st;
-    const bool direct = !name.isEmpty() && ::lstat(name.constData(), &st) == 0 && !S_ISLNK(st.st_mode);
+    if (named) st = *named;
+    const bool direct =
+        named || (!name.isEmpty() && ::lstat(name.constData(), &st) == 0 && !S_ISLNK(st.st_mode));
     target = direct ? QFileInfo(path).absoluteFilePath() : QFileInfo(path).canonicalFilePath();
     name = QFile::encodeName(target);
     failure = WriteFailure::None;
@@ -400,17 +428,21 @@ std::optional<ReplacementSteps> replacementOf(const QString &path,
 
 } // namespace
 
-qint64 cloneAlignment(int descriptor)
+qint64 cloneAlignment(int descriptor, std::optional<dev_t> device, const struct statfs *fileSystem)
 {
     struct statfs fs;
-    if (::fstatfs(descriptor, &fs) != 0 || (fs.f_type != XFS_SUPER_MAGIC && fs.f_type != BTRFS_SUPER_MAGIC))
+    if (fileSystem)
+        fs = *fileSystem;
+    else if (::fstatfs(descriptor, &fs) != 0)
         return 0;
+    if (fs.f_type != XFS_SUPER_MAGIC && fs.f_type != BTRFS_SUPER_MAGIC) return 0;
     RefusedClones &refused = refusedClones();
     const std::lock_guard lock(refused.mutex);
     if (refused.fileSystems.empty()) return qint64(fs.f_bsize);
     struct stat st;
-    if (::fstat(descriptor, &st) != 0) return 0;
-    return refused.fileSystems.count({st.st_dev, quint64(fs.f_type)}) ? 0 : qint64(fs.f_bsize);
+    if (!device && ::fstat(descriptor, &st) != 0) return 0;
+    return refused.fileSystems.count({device.value_or(st.st_dev), quint64(fs.f_type)}) ? 0
+                                                                                       : qint64(fs.f_bsize);
 }
 
 PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,
@@ -418,7 +450,8 @@ PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepa
     : m_content(std::move(content)), m_verify(std::move(verify)), m_place(std::move(place)),
       m_temporary(temporaryTemplate(path))
 {
-    m_fd = createLockedTemporary(m_temporary);
+    struct stat made;
+    m_fd = createLockedTemporary(m_temporary, made);
     if (m_fd < 0) {
         m_failure = failureOf(errno);
         m_temporary.clear();
@@ -426,7 +459,7 @@ PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepa
     }
     errno = 0;
     m_failure = writeAll(m_fd, m_content.head.constData(), m_content.head.size()) && copyTail(m_fd, m_content)
-                    ? prepare(m_fd)
+                    ? prepare(m_fd, made)
                     : failureOf(errno);
 }
 
@@ -474,7 +507,7 @@ WriteResult PendingWrite::finish()
 }
 
 WriteResult writeThroughTemporary(const QString &path, const FileContent &content,
-                                  const std::function<WriteFailure(int descriptor)> &prepare,
+                                  const PendingWrite::Prepare &prepare,
                                   const std::function<bool(const QByteArray &)> &verify,
                                   const std::function<WriteFailure(const QByteArray &temporary)> &place)
 {
@@ -503,7 +536,7 @@ WriteResult replaceFileAtomically(const QString &path, const FileContent &conten
 {
     QString target;
     WriteFailure failure;
-    const std::optional<ReplacementSteps> steps = replacementOf(path, read, target, failure);
+    const std::optional<ReplacementSteps> steps = replacementOf(path, read, nullptr, target, failure);
     if (!steps) return {failure};
     return writeThroughTemporary(target, content, steps->prepare, verify, steps->place);
 }
@@ -518,11 +551,11 @@ WriteResult replaceFileAtomically(const QString &path, const QByteArray &content
 std::unique_ptr<PendingWrite> beginReplacing(const QString &path, const FileContent &content,
                                              PendingWrite::Verify verify,
                                              const std::optional<RegularFile::Version> &read,
-                                             WriteFailure *failure)
+                                             WriteFailure *failure, const struct stat *named)
 {
     QString target;
     WriteFailure why;
-    const std::optional<ReplacementSteps> steps = replacementOf(path, read, target, why);
+    const std::optional<ReplacementSteps> steps = replacementOf(path, read, named, target, why);
     if (failure) *failure = why;
     if (!steps) return nullptr;
     return std::make_unique<PendingWrite>(target, content, steps->prepare, std::move(verify), steps->place);

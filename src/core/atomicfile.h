@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sys/types.h>
+#include <sys/vfs.h>
 
 // Why a file was not written.
 enum class WriteFailure {
@@ -42,7 +44,9 @@ struct FileContent
 // The block size of the file system the open file lies on where it shares blocks between files (XFS,
 // Btrfs) and has not refused to; 0 where it copies. Where a content's tail starts at the same place within a
 // block in the new file as in the file it comes from, its whole blocks are then shared, not copied.
-qint64 cloneAlignment(int descriptor);
+// The device and the file system's fstatfs, where given, are not asked again.
+qint64 cloneAlignment(int descriptor, std::optional<dev_t> device = std::nullopt,
+                      const struct statfs *fileSystem = nullptr);
 
 // Whether this user may replace the file at path: its owner has write permission (Windows' read-only mark,
 // which binds whoever runs the program) and the system lets this user write it.
@@ -68,16 +72,18 @@ WriteResult replaceFileAtomically(const QString &path, const QByteArray &content
                                   const std::optional<RegularFile::Version> &read = std::nullopt);
 
 // The steps every whole-file write shares: content goes to a new hidden temporary file in path's folder,
-// named so that it is recognisably ours (its name fits however long path's own name is); prepare(descriptor)
-// gives it its mode and owner; it is flushed and checked as above, and verify (when given) may refuse the
-// head read back; then place(temporary) gives it its final name. The temporary is removed whenever a step
-// fails; after a placing the folder is synced, and our own temporaries that a killed earlier run left there
-// are removed (those whose lock no running write holds, see FolderSyncs for how often). When the disk is
-// full they are removed at once and, where that made room, the write is made once more.
-WriteResult writeThroughTemporary(const QString &path, const FileContent &content,
-                                  const std::function<WriteFailure(int descriptor)> &prepare,
-                                  const std::function<bool(const QByteArray &)> &verify,
-                                  const std::function<WriteFailure(const QByteArray &temporary)> &place);
+// named so that it is recognisably ours (its name fits however long path's own name is); prepare(descriptor,
+// made), made its fstat when it was made, gives it its mode and owner; it is flushed and checked as above,
+// and verify (when given) may refuse the head read back; then place(temporary) gives it its final name. The
+// temporary is removed whenever a step fails; after a placing the folder is synced, and our own temporaries
+// that a killed earlier run left there are removed (those whose lock no running write holds, see FolderSyncs
+// for how often). When the disk is full they are removed at once and, where that made room, the write is made
+// once more.
+WriteResult
+writeThroughTemporary(const QString &path, const FileContent &content,
+                      const std::function<WriteFailure(int descriptor, const struct stat &made)> &prepare,
+                      const std::function<bool(const QByteArray &)> &verify,
+                      const std::function<WriteFailure(const QByteArray &temporary)> &place);
 
 // One write through a temporary in three steps, so that a batch can overlap the waits of many: the
 // constructor writes the temporary (content, then prepare) as writeThroughTemporary does; settle(), on any
@@ -87,7 +93,7 @@ WriteResult writeThroughTemporary(const QString &path, const FileContent &conten
 class PendingWrite
 {
 public:
-    using Prepare = std::function<WriteFailure(int descriptor)>;
+    using Prepare = std::function<WriteFailure(int descriptor, const struct stat &made)>;
     using Verify = std::function<bool(const QByteArray &)>;
     using Place = std::function<WriteFailure(const QByteArray &temporary)>;
 
@@ -114,11 +120,12 @@ private:
 };
 
 // The replacement replaceFileAtomically makes, as a PendingWrite; nothing when the file cannot be replaced
-// (failure then says why). content's tail descriptor must stay open until the write is finished.
+// (failure then says why). content's tail descriptor must stay open until the write is finished. named,
+// where given, is what path names, known to be no symlink (it is then not asked again).
 std::unique_ptr<PendingWrite> beginReplacing(const QString &path, const FileContent &content,
                                              PendingWrite::Verify verify,
                                              const std::optional<RegularFile::Version> &read,
-                                             WriteFailure *failure);
+                                             WriteFailure *failure, const struct stat *named = nullptr);
 
 // The folder syncs of a batch of writes. While a Scope of it is open on a thread, the writes that thread
 // makes sync each file's data as always but leave the sync of their folders to flush(), once a folder, so

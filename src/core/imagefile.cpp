@@ -24,6 +24,7 @@
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -681,8 +682,23 @@ void alignForClone(QByteArray &header, qint64 dataStart, qint64 block)
     header[layout.exifStart + 3] = char(length & 0xFF);
 }
 
+// The clone alignment of the open file's file system, whose fstatfs a batch asks once a device.
+qint64 cloneAlignmentOf(const RegularFile::Reader &file, std::map<dev_t, struct statfs> *fileSystems)
+{
+    if (!fileSystems) return cloneAlignment(file.descriptor());
+    const dev_t device = file.version().device;
+    auto known = fileSystems->find(device);
+    if (known == fileSystems->end()) {
+        struct statfs fs;
+        if (::fstatfs(file.descriptor(), &fs) != 0) return 0;
+        known = fileSystems->emplace(device, fs).first;
+    }
+    return cloneAlignment(file.descriptor(), device, &known->second);
+}
+
 HeaderEdit editHeader(const QString &path, int tag, const QString &text,
-                      std::optional<qint64> cloneBlock = std::nullopt)
+                      std::optional<qint64> cloneBlock = std::nullopt,
+                      std::map<dev_t, struct statfs> *fileSystems = nullptr)
 {
     HeaderEdit edit;
     const auto fail = [&](TagWriteFailure why) {
@@ -711,7 +727,7 @@ HeaderEdit editHeader(const QString &path, int tag, const QString &text,
     std::optional<QByteArray> updated = withXpTag(edit.header, tag, text, &failure);
     if (!updated) return fail(failure);
     edit.updated = std::move(*updated);
-    if (!cloneBlock) edit.cloneBlock = cloneAlignment(file.descriptor());
+    if (!cloneBlock) edit.cloneBlock = cloneAlignmentOf(file, fileSystems);
     if (const qint64 block = cloneBlock ? *cloneBlock : edit.cloneBlock)
         alignForClone(edit.updated, edit.header.size(), block);
     return edit;
@@ -829,12 +845,15 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
 {
     if (begun() >= m_window) return false;
     auto slot = std::make_unique<Slot>();
-    HeaderEdit edit = editHeader(path, tag, text);
+    HeaderEdit edit = editHeader(path, tag, text, std::nullopt, &m_fileSystems);
     // A file that could not be opened for want of a descriptor is begun once the writes in flight are done.
     if (edit.failure == TagWriteFailure::TooManyOpen && !m_slots.empty()) return false;
     // A batch follows no link that another user made, and writes only the file that the way checked leads to.
+    // Where the file was reached without any link, the walk has nothing to check.
     struct stat reached;
-    if (edit.failure == TagWriteFailure::None) {
+    const bool direct = edit.failure == TagWriteFailure::None &&
+                        RegularFile::reachedWithoutLinks(path, edit.file->descriptor());
+    if (edit.failure == TagWriteFailure::None && !direct) {
         if (RegularFile::meetsForeignLink(path, &reached))
             edit.failure = TagWriteFailure::ForeignLink;
         else if (reached.st_dev != edit.file->version().device ||
@@ -849,7 +868,8 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
                 other->file->version().inode == version.inode)
                 return false;
         WriteFailure why = WriteFailure::None;
-        slot->write = beginReplacing(path, edit.content(), edit.verifier(tag, text), version, &why);
+        slot->write = beginReplacing(path, edit.content(), edit.verifier(tag, text), version, &why,
+                                     direct ? &edit.file->status() : nullptr);
         if (slot->write) why = slot->write->failure();
         if (why == WriteFailure::TooManyOpen && !m_slots.empty()) return false;
         if (why == WriteFailure::DiskFull) {

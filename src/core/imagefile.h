@@ -7,8 +7,10 @@
 #include <array>
 #include <deque>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sys/vfs.h>
 
 namespace ImageFile {
 
@@ -126,6 +128,7 @@ private:
     std::unique_ptr<Pool> m_pool;
     std::deque<std::unique_ptr<Slot>> m_slots;
     int m_window;
+    std::map<dev_t, struct statfs> m_fileSystems; // each device's, asked once
 };
 
 // The same on a whole file's bytes.

@@ -1,6 +1,7 @@
 // RegularFile: POSIX reads of regular files only: a FIFO never blocks, and nothing else is read.
 #include "core/regularfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,6 +42,7 @@ Reader::Reader(const QString &path)
     m_fd = fd;
     m_size = st.st_size;
     m_version = Version::of(st);
+    m_status = st;
 }
 
 Reader::~Reader()
@@ -121,6 +123,19 @@ bool meetsForeignLink(const QString &path, struct stat *reached)
     }
     if (reached && ::stat(walked.isEmpty() ? "/" : walked.constData(), reached) != 0) *reached = {};
     return false;
+}
+
+bool reachedWithoutLinks(const QString &path, int descriptor)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (descriptor < 0 || QDir::cleanPath(absolute) != absolute) return false;
+    const QByteArray name = QFile::encodeName(absolute);
+    // The name the kernel keeps for the open file is the way it was reached with every link resolved; it
+    // equals the way asked for only where no link was on it.
+    QByteArray kept(name.size() + 1, Qt::Uninitialized);
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(descriptor);
+    const ssize_t size = ::readlink(link.constData(), kept.data(), kept.size());
+    return size == name.size() && kept.first(size) == name;
 }
 
 } // namespace RegularFile

@@ -52,6 +52,8 @@ public:
     qint64 size() const { return m_size; }
     // The file as it was opened.
     const Version &version() const { return m_version; }
+    // What its fstat told when it was opened.
+    const struct stat &status() const { return m_status; }
     // The open descriptor, owned by the reader, for readers of Qt's own (-1 when not open).
     int descriptor() const { return m_fd; }
     // Reads up to n bytes at offset into buffer; returns how many were read (fewer only at the end of the
@@ -65,6 +67,7 @@ private:
     bool m_tooManyOpen = false;
     qint64 m_size = 0;
     Version m_version;
+    struct stat m_status = {};
 };
 
 // The whole content of a regular file; nothing when it cannot be read or is too large to hold in memory.
@@ -75,5 +78,9 @@ std::optional<QByteArray> readAll(const QString &path);
 // a path may pass: a folder run follows no link that another user planted. Where it meets none, reached
 // (when given) holds what the path leads to (its inode 0 where nothing is there).
 bool meetsForeignLink(const QString &path, struct stat *reached = nullptr);
+
+// Whether the open descriptor was reached through path with no symlink on the way: the kernel's own name
+// for it is path, which has no "." or ".." part. False where that cannot be told (the walk above can).
+bool reachedWithoutLinks(const QString &path, int descriptor);
 
 } // namespace RegularFile

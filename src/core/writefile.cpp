@@ -29,7 +29,10 @@ bool writeNewFile(const QString &path, const QByteArray &content, int newFileMod
     const QByteArray name = QFile::encodeName(path);
     return bool(writeThroughTemporary(
         path, FileContent{content},
-        [&](int fd) { return ::fchmod(fd, mode) == 0 ? WriteFailure::None : WriteFailure::WriteError; }, {},
+        [&](int fd, const struct stat &) {
+            return ::fchmod(fd, mode) == 0 ? WriteFailure::None : WriteFailure::WriteError;
+        },
+        {},
         [&](const QByteArray &temporary) {
             if (!overLink)
                 return renameFileWithoutReplacing(QFile::decodeName(temporary), path) ? WriteFailure::None

@@ -1,29 +1,21 @@
 // Forms: registry of single-instance windows in loading order.
 #include "platform/forms.h"
 
+#include "platform/appcontext.h"
+
 #include <QCoreApplication>
-#include <QHash>
 
 namespace Forms {
 namespace {
 
-struct Entry
-{
-    Window id;
-    QPointer<QWidget> window;
-};
+using Entry = Registry::Entry;
 
-struct Registry
-{
-    QHash<Window, Factory> factories;
-    QList<Entry> loaded;
-    EndHandler endHandler;
-};
-
+// The AppContext's registry: windows are loaded only once main() (or the test) made one.
 Registry &registry()
 {
-    static Registry r;
-    return r;
+    AppContext *app = AppContext::current();
+    if (!app) qFatal("Forms: no AppContext holds the window registry");
+    return app->windows;
 }
 
 void end()
@@ -36,6 +28,8 @@ void end()
 
 void forget(QWidget *window)
 {
+    // A window that outlives the application object has no registry left to leave.
+    if (!AppContext::current()) return;
     auto &list = registry().loaded;
     const qsizetype before = list.size();
     list.removeIf([window](const Entry &e) { return e.window == window || e.window.isNull(); });

@@ -1,6 +1,7 @@
 // Forms: the registry of loaded windows, each created once on first use from a factory registered for it.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -35,6 +36,23 @@ inline constexpr int WindowCount = int(Window::BatchResize) + 1;
 QString objectName(Window window);
 
 using Factory = std::function<QWidget *()>;
+// Called when the registry becomes empty or when the program must end at once. The default ends the event
+// loop; tests install their own to observe it.
+using EndHandler = std::function<void()>;
+
+// The registry itself, held by the AppContext: the factories, the loaded windows in loading order and the
+// end handler.
+struct Registry
+{
+    struct Entry
+    {
+        Window id;
+        QPointer<QWidget> window;
+    };
+    QHash<Window, Factory> factories;
+    QList<Entry> loaded;
+    EndHandler endHandler;
+};
 
 void registerFactory(Window window, Factory factory);
 bool hasFactory(Window window);
@@ -58,9 +76,6 @@ int count();
 // Closes the window, running its own closing steps; true when it closed (and so is no longer loaded).
 bool unload(QWidget *window);
 
-// Called when the registry becomes empty or when the program must end at once. The default ends the event
-// loop; tests install their own to observe it.
-using EndHandler = std::function<void()>;
 void setEndHandler(EndHandler handler);
 // Ends the program at once: no other window runs its closing steps.
 void endNow();

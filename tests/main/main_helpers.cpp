@@ -71,7 +71,6 @@ namespace MainWindowFixture {
 namespace {
 
 std::unique_ptr<QTemporaryDir> folder;
-std::unique_ptr<AppContext> context;
 
 QByteArray uriList(const QStringList &paths)
 {
@@ -86,9 +85,7 @@ QByteArray uriList(const QStringList &paths)
 void record(Record &record)
 {
     record = Record();
-    context.reset();
-    context = std::make_unique<AppContext>();
-    context->messageBoxResponder = [&record](const MsgBox::Call &call) {
+    app().messageBoxResponder = [&record](const MsgBox::Call &call) {
         record.messages.append(call);
         return record.answer;
     };
@@ -98,8 +95,9 @@ void record(Record &record)
 
 AppContext &app()
 {
-    if (!context) qFatal("no application object: record() makes it");
-    return *context;
+    AppContext *app = AppContext::current();
+    if (!app) qFatal("no application object: the test makes one");
+    return *app;
 }
 
 QStringList said(const Record &record)
@@ -199,7 +197,9 @@ void reset()
         delete window;
     QFile::remove(Settings::settingsFilePath(Settings::ProgramName));
     QFile::remove(Settings::settingsFilePath(Settings::ApplicationTitle));
-    context.reset();
+    app().messageBoxResponder = nullptr;
+    app().folderBrowserResponder = nullptr;
+    app().commonDialogResponder = nullptr;
     QApplication::clipboard()->clear();
     folder.reset();
 }

@@ -43,10 +43,10 @@ struct Record
     MsgBox::Result answer = MsgBox::Ok; // every message box is answered so
     int ends = 0;
 };
-// Starts a test: the test gets an application object of its own, message boxes and the end of the program
-// go to record until reset(), and the test gets a folder of its own.
+// Starts a test: message boxes and the end of the program go to record until reset(), and the test gets
+// a folder of its own. The test object holds the AppContext they are set on.
 void record(Record &record);
-// The application object record() made, for the test's other seams.
+// The test's AppContext, for its other seams.
 AppContext &app();
 // The boxes shown, each as "prompt | title".
 QStringList said(const Record &record);
@@ -83,8 +83,7 @@ bool unloaded(Forms::Window window);
 // The registry's window whose loaded instance carries that object name; fails the test where none does.
 Forms::Window windowNamed(const QString &objectName);
 // Destroys every loaded window without running its closing steps (the state they share goes with the main
-// window), and forgets the settings, the application object with the dialogs' answers, the clipboard and
-// the test's folder.
+// window), and forgets the settings, the dialogs' answers, the clipboard and the test's folder.
 void reset();
 // The state the loaded main window shares with the windows it opens.
 SharedState &shared();

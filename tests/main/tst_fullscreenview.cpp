@@ -11,6 +11,7 @@
 class TestFullScreen : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
 private slots:
     void fitsAndCentresOnTheScreen_data()
     {

@@ -41,6 +41,7 @@ using namespace TestFiles;
 class TestMainWindowCommands : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
     Record record_;
     MainWindow *window = nullptr;
 

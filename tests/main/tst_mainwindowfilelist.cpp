@@ -39,6 +39,7 @@ QStringList shownRecentFiles(const MainWindow *window)
 class TestMainWindowFileList : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
     Record record_;
 
 private slots:

@@ -40,6 +40,7 @@ bool resizeClient(MainWindow *window, QSize size)
 class TestMainWindowLayout : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
     MainWindowFixture::Record record_;
 
 private slots:

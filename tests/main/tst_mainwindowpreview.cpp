@@ -31,6 +31,7 @@ using namespace MainWindowFixture;
 class TestMainWindowPreview : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
     QStringList files;
     MainWindow *window = nullptr;
     Record record_;

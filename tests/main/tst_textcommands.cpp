@@ -59,6 +59,7 @@ Q_DECLARE_METATYPE(Case)
 class TestTextCommands : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
 private slots:
     void findAndReplace_data()
     {

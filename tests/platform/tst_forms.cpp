@@ -2,6 +2,7 @@
 // and the end of the program) and the subclassing engine (which events reach the callback, when, and with
 // what result).
 #include "platform/forms.h"
+#include "platform/appcontext.h"
 #include "platform/messagehook.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ private:
 class TestForms : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
 private slots:
     void initTestCase()
     {

@@ -24,6 +24,7 @@ using TestFiles::contentOf;
 class TestBatchEditWindow : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
     Record record_;
 
     // The window as the Batch Edit command opens it, on the folder, started from the keyboard to write

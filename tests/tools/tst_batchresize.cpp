@@ -48,6 +48,7 @@ QString runAll(BatchResize::Run &run, bool keepExisting = false)
 class TestBatchResize : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
     Record record_;
 
     // The window as the Batch Resize command opens it, started from src (or another source) to dst (or

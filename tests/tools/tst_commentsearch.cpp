@@ -9,6 +9,7 @@
 class TestCommentSearch : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
 
 private slots:
     void matchesWholeWords_data()

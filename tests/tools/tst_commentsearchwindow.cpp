@@ -37,6 +37,7 @@ public:
 class TestCommentSearchWindow : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
     Record record_;
     QStringList photos_;
     MainWindow *main_ = nullptr;

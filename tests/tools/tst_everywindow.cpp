@@ -207,6 +207,7 @@ private:
 class TestEveryWindow : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
     Record record_;
     QFont defaultFont_;
 

@@ -13,6 +13,7 @@ using namespace Fixtures;
 class TestThumbnails : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
 private slots:
     void drawsThePictureFittedAndFramed_data()
     {

@@ -32,6 +32,7 @@ using TestFiles::contentOf;
 class TestThumbnailViewerWindow : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
     Record record_;
     ThumbnailViewerWindow *viewer = nullptr;
 

@@ -1,5 +1,6 @@
 // Tests of the program's window registration: every window a menu or toolbar can open has its factory.
 #include "main/windowfactories.h"
+#include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "tools/toolfactories.h"
 
@@ -8,6 +9,7 @@
 class TestWindowRegistry : public QObject
 {
     Q_OBJECT
+    AppContext app_; // the application object that holds the windows and the seams the test sets
 private slots:
     // A window left out of the registration would make its command silently do nothing.
     void everyWindowHasAFactory()
