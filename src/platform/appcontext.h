@@ -1,16 +1,19 @@
 // AppContext: the state the whole application shares, owned by one object that main() makes (a test makes
 // its own): the registry of loaded windows, the answers that stand in for the user at dialogs, the system
-// colour table and the visual-styles switch.
+// colour table, the visual-styles switch, and the watchers of the Esc key and of the focus window.
 #pragma once
 
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
+#include "platform/keystate.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
 #include "platform/syscolors.h"
+#include "platform/windowactivation.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class AppContext
@@ -41,4 +44,8 @@ public:
 
     // Whether a visual style can be used; on by default, switched off like Windows' classic look.
     bool visualStyles = true;
+
+    // Made by KeyState::watchKeyboard() and WindowActivation::watchFocus() on first use.
+    std::unique_ptr<KeyState::EscapeWatcher> escapeWatcher;
+    std::unique_ptr<WindowActivation::FocusHistory> focusHistory;
 };

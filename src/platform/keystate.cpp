@@ -1,54 +1,43 @@
 // KeyState: one application-wide event filter that records the presses and releases of Esc.
 #include "platform/keystate.h"
 
+#include "platform/appcontext.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QWindow>
 
 namespace KeyState {
 namespace {
 
-class EscapeWatcher : public QObject
-{
-public:
-    bool down = false;
-    bool pressedSinceQuery = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
-                down = event->type() == QEvent::KeyPress;
-                if (down) pressedSinceQuery = true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-const QString WatcherName = QStringLiteral("glossmark-escape-watcher");
-
-// The application owns the one watcher, as its child.
+// The AppContext's watcher, or null before watchKeyboard().
 EscapeWatcher *watcher()
 {
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app ? static_cast<EscapeWatcher *>(
-                     app->findChild<QObject *>(WatcherName, Qt::FindDirectChildrenOnly))
-               : nullptr;
+    const AppContext *context = AppContext::current();
+    return context ? context->escapeWatcher.get() : nullptr;
 }
 
 } // namespace
 
+bool EscapeWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
+            down = event->type() == QEvent::KeyPress;
+            if (down) pressedSinceQuery = true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void watchKeyboard()
 {
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    if (watcher() || !app) return;
-    auto *escape = new EscapeWatcher;
-    escape->setObjectName(WatcherName);
-    escape->setParent(app);
+    AppContext *context = AppContext::current();
+    if (!app || !context || context->escapeWatcher) return;
+    context->escapeWatcher = std::make_unique<EscapeWatcher>();
+    EscapeWatcher *escape = context->escapeWatcher.get();
     app->installEventFilter(escape);
     // A release while no window of ours has the focus is never seen: the key would stay down for good (as
     // when Esc closes the full-screen view and the focus goes nowhere). Without the focus it counts as up.

@@ -1,29 +1,20 @@
 // WindowActivation: the focus window before the present one, kept from the application's focus changes.
 #include "platform/windowactivation.h"
 
+#include "platform/appcontext.h"
+
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
 namespace WindowActivation {
 namespace {
 
-// The focus window now and the one before it, kept by the application as its child.
-class FocusHistory : public QObject
-{
-public:
-    QPointer<QWindow> current, previous;
-};
-
-const QString HistoryName = QStringLiteral("glossmark-focus-history");
-
+// The AppContext's history, or null before watchFocus().
 FocusHistory *history()
 {
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app ? static_cast<FocusHistory *>(
-                     app->findChild<QObject *>(HistoryName, Qt::FindDirectChildrenOnly))
-               : nullptr;
+    const AppContext *context = AppContext::current();
+    return context ? context->focusHistory.get() : nullptr;
 }
 
 } // namespace
@@ -31,10 +22,10 @@ FocusHistory *history()
 void watchFocus()
 {
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    if (history() || !app) return;
-    auto *focus = new FocusHistory;
-    focus->setObjectName(HistoryName);
-    focus->setParent(app);
+    AppContext *context = AppContext::current();
+    if (!app || !context || context->focusHistory) return;
+    context->focusHistory = std::make_unique<FocusHistory>();
+    FocusHistory *focus = context->focusHistory.get();
     focus->current = QGuiApplication::focusWindow();
     QObject::connect(app, &QGuiApplication::focusWindowChanged, focus, [focus](QWindow *window) {
         focus->previous = focus->current;

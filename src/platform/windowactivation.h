@@ -2,9 +2,20 @@
 // or from another program (or from nothing), which the desktop's activation event does not tell apart.
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+
 class QWidget;
 
 namespace WindowActivation {
+
+// The focus window now and the one before it; the AppContext holds the one history.
+class FocusHistory : public QObject
+{
+public:
+    QPointer<QWindow> current, previous;
+};
 
 // Starts following the program's focus window; called again it does nothing.
 void watchFocus();
