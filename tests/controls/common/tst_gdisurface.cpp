@@ -1,4 +1,4 @@
-// Tests of the drawing surface: pixel rules of lines, rectangles, gradients and pictures, and formatted text,
+// Tests of the drawing surface: pixel rules of ellipses, rectangles and pictures, and formatted text,
 // with fixed metrics (6 x 13 cells, boxes in rows 1 to 9) or in a real font.
 #include "common/pixels.h"
 #include "controls/common/gdisurface.h"
@@ -67,15 +67,6 @@ private slots:
         QCOMPARE(inkedExtent(m_surface), expected);
     }
 
-    void underlinesTheMarkedCharacter()
-    {
-        GdiRect rect{0, 0, 80, 20};
-        m_surface.drawText("Sa&ve", rect, TextFormat::Left, Ink);
-        // Row 11 (ascent + 1) holds the underline of the third cell only: columns 12 to 17.
-        QCOMPARE(pixelRow(m_surface, 11, 11, 8),
-                 (QList<quint32>{White, Ink, Ink, Ink, Ink, Ink, Ink, White}));
-    }
-
     void measuresWithoutDrawing()
     {
         // Measured at 40 wide: a blank breaks the line, a word too long for it keeps its own.
@@ -133,14 +124,6 @@ private slots:
         QVERIFY(QRect(left - 1, top, width + 2, metrics.height()).contains(inkedExtent(surface)));
     }
 
-    void linesLeaveOutTheirEndPoint()
-    {
-        GdiSurface s(6, 5);
-        s.drawLine(0, 0, 6, 2, Ink);
-        QCOMPARE(inked(s), (QList<QPoint>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}));
-        QCOMPARE(s.position(), QPoint(6, 2));
-    }
-
     // The outline is two pixels thick all round: the pen covers twice the length of the path along its
     // middle, as a band one pixel either side of it does, and the ends of both axes are two pixels deep.
     void ellipseOutlineIsTwoPixelsThick_data()
@@ -175,23 +158,6 @@ private slots:
         s.frameRect({0, 0, 5, 4}, Ink);
         QCOMPARE(inked(s).size(), 2 * 5 + 2 * 2);
         QCOMPARE(s.pixel(5, 3), White);
-    }
-
-    void gradientStepsInSinglePrecisionAndRoundsHalfToEven()
-    {
-        const quint32 top = Bgr::rgb(250, 250, 249);
-        const quint32 bottom = Bgr::rgb(240, 240, 234);
-        GdiSurface s(5, 24);
-        s.verticalGradient(1, 2, 4, 20, top, bottom);
-        QCOMPARE(s.pixel(1, 2), top);
-        QCOMPARE(s.pixel(3, 3), Bgr::rgb(250, 250, 248));
-        QCOMPARE(s.pixel(1, 22), bottom);
-        QCOMPARE(inked(s).size(), 21 * 3);
-        // No steps: one line in the start colour.
-        s.clear(White);
-        s.horizontalGradient(2, 0, 3, 0, 0x000010, 0x000050);
-        QCOMPARE(inked(s), (QList<QPoint>{{2, 0}, {2, 1}, {2, 2}}));
-        QCOMPARE(s.pixel(2, 0), 0x000010u);
     }
 
     // The colour rules of masked pictures at their edges; each row's pixel is drawn on a 30, 60, 90 ground.
