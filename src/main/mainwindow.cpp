@@ -140,7 +140,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // The controls' proportions are those of the design size, which the window opens at (not the share of
     // the screen a new window would get) unless a larger font makes it larger than the screen.
     centralWidget()->resize(centralWidget()->sizeHint());
-    ProportionalLayout::widthFactor(centralWidget());
+    layoutRecords_.widthFactor(centralWidget());
     TwipsGeometry::openWithinScreen(this, sizeHint());
 }
 

@@ -5,6 +5,7 @@
 #include "core/picture.h"
 #include "main/cleardialog.h"
 #include "main/filecommands.h"
+#include "main/proportionallayout.h"
 #include "main/sharedstate.h"
 #include "platform/commondialog.h"
 
@@ -174,6 +175,8 @@ private:
     // The window's size changed: the controls keep their shares of it and the preview is fitted again.
     void layOutControls();
     QList<QWidget *> layoutControls() const;
+    // The client area and its controls at the design size, recorded when the window was made.
+    ProportionalLayout::Records layoutRecords_;
 
     QGroupBox *fileListFrame = nullptr; // "Drag and Drop Files"
     QListWidget *fileList_ = nullptr;

@@ -54,7 +54,7 @@ QList<QWidget *> MainWindow::layoutControls() const
 // the window recorded when it was made (before it was fitted to the screen).
 void MainWindow::layOutControls()
 {
-    ProportionalLayout::resizeControls(centralWidget(), layoutControls());
+    layoutRecords_.resizeControls(centralWidget(), layoutControls());
     if (isMaximized() && fileList_->count() >= 1) renderPreviewAgain();
     if (!isMaximized() && !isMinimized()) renderPreviewAgain();
 }
@@ -63,7 +63,7 @@ void MainWindow::layOutControls()
 void MainWindow::renderPreviewAgain()
 {
     previewBox_->setPicture(std::nullopt);
-    ProportionalLayout::resizeControl(previewBox_, centralWidget());
+    layoutRecords_.resizeControl(previewBox_, centralWidget());
     loadSelectedPreviewSource();
     fitPictureIntoPreview();
 }

@@ -10,18 +10,6 @@
 namespace ProportionalLayout {
 namespace {
 
-QList<LayoutRecord> &windowRecords()
-{
-    static QList<LayoutRecord> records;
-    return records;
-}
-
-QList<LayoutRecord> &controlRecords()
-{
-    static QList<LayoutRecord> records;
-    return records;
-}
-
 // A control array member carries its index in the dynamic property "Index".
 std::optional<int> arrayIndex(const QWidget *control)
 {
@@ -46,12 +34,6 @@ bool isNamedControl(const QWidget *widget)
     return !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"));
 }
 
-int findOrAddWindow(QWidget *window)
-{
-    const int i = findWindow(window);
-    return i >= 0 ? i : addWindow(window);
-}
-
 } // namespace
 
 int scaleFactor(double currentScale, int recordedScale)
@@ -71,15 +53,14 @@ Geometry scaledGeometry(const LayoutRecord &record, int factorX, int factorY)
             scaledLength(record.width, factorX), scaledLength(record.height, factorY)};
 }
 
-int findWindow(const QWidget *window)
+int Records::findWindow(const QWidget *window) const
 {
-    const QList<LayoutRecord> &windows = windowRecords();
-    for (int i = 0; i < windows.size(); ++i)
-        if (windows[i].name == window->objectName()) return i;
+    for (int i = 0; i < m_windows.size(); ++i)
+        if (m_windows[i].name == window->objectName()) return i;
     return -1;
 }
 
-int addWindow(QWidget *window)
+int Records::addWindow(QWidget *window)
 {
     LayoutRecord r;
     r.name = window->objectName();
@@ -90,26 +71,25 @@ int addWindow(QWidget *window)
     r.width = twipsX(frame.width());
     r.scaleHeight = twipsY(window->height());
     r.scaleWidth = twipsX(window->width());
-    windowRecords().append(r);
-    const int index = int(windowRecords().size()) - 1;
+    m_windows.append(r);
+    const int index = int(m_windows.size()) - 1;
     for (QWidget *control : window->findChildren<QWidget *>())
         if (isNamedControl(control) && findControl(control, r.name) < 0) addControl(control, r.name);
     return index;
 }
 
-int findControl(const QWidget *control, const QString &windowName)
+int Records::findControl(const QWidget *control, const QString &windowName) const
 {
-    const QList<LayoutRecord> &controls = controlRecords();
     const std::optional<int> index = arrayIndex(control);
-    for (int i = 0; i < controls.size(); ++i) {
-        const LayoutRecord &r = controls[i];
+    for (int i = 0; i < m_controls.size(); ++i) {
+        const LayoutRecord &r = m_controls[i];
         if (r.parent == windowName && r.name == control->objectName() && (!index || *index == r.index))
             return i;
     }
     return -1;
 }
 
-int addControl(QWidget *control, const QString &windowName)
+int Records::addControl(QWidget *control, const QString &windowName)
 {
     LayoutRecord r;
     r.name = control->objectName();
@@ -119,33 +99,39 @@ int addControl(QWidget *control, const QString &windowName)
     r.left = twipsX(control->x());
     r.height = twipsY(control->height());
     r.width = twipsX(control->width());
-    controlRecords().append(r);
-    return int(controlRecords().size()) - 1;
+    m_controls.append(r);
+    return int(m_controls.size()) - 1;
 }
 
-const LayoutRecord &windowRecord(int index)
+const LayoutRecord &Records::windowRecord(int index) const
 {
-    return windowRecords().at(index);
+    return m_windows.at(index);
 }
 
-const LayoutRecord &controlRecord(int index)
+const LayoutRecord &Records::controlRecord(int index) const
 {
-    return controlRecords().at(index);
+    return m_controls.at(index);
 }
 
-int widthFactor(QWidget *window)
+int Records::findOrAddWindow(QWidget *window)
+{
+    const int i = findWindow(window);
+    return i >= 0 ? i : addWindow(window);
+}
+
+int Records::widthFactor(QWidget *window)
 {
     const LayoutRecord &r = windowRecord(findOrAddWindow(window));
     return scaleFactor(Numeric::pixelsToTwipsX(window->width()), r.scaleWidth);
 }
 
-float heightFactor(QWidget *window)
+float Records::heightFactor(QWidget *window)
 {
     const LayoutRecord &r = windowRecord(findOrAddWindow(window));
     return float(scaleFactor(Numeric::pixelsToTwipsY(window->height()), r.scaleHeight));
 }
 
-void resizeControl(QWidget *control, QWidget *window)
+void Records::resizeControl(QWidget *control, QWidget *window)
 {
     const int factorY = int(heightFactor(window));
     const int factorX = widthFactor(window);
@@ -156,7 +142,7 @@ void resizeControl(QWidget *control, QWidget *window)
                          Numeric::twipsToPixelsX(g.width), Numeric::twipsToPixelsY(g.height));
 }
 
-void resizeControls(QWidget *window, const QList<QWidget *> &controls)
+void Records::resizeControls(QWidget *window, const QList<QWidget *> &controls)
 {
     for (QWidget *control : controls)
         resizeControl(control, window);

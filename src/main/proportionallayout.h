@@ -1,8 +1,8 @@
 // ProportionalLayout: keeps a window's controls in proportion to the first layout it recorded.
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QString>
 
 class QWidget;
 
@@ -32,22 +32,32 @@ int scaledLength(int value, int factor);
 // A control's new geometry from its record.
 Geometry scaledGeometry(const LayoutRecord &record, int factorX, int factorY);
 
-// The records, kept for the whole run in recording order; never removed or updated.
-int findWindow(const QWidget *window);
-int addWindow(QWidget *window);
-int findControl(const QWidget *control, const QString &windowName);
-int addControl(QWidget *control, const QString &windowName);
-const LayoutRecord &windowRecord(int index);
-const LayoutRecord &controlRecord(int index);
+// The records of the window that keeps them, in recording order; never removed or updated.
+class Records
+{
+public:
+    int findWindow(const QWidget *window) const;
+    int addWindow(QWidget *window);
+    int findControl(const QWidget *control, const QString &windowName) const;
+    int addControl(QWidget *control, const QString &windowName);
+    const LayoutRecord &windowRecord(int index) const;
+    const LayoutRecord &controlRecord(int index) const;
 
-// The first call for a window records it and all its named controls at their current geometry (the factor
-// is then 100); later calls compare its inner size with that record.
-int widthFactor(QWidget *window);
-float heightFactor(QWidget *window);
+    // The first call for a window records it and all its named controls at their current geometry (the
+    // factor is then 100); later calls compare its inner size with that record.
+    int widthFactor(QWidget *window);
+    float heightFactor(QWidget *window);
 
-// Moves and sizes one control of the window in proportion; a control that was not recorded stays.
-void resizeControl(QWidget *control, QWidget *window);
-// resizeControl for each of the window's controls, in this order.
-void resizeControls(QWidget *window, const QList<QWidget *> &controls);
+    // Moves and sizes one control of the window in proportion; a control that was not recorded stays.
+    void resizeControl(QWidget *control, QWidget *window);
+    // resizeControl for each of the window's controls, in this order.
+    void resizeControls(QWidget *window, const QList<QWidget *> &controls);
+
+private:
+    int findOrAddWindow(QWidget *window);
+
+    QList<LayoutRecord> m_windows;
+    QList<LayoutRecord> m_controls;
+};
 
 } // namespace ProportionalLayout
