@@ -1,7 +1,7 @@
 // AppContext: the state the whole application shares, owned by one object that main() makes (a test makes
 // its own): the registry of loaded windows, the answers that stand in for the user at dialogs, the system
 // colour table, the visual-styles switch, the watchers of the Esc key and of the focus window, and the
-// screen a test gives.
+// screen and pointer a test gives.
 #pragma once
 
 #include "platform/commondialog.h"
@@ -13,8 +13,10 @@
 #include "platform/syscolors.h"
 #include "platform/windowactivation.h"
 
+#include <QPoint>
 #include <QSize>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,6 +50,9 @@ public:
     // desktop's at 96 dpi. Empty and 0 leave them to the screen.
     QSize screenRoom;
     double screenScale = 0;
+
+    // Where the pointer is on the screen, as a test gives it; empty leaves it to the cursor.
+    std::function<QPoint()> pointerPosition;
 
     // Whether a visual style can be used; on by default, switched off like Windows' classic look.
     bool visualStyles = true;

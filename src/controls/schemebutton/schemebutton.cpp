@@ -7,6 +7,7 @@
 #include "controls/common/defaultbutton.h"
 #include "controls/common/mousepointer.h"
 #include "controls/common/propertybag.h"
+#include "platform/appcontext.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
 
@@ -19,12 +20,6 @@
 #include <QtMath>
 
 namespace {
-
-SchemeButton::PointerPosition &pointerPosition()
-{
-    static SchemeButton::PointerPosition provider = [] { return QCursor::pos(); };
-    return provider;
-}
 
 // Windows' numbers for the buttons (1 left, 2 right, 4 middle) and for Shift, Ctrl and Alt.
 int buttonCode(Qt::MouseButtons buttons)
@@ -90,11 +85,6 @@ SchemeButton::SchemeButton(QWidget *parent) : QWidget(parent)
     m_maskColor = 0xC0C0C0;
     calcTextRect();
     connect(qApp, &QApplication::focusChanged, this, &SchemeButton::updateDisplayAsDefault);
-}
-
-void SchemeButton::setPointerPositionProvider(PointerPosition provider)
-{
-    pointerPosition() = provider ? std::move(provider) : [] { return QCursor::pos(); };
 }
 
 // ---- properties
@@ -691,7 +681,10 @@ void SchemeButton::focusOutEvent(QFocusEvent *)
 
 bool SchemeButton::isMouseOver() const
 {
-    return QApplication::widgetAt(pointerPosition()()) == this;
+    // The hover poll asks where the pointer is: a test may answer in the cursor's place.
+    const AppContext *app = AppContext::current();
+    const QPoint pointer = app && app->pointerPosition ? app->pointerPosition() : QCursor::pos();
+    return QApplication::widgetAt(pointer) == this;
 }
 
 void SchemeButton::onOverTimer()

@@ -92,10 +92,6 @@ public:
     void disableRefresh();
     void refresh();
 
-    // The pointer's position on the screen, asked by the hover poll. Tests answer it.
-    using PointerPosition = std::function<QPoint()>;
-    static void setPointerPositionProvider(PointerPosition provider);
-
     // The access key the caption marks, or a null character.
     QChar accessKey() const { return m_accessKey; }
     // Clicks the button as its access key does (nothing while disabled).

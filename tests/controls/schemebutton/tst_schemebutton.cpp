@@ -104,10 +104,10 @@ private slots:
     void initTestCase()
     {
         setTextEngineOverride(std::make_shared<FixedTextEngine>());
-        SchemeButton::setPointerPositionProvider([] {
+        app_.pointerPosition = [] {
             ++g_polls;
             return g_pointer;
-        });
+        };
     }
 
     void init()
