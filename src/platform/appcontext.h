@@ -1,7 +1,7 @@
 // AppContext: the state the whole application shares, owned by one object that main() makes (a test makes
 // its own): the registry of loaded windows, the answers that stand in for the user at dialogs, the system
-// colour table, the visual-styles switch, the watchers of the Esc key and of the focus window, and the
-// screen and pointer a test gives.
+// colour table, the visual-styles switch, the watchers of the Esc key and of the focus window, the folder
+// tree's item lists, and the screen and pointer a test gives.
 #pragma once
 
 #include "platform/commondialog.h"
@@ -15,6 +15,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -45,6 +46,9 @@ public:
     // and the palette (its cache key) they last followed.
     std::optional<std::array<quint32, SysColors::Count>> systemColours;
     std::optional<qint64> followedPalette;
+
+    // The folders the folder tree's item lists stand for while the program runs, item list 1 first.
+    QStringList itemListFolders;
 
     // The screen as a test gives it: the room it leaves a window and the scale of its pixels over the
     // desktop's at 96 dpi. Empty and 0 leave them to the screen.

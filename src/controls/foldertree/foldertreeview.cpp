@@ -4,6 +4,7 @@
 
 #include "controls/common/propertybag.h"
 #include "controls/foldertree/treecheckboxes.h"
+#include "platform/appcontext.h"
 #include "platform/folderbrowser.h"
 #include "platform/messagehook.h"
 #include "platform/visualstyles.h"
@@ -134,12 +135,6 @@ QString FolderTreeView::qualifyPath(const QString &path)
 
 namespace {
 
-QStringList &itemListFolders()
-{
-    static QStringList folders;
-    return folders;
-}
-
 QString withoutTrailingSlash(QString path)
 {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
@@ -152,15 +147,18 @@ QString withoutTrailingSlash(QString path)
 int FolderTreeView::itemList(const QString &folder)
 {
     const QString path = withoutTrailingSlash(QDir::cleanPath(folder));
-    if (path.isEmpty() || path == QLatin1String("/")) return 0;
-    QStringList &folders = itemListFolders();
+    AppContext *app = AppContext::current();
+    if (path.isEmpty() || path == QLatin1String("/") || !app) return 0;
+    QStringList &folders = app->itemListFolders;
     if (!folders.contains(path)) folders.append(path);
     return int(folders.indexOf(path)) + 1;
 }
 
 QString FolderTreeView::folderOfItemList(int itemList)
 {
-    const QStringList &folders = itemListFolders();
+    const AppContext *app = AppContext::current();
+    if (!app) return QString();
+    const QStringList &folders = app->itemListFolders;
     return itemList > 0 && itemList <= folders.size() ? folders[itemList - 1] : QString();
 }
 

@@ -74,7 +74,8 @@ public:
     int root() const { return m_root; }
     void setRoot(int root);
     // An item list for a folder, as the shell hands one out: a number that stands for the folder while the
-    // program runs. The top of the file system is 0.
+    // program runs (its AppContext keeps them; without one every folder is the top). The top of the file
+    // system is 0.
     static int itemList(const QString &folder);
     static QString folderOfItemList(int itemList);
     // 0 to 5: which look and flat border colour the visual style gives (themeAppearance, themeBorderColor).
