@@ -155,7 +155,9 @@ bool tellsOfMissingData(const QString &message)
 } // namespace
 
 // libjpeg reports a picture that runs out of data only as a warning, which Qt's reader logs and then returns
-// the picture as if whole: the log is the one place it shows.
+// the picture as if whole: the log is the one place it shows. Qt's message handler and category filter are
+// one chain for the whole process, so the link this adds to them is static; each decode's watch is its
+// thread's own.
 struct DecoderMessages
 {
     static inline thread_local MissingDataWatch *watch = nullptr;

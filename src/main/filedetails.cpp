@@ -64,7 +64,8 @@ QString formatModified(const QDateTime &modified)
 {
     const QLocale locale;
     // A list fill formats a date per file: the time format is worked out once per locale, and a day's text
-    // once for the files of that day that come one after another.
+    // once for the files of that day that come one after another. These are a cache of what the locale
+    // gives, per thread, not state of the program: dropping them changes no text.
     static thread_local QLocale formatLocale;
     static thread_local QString timeFormat = timeFormatWithoutZone(formatLocale);
     static thread_local QDate lastDay;
