@@ -1,7 +1,7 @@
 // AppContext: the state the whole application shares, owned by one object that main() makes (a test makes
 // its own): the registry of loaded windows, the answers that stand in for the user at dialogs, the system
 // colour table, the visual-styles switch, the watchers of the Esc key and of the focus window, the folder
-// tree's item lists, and the screen and pointer a test gives.
+// tree's item lists, and the screen, pointer and text engine a test gives.
 #pragma once
 
 #include "platform/commondialog.h"
@@ -20,6 +20,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+// The controls' text engine, known here by name only.
+class TextEngine;
 
 class AppContext
 {
@@ -54,6 +57,10 @@ public:
     // desktop's at 96 dpi. Empty and 0 leave them to the screen.
     QSize screenRoom;
     double screenScale = 0;
+
+    // The engine that draws every control's text in place of its font's, as a test gives it; null leaves the
+    // text to the fonts.
+    std::shared_ptr<const TextEngine> textEngine;
 
     // Where the pointer is on the screen, as a test gives it; empty leaves it to the cursor.
     std::function<QPoint()> pointerPosition;

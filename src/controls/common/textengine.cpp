@@ -1,18 +1,10 @@
 // TextEngine: the font engine draws through QPainter; the fixed engine draws boxes of known size.
 #include "controls/common/textengine.h"
 
+#include "platform/appcontext.h"
+
 #include <QFontMetrics>
 #include <QPainter>
-
-namespace {
-
-std::shared_ptr<const TextEngine> &overrideEngine()
-{
-    static std::shared_ptr<const TextEngine> engine;
-    return engine;
-}
-
-} // namespace
 
 int FontTextEngine::lineHeight() const
 {
@@ -59,11 +51,6 @@ void FixedTextEngine::draw(QImage &target, int x, int y, QStringView text, QRgb 
 
 std::shared_ptr<const TextEngine> textEngineFor(const QFont &font)
 {
-    if (overrideEngine()) return overrideEngine();
+    if (const AppContext *app = AppContext::current(); app && app->textEngine) return app->textEngine;
     return std::make_shared<FontTextEngine>(font);
-}
-
-void setTextEngineOverride(std::shared_ptr<const TextEngine> engine)
-{
-    overrideEngine() = std::move(engine);
 }

@@ -52,7 +52,6 @@ private:
     int m_ascent;
 };
 
-// The engine every control uses for a font: a FontTextEngine, unless an engine has been put in its place.
+// The engine every control uses for a font: a FontTextEngine, unless the AppContext's textEngine stands in
+// for every font's (tests put a FixedTextEngine there).
 std::shared_ptr<const TextEngine> textEngineFor(const QFont &font);
-// Puts one engine in place of every font's (nullptr restores the fonts); tests use a FixedTextEngine.
-void setTextEngineOverride(std::shared_ptr<const TextEngine> engine);

@@ -47,7 +47,7 @@ void sendKey(QWidget *w, QEvent::Type type, int key, bool autoRepeat = false)
 class TestSchemeButton : public QObject
 {
     Q_OBJECT
-    AppContext app_; // the application object that holds the system colours the test sets
+    AppContext app_; // the application object that holds the system colours and text engine the test sets
 private:
     QWidget *host = nullptr;
     SchemeButton *button = nullptr;
@@ -103,7 +103,7 @@ private:
 private slots:
     void initTestCase()
     {
-        setTextEngineOverride(std::make_shared<FixedTextEngine>());
+        app_.textEngine = std::make_shared<FixedTextEngine>();
         app_.pointerPosition = [] {
             ++g_polls;
             return g_pointer;
@@ -279,9 +279,9 @@ private slots:
     void defaultLookWhileNoOtherButtonHasTheFocus()
     {
         QFETCH(int, type);
-        setTextEngineOverride(nullptr);
+        app_.textEngine = nullptr;
         const auto fixedAgain =
-            qScopeGuard([] { setTextEngineOverride(std::make_shared<FixedTextEngine>()); });
+            qScopeGuard([this] { app_.textEngine = std::make_shared<FixedTextEngine>(); });
         auto *other = new QPushButton("Other", host);
         other->setGeometry(0, 70, 40, 20);
         other->show();

@@ -117,7 +117,7 @@ Q_DECLARE_METATYPE(Look)
 class TestSchemePainter : public QObject
 {
     Q_OBJECT
-    AppContext app_; // the application object that holds the system colours the test sets
+    AppContext app_; // the application object that holds the system colours and text engine the test sets
     // Types 1, 2 and 5 to 14 in fixed greys: face C0C0C0, light DFDFDF, highlight FFFFFF, shadow 808080,
     // dark shadow and text 000000, selection 800000.
     static void addOtherTypeRows()
@@ -155,8 +155,8 @@ class TestSchemePainter : public QObject
     }
 
 private slots:
-    void initTestCase() { setTextEngineOverride(std::make_shared<FixedTextEngine>()); }
-    void cleanupTestCase() { setTextEngineOverride(nullptr); }
+    void initTestCase() { app_.textEngine = std::make_shared<FixedTextEngine>(); }
+    void cleanupTestCase() { app_.textEngine = nullptr; }
     void init() { SysColors::reset(); }
 
     void shiftsChannelsAndClamps()
@@ -328,11 +328,11 @@ private slots:
         for (int scheme = 1; scheme <= 4; ++scheme) {
             const QString name = QString("scheme%1.png").arg(scheme);
             compareWithReference(gallery(scheme), "controls/schemebutton/" + name);
-            setTextEngineOverride(nullptr);
+            app_.textEngine = nullptr;
             const QImage inAFont = gallery(scheme);
             QVERIFY(inAFont.scaled(inAFont.size() * 2)
                         .save(QStringLiteral(GLOSSMARK_BINARY_DIR "/in-a-font-") + name));
-            setTextEngineOverride(std::make_shared<FixedTextEngine>());
+            app_.textEngine = std::make_shared<FixedTextEngine>();
         }
     }
 
