@@ -199,26 +199,29 @@ private slots:
 
     // Any sequence of writes keeps the segment within the original data, one IFD0 and the five values, and
     // the rest as it was, also where some of the other structures cannot be followed or bound nothing.
-    // Written into a file with a short and a long text in turn (padded as a file system that shares blocks of
-    // 4 KiB would want), IFD0 stays where the first write put it and the file within a block of its size
-    // after the first long text.
+    // Written into a file with a short and a long text in turn (on XFS, or in the test's folder padded as a
+    // file system that shares blocks of 4 KiB would want), IFD0 stays where the first write put it and the
+    // file within a block of its size after the first long text.
     void repeatedWritesStayBounded_data()
     {
         QTest::addColumn<QByteArray>("original");
-        QTest::newRow("camera file with the tags") << richJpeg(false, true);
+        QTest::addColumn<QString>("fileSystem"); // "" for the test's own folder
+        QTest::newRow("camera file with the tags") << richJpeg(false, true) << "";
         const quint32 dataAt = 8 + 2 + 2 * 12 + 4;
         QTest::newRow("an entry of a type TIFF does not define")
-            << withTiff({{270, Ascii, 4, 0x0064644F}, {0x9999, 99, 12, dataAt}}, "unknown data");
+            << withTiff({{270, Ascii, 4, 0x0064644F}, {0x9999, 99, 12, dataAt}}, "unknown data") << "";
         QTest::newRow("an IFD pointer that cannot be followed")
-            << withTiff({{270, Ascii, 4, 0x0064644F}, {34853, Long, 1, 0x00FFFF00}});
+            << withTiff({{270, Ascii, 4, 0x0064644F}, {34853, Long, 1, 0x00FFFF00}}) << "";
         // IFD1 starts 6 bytes into IFD0's first entry: read from there, one entry (the first's value and the
         // second's tag, type and count) names 0x40100 sub-IFDs, more than the walk can follow.
         QTest::newRow("an IFD1 pointer into IFD0's entries")
-            << withTiff({{305, Ascii, 0x00010005, 330 | Long << 16}, {256, Long, 1, 16}}, {}, 8 + 2 + 6);
+            << withTiff({{305, Ascii, 0x00010005, 330 | Long << 16}, {256, Long, 1, 16}}, {}, 8 + 2 + 6)
+            << "";
         QTest::newRow("strip and thumbnail offsets past the end") << withTiff({{273, Long, 2, 0x00FFFF00},
                                                                                {279, Long, 2, 0x00FFFF10},
                                                                                {513, Long, 1, 0x00FFFFF0},
-                                                                               {514, Long, 1, 100}});
+                                                                               {514, Long, 1, 100}})
+                                                                  << "";
         // IFD0 with an Exif IFD, and IFD1 garbage: entries of impossible types, one into the TIFF header, and
         // a value from the header on that runs far past the end.
         const quint32 exifAt = 8 + 2 + 2 * 12 + 4, ifd1At = exifAt + 2 + 12 + 4;
@@ -229,22 +232,31 @@ private slots:
                              0x47B4D766) +
                          QByteArray(300, 'Z'),
                      ifd1At);
-        QTest::newRow("a broken IFD1") << brokenIfd1;
+        QTest::newRow("a broken IFD1") << brokenIfd1 << "";
+        QTest::newRow("a broken IFD1 on XFS") << brokenIfd1 << "xfs";
         QFile corpus(GLOSSMARK_SOURCE_DIR "/../shared/corpus/broken-ifd1.jpg");
         const QByteArray corpusFile = corpus.open(QIODevice::ReadOnly) ? corpus.readAll() : QByteArray();
-        QTest::newRow("the corpus's broken IFD1") << corpusFile;
+        QTest::newRow("the corpus's broken IFD1") << corpusFile << "";
+        QTest::newRow("the corpus's broken IFD1 on XFS") << corpusFile << "xfs";
     }
     void repeatedWritesStayBounded()
     {
         QFETCH(QByteArray, original);
+        QFETCH(QString, fileSystem);
         if (original.isEmpty()) QSKIP("no ../shared/corpus/broken-ifd1.jpg beside the source folder");
-        const QString path = writeFixture(m_dir.path() + "/alternated.jpg", original);
+        std::optional<ScratchFileSystem> disk;
+        if (!fileSystem.isEmpty()) {
+            disk.emplace(fileSystem, QStringList{"-m", "reflink=1"});
+            if (!disk->why().isEmpty()) QSKIP(qPrintable(disk->why()));
+        }
+        const QString path = writeFixture((disk ? disk->path() : m_dir.path()) + "/alternated.jpg", original);
+        const std::optional<qint64> cloneBlock = disk ? std::nullopt : std::optional<qint64>(4096);
         const QString texts[] = {"short", QString(300, QChar(u'L'))};
         qint64 settled = 0, ifd0 = 0;
         QByteArray alternated;
         for (int step = 0; step < 300; ++step) {
             const QString at = QString("step %1").arg(step);
-            QVERIFY2(writeXpTag(path, XPComment, texts[step % 2], 4096), qPrintable(at));
+            QVERIFY2(writeXpTag(path, XPComment, texts[step % 2], cloneBlock), qPrintable(at));
             alternated = contentOf(path);
             const Segment exif = findExif(alternated);
             const quint32 ifd0Now =
