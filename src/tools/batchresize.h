@@ -28,10 +28,10 @@ QString inputError(const QString &source, const QString &destination, const QStr
 QString destinationPath(const QString &destination, const QString &source);
 
 enum class FileOutcome {
-    Written, // the destination file holds the scaled picture
-    Skipped, // the destination file exists and is to be kept: it is untouched
-    Failed,  // the source cannot be read or scaled, the destination cannot be written or is one of the
-             // run's own sources: nothing was written
+    Written,   // the destination file holds the scaled picture
+    Skipped,   // the destination file exists and is to be kept: it is untouched
+    Failed,    // the source cannot be read or scaled, the destination cannot be written or is one of the
+               // run's own sources: nothing was written
     NameTaken, // an earlier picture of the run was written under the same name (from another subfolder):
                // that one stays
 };
@@ -83,7 +83,7 @@ private:
     QStringList sourceTargets_; // the sources' canonical paths, sorted: never a destination
     std::unique_ptr<LookAhead<QByteArray>> pipeline_;
     FolderSyncs folderSyncs_{FolderSyncs::Timing::AtOnce}; // one look for left temporaries a run
-    QSet<QString> written_; // the destinations this run wrote
+    QSet<QString> written_;                                // the destinations this run wrote
     qsizetype namesTaken_ = 0;
     qsizetype kept_ = 0;
     qsizetype next_ = 0;

@@ -62,8 +62,9 @@ PermissionBitsBind::PermissionBitsBind()
 {
     if (::geteuid() != 0) return;
     m_setAside = setEffective(false);
-    if (!m_setAside) m_why = QStringLiteral("runs as root, and cannot set aside root's right to pass over "
-                                           "permission bits");
+    if (!m_setAside)
+        m_why = QStringLiteral("runs as root, and cannot set aside root's right to pass over "
+                               "permission bits");
 }
 
 PermissionBitsBind::~PermissionBitsBind()

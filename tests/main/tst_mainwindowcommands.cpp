@@ -289,8 +289,8 @@ private slots:
     void sizeBoxesKeepOnlyDigitsHoweverTheTextArrives_data()
     {
         QTest::addColumn<QString>("box");
-        // "type" over the selected text, "paste", "drop" into the emptied box, "tool" (the whole text), "pick"
-        // the item with the aspect ratio kept
+        // "type" over the selected text, "paste", "drop" into the emptied box, "tool" (the whole text),
+        // "pick" the item with the aspect ratio kept
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("arriving");
         QTest::addColumn<QString>("shown"); // the box's text, then the selected part

@@ -149,7 +149,8 @@ private slots:
         Fixtures::typeText(results->tagText(), " at dawn");
         QVERIFY(Fixtures::tabTo(save));
         QTest::keyClick(save, Qt::Key_Space);
-        QCOMPARE(ImageFile::readXpTag(photos_[0], ImageFile::XPComment).text, "Sunset at the harbour at dawn");
+        QCOMPARE(ImageFile::readXpTag(photos_[0], ImageFile::XPComment).text,
+                 "Sunset at the harbour at dawn");
         results->close();
         QVERIFY(unloaded(Forms::Window::SearchResults));
 
