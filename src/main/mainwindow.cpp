@@ -140,7 +140,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // The controls' proportions are those of the design size, which the window opens at (not the share of
     // the screen a new window would get) unless a larger font makes it larger than the screen.
     centralWidget()->resize(centralWidget()->sizeHint());
-    layoutRecords_.widthFactor(centralWidget());
+    m_layoutRecords.widthFactor(centralWidget());
     TwipsGeometry::openWithinScreen(this, sizeHint());
 }
 
@@ -151,24 +151,24 @@ void MainWindow::createControls()
     setCentralWidget(client);
 
     fileListFrame = groupBox(client, "fileListFrame", "Drag and Drop Files", FileListFramePlace);
-    fileList_ = place(new QListWidget(fileListFrame), "fileList", FileListPlace);
-    fileList_->setAccessibleName(QStringLiteral("Files"));
-    fileList_->setUniformItemSizes(true);
-    fileList_->viewport()->setAcceptDrops(true);
-    fileList_->viewport()->installEventFilter(this);
+    m_fileList = place(new QListWidget(fileListFrame), "fileList", FileListPlace);
+    m_fileList->setAccessibleName(QStringLiteral("Files"));
+    m_fileList->setUniformItemSizes(true);
+    m_fileList->viewport()->setAcceptDrops(true);
+    m_fileList->viewport()->installEventFilter(this);
     // Selection, not the current row: focusing the list moves its current row without selecting anything.
-    connect(fileList_, &QListWidget::itemSelectionChanged, this, &MainWindow::selectionChanged);
-    connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    connect(m_fileList, &QListWidget::itemSelectionChanged, this, &MainWindow::selectionChanged);
+    connect(m_fileList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         // A click on the entry that is already selected shows it again (after stepping, for instance).
-        if (fileList_->row(item) == rowAtPress_ && item->isSelected()) showSelectedFile();
+        if (m_fileList->row(item) == m_rowAtPress && item->isSelected()) showSelectedFile();
     });
     includeSubfoldersBox = place(new QCheckBox(QStringLiteral("Include subfolders"), fileListFrame),
                                  "includeSubfoldersBox", IncludeSubfoldersBoxPlace);
-    fileCountLabel_ = label(fileListFrame, "fileCountLabel", "Total Files: ", FileCountLabelPlace);
+    m_fileCountLabel = label(fileListFrame, "fileCountLabel", "Total Files: ", FileCountLabelPlace);
 
     previewFrame = groupBox(client, "previewFrame", "Preview", PreviewFramePlace);
-    previewBox_ = place(new PictureBox(previewFrame), "previewBox", PreviewBoxPlace);
-    connect(previewBox_, &PictureBox::doubleClicked, this, &MainWindow::viewFullScreen);
+    m_previewBox = place(new PictureBox(previewFrame), "previewBox", PreviewBoxPlace);
+    connect(m_previewBox, &PictureBox::doubleClicked, this, &MainWindow::viewFullScreen);
     previousPictureButton =
         place(new SchemeButton(previewFrame), "previousPictureButton", PreviousPictureButtonPlace);
     setUpSteppingButton(previousPictureButton, true);
@@ -180,17 +180,17 @@ void MainWindow::createControls()
     connect(nextPictureButton, &SchemeButton::Click, this, &MainWindow::showNextPicture);
 
     tagSelectorFrame = groupBox(client, "tagSelectorFrame", "Options", TagSelectorFramePlace);
-    tagSelector_ = new TagSelector(tagSelectorFrame, QStringLiteral("tagSelector"));
+    m_tagSelector = new TagSelector(tagSelectorFrame, QStringLiteral("tagSelector"));
     int top = TagSelectorPlace.top;
-    for (QRadioButton *option : tagSelector_->options()) {
+    for (QRadioButton *option : m_tagSelector->options()) {
         TwipsGeometry::place(option, TagSelectorPlace.left, top, TagSelectorPlace.width,
                              TagSelectorPlace.height);
         top += TagSelectorStep;
     }
-    tagSelector_->choose(ImageFile::XPComment);
+    m_tagSelector->choose(ImageFile::XPComment);
     // Choosing another tag, by a click, a key or an assistive tool, shows that tag of the file that Save
     // writes: after stepping the preview shows another file, and its tag must not end up in this one.
-    connect(tagSelector_, &TagSelector::chosen, this, &MainWindow::tagChosen);
+    connect(m_tagSelector, &TagSelector::chosen, this, &MainWindow::tagChosen);
 
     newSizeFrame = groupBox(client, "newSizeFrame", "New size", NewSizeFramePlace);
     quickSizeLabel = label(newSizeFrame, "quickSizeLabel", "Quick size", QuickSizeLabelPlace);
@@ -212,16 +212,16 @@ void MainWindow::createControls()
     DialogControls::setUpSchemeButton(resizeButton, SchemeButtonType::LightPanel, QStringLiteral("Resize"));
 
     editFrame = groupBox(client, "editFrame", " Edit ", EditFramePlace);
-    tagText_ = place(new TagTextBox(editFrame), "tagText", TagTextPlace);
+    m_tagText = place(new TagTextBox(editFrame), "tagText", TagTextPlace);
 
     propertiesFrame = groupBox(client, "propertiesFrame", "Properties", PropertiesFramePlace);
-    detailsView_ = place(new QTreeWidget(propertiesFrame), "detailsView", DetailsViewPlace);
-    detailsView_->setAccessibleName(QStringLiteral("File details"));
-    detailsView_->setRootIsDecorated(false);
-    detailsView_->setUniformRowHeights(true);
-    detailsView_->setColumnCount(0);
-    detailsView_->header()->setDefaultSectionSize(Numeric::twipsToPixelsX(ColumnWidth));
-    detailsView_->header()->setStretchLastSection(false);
+    m_detailsView = place(new QTreeWidget(propertiesFrame), "detailsView", DetailsViewPlace);
+    m_detailsView->setAccessibleName(QStringLiteral("File details"));
+    m_detailsView->setRootIsDecorated(false);
+    m_detailsView->setUniformRowHeights(true);
+    m_detailsView->setColumnCount(0);
+    m_detailsView->header()->setDefaultSectionSize(Numeric::twipsToPixelsX(ColumnWidth));
+    m_detailsView->header()->setStretchLastSection(false);
 }
 
 QList<QObject *> MainWindow::editingControls() const
@@ -230,9 +230,9 @@ QList<QObject *> MainWindow::editingControls() const
                               cutAction,        copyAction,     pasteAction,   selectAllAction, fontAction,
                               findAction,       findNextAction, replaceAction, widthBox,        heightBox,
                               quickSizeBox,     resizeButton};
-    for (QRadioButton *option : tagSelector_->options())
+    for (QRadioButton *option : m_tagSelector->options())
         controls.append(option);
-    controls.append({tagText_, previousPictureButton, nextPictureButton});
+    controls.append({m_tagText, previousPictureButton, nextPictureButton});
     return controls;
 }
 
@@ -248,13 +248,13 @@ void MainWindow::setEditingControlsEnabled(bool enabled)
 
 void MainWindow::restoreSettings(bool startFolderAfterShowing)
 {
-    if (loaded_) return;
-    loaded_ = true;
+    if (m_loaded) return;
+    m_loaded = true;
     fullScreenAction->setEnabled(false);
     lastRecentIndex = -1;
     loadRecentFiles();
-    detailsView_->setHeaderLabels({"File Name", "Width", "Height", "File Size", "Modified"});
-    shared_->setPreviewIndex(0);
+    m_detailsView->setHeaderLabels({"File Name", "Width", "Height", "File Size", "Modified"});
+    m_shared->setPreviewIndex(0);
     quickSizeBox->setCurrentIndex(QuickSize100);
     applyQuickSize();
     quickSizeBox->setEnabled(false);
@@ -264,8 +264,8 @@ void MainWindow::restoreSettings(bool startFolderAfterShowing)
         CheckBoxValue::setValue(settings->includeSubfoldersBox(),
                                 Settings::getSetting(program, "settings", "subfolder"));
     if (!Settings::getSetting(program, "settings", "startpath").isEmpty()) {
-        startFolderPending_ = startFolderAfterShowing;
-        if (!startFolderPending_) loadStartFolder();
+        m_startFolderPending = startFolderAfterShowing;
+        if (!m_startFolderPending) loadStartFolder();
     } else {
         setEditingControlsEnabled(false);
         showFileCount();
@@ -298,8 +298,8 @@ void MainWindow::exitProgram()
 void MainWindow::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
-    if (!startFolderPending_) return;
-    startFolderPending_ = false;
+    if (!m_startFolderPending) return;
+    m_startFolderPending = false;
     // Queued, so that the first picture of the window reaches the screen before a large folder is read.
     QMetaObject::invokeMethod(this, &MainWindow::loadStartFolder, Qt::QueuedConnection);
 }

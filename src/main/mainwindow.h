@@ -48,8 +48,8 @@ public:
 
     // The file list: what the file commands, the rename window and the dialogs use of the window.
     QWidget *hostWindow() override { return this; }
-    QListWidget *fileList() override { return fileList_; }
-    QLabel *fileCountLabel() override { return fileCountLabel_; }
+    QListWidget *fileList() override { return m_fileList; }
+    QLabel *fileCountLabel() override { return m_fileCountLabel; }
     void removeCurrentFromList() override;
     void clearFileList() override;
     void showFileCount() override;
@@ -65,19 +65,19 @@ public:
 
     // The other controls a caller reads: the tag text box, the details view, the preview and the picture the
     // preview is fitted from, decoded for the preview box (at its own size when that is no larger).
-    TagTextBox *tagText() const { return tagText_; }
-    QTreeWidget *detailsView() const { return detailsView_; }
-    PictureBox *previewBox() const { return previewBox_; }
-    const std::optional<Picture> &previewSource() const { return previewSource_; }
+    TagTextBox *tagText() const { return m_tagText; }
+    QTreeWidget *detailsView() const { return m_detailsView; }
+    PictureBox *previewBox() const { return m_previewBox; }
+    const std::optional<Picture> &previewSource() const { return m_previewSource; }
     // The recent-file entries of the File menu, entry 0 the newest.
-    const QList<QAction *> &recentFileActions() const { return recentFileActions_; }
+    const QList<QAction *> &recentFileActions() const { return m_recentFileActions; }
 
     // What the Clear window does to this window.
     ClearDialog::Actions clearActions();
     // What this window and the windows it opens agree on: the files in use, the stepping position, the last
     // picture size and Comments text, the search's tag.
     // The windows keep it while they are open, so it outlives this window where one of them refuses to close.
-    std::shared_ptr<SharedState> sharedState() const { return shared_; }
+    std::shared_ptr<SharedState> sharedState() const { return m_shared; }
 
     // The file types of the Open and Import dialogs.
     static inline const QString JpegDialogFilter =
@@ -157,7 +157,7 @@ private:
     void deleteFile();
     void renameFile();
 
-    // The recent-file list of the File menu: the captions of recentFileActions_ are its only copy.
+    // The recent-file list of the File menu: the captions of m_recentFileActions are its only copy.
     void loadRecentFiles();
     void saveRecentFiles();
     void addToRecentFiles(const QString &path);
@@ -176,18 +176,18 @@ private:
     void layOutControls();
     QList<QWidget *> layoutControls() const;
     // The client area and its controls at the design size, recorded when the window was made.
-    ProportionalLayout::Records layoutRecords_;
+    ProportionalLayout::Records m_layoutRecords;
 
     QGroupBox *fileListFrame = nullptr; // "Drag and Drop Files"
-    QListWidget *fileList_ = nullptr;
+    QListWidget *m_fileList = nullptr;
     QCheckBox *includeSubfoldersBox = nullptr;
-    QLabel *fileCountLabel_ = nullptr;
+    QLabel *m_fileCountLabel = nullptr;
     QGroupBox *previewFrame = nullptr;
-    PictureBox *previewBox_ = nullptr;
+    PictureBox *m_previewBox = nullptr;
     SchemeButton *previousPictureButton = nullptr;
     SchemeButton *nextPictureButton = nullptr;
     QGroupBox *tagSelectorFrame = nullptr; // "Options"
-    TagSelector *tagSelector_ = nullptr;
+    TagSelector *m_tagSelector = nullptr;
     QGroupBox *newSizeFrame = nullptr;
     QLabel *quickSizeLabel = nullptr;
     QComboBox *quickSizeBox = nullptr;
@@ -200,26 +200,26 @@ private:
     QCheckBox *keepAspectBox = nullptr;
     SchemeButton *resizeButton = nullptr;
     QGroupBox *editFrame = nullptr; // " Edit "
-    TagTextBox *tagText_ = nullptr;
+    TagTextBox *m_tagText = nullptr;
     QGroupBox *propertiesFrame = nullptr;
-    QTreeWidget *detailsView_ = nullptr;
+    QTreeWidget *m_detailsView = nullptr;
     QToolBar *toolbar = nullptr;
     CommonDialog commonDialog;
-    std::shared_ptr<SharedState> shared_ = std::make_shared<SharedState>();
+    std::shared_ptr<SharedState> m_shared = std::make_shared<SharedState>();
     // The picture of the previewed file at its own size; every fit into the preview is made from it.
-    std::optional<Picture> previewSource_;
-    // The file previewSource_ was decoded from, as it was then: a resize fits again from the picture held
+    std::optional<Picture> m_previewSource;
+    // The file m_previewSource was decoded from, as it was then: a resize fits again from the picture held
     // only while the file is still that one.
-    QString previewSourcePath_;
-    QDateTime previewSourceModified_;
-    qint64 previewSourceBytes_ = -1;
+    QString m_previewSourcePath;
+    QDateTime m_previewSourceModified;
+    qint64 m_previewSourceBytes = -1;
 
     // Menus.
     QMenu *fileMenu = nullptr;
     QAction *openAction = nullptr, *saveAction = nullptr, *saveAsAction = nullptr, *importAction = nullptr;
     QAction *recentFilesSeparator = nullptr;
     QMenu *recentFilesMenu = nullptr;
-    QList<QAction *> recentFileActions_;
+    QList<QAction *> m_recentFileActions;
     int lastRecentIndex = -1;
     QAction *exitAction = nullptr;
     QMenu *editMenu = nullptr;
@@ -239,12 +239,12 @@ private:
     QMenu *fileListMenu = nullptr;
     QAction *pasteFilesAction = nullptr;
 
-    bool loaded_ = false;
-    bool startFolderPending_ = false; // read when the window is first painted
-    int rowAtPress_ = -1;
-    QPersistentModelIndex shownEntry_; // the entry the selection step last showed; gone with the entry
+    bool m_loaded = false;
+    bool m_startFolderPending = false; // read when the window is first painted
+    int m_rowAtPress = -1;
+    QPersistentModelIndex m_shownEntry; // the entry the selection step last showed; gone with the entry
     // The entry the user just declined to move to; a key selects it twice over, which asks once.
-    QPersistentModelIndex declinedEntry_;
+    QPersistentModelIndex m_declinedEntry;
     // Where the text box's text came from: the file and tag Save writes, what the tag held when it was read
     // (so that another program's change shows) and the text as the box first showed it (so that an edit
     // shows).
@@ -255,5 +255,5 @@ private:
         ImageFile::TagRead read;
         QString asShown;
     };
-    ShownText shownText_;
+    ShownText m_shownText;
 };

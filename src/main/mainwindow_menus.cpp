@@ -130,7 +130,7 @@ void MainWindow::createMenus()
     recentFilesSeparator->setObjectName(QStringLiteral("recentFilesSeparator"));
     recentFilesMenu = subMenu(fileMenu, "recentFilesMenu", "Recent Files");
     recentFilesMenu->setEnabled(false);
-    recentFileActions_.append(menuItem(recentFilesMenu, "recentFileAction", "MRU FileList"));
+    m_recentFileActions.append(menuItem(recentFilesMenu, "recentFileAction", "MRU FileList"));
     fileMenu->addSeparator();
     exitAction = menuItem(fileMenu, "exitAction", "Exit");
     connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
@@ -222,15 +222,15 @@ void MainWindow::createToolbar()
         {"thumb", "View", "View thumbnails", "view-preview", "thumb",
          [] { Forms::show(Forms::Window::ThumbnailViewer); }},
         {"font", "Font", "Font size", "preferences-desktop-font", "font",
-         [this] { TextCommands::chooseFont(commonDialog, tagText_, this); }},
+         [this] { TextCommands::chooseFont(commonDialog, m_tagText, this); }},
         {"open", "Open", "Open file", "document-open", "open", [this] { open(); }},
         {"save", "Save", "Save comments", "document-save", "save",
          [this] {
-             if (listHasFiles(fileList_, this)) saveTag();
+             if (listHasFiles(m_fileList, this)) saveTag();
          }},
         {"remove", "Clear", "Clear comments", "edit-clear", "remove",
          [this] {
-             if (listHasFiles(fileList_, this)) Forms::show(Forms::Window::Clear);
+             if (listHasFiles(m_fileList, this)) Forms::show(Forms::Window::Clear);
          }},
         {"Search", "Search", "Search comments", "edit-find", "search",
          [] { Forms::show(Forms::Window::CommentSearch); }},
@@ -250,52 +250,52 @@ void MainWindow::createToolbar()
 
 void MainWindow::clearTagText()
 {
-    tagText_->setText(QString());
+    m_tagText->setText(QString());
 }
 
 void MainWindow::saveTextAs()
 {
-    TextCommands::saveTextAs(commonDialog, tagText_->text(), this);
+    TextCommands::saveTextAs(commonDialog, m_tagText->text(), this);
 }
 
 void MainWindow::undo()
 {
-    tagText_->undoLastEdit();
+    m_tagText->undoLastEdit();
 }
 
 void MainWindow::cut()
 {
-    TextCommands::cut(tagText_);
+    TextCommands::cut(m_tagText);
 }
 
 void MainWindow::copy()
 {
-    TextCommands::copy(tagText_);
+    TextCommands::copy(m_tagText);
 }
 
 void MainWindow::paste()
 {
-    TextCommands::paste(tagText_);
+    TextCommands::paste(m_tagText);
 }
 
 void MainWindow::selectAll()
 {
-    TextCommands::selectAll(tagText_);
+    TextCommands::selectAll(m_tagText);
 }
 
 void MainWindow::chooseFont()
 {
-    if (listHasFiles(fileList_, this)) TextCommands::chooseFont(commonDialog, tagText_, this);
+    if (listHasFiles(m_fileList, this)) TextCommands::chooseFont(commonDialog, m_tagText, this);
 }
 
 void MainWindow::toUpperCase()
 {
-    TextCommands::upperCase(tagText_);
+    TextCommands::upperCase(m_tagText);
 }
 
 void MainWindow::toLowerCase()
 {
-    TextCommands::lowerCase(tagText_);
+    TextCommands::lowerCase(m_tagText);
 }
 
 void MainWindow::showUserGuide()
@@ -305,12 +305,12 @@ void MainWindow::showUserGuide()
 
 void MainWindow::copyFile()
 {
-    FileCommands::copyFile(*this, shared_->currentFilePath(), FolderPickers::browseForCopyFolder);
+    FileCommands::copyFile(*this, m_shared->currentFilePath(), FolderPickers::browseForCopyFolder);
 }
 
 void MainWindow::deleteFile()
 {
-    FileCommands::deleteFile(*this, *shared_);
+    FileCommands::deleteFile(*this, *m_shared);
 }
 
 void MainWindow::renameFile()

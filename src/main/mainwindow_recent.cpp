@@ -40,7 +40,7 @@ void MainWindow::saveRecentFiles()
 {
     for (int i = 0; i <= lastRecentIndex; ++i)
         Settings::saveSetting(Settings::ApplicationTitle, RecentFilesSection, recentFileKey(i),
-                              recentFileActions_[i]->text());
+                              m_recentFileActions[i]->text());
 }
 
 void MainWindow::addToRecentFiles(const QString &path)
@@ -55,7 +55,7 @@ void MainWindow::addToRecentFiles(const QString &path)
 int MainWindow::findRecentFile(const QString &path) const
 {
     for (int i = 0; i <= lastRecentIndex; ++i)
-        if (recentFileActions_[i]->text().compare(path, Qt::CaseInsensitive) == 0) return i;
+        if (m_recentFileActions[i]->text().compare(path, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -67,9 +67,9 @@ void MainWindow::insertRecentFile(const QString &path)
         if (lastRecentIndex > 0) {
             QAction *entry = recentFilesMenu->addAction(QString());
             entry->setObjectName(QStringLiteral("recentFileAction"));
-            recentFileActions_.append(entry);
+            m_recentFileActions.append(entry);
         }
-        QAction *entry = recentFileActions_[lastRecentIndex];
+        QAction *entry = m_recentFileActions[lastRecentIndex];
         entry->setProperty("Index", lastRecentIndex);
         connect(entry, &QAction::triggered, this, [this, index = lastRecentIndex] { openRecentFile(index); });
         entry->setVisible(true);
@@ -77,32 +77,32 @@ void MainWindow::insertRecentFile(const QString &path)
         recentFilesMenu->setEnabled(true);
     }
     for (int i = lastRecentIndex; i >= 1; --i)
-        recentFileActions_[i]->setText(recentFileActions_[i - 1]->text());
-    recentFileActions_[0]->setText(path);
+        m_recentFileActions[i]->setText(m_recentFileActions[i - 1]->text());
+    m_recentFileActions[0]->setText(path);
 }
 
 // The path replaces the matching caption in its own letter case.
 void MainWindow::moveRecentFileToTop(const QString &path, int index)
 {
     for (int i = index; i >= 1; --i)
-        recentFileActions_[i]->setText(recentFileActions_[i - 1]->text());
-    recentFileActions_[0]->setText(path);
+        m_recentFileActions[i]->setText(m_recentFileActions[i - 1]->text());
+    m_recentFileActions[0]->setText(path);
 }
 
 // The file goes into the list again even when it is already there; the menu's order stays.
 void MainWindow::openRecentFile(int index)
 {
-    const QString path = recentFileActions_.value(index) ? recentFileActions_[index]->text() : QString();
+    const QString path = m_recentFileActions.value(index) ? m_recentFileActions[index]->text() : QString();
     if (!QFileInfo(path).isFile()) {
         MsgBox::show(QStringLiteral(" Invalid file."), MsgBox::OkOnly | MsgBox::Information,
                      QStringLiteral("File not found"), this);
         return;
     }
     if (!addFiles({path})) return;
-    const int count = fileList_->count();
+    const int count = m_fileList->count();
     showFileCount();
-    fileCountLabel_->setVisible(true);
+    m_fileCountLabel->setVisible(true);
     selectFile(count - 1);
     setEditingControlsEnabled(count >= 1);
-    sizeColumnsToContents(detailsView_);
+    sizeColumnsToContents(m_detailsView);
 }

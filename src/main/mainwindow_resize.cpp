@@ -11,7 +11,7 @@ void MainWindow::connectNewSizePanel()
 {
     // The panel's percentages and proportions refer to the size last loaded.
     ResizePanel::connectBoxes({quickSizeBox, widthBox, heightBox, keepAspectBox}, this,
-                              [this] { return shared_->pictureSize(); });
+                              [this] { return m_shared->pictureSize(); });
     connect(keepAspectBox, &QCheckBox::clicked, this,
             [this] { ResizePanel::aspectRatioClicked(keepAspectBox); });
     connect(resizeButton, &SchemeButton::Click, this, &MainWindow::resizeSelectedFile);
@@ -20,12 +20,12 @@ void MainWindow::connectNewSizePanel()
 void MainWindow::applyQuickSize()
 {
     ResizePanel::quickSizePicked({quickSizeBox, widthBox, heightBox, keepAspectBox},
-                                 quickSizeBox->currentIndex(), shared_->pictureSize());
+                                 quickSizeBox->currentIndex(), m_shared->pictureSize());
 }
 
 // The file selected in the list is rewritten, whatever picture the stepping buttons show; the preview and
 // the boxes keep what they show until the entry is selected again.
 void MainWindow::resizeSelectedFile()
 {
-    ResizePanel::resizePicture(shared_->tagFilePath(), widthBox->text(), heightBox->text());
+    ResizePanel::resizePicture(m_shared->tagFilePath(), widthBox->text(), heightBox->text());
 }

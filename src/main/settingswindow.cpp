@@ -34,8 +34,8 @@ SettingsWindow::SettingsWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
         placed(new QLineEdit(startupFolderFrame), QStringLiteral("startupFolderBox"), 180, 540, 3720, 330);
     browseButton = addButton(startupFolderFrame, QStringLiteral("browseButton"), QStringLiteral("Browse"),
                              3990, 510, 1035, 375);
-    includeSubfoldersBox_ = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
-                                   QStringLiteral("includeSubfoldersBox"), 240, 1560, 3000, 300);
+    m_includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
+                                    QStringLiteral("includeSubfoldersBox"), 240, 1560, 3000, 300);
     okButton = placed(new SchemeButton(this), QStringLiteral("okButton"), 2580, 2280, 1275, 450);
     setUpSchemeButton(okButton, SchemeButtonType::Gradient, QStringLiteral("OK"));
     // OK keeps a Value of True, which shows nothing on a button that is no toggle.
@@ -43,7 +43,7 @@ SettingsWindow::SettingsWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
     cancelButton = placed(new SchemeButton(this), QStringLiteral("cancelButton"), 3960, 2280, 1275, 450);
     setUpSchemeButton(cancelButton, SchemeButtonType::Gradient, QStringLiteral("Cancel"));
 
-    connect(includeSubfoldersBox_, &QCheckBox::clicked, this, &SettingsWindow::storeSubfolderOption);
+    connect(m_includeSubfoldersBox, &QCheckBox::clicked, this, &SettingsWindow::storeSubfolderOption);
     connect(browseButton, &StyledButton::Click, this, &SettingsWindow::browseForStartupFolder);
     connect(okButton, &SchemeButton::Click, this, &SettingsWindow::storeStartupFolder);
     connect(cancelButton, &SchemeButton::Click, this, &QWidget::close);
@@ -52,7 +52,7 @@ SettingsWindow::SettingsWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
 
 void SettingsWindow::restoreSettings()
 {
-    CheckBoxValue::setValue(includeSubfoldersBox_,
+    CheckBoxValue::setValue(m_includeSubfoldersBox,
                             Settings::getSetting(Settings::ProgramName, Section, SubfolderKey));
     startupFolderBox->setText(Settings::getSetting(Settings::ProgramName, Section, StartPathKey));
 }
@@ -60,7 +60,7 @@ void SettingsWindow::restoreSettings()
 // Stored at once, so Cancel does not take the choice back.
 void SettingsWindow::storeSubfolderOption()
 {
-    const int value = CheckBoxValue::value(includeSubfoldersBox_);
+    const int value = CheckBoxValue::value(m_includeSubfoldersBox);
     if (value == 0 || value == 1)
         Settings::saveSetting(Settings::ProgramName, Section, SubfolderKey, QString::number(value));
 }

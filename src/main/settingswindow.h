@@ -17,7 +17,7 @@ public:
     explicit SettingsWindow(QWidget *parent = nullptr);
 
     // "Include subfolders": the main window sets it at start and reads it for the start folder.
-    QCheckBox *includeSubfoldersBox() const { return includeSubfoldersBox_; }
+    QCheckBox *includeSubfoldersBox() const { return m_includeSubfoldersBox; }
 
 private:
     void restoreSettings();
@@ -28,7 +28,7 @@ private:
     QGroupBox *startupFolderFrame = nullptr;
     QLineEdit *startupFolderBox = nullptr;
     StyledButton *browseButton = nullptr;
-    QCheckBox *includeSubfoldersBox_ = nullptr;
+    QCheckBox *m_includeSubfoldersBox = nullptr;
     SchemeButton *okButton = nullptr;
     SchemeButton *cancelButton = nullptr;
 };

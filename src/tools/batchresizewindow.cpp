@@ -66,13 +66,13 @@ void storeOption(const QCheckBox *box, const QString &section, const QString &ke
 } // namespace
 
 BatchResizeWindow::BatchResizeWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
-    : BatchWindow(parent), shared_(std::move(shared))
+    : BatchWindow(parent), m_shared(std::move(shared))
 {
     setWindowTitle(QStringLiteral("Batch Resize"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
     createControls();
 
-    ResizePanel::connectBoxes(sizePanel(), this, [this] { return shared_->pictureSize(); });
+    ResizePanel::connectBoxes(sizePanel(), this, [this] { return m_shared->pictureSize(); });
     connect(keepAspectBox, &QCheckBox::clicked, this,
             [this] { storeOption(keepAspectBox, AspectSection, AspectKey); });
     connect(includeSubfoldersBox, &QCheckBox::clicked, this,
@@ -178,7 +178,7 @@ void BatchResizeWindow::restoreSettings()
 void BatchResizeWindow::pickQuickSize(int index)
 {
     quickSizeBox->setCurrentIndex(index);
-    ResizePanel::quickSizePicked(sizePanel(), index, shared_->pictureSize());
+    ResizePanel::quickSizePicked(sizePanel(), index, m_shared->pictureSize());
 }
 
 void BatchResizeWindow::abandonRun()
@@ -206,14 +206,14 @@ void BatchResizeWindow::showEntry(int row)
     const QString path = sourceList->item(row)->text();
     int width = -1, height = -1;
     const std::optional<Picture> picture = PictureRendering::loadPicture(path, width, height, White, false);
-    if (picture) shared_->setPictureSize(picture->ownSize);
+    if (picture) m_shared->setPictureSize(picture->ownSize);
     previewBox->setPicture(
         PictureRendering::scaledPicture(picture, previewBox->width(), previewBox->height(), White, true));
     if (!QFileInfo::exists(path)) return;
     quickSizeBox->setEnabled(true);
     pickQuickSize(FullSizeItem);
-    widthBox->setText(QString::number(shared_->pictureSize().width()));
-    heightBox->setText(QString::number(shared_->pictureSize().height()));
+    widthBox->setText(QString::number(m_shared->pictureSize().width()));
+    heightBox->setText(QString::number(m_shared->pictureSize().height()));
 }
 
 // Rebuilds the source list and previews its first file, which gives the percentages their picture size; the
@@ -234,7 +234,7 @@ void BatchResizeWindow::loadSourceFiles()
     int width = -1, height = -1;
     const std::optional<Picture> picture =
         PictureRendering::loadPicture(files.first(), width, height, White, false);
-    if (picture) shared_->setPictureSize(picture->ownSize);
+    if (picture) m_shared->setPictureSize(picture->ownSize);
     previewBox->setPicture(
         PictureRendering::scaledPicture(picture, previewBox->width(), previewBox->height(), White, true));
 }

@@ -45,7 +45,7 @@ private:
     void setRunning(bool running);
     ResizePanel::Controls sizePanel() const;
 
-    std::shared_ptr<SharedState> shared_;
+    std::shared_ptr<SharedState> m_shared;
     QLineEdit *sourceBox = nullptr;
     StyledButton *sourceButton = nullptr;
     QLineEdit *destinationBox = nullptr;

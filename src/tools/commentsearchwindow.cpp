@@ -36,7 +36,7 @@ const QString CaseSection = QStringLiteral("case"), CaseKey = QStringLiteral("se
 } // namespace
 
 CommentSearchWindow::CommentSearchWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
-    : QWidget(parent, Qt::Dialog), shared_(std::move(shared))
+    : QWidget(parent, Qt::Dialog), m_shared(std::move(shared))
 {
     setWindowTitle(QStringLiteral("Search Comments"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
@@ -69,7 +69,7 @@ CommentSearchWindow::CommentSearchWindow(std::shared_ptr<SharedState> shared, QW
                              TagOptionHeight);
     }
     tagSelector->choose(ImageFile::XPComment);
-    connect(tagSelector, &TagSelector::clicked, this, [this](int tag) { shared_->setSearchTag(tag); });
+    connect(tagSelector, &TagSelector::clicked, this, [this](int tag) { m_shared->setSearchTag(tag); });
 
     searchButton = placed(new SchemeButton(this), QStringLiteral("searchButton"), 4680, 2880, 1335, 450);
     setUpSchemeButton(searchButton, SchemeButtonType::Gradient, QStringLiteral("Search"));
@@ -135,7 +135,7 @@ void CommentSearchWindow::search()
                      QStringLiteral("Keywords"), this);
         return;
     }
-    hits_ = result.hits;
+    m_hits = result.hits;
     if (result.outcome == CommentSearch::Outcome::NoFolder) {
         MsgBox::show(QStringLiteral(" Invalid Path. Please try again."), MsgBox::Information,
                      QStringLiteral("Error"), this);
@@ -144,9 +144,9 @@ void CommentSearchWindow::search()
     // The box shows the keywords as they were compared, once a file was compared at all.
     if (caseValue == 0 && result.filesRead > 0) keywordsBox->setText(keywordsBox->text().toLower());
     UnreadableNames::say(FolderScan::filesWithUnreadableNames(query.folder, query.includeSubfolders), this);
-    if (!hits_.isEmpty()) {
+    if (!m_hits.isEmpty()) {
         // The results window starts with the tag the search compared, clicked or not.
-        if (const int tag = tagSelector->chosenTag()) shared_->setSearchTag(tag);
+        if (const int tag = tagSelector->chosenTag()) m_shared->setSearchTag(tag);
         Forms::show(Forms::Window::SearchResults);
         // Rebuilt here rather than on the activation asked for: a message box shown next may take the focus
         // before the window gets it, and the window would keep the hits of the search before.

@@ -21,7 +21,7 @@ public:
     explicit CommentSearchWindow(std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
 
     // Full paths of the files that matched the last search, in the order found.
-    const QStringList &hits() const { return hits_; }
+    const QStringList &hits() const { return m_hits; }
 
     // "Search": the search of the folder box for the keywords, then the results or a message.
     void search();
@@ -46,6 +46,6 @@ private:
     SchemeButton *searchButton = nullptr;
     StyledButton *searchSettingsButton = nullptr;
 
-    std::shared_ptr<SharedState> shared_;
-    QStringList hits_;
+    std::shared_ptr<SharedState> m_shared;
+    QStringList m_hits;
 };
