@@ -178,33 +178,33 @@ private:
     // The client area and its controls at the design size, recorded when the window was made.
     ProportionalLayout::Records m_layoutRecords;
 
-    QGroupBox *fileListFrame = nullptr; // "Drag and Drop Files"
+    QGroupBox *m_fileListFrame = nullptr; // "Drag and Drop Files"
     QListWidget *m_fileList = nullptr;
-    QCheckBox *includeSubfoldersBox = nullptr;
+    QCheckBox *m_includeSubfoldersBox = nullptr;
     QLabel *m_fileCountLabel = nullptr;
-    QGroupBox *previewFrame = nullptr;
+    QGroupBox *m_previewFrame = nullptr;
     PictureBox *m_previewBox = nullptr;
-    SchemeButton *previousPictureButton = nullptr;
-    SchemeButton *nextPictureButton = nullptr;
-    QGroupBox *tagSelectorFrame = nullptr; // "Options"
+    SchemeButton *m_previousPictureButton = nullptr;
+    SchemeButton *m_nextPictureButton = nullptr;
+    QGroupBox *m_tagSelectorFrame = nullptr; // "Options"
     TagSelector *m_tagSelector = nullptr;
-    QGroupBox *newSizeFrame = nullptr;
-    QLabel *quickSizeLabel = nullptr;
-    QComboBox *quickSizeBox = nullptr;
-    QLabel *widthLabel = nullptr;
-    QLineEdit *widthBox = nullptr;
-    QLabel *widthUnitsLabel = nullptr;
-    QLabel *heightLabel = nullptr;
-    QLineEdit *heightBox = nullptr;
-    QLabel *heightUnitsLabel = nullptr;
-    QCheckBox *keepAspectBox = nullptr;
-    SchemeButton *resizeButton = nullptr;
-    QGroupBox *editFrame = nullptr; // " Edit "
+    QGroupBox *m_newSizeFrame = nullptr;
+    QLabel *m_quickSizeLabel = nullptr;
+    QComboBox *m_quickSizeBox = nullptr;
+    QLabel *m_widthLabel = nullptr;
+    QLineEdit *m_widthBox = nullptr;
+    QLabel *m_widthUnitsLabel = nullptr;
+    QLabel *m_heightLabel = nullptr;
+    QLineEdit *m_heightBox = nullptr;
+    QLabel *m_heightUnitsLabel = nullptr;
+    QCheckBox *m_keepAspectBox = nullptr;
+    SchemeButton *m_resizeButton = nullptr;
+    QGroupBox *m_editFrame = nullptr; // " Edit "
     TagTextBox *m_tagText = nullptr;
-    QGroupBox *propertiesFrame = nullptr;
+    QGroupBox *m_propertiesFrame = nullptr;
     QTreeWidget *m_detailsView = nullptr;
-    QToolBar *toolbar = nullptr;
-    CommonDialog commonDialog;
+    QToolBar *m_toolbar = nullptr;
+    CommonDialog m_commonDialog;
     std::shared_ptr<SharedState> m_shared = std::make_shared<SharedState>();
     // The picture of the previewed file at its own size; every fit into the preview is made from it.
     std::optional<Picture> m_previewSource;
@@ -215,29 +215,30 @@ private:
     qint64 m_previewSourceBytes = -1;
 
     // Menus.
-    QMenu *fileMenu = nullptr;
-    QAction *openAction = nullptr, *saveAction = nullptr, *saveAsAction = nullptr, *importAction = nullptr;
-    QAction *recentFilesSeparator = nullptr;
-    QMenu *recentFilesMenu = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QAction *m_openAction = nullptr, *m_saveAction = nullptr, *m_saveAsAction = nullptr,
+            *m_importAction = nullptr;
+    QAction *m_recentFilesSeparator = nullptr;
+    QMenu *m_recentFilesMenu = nullptr;
     QList<QAction *> m_recentFileActions;
-    int lastRecentIndex = -1;
-    QAction *exitAction = nullptr;
-    QMenu *editMenu = nullptr;
-    QAction *undoAction = nullptr, *cutAction = nullptr, *copyAction = nullptr, *pasteAction = nullptr,
-            *selectAllAction = nullptr, *fontAction = nullptr, *findAction = nullptr,
-            *findNextAction = nullptr, *replaceAction = nullptr;
-    QAction *newAction = nullptr, *batchEditAction = nullptr;
-    QMenu *viewMenu = nullptr;
-    QAction *thumbnailsAction = nullptr, *fullScreenAction = nullptr;
-    QMenu *optionsMenu = nullptr;
-    QAction *settingsAction = nullptr, *searchAction = nullptr, *dateTimeAction = nullptr;
-    QMenu *wordCaseMenu = nullptr;
-    QAction *upperCaseAction = nullptr, *lowerCaseAction = nullptr, *copyFileAction = nullptr,
-            *renameAction = nullptr, *deleteAction = nullptr, *batchResizeAction = nullptr;
-    QMenu *helpMenu = nullptr;
-    QAction *userGuideAction = nullptr, *aboutAction = nullptr;
-    QMenu *fileListMenu = nullptr;
-    QAction *pasteFilesAction = nullptr;
+    int m_lastRecentIndex = -1;
+    QAction *m_exitAction = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QAction *m_undoAction = nullptr, *m_cutAction = nullptr, *m_copyAction = nullptr,
+            *m_pasteAction = nullptr, *m_selectAllAction = nullptr, *m_fontAction = nullptr,
+            *m_findAction = nullptr, *m_findNextAction = nullptr, *m_replaceAction = nullptr;
+    QAction *m_newAction = nullptr, *m_batchEditAction = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    QAction *m_thumbnailsAction = nullptr, *m_fullScreenAction = nullptr;
+    QMenu *m_optionsMenu = nullptr;
+    QAction *m_settingsAction = nullptr, *m_searchAction = nullptr, *m_dateTimeAction = nullptr;
+    QMenu *m_wordCaseMenu = nullptr;
+    QAction *m_upperCaseAction = nullptr, *m_lowerCaseAction = nullptr, *m_copyFileAction = nullptr,
+            *m_renameAction = nullptr, *m_deleteAction = nullptr, *m_batchResizeAction = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QAction *m_userGuideAction = nullptr, *m_aboutAction = nullptr;
+    QMenu *m_fileListMenu = nullptr;
+    QAction *m_pasteFilesAction = nullptr;
 
     bool m_loaded = false;
     bool m_startFolderPending = false; // read when the window is first painted

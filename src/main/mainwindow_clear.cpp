@@ -16,8 +16,8 @@ ClearDialog::Actions MainWindow::clearActions()
         [this] { return m_fileList->count(); },
         [this] {
             m_shared->setPictureSize(QSize(0, 0));
-            widthBox->clear();
-            heightBox->clear();
+            m_widthBox->clear();
+            m_heightBox->clear();
             setEditingControlsEnabled(false);
             m_previewBox->setPicture(std::nullopt);
         },

@@ -182,7 +182,7 @@ bool MainWindow::pastedFiles(QStringList &files) const
 
 void MainWindow::fileListPressed(Qt::MouseButton button, float x, float y)
 {
-    pasteFilesAction->setEnabled(false);
+    m_pasteFilesAction->setEnabled(false);
     if (button != Qt::RightButton) return;
     if (m_fileList->count() >= 1) {
         const int i = rightClickedRow(m_fileList, x, y);
@@ -192,8 +192,8 @@ void MainWindow::fileListPressed(Qt::MouseButton button, float x, float y)
     if (!pastedFiles(files)) return;
     for (const QString &name : files) {
         if (!FolderScan::isJpegFileName(name)) continue;
-        pasteFilesAction->setEnabled(true);
-        fileListMenu->popup(QCursor::pos());
+        m_pasteFilesAction->setEnabled(true);
+        m_fileListMenu->popup(QCursor::pos());
         return;
     }
 }
@@ -243,18 +243,18 @@ void MainWindow::showNoFiles()
 void MainWindow::open()
 {
     m_shared->setPreviewFilePath(QString());
-    commonDialog.cancelError = true;
-    commonDialog.initDir = FolderPickers::specialFolderPath(FolderPickers::CsidlPersonal);
-    commonDialog.dialogTitle = QStringLiteral("Open");
-    commonDialog.filter = JpegDialogFilter;
-    if (!commonDialog.showOpen(this)) return;
-    const QString path = commonDialog.fileName;
+    m_commonDialog.cancelError = true;
+    m_commonDialog.initDir = FolderPickers::specialFolderPath(FolderPickers::CsidlPersonal);
+    m_commonDialog.dialogTitle = QStringLiteral("Open");
+    m_commonDialog.filter = JpegDialogFilter;
+    if (!m_commonDialog.showOpen(this)) return;
+    const QString path = m_commonDialog.fileName;
     if (!fileExists(path)) return;
 
     m_shared->setPreviewFilePath(path);
-    quickSizeBox->setEnabled(true);
+    m_quickSizeBox->setEnabled(true);
     addToRecentFiles(path);
-    fullScreenAction->setEnabled(true);
+    m_fullScreenAction->setEnabled(true);
     if (!addFiles({path})) return;
     showFileCount();
     setEditingControlsEnabled(m_fileList->count() >= 1);
@@ -272,7 +272,7 @@ void MainWindow::addFolder()
     int unreadable = 0;
     const bool added =
         !folderExists(folder) ||
-        addFiles(jpegFilesToAdd(CheckBoxValue::value(includeSubfoldersBox), folder, *chosen, unreadable));
+        addFiles(jpegFilesToAdd(CheckBoxValue::value(m_includeSubfoldersBox), folder, *chosen, unreadable));
     if (added && m_fileList->count() >= 1) {
         setEditingControlsEnabled(true);
         showFileCount();
@@ -317,7 +317,7 @@ void MainWindow::addDroppedFiles(const QStringList &files)
 {
     int unreadable = 0;
     for (const QString &item : files) {
-        const int subfolders = CheckBoxValue::value(includeSubfoldersBox);
+        const int subfolders = CheckBoxValue::value(m_includeSubfoldersBox);
         QStringList paths;
         if (folderExists(item))
             paths = jpegFilesToAdd(subfolders, item + QLatin1Char('/'), item, unreadable);

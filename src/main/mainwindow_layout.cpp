@@ -26,19 +26,28 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 // The toolbar is laid out by the window itself.
 QList<QWidget *> MainWindow::layoutControls() const
 {
-    QList<QWidget *> controls{newSizeFrame,         widthBox,
-                              quickSizeBox,         resizeButton,
-                              keepAspectBox,        heightUnitsLabel,
-                              widthUnitsLabel,      heightBox,
-                              widthLabel,           heightLabel,
-                              m_fileCountLabel,     quickSizeLabel,
-                              includeSubfoldersBox, previousPictureButton,
-                              nextPictureButton,    m_detailsView,
-                              m_fileList,           m_tagText};
+    QList<QWidget *> controls{m_newSizeFrame,
+                              m_widthBox,
+                              m_quickSizeBox,
+                              m_resizeButton,
+                              m_keepAspectBox,
+                              m_heightUnitsLabel,
+                              m_widthUnitsLabel,
+                              m_heightBox,
+                              m_widthLabel,
+                              m_heightLabel,
+                              m_fileCountLabel,
+                              m_quickSizeLabel,
+                              m_includeSubfoldersBox,
+                              m_previousPictureButton,
+                              m_nextPictureButton,
+                              m_detailsView,
+                              m_fileList,
+                              m_tagText};
     for (QRadioButton *option : m_tagSelector->options())
         controls.append(option);
     controls.append(
-        {fileListFrame, editFrame, previewFrame, tagSelectorFrame, propertiesFrame, m_previewBox});
+        {m_fileListFrame, m_editFrame, m_previewFrame, m_tagSelectorFrame, m_propertiesFrame, m_previewBox});
     return controls;
 }
 

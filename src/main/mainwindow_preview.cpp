@@ -61,8 +61,8 @@ void MainWindow::fitPictureIntoPreview()
 
 void MainWindow::showPictureSize()
 {
-    widthBox->setText(QString::number(m_shared->pictureSize().width()));
-    heightBox->setText(QString::number(m_shared->pictureSize().height()));
+    m_widthBox->setText(QString::number(m_shared->pictureSize().width()));
+    m_heightBox->setText(QString::number(m_shared->pictureSize().height()));
 }
 
 // The list keeps one entry selected while it has entries, as Windows' list box does: a click below
@@ -110,8 +110,8 @@ void MainWindow::showSelectedFile()
     const bool shownAgain = m_shownEntry.isValid() && m_shownEntry.row() == selectedIndex();
     loadPreviewSource(path);
     showPictureSize();
-    quickSizeBox->setEnabled(true);
-    fullScreenAction->setEnabled(true);
+    m_quickSizeBox->setEnabled(true);
+    m_fullScreenAction->setEnabled(true);
     m_shared->setPreviewFilePath(path);
     m_shared->setTagFilePath(path);
     m_shared->setCurrentFilePath(path);
@@ -239,13 +239,13 @@ bool MainWindow::saveTag()
 // written by a later Save, into the selected file.
 void MainWindow::importTag()
 {
-    commonDialog.cancelError = true;
-    commonDialog.dialogTitle = QStringLiteral("Import Comments from JPEG file");
-    commonDialog.initDir.clear();
-    commonDialog.filter = JpegDialogFilter;
-    if (!commonDialog.showOpen(this) || commonDialog.fileName.isEmpty()) return;
+    m_commonDialog.cancelError = true;
+    m_commonDialog.dialogTitle = QStringLiteral("Import Comments from JPEG file");
+    m_commonDialog.initDir.clear();
+    m_commonDialog.filter = JpegDialogFilter;
+    if (!m_commonDialog.showOpen(this) || m_commonDialog.fileName.isEmpty()) return;
     const int tag = m_tagSelector->chosenTag();
-    const ImageFile::TagRead read = ImageFile::readXpTag(commonDialog.fileName, tag);
+    const ImageFile::TagRead read = ImageFile::readXpTag(m_commonDialog.fileName, tag);
     if (read.status == ImageFile::TagStatus::NotLoaded || !textMayBeReplaced()) return;
     showTagRead(read, tag);
 }

@@ -38,7 +38,7 @@ void MainWindow::loadRecentFiles()
 // Keys above the list's end are left as they are: an entry stored earlier stays in the store.
 void MainWindow::saveRecentFiles()
 {
-    for (int i = 0; i <= lastRecentIndex; ++i)
+    for (int i = 0; i <= m_lastRecentIndex; ++i)
         Settings::saveSetting(Settings::ApplicationTitle, RecentFilesSection, recentFileKey(i),
                               m_recentFileActions[i]->text());
 }
@@ -54,29 +54,30 @@ void MainWindow::addToRecentFiles(const QString &path)
 
 int MainWindow::findRecentFile(const QString &path) const
 {
-    for (int i = 0; i <= lastRecentIndex; ++i)
+    for (int i = 0; i <= m_lastRecentIndex; ++i)
         if (m_recentFileActions[i]->text().compare(path, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
 void MainWindow::insertRecentFile(const QString &path)
 {
-    if (lastRecentIndex < RecentFilesCapacity - 1) {
-        ++lastRecentIndex;
+    if (m_lastRecentIndex < RecentFilesCapacity - 1) {
+        ++m_lastRecentIndex;
         // Entry 0 is the menu's own; the others are made as the list grows and stay for the run.
-        if (lastRecentIndex > 0) {
-            QAction *entry = recentFilesMenu->addAction(QString());
+        if (m_lastRecentIndex > 0) {
+            QAction *entry = m_recentFilesMenu->addAction(QString());
             entry->setObjectName(QStringLiteral("recentFileAction"));
             m_recentFileActions.append(entry);
         }
-        QAction *entry = m_recentFileActions[lastRecentIndex];
-        entry->setProperty("Index", lastRecentIndex);
-        connect(entry, &QAction::triggered, this, [this, index = lastRecentIndex] { openRecentFile(index); });
+        QAction *entry = m_recentFileActions[m_lastRecentIndex];
+        entry->setProperty("Index", m_lastRecentIndex);
+        connect(entry, &QAction::triggered, this,
+                [this, index = m_lastRecentIndex] { openRecentFile(index); });
         entry->setVisible(true);
-        recentFilesSeparator->setVisible(true);
-        recentFilesMenu->setEnabled(true);
+        m_recentFilesSeparator->setVisible(true);
+        m_recentFilesMenu->setEnabled(true);
     }
-    for (int i = lastRecentIndex; i >= 1; --i)
+    for (int i = m_lastRecentIndex; i >= 1; --i)
         m_recentFileActions[i]->setText(m_recentFileActions[i - 1]->text());
     m_recentFileActions[0]->setText(path);
 }

@@ -25,10 +25,10 @@ private:
     void browseForStartupFolder();
     void storeStartupFolder();
 
-    QGroupBox *startupFolderFrame = nullptr;
-    QLineEdit *startupFolderBox = nullptr;
-    StyledButton *browseButton = nullptr;
+    QGroupBox *m_startupFolderFrame = nullptr;
+    QLineEdit *m_startupFolderBox = nullptr;
+    StyledButton *m_browseButton = nullptr;
     QCheckBox *m_includeSubfoldersBox = nullptr;
-    SchemeButton *okButton = nullptr;
-    SchemeButton *cancelButton = nullptr;
+    SchemeButton *m_okButton = nullptr;
+    SchemeButton *m_cancelButton = nullptr;
 };

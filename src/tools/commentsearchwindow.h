@@ -33,18 +33,18 @@ private:
     void storeFolderWhileRemembered();
     void storeCaseOption();
 
-    QGroupBox *searchPathFrame = nullptr;
-    QLineEdit *folderBox = nullptr;
-    SchemeButton *browseButton = nullptr;
-    QCheckBox *rememberFolderBox = nullptr;
-    QGroupBox *keywordsFrame = nullptr;
-    QLineEdit *keywordsBox = nullptr;
-    QCheckBox *caseSensitiveBox = nullptr;
-    QCheckBox *includeSubfoldersBox = nullptr;
-    QGroupBox *tagFrame = nullptr;
-    TagSelector *tagSelector = nullptr;
-    SchemeButton *searchButton = nullptr;
-    StyledButton *searchSettingsButton = nullptr;
+    QGroupBox *m_searchPathFrame = nullptr;
+    QLineEdit *m_folderBox = nullptr;
+    SchemeButton *m_browseButton = nullptr;
+    QCheckBox *m_rememberFolderBox = nullptr;
+    QGroupBox *m_keywordsFrame = nullptr;
+    QLineEdit *m_keywordsBox = nullptr;
+    QCheckBox *m_caseSensitiveBox = nullptr;
+    QCheckBox *m_includeSubfoldersBox = nullptr;
+    QGroupBox *m_tagFrame = nullptr;
+    TagSelector *m_tagSelector = nullptr;
+    SchemeButton *m_searchButton = nullptr;
+    StyledButton *m_searchSettingsButton = nullptr;
 
     std::shared_ptr<SharedState> m_shared;
     QStringList m_hits;
