@@ -34,21 +34,21 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Fra
 {
     setAccessibleName(QStringLiteral("About Glossmark"));
     TwipsGeometry::setFixedSize(this, 5400, 3300);
-    frame = DialogControls::placed(new QFrame(this), QStringLiteral("frame"), 120, 60, 5160, 3135);
-    frame->setFrameShape(QFrame::Box);
-    frame->setAccessibleName(QStringLiteral("Frame"));
+    m_frame = DialogControls::placed(new QFrame(this), QStringLiteral("frame"), 120, 60, 5160, 3135);
+    m_frame->setFrameShape(QFrame::Box);
+    m_frame->setAccessibleName(QStringLiteral("Frame"));
 
-    productLabel = addLabel(frame, "productLabel", QStringLiteral("Glossmark"), 360, 18);
-    versionLabel = addLabel(frame, "versionLabel", QStringLiteral("Version 1.0"), 1080, 10);
-    companyLabel = addLabel(frame, "companyLabel", QStringLiteral("Quorvale Inc."), 1500, 10);
-    webAddressLabel = addLabel(frame, "webAddressLabel", QString(), 1920, 10);
-    webAddressLabel->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(WebAddress));
-    webAddressLabel->setTextInteractionFlags(Qt::NoTextInteraction);
-    webAddressLabel->setCursor(Qt::PointingHandCursor);
+    m_productLabel = addLabel(m_frame, "productLabel", QStringLiteral("Glossmark"), 360, 18);
+    m_versionLabel = addLabel(m_frame, "versionLabel", QStringLiteral("Version 1.0"), 1080, 10);
+    m_companyLabel = addLabel(m_frame, "companyLabel", QStringLiteral("Quorvale Inc."), 1500, 10);
+    m_webAddressLabel = addLabel(m_frame, "webAddressLabel", QString(), 1920, 10);
+    m_webAddressLabel->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(WebAddress));
+    m_webAddressLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_webAddressLabel->setCursor(Qt::PointingHandCursor);
 
-    closeButton = DialogControls::addButton(frame, QStringLiteral("closeButton"), QStringLiteral("Close"),
-                                            3720, 2580, 1215, 375);
-    connect(closeButton, &StyledButton::Click, this, &QWidget::close);
+    m_closeButton = DialogControls::addButton(m_frame, QStringLiteral("closeButton"), QStringLiteral("Close"),
+                                              3720, 2580, 1215, 375);
+    connect(m_closeButton, &StyledButton::Click, this, &QWidget::close);
 
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
@@ -68,10 +68,10 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease) {
         // A label's click stays with it, so that only the frame itself closes the window.
         if (qobject_cast<QLabel *>(watched)) {
-            if (watched == webAddressLabel) openWebAddress();
+            if (watched == m_webAddressLabel) openWebAddress();
             return true;
         }
-        if (watched == frame) close();
+        if (watched == m_frame) close();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -23,10 +23,10 @@ protected:
 private:
     void openWebAddress();
 
-    QFrame *frame = nullptr;
-    QLabel *productLabel = nullptr;
-    QLabel *versionLabel = nullptr;
-    QLabel *companyLabel = nullptr;
-    QLabel *webAddressLabel = nullptr;
-    StyledButton *closeButton = nullptr;
+    QFrame *m_frame = nullptr;
+    QLabel *m_productLabel = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QLabel *m_companyLabel = nullptr;
+    QLabel *m_webAddressLabel = nullptr;
+    StyledButton *m_closeButton = nullptr;
 };

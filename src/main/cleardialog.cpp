@@ -15,26 +15,26 @@ ClearDialog::ClearDialog(Actions actions, QWidget *parent)
     setWindowTitle(QStringLiteral("Clear"));
     TwipsGeometry::setFixedSize(this, 3900, 1800);
 
-    optionsFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("optionsFrame"), 120,
-                          120, 2280, 1455);
-    tagTextBox = placed(new QCheckBox(QStringLiteral("Tag text"), optionsFrame), QStringLiteral("tagTextBox"),
-                        240, 405, 1815, 300);
-    tagTextBox->setChecked(true);
-    fileListBox = placed(new QCheckBox(QStringLiteral("ListBox"), optionsFrame),
-                         QStringLiteral("fileListBox"), 240, 870, 1815, 300);
+    m_optionsFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("optionsFrame"),
+                            120, 120, 2280, 1455);
+    m_tagTextBox = placed(new QCheckBox(QStringLiteral("Tag text"), m_optionsFrame),
+                          QStringLiteral("tagTextBox"), 240, 405, 1815, 300);
+    m_tagTextBox->setChecked(true);
+    m_fileListBox = placed(new QCheckBox(QStringLiteral("ListBox"), m_optionsFrame),
+                           QStringLiteral("fileListBox"), 240, 870, 1815, 300);
 
-    okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 2580, 240, 1155, 375);
-    cancelButton =
+    m_okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 2580, 240, 1155, 375);
+    m_cancelButton =
         addButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 2580, 720, 1155, 375);
 
-    connect(okButton, &StyledButton::Click, this, &ClearDialog::clear);
-    connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
+    connect(m_okButton, &StyledButton::Click, this, &ClearDialog::clear);
+    connect(m_cancelButton, &StyledButton::Click, this, &QWidget::close);
 }
 
 void ClearDialog::clear()
 {
-    if (tagTextBox->isChecked() && m_actions.clearTagText) m_actions.clearTagText();
-    if (fileListBox->isChecked()) clearFileList();
+    if (m_tagTextBox->isChecked() && m_actions.clearTagText) m_actions.clearTagText();
+    if (m_fileListBox->isChecked()) clearFileList();
     const int count = m_actions.fileCount ? m_actions.fileCount() : 0;
     if (m_actions.setTotalFilesText)
         m_actions.setTotalFilesText(QStringLiteral("Total Files: %1").arg(count));

@@ -32,9 +32,9 @@ private:
     void clearFileList();
 
     Actions m_actions;
-    QGroupBox *optionsFrame = nullptr;
-    QCheckBox *tagTextBox = nullptr;
-    QCheckBox *fileListBox = nullptr;
-    StyledButton *okButton = nullptr;
-    StyledButton *cancelButton = nullptr;
+    QGroupBox *m_optionsFrame = nullptr;
+    QCheckBox *m_tagTextBox = nullptr;
+    QCheckBox *m_fileListBox = nullptr;
+    StyledButton *m_okButton = nullptr;
+    StyledButton *m_cancelButton = nullptr;
 };

@@ -17,32 +17,33 @@ DateTimeDialog::DateTimeDialog(QPlainTextEdit *target, const QDateTime &now, QWi
     setWindowTitle(QStringLiteral("Date & Time"));
     TwipsGeometry::setFixedSize(this, 5700, 3600);
 
-    formatsLabel = placed(new QLabel(QStringLiteral("Available Date and Time Formats :"), this),
-                          QStringLiteral("formatsLabel"), 120, 120, 4020, 255);
-    formatList = placed(new QListWidget(this), QStringLiteral("formatList"), 120, 420, 4020, 3015);
-    formatsLabel->setBuddy(formatList);
-    formatList->setAccessibleName(QStringLiteral("Available Date and Time Formats"));
-    formatList->addItems(DateTimeFormats::texts(now));
+    m_formatsLabel = placed(new QLabel(QStringLiteral("Available Date and Time Formats :"), this),
+                            QStringLiteral("formatsLabel"), 120, 120, 4020, 255);
+    m_formatList = placed(new QListWidget(this), QStringLiteral("formatList"), 120, 420, 4020, 3015);
+    m_formatsLabel->setBuddy(m_formatList);
+    m_formatList->setAccessibleName(QStringLiteral("Available Date and Time Formats"));
+    m_formatList->addItems(DateTimeFormats::texts(now));
     // Every format shows without scrolling: where the font's rows are taller than the design's, the list
     // and the window grow by what the rows need.
-    const int rowsHeight = formatList->sizeHintForRow(0) * formatList->count() + 2 * formatList->frameWidth();
-    if (const int extra = rowsHeight - formatList->height(); extra > 0) {
-        formatList->resize(formatList->width(), rowsHeight);
+    const int rowsHeight =
+        m_formatList->sizeHintForRow(0) * m_formatList->count() + 2 * m_formatList->frameWidth();
+    if (const int extra = rowsHeight - m_formatList->height(); extra > 0) {
+        m_formatList->resize(m_formatList->width(), rowsHeight);
         setFixedHeight(height() + extra);
     }
 
-    okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 4320, 420, 1215, 375);
-    cancelButton =
+    m_okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 4320, 420, 1215, 375);
+    m_cancelButton =
         addButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 4320, 900, 1215, 375);
 
-    connect(okButton, &StyledButton::Click, this, &DateTimeDialog::insertChosenText);
-    connect(formatList, &QListWidget::itemDoubleClicked, this, &DateTimeDialog::insertChosenText);
-    connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
+    connect(m_okButton, &StyledButton::Click, this, &DateTimeDialog::insertChosenText);
+    connect(m_formatList, &QListWidget::itemDoubleClicked, this, &DateTimeDialog::insertChosenText);
+    connect(m_cancelButton, &StyledButton::Click, this, &QWidget::close);
 }
 
 void DateTimeDialog::insertChosenText()
 {
-    const QList<QListWidgetItem *> chosen = formatList->selectedItems();
+    const QList<QListWidgetItem *> chosen = m_formatList->selectedItems();
     const QString text = chosen.isEmpty() ? QString() : chosen.front()->text();
     if (text.isEmpty()) {
         hide();

@@ -24,8 +24,8 @@ private:
     void insertChosenText();
 
     QPointer<QPlainTextEdit> m_target;
-    QLabel *formatsLabel = nullptr;
-    QListWidget *formatList = nullptr;
-    StyledButton *okButton = nullptr;
-    StyledButton *cancelButton = nullptr;
+    QLabel *m_formatsLabel = nullptr;
+    QListWidget *m_formatList = nullptr;
+    StyledButton *m_okButton = nullptr;
+    StyledButton *m_cancelButton = nullptr;
 };

@@ -55,62 +55,62 @@ FindReplaceDialog::FindReplaceDialog(QPlainTextEdit *target, QWidget *parent)
     small.setPointSizeF(8 * Numeric::fontGrowth());
     setFont(small);
 
-    findWhatLabel = new QLabel(QStringLiteral("Find What:"), this);
-    TwipsGeometry::place(findWhatLabel, 60, 120, 1140, 255);
-    findWhatBox = new QLineEdit(this);
-    TwipsGeometry::place(findWhatBox, 1215, 75, TextWidth, TextHeight);
-    replaceWithLabel = new QLabel(QStringLiteral("Replace With:"), this);
-    TwipsGeometry::place(replaceWithLabel, 60, 525, 1140, 255);
-    replaceWithBox = new QLineEdit(this);
-    TwipsGeometry::place(replaceWithBox, 1200, 480, TextWidth, TextHeight);
-    keepClearOfCaption(findWhatBox, findWhatLabel);
-    keepClearOfCaption(replaceWithBox, replaceWithLabel);
-    directionLabel = new QLabel(QStringLiteral("Direction:"), this);
-    directionBox = new QComboBox(this);
-    matchCaseBox = new QCheckBox(QStringLiteral("Match Ca&se"), this);
-    wholeWordBox = new QCheckBox(QStringLiteral("Find Whole Word &Only"), this);
-    searchFrame = new QGroupBox(QStringLiteral("Search"), this);
-    allTextOption = new QRadioButton(QStringLiteral("&All Text"), searchFrame);
-    TwipsGeometry::place(allTextOption, 120, 240, 1620, 255);
-    selectedTextOption = new QRadioButton(QStringLiteral("Selected &Text"), searchFrame);
-    TwipsGeometry::place(selectedTextOption, 120, 525, 1620, 255);
-    allTextOption->setChecked(true);
+    m_findWhatLabel = new QLabel(QStringLiteral("Find What:"), this);
+    TwipsGeometry::place(m_findWhatLabel, 60, 120, 1140, 255);
+    m_findWhatBox = new QLineEdit(this);
+    TwipsGeometry::place(m_findWhatBox, 1215, 75, TextWidth, TextHeight);
+    m_replaceWithLabel = new QLabel(QStringLiteral("Replace With:"), this);
+    TwipsGeometry::place(m_replaceWithLabel, 60, 525, 1140, 255);
+    m_replaceWithBox = new QLineEdit(this);
+    TwipsGeometry::place(m_replaceWithBox, 1200, 480, TextWidth, TextHeight);
+    keepClearOfCaption(m_findWhatBox, m_findWhatLabel);
+    keepClearOfCaption(m_replaceWithBox, m_replaceWithLabel);
+    m_directionLabel = new QLabel(QStringLiteral("Direction:"), this);
+    m_directionBox = new QComboBox(this);
+    m_matchCaseBox = new QCheckBox(QStringLiteral("Match Ca&se"), this);
+    m_wholeWordBox = new QCheckBox(QStringLiteral("Find Whole Word &Only"), this);
+    m_searchFrame = new QGroupBox(QStringLiteral("Search"), this);
+    m_allTextOption = new QRadioButton(QStringLiteral("&All Text"), m_searchFrame);
+    TwipsGeometry::place(m_allTextOption, 120, 240, 1620, 255);
+    m_selectedTextOption = new QRadioButton(QStringLiteral("Selected &Text"), m_searchFrame);
+    TwipsGeometry::place(m_selectedTextOption, 120, 525, 1620, 255);
+    m_allTextOption->setChecked(true);
 
     const auto addButton = [this](const char *name, const QString &caption, int row) {
         return DialogControls::addButton(this, QString::fromLatin1(name), caption, ButtonLeft,
                                          ButtonTops[row], ButtonWidth, ButtonHeight);
     };
-    findNextButton = addButton("findNextButton", QStringLiteral("Find &Next"), 0);
-    cancelButton = addButton("cancelButton", QStringLiteral("Cancel"), 1);
-    replaceButton = addButton("replaceButton", ReplaceCollapsed, 2);
-    replaceAllButton = addButton("replaceAllButton", QStringLiteral("Replace &All"), 3);
-    connect(findNextButton, &StyledButton::Click, this, &FindReplaceDialog::findNext);
-    connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
-    connect(replaceButton, &StyledButton::Click, this, &FindReplaceDialog::replace);
-    connect(replaceAllButton, &StyledButton::Click, this, &FindReplaceDialog::replaceAll);
+    m_findNextButton = addButton("findNextButton", QStringLiteral("Find &Next"), 0);
+    m_cancelButton = addButton("cancelButton", QStringLiteral("Cancel"), 1);
+    m_replaceButton = addButton("replaceButton", ReplaceCollapsed, 2);
+    m_replaceAllButton = addButton("replaceAllButton", QStringLiteral("Replace &All"), 3);
+    connect(m_findNextButton, &StyledButton::Click, this, &FindReplaceDialog::findNext);
+    connect(m_cancelButton, &StyledButton::Click, this, &QWidget::close);
+    connect(m_replaceButton, &StyledButton::Click, this, &FindReplaceDialog::replace);
+    connect(m_replaceAllButton, &StyledButton::Click, this, &FindReplaceDialog::replaceAll);
 
     const std::pair<QWidget *, const char *> names[] = {
-        {findWhatLabel, "findWhatLabel"},
-        {findWhatBox, "findWhatBox"},
-        {replaceWithLabel, "replaceWithLabel"},
-        {replaceWithBox, "replaceWithBox"},
-        {directionLabel, "directionLabel"},
-        {directionBox, "directionBox"},
-        {wholeWordBox, "wholeWordBox"},
-        {matchCaseBox, "matchCaseBox"},
-        {searchFrame, "searchFrame"},
-        {allTextOption, "allTextOption"},
-        {selectedTextOption, "selectedTextOption"},
+        {m_findWhatLabel, "findWhatLabel"},
+        {m_findWhatBox, "findWhatBox"},
+        {m_replaceWithLabel, "replaceWithLabel"},
+        {m_replaceWithBox, "replaceWithBox"},
+        {m_directionLabel, "directionLabel"},
+        {m_directionBox, "directionBox"},
+        {m_wholeWordBox, "wholeWordBox"},
+        {m_matchCaseBox, "matchCaseBox"},
+        {m_searchFrame, "searchFrame"},
+        {m_allTextOption, "allTextOption"},
+        {m_selectedTextOption, "selectedTextOption"},
     };
     for (const auto &[widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
-    findWhatLabel->setBuddy(findWhatBox);
-    replaceWithLabel->setBuddy(replaceWithBox);
-    directionLabel->setBuddy(directionBox);
+    m_findWhatLabel->setBuddy(m_findWhatBox);
+    m_replaceWithLabel->setBuddy(m_replaceWithBox);
+    m_directionLabel->setBuddy(m_directionBox);
 
-    connect(findWhatBox, &QLineEdit::textChanged, this, &FindReplaceDialog::updateButtons);
-    directionBox->addItems({QStringLiteral("All"), QStringLiteral("Down"), QStringLiteral("Up")});
-    directionBox->setCurrentIndex(int(FindReplace::Direction::All));
+    connect(m_findWhatBox, &QLineEdit::textChanged, this, &FindReplaceDialog::updateButtons);
+    m_directionBox->addItems({QStringLiteral("All"), QStringLiteral("Down"), QStringLiteral("Up")});
+    m_directionBox->setCurrentIndex(int(FindReplace::Direction::All));
     showReplaceControls(false);
 }
 
@@ -125,21 +125,21 @@ void FindReplaceDialog::showReplaceControls(bool expand)
         this, WindowWidth,
         std::max(designHeight,
                  lowest + FrameMargin + TwipsGeometry::OuterTitleBar + 2 * TwipsGeometry::OuterFrame));
-    TwipsGeometry::place(searchFrame, FrameLeft, tops.frame, FrameWidth, FrameHeight);
-    TwipsGeometry::place(directionLabel, 60, tops.directionLabel, 1140, 255);
-    TwipsGeometry::place(directionBox, 1215, tops.directionBox, 1140, 315);
-    TwipsGeometry::place(matchCaseBox, 120, tops.matchCase, 2220, CheckBoxHeight);
-    TwipsGeometry::place(wholeWordBox, 120, tops.wholeWord, 2220, CheckBoxHeight);
-    replaceWithLabel->setVisible(expand);
-    replaceWithBox->setVisible(expand);
-    replaceAllButton->setVisible(expand);
-    replaceButton->setCaption(expand ? ReplaceExpanded : ReplaceCollapsed);
+    TwipsGeometry::place(m_searchFrame, FrameLeft, tops.frame, FrameWidth, FrameHeight);
+    TwipsGeometry::place(m_directionLabel, 60, tops.directionLabel, 1140, 255);
+    TwipsGeometry::place(m_directionBox, 1215, tops.directionBox, 1140, 315);
+    TwipsGeometry::place(m_matchCaseBox, 120, tops.matchCase, 2220, CheckBoxHeight);
+    TwipsGeometry::place(m_wholeWordBox, 120, tops.wholeWord, 2220, CheckBoxHeight);
+    m_replaceWithLabel->setVisible(expand);
+    m_replaceWithBox->setVisible(expand);
+    m_replaceAllButton->setVisible(expand);
+    m_replaceButton->setCaption(expand ? ReplaceExpanded : ReplaceCollapsed);
 }
 
 void FindReplaceDialog::updateButtons()
 {
-    findNextButton->setEnabled(!findWhatBox->text().isEmpty());
-    selectedTextOption->setEnabled(mainSelection().length >= 1);
+    m_findNextButton->setEnabled(!m_findWhatBox->text().isEmpty());
+    m_selectedTextOption->setEnabled(mainSelection().length >= 1);
 }
 
 void FindReplaceDialog::findNext()
@@ -151,18 +151,18 @@ void FindReplaceDialog::findNext()
 void FindReplaceDialog::replace()
 {
     if (!m_target) return;
-    if (replaceButton->caption() == ReplaceCollapsed)
+    if (m_replaceButton->caption() == ReplaceCollapsed)
         showReplaceControls(true);
     else
         apply(FindReplace::replace(m_target->toPlainText(), mainSelection(), options(),
-                                   replaceWithBox->text(), m_state, direction()));
+                                   m_replaceWithBox->text(), m_state, direction()));
 }
 
 void FindReplaceDialog::replaceAll()
 {
     if (!m_target) return;
-    apply(FindReplace::replaceAll(m_target->toPlainText(), mainSelection(), options(), replaceWithBox->text(),
-                                  m_state));
+    apply(FindReplace::replaceAll(m_target->toPlainText(), mainSelection(), options(),
+                                  m_replaceWithBox->text(), m_state));
 }
 
 bool FindReplaceDialog::event(QEvent *event)
@@ -188,7 +188,7 @@ void FindReplaceDialog::takeSelectionOnFirstShow()
     m_loaded = true;
     takeSelection();
     m_state = {};
-    if (selectedTextOption->isEnabled()) selectedTextOption->setChecked(true);
+    if (m_selectedTextOption->isEnabled()) m_selectedTextOption->setChecked(true);
 }
 
 void FindReplaceDialog::takeSelection()
@@ -196,7 +196,7 @@ void FindReplaceDialog::takeSelection()
     updateButtons();
     if (!m_target) return;
     const FindReplace::Selection s = mainSelection();
-    findWhatBox->setText(m_target->toPlainText().mid(s.start, s.length));
+    m_findWhatBox->setText(m_target->toPlainText().mid(s.start, s.length));
 }
 
 FindReplace::Selection FindReplaceDialog::mainSelection() const
@@ -208,12 +208,12 @@ FindReplace::Selection FindReplaceDialog::mainSelection() const
 
 FindReplace::Options FindReplaceDialog::options() const
 {
-    return {findWhatBox->text(), matchCaseBox->isChecked(), selectedTextOption->isChecked()};
+    return {m_findWhatBox->text(), m_matchCaseBox->isChecked(), m_selectedTextOption->isChecked()};
 }
 
 FindReplace::Direction FindReplaceDialog::direction() const
 {
-    return FindReplace::Direction(directionBox->currentIndex());
+    return FindReplace::Direction(m_directionBox->currentIndex());
 }
 
 void FindReplaceDialog::apply(const FindReplace::Change &change)

@@ -23,11 +23,11 @@ FullScreenView::FullScreenView(const QString &previewFilePath, QSize screenPixel
 {
     setPalette(QPalette(Qt::black));
     setAutoFillBackground(true);
-    picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("picture"));
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("picture"));
     setAccessibleName(QStringLiteral("Full Screen"));
-    picture->setAccessibleName(QStringLiteral("Picture"));
-    picture->setAccessibleDescription(previewFilePath);
+    m_picture->setAccessibleName(QStringLiteral("Picture"));
+    m_picture->setAccessibleDescription(previewFilePath);
     if (screenPixels.isEmpty()) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         screenPixels = screen ? screen->size() : QSize(800, 600);
@@ -47,7 +47,7 @@ bool FullScreenView::openOn(const QString &path)
     if (!view) return false;
     // A view already open keeps what it shows; a new one that could not show the file shows the picture.
     auto *fullScreen = qobject_cast<FullScreenView *>(view);
-    if (fullScreen && !alreadyOpen && fullScreen->picture->pixmap().isNull())
+    if (fullScreen && !alreadyOpen && fullScreen->m_picture->pixmap().isNull())
         fullScreen->showStandIn(picture->image);
     // A window that is shown becomes the active one, so its keys (Esc) reach it at once.
     view->show();
@@ -83,8 +83,8 @@ QImage FullScreenView::fitImageToScreen(const QImage &picture, QSizeF screenTwip
 
 void FullScreenView::showStandIn(const QImage &standIn)
 {
-    picture->setPixmap(QPixmap::fromImage(standIn));
-    picture->resize(standIn.size());
+    m_picture->setPixmap(QPixmap::fromImage(standIn));
+    m_picture->resize(standIn.size());
 }
 
 void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel)
@@ -99,12 +99,12 @@ void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPix
     if (!decoded) return;
     const QImage fitted = fitImageToScreen(decoded->image, screenTwips, decoded->ownSize);
     if (fitted.isNull()) return;
-    picture->setPixmap(QPixmap::fromImage(fitted));
-    picture->resize(fitted.size());
+    m_picture->setPixmap(QPixmap::fromImage(fitted));
+    m_picture->resize(fitted.size());
     const double left = screenTwips.width() / 2 - double(fitted.width()) * twipsPerPixel / 2;
     const double top = screenTwips.height() / 2 - double(fitted.height()) * twipsPerPixel / 2;
-    picture->move(int(Numeric::roundHalfEven(left / twipsPerPixel)),
-                  int(Numeric::roundHalfEven(top / twipsPerPixel)));
+    m_picture->move(int(Numeric::roundHalfEven(left / twipsPerPixel)),
+                    int(Numeric::roundHalfEven(top / twipsPerPixel)));
 }
 
 void FullScreenView::keyPressEvent(QKeyEvent *event)

@@ -39,5 +39,5 @@ private:
     // The picture at its own size at the screen's top left, while the file itself cannot be shown.
     void showStandIn(const QImage &standIn);
 
-    QLabel *picture = nullptr;
+    QLabel *m_picture = nullptr;
 };

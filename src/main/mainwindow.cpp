@@ -140,7 +140,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // The controls' proportions are those of the design size, which the window opens at (not the share of
     // the screen a new window would get) unless a larger font makes it larger than the screen.
     centralWidget()->resize(centralWidget()->sizeHint());
-    layoutRecords_.widthFactor(centralWidget());
+    m_layoutRecords.widthFactor(centralWidget());
     TwipsGeometry::openWithinScreen(this, sizeHint());
 }
 
@@ -150,89 +150,90 @@ void MainWindow::createControls()
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    fileListFrame = groupBox(client, "fileListFrame", "Drag and Drop Files", FileListFramePlace);
-    fileList_ = place(new QListWidget(fileListFrame), "fileList", FileListPlace);
-    fileList_->setAccessibleName(QStringLiteral("Files"));
-    fileList_->setUniformItemSizes(true);
-    fileList_->viewport()->setAcceptDrops(true);
-    fileList_->viewport()->installEventFilter(this);
+    m_fileListFrame = groupBox(client, "fileListFrame", "Drag and Drop Files", FileListFramePlace);
+    m_fileList = place(new QListWidget(m_fileListFrame), "fileList", FileListPlace);
+    m_fileList->setAccessibleName(QStringLiteral("Files"));
+    m_fileList->setUniformItemSizes(true);
+    m_fileList->viewport()->setAcceptDrops(true);
+    m_fileList->viewport()->installEventFilter(this);
     // Selection, not the current row: focusing the list moves its current row without selecting anything.
-    connect(fileList_, &QListWidget::itemSelectionChanged, this, &MainWindow::selectionChanged);
-    connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    connect(m_fileList, &QListWidget::itemSelectionChanged, this, &MainWindow::selectionChanged);
+    connect(m_fileList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         // A click on the entry that is already selected shows it again (after stepping, for instance).
-        if (fileList_->row(item) == rowAtPress_ && item->isSelected()) showSelectedFile();
+        if (m_fileList->row(item) == m_rowAtPress && item->isSelected()) showSelectedFile();
     });
-    includeSubfoldersBox = place(new QCheckBox(QStringLiteral("Include subfolders"), fileListFrame),
-                                 "includeSubfoldersBox", IncludeSubfoldersBoxPlace);
-    fileCountLabel_ = label(fileListFrame, "fileCountLabel", "Total Files: ", FileCountLabelPlace);
+    m_includeSubfoldersBox = place(new QCheckBox(QStringLiteral("Include subfolders"), m_fileListFrame),
+                                   "includeSubfoldersBox", IncludeSubfoldersBoxPlace);
+    m_fileCountLabel = label(m_fileListFrame, "fileCountLabel", "Total Files: ", FileCountLabelPlace);
 
-    previewFrame = groupBox(client, "previewFrame", "Preview", PreviewFramePlace);
-    previewBox_ = place(new PictureBox(previewFrame), "previewBox", PreviewBoxPlace);
-    connect(previewBox_, &PictureBox::doubleClicked, this, &MainWindow::viewFullScreen);
-    previousPictureButton =
-        place(new SchemeButton(previewFrame), "previousPictureButton", PreviousPictureButtonPlace);
-    setUpSteppingButton(previousPictureButton, true);
-    previousPictureButton->setToolTipText(QStringLiteral("Previous picture"));
-    connect(previousPictureButton, &SchemeButton::Click, this, &MainWindow::showPreviousPicture);
-    nextPictureButton = place(new SchemeButton(previewFrame), "nextPictureButton", NextPictureButtonPlace);
-    setUpSteppingButton(nextPictureButton, false);
-    nextPictureButton->setToolTipText(QStringLiteral("Next picture"));
-    connect(nextPictureButton, &SchemeButton::Click, this, &MainWindow::showNextPicture);
+    m_previewFrame = groupBox(client, "previewFrame", "Preview", PreviewFramePlace);
+    m_previewBox = place(new PictureBox(m_previewFrame), "previewBox", PreviewBoxPlace);
+    connect(m_previewBox, &PictureBox::doubleClicked, this, &MainWindow::viewFullScreen);
+    m_previousPictureButton =
+        place(new SchemeButton(m_previewFrame), "previousPictureButton", PreviousPictureButtonPlace);
+    setUpSteppingButton(m_previousPictureButton, true);
+    m_previousPictureButton->setToolTipText(QStringLiteral("Previous picture"));
+    connect(m_previousPictureButton, &SchemeButton::Click, this, &MainWindow::showPreviousPicture);
+    m_nextPictureButton =
+        place(new SchemeButton(m_previewFrame), "nextPictureButton", NextPictureButtonPlace);
+    setUpSteppingButton(m_nextPictureButton, false);
+    m_nextPictureButton->setToolTipText(QStringLiteral("Next picture"));
+    connect(m_nextPictureButton, &SchemeButton::Click, this, &MainWindow::showNextPicture);
 
-    tagSelectorFrame = groupBox(client, "tagSelectorFrame", "Options", TagSelectorFramePlace);
-    tagSelector_ = new TagSelector(tagSelectorFrame, QStringLiteral("tagSelector"));
+    m_tagSelectorFrame = groupBox(client, "tagSelectorFrame", "Options", TagSelectorFramePlace);
+    m_tagSelector = new TagSelector(m_tagSelectorFrame, QStringLiteral("tagSelector"));
     int top = TagSelectorPlace.top;
-    for (QRadioButton *option : tagSelector_->options()) {
+    for (QRadioButton *option : m_tagSelector->options()) {
         TwipsGeometry::place(option, TagSelectorPlace.left, top, TagSelectorPlace.width,
                              TagSelectorPlace.height);
         top += TagSelectorStep;
     }
-    tagSelector_->choose(ImageFile::XPComment);
+    m_tagSelector->choose(ImageFile::XPComment);
     // Choosing another tag, by a click, a key or an assistive tool, shows that tag of the file that Save
     // writes: after stepping the preview shows another file, and its tag must not end up in this one.
-    connect(tagSelector_, &TagSelector::chosen, this, &MainWindow::tagChosen);
+    connect(m_tagSelector, &TagSelector::chosen, this, &MainWindow::tagChosen);
 
-    newSizeFrame = groupBox(client, "newSizeFrame", "New size", NewSizeFramePlace);
-    quickSizeLabel = label(newSizeFrame, "quickSizeLabel", "Quick size", QuickSizeLabelPlace);
-    quickSizeBox = place(new QComboBox(newSizeFrame), "quickSizeBox", QuickSizeBoxPlace);
-    quickSizeBox->setEditable(true);
+    m_newSizeFrame = groupBox(client, "newSizeFrame", "New size", NewSizeFramePlace);
+    m_quickSizeLabel = label(m_newSizeFrame, "quickSizeLabel", "Quick size", QuickSizeLabelPlace);
+    m_quickSizeBox = place(new QComboBox(m_newSizeFrame), "quickSizeBox", QuickSizeBoxPlace);
+    m_quickSizeBox->setEditable(true);
     for (const char *item : QuickSizes)
-        quickSizeBox->addItem(QString::fromLatin1(item));
-    widthLabel = label(newSizeFrame, "widthLabel", "Width", WidthLabelPlace);
-    widthBox = place(new QLineEdit(newSizeFrame), "widthBox", WidthBoxPlace);
-    widthUnitsLabel = label(newSizeFrame, "widthUnitsLabel", "pixels", WidthUnitsLabelPlace);
-    heightLabel = label(newSizeFrame, "heightLabel", "Height", HeightLabelPlace);
-    heightBox = place(new QLineEdit(newSizeFrame), "heightBox", HeightBoxPlace);
-    heightUnitsLabel = label(newSizeFrame, "heightUnitsLabel", "pixels", HeightUnitsLabelPlace);
-    ResizePanel::nameByLabels({quickSizeBox, widthBox, heightBox, keepAspectBox}, quickSizeLabel, widthLabel,
-                              heightLabel);
-    keepAspectBox = place(new QCheckBox(QStringLiteral("Maintain aspect ratio"), newSizeFrame),
-                          "keepAspectBox", KeepAspectBoxPlace);
-    resizeButton = place(new SchemeButton(newSizeFrame), "resizeButton", ResizeButtonPlace);
-    DialogControls::setUpSchemeButton(resizeButton, SchemeButtonType::LightPanel, QStringLiteral("Resize"));
+        m_quickSizeBox->addItem(QString::fromLatin1(item));
+    m_widthLabel = label(m_newSizeFrame, "widthLabel", "Width", WidthLabelPlace);
+    m_widthBox = place(new QLineEdit(m_newSizeFrame), "widthBox", WidthBoxPlace);
+    m_widthUnitsLabel = label(m_newSizeFrame, "widthUnitsLabel", "pixels", WidthUnitsLabelPlace);
+    m_heightLabel = label(m_newSizeFrame, "heightLabel", "Height", HeightLabelPlace);
+    m_heightBox = place(new QLineEdit(m_newSizeFrame), "heightBox", HeightBoxPlace);
+    m_heightUnitsLabel = label(m_newSizeFrame, "heightUnitsLabel", "pixels", HeightUnitsLabelPlace);
+    ResizePanel::nameByLabels({m_quickSizeBox, m_widthBox, m_heightBox, m_keepAspectBox}, m_quickSizeLabel,
+                              m_widthLabel, m_heightLabel);
+    m_keepAspectBox = place(new QCheckBox(QStringLiteral("Maintain aspect ratio"), m_newSizeFrame),
+                            "keepAspectBox", KeepAspectBoxPlace);
+    m_resizeButton = place(new SchemeButton(m_newSizeFrame), "resizeButton", ResizeButtonPlace);
+    DialogControls::setUpSchemeButton(m_resizeButton, SchemeButtonType::LightPanel, QStringLiteral("Resize"));
 
-    editFrame = groupBox(client, "editFrame", " Edit ", EditFramePlace);
-    tagText_ = place(new TagTextBox(editFrame), "tagText", TagTextPlace);
+    m_editFrame = groupBox(client, "editFrame", " Edit ", EditFramePlace);
+    m_tagText = place(new TagTextBox(m_editFrame), "tagText", TagTextPlace);
 
-    propertiesFrame = groupBox(client, "propertiesFrame", "Properties", PropertiesFramePlace);
-    detailsView_ = place(new QTreeWidget(propertiesFrame), "detailsView", DetailsViewPlace);
-    detailsView_->setAccessibleName(QStringLiteral("File details"));
-    detailsView_->setRootIsDecorated(false);
-    detailsView_->setUniformRowHeights(true);
-    detailsView_->setColumnCount(0);
-    detailsView_->header()->setDefaultSectionSize(Numeric::twipsToPixelsX(ColumnWidth));
-    detailsView_->header()->setStretchLastSection(false);
+    m_propertiesFrame = groupBox(client, "propertiesFrame", "Properties", PropertiesFramePlace);
+    m_detailsView = place(new QTreeWidget(m_propertiesFrame), "detailsView", DetailsViewPlace);
+    m_detailsView->setAccessibleName(QStringLiteral("File details"));
+    m_detailsView->setRootIsDecorated(false);
+    m_detailsView->setUniformRowHeights(true);
+    m_detailsView->setColumnCount(0);
+    m_detailsView->header()->setDefaultSectionSize(Numeric::twipsToPixelsX(ColumnWidth));
+    m_detailsView->header()->setStretchLastSection(false);
 }
 
 QList<QObject *> MainWindow::editingControls() const
 {
-    QList<QObject *> controls{fullScreenAction, saveAction,     saveAsAction,  importAction,    undoAction,
-                              cutAction,        copyAction,     pasteAction,   selectAllAction, fontAction,
-                              findAction,       findNextAction, replaceAction, widthBox,        heightBox,
-                              quickSizeBox,     resizeButton};
-    for (QRadioButton *option : tagSelector_->options())
+    QList<QObject *> controls{
+        m_fullScreenAction, m_saveAction,  m_saveAsAction,    m_importAction, m_undoAction,  m_cutAction,
+        m_copyAction,       m_pasteAction, m_selectAllAction, m_fontAction,   m_findAction,  m_findNextAction,
+        m_replaceAction,    m_widthBox,    m_heightBox,       m_quickSizeBox, m_resizeButton};
+    for (QRadioButton *option : m_tagSelector->options())
         controls.append(option);
-    controls.append({tagText_, previousPictureButton, nextPictureButton});
+    controls.append({m_tagText, m_previousPictureButton, m_nextPictureButton});
     return controls;
 }
 
@@ -248,24 +249,24 @@ void MainWindow::setEditingControlsEnabled(bool enabled)
 
 void MainWindow::restoreSettings(bool startFolderAfterShowing)
 {
-    if (loaded_) return;
-    loaded_ = true;
-    fullScreenAction->setEnabled(false);
-    lastRecentIndex = -1;
+    if (m_loaded) return;
+    m_loaded = true;
+    m_fullScreenAction->setEnabled(false);
+    m_lastRecentIndex = -1;
     loadRecentFiles();
-    detailsView_->setHeaderLabels({"File Name", "Width", "Height", "File Size", "Modified"});
-    shared_->setPreviewIndex(0);
-    quickSizeBox->setCurrentIndex(QuickSize100);
+    m_detailsView->setHeaderLabels({"File Name", "Width", "Height", "File Size", "Modified"});
+    m_shared->setPreviewIndex(0);
+    m_quickSizeBox->setCurrentIndex(QuickSize100);
     applyQuickSize();
-    quickSizeBox->setEnabled(false);
+    m_quickSizeBox->setEnabled(false);
     const QString program = Settings::ProgramName;
-    CheckBoxValue::setValue(keepAspectBox, Settings::getSetting(program, "JPEG", "Resize"));
+    CheckBoxValue::setValue(m_keepAspectBox, Settings::getSetting(program, "JPEG", "Resize"));
     if (auto *settings = Forms::form<SettingsWindow>(Forms::Window::Settings))
         CheckBoxValue::setValue(settings->includeSubfoldersBox(),
                                 Settings::getSetting(program, "settings", "subfolder"));
     if (!Settings::getSetting(program, "settings", "startpath").isEmpty()) {
-        startFolderPending_ = startFolderAfterShowing;
-        if (!startFolderPending_) loadStartFolder();
+        m_startFolderPending = startFolderAfterShowing;
+        if (!m_startFolderPending) loadStartFolder();
     } else {
         setEditingControlsEnabled(false);
         showFileCount();
@@ -298,8 +299,8 @@ void MainWindow::exitProgram()
 void MainWindow::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
-    if (!startFolderPending_) return;
-    startFolderPending_ = false;
+    if (!m_startFolderPending) return;
+    m_startFolderPending = false;
     // Queued, so that the first picture of the window reaches the screen before a large folder is read.
     QMetaObject::invokeMethod(this, &MainWindow::loadStartFolder, Qt::QueuedConnection);
 }

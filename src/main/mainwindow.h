@@ -48,8 +48,8 @@ public:
 
     // The file list: what the file commands, the rename window and the dialogs use of the window.
     QWidget *hostWindow() override { return this; }
-    QListWidget *fileList() override { return fileList_; }
-    QLabel *fileCountLabel() override { return fileCountLabel_; }
+    QListWidget *fileList() override { return m_fileList; }
+    QLabel *fileCountLabel() override { return m_fileCountLabel; }
     void removeCurrentFromList() override;
     void clearFileList() override;
     void showFileCount() override;
@@ -65,19 +65,19 @@ public:
 
     // The other controls a caller reads: the tag text box, the details view, the preview and the picture the
     // preview is fitted from, decoded for the preview box (at its own size when that is no larger).
-    TagTextBox *tagText() const { return tagText_; }
-    QTreeWidget *detailsView() const { return detailsView_; }
-    PictureBox *previewBox() const { return previewBox_; }
-    const std::optional<Picture> &previewSource() const { return previewSource_; }
+    TagTextBox *tagText() const { return m_tagText; }
+    QTreeWidget *detailsView() const { return m_detailsView; }
+    PictureBox *previewBox() const { return m_previewBox; }
+    const std::optional<Picture> &previewSource() const { return m_previewSource; }
     // The recent-file entries of the File menu, entry 0 the newest.
-    const QList<QAction *> &recentFileActions() const { return recentFileActions_; }
+    const QList<QAction *> &recentFileActions() const { return m_recentFileActions; }
 
     // What the Clear window does to this window.
     ClearDialog::Actions clearActions();
     // What this window and the windows it opens agree on: the files in use, the stepping position, the last
     // picture size and Comments text, the search's tag.
     // The windows keep it while they are open, so it outlives this window where one of them refuses to close.
-    std::shared_ptr<SharedState> sharedState() const { return shared_; }
+    std::shared_ptr<SharedState> sharedState() const { return m_shared; }
 
     // The file types of the Open and Import dialogs.
     static inline const QString JpegDialogFilter =
@@ -157,7 +157,7 @@ private:
     void deleteFile();
     void renameFile();
 
-    // The recent-file list of the File menu: the captions of recentFileActions_ are its only copy.
+    // The recent-file list of the File menu: the captions of m_recentFileActions are its only copy.
     void loadRecentFiles();
     void saveRecentFiles();
     void addToRecentFiles(const QString &path);
@@ -176,75 +176,76 @@ private:
     void layOutControls();
     QList<QWidget *> layoutControls() const;
     // The client area and its controls at the design size, recorded when the window was made.
-    ProportionalLayout::Records layoutRecords_;
+    ProportionalLayout::Records m_layoutRecords;
 
-    QGroupBox *fileListFrame = nullptr; // "Drag and Drop Files"
-    QListWidget *fileList_ = nullptr;
-    QCheckBox *includeSubfoldersBox = nullptr;
-    QLabel *fileCountLabel_ = nullptr;
-    QGroupBox *previewFrame = nullptr;
-    PictureBox *previewBox_ = nullptr;
-    SchemeButton *previousPictureButton = nullptr;
-    SchemeButton *nextPictureButton = nullptr;
-    QGroupBox *tagSelectorFrame = nullptr; // "Options"
-    TagSelector *tagSelector_ = nullptr;
-    QGroupBox *newSizeFrame = nullptr;
-    QLabel *quickSizeLabel = nullptr;
-    QComboBox *quickSizeBox = nullptr;
-    QLabel *widthLabel = nullptr;
-    QLineEdit *widthBox = nullptr;
-    QLabel *widthUnitsLabel = nullptr;
-    QLabel *heightLabel = nullptr;
-    QLineEdit *heightBox = nullptr;
-    QLabel *heightUnitsLabel = nullptr;
-    QCheckBox *keepAspectBox = nullptr;
-    SchemeButton *resizeButton = nullptr;
-    QGroupBox *editFrame = nullptr; // " Edit "
-    TagTextBox *tagText_ = nullptr;
-    QGroupBox *propertiesFrame = nullptr;
-    QTreeWidget *detailsView_ = nullptr;
-    QToolBar *toolbar = nullptr;
-    CommonDialog commonDialog;
-    std::shared_ptr<SharedState> shared_ = std::make_shared<SharedState>();
+    QGroupBox *m_fileListFrame = nullptr; // "Drag and Drop Files"
+    QListWidget *m_fileList = nullptr;
+    QCheckBox *m_includeSubfoldersBox = nullptr;
+    QLabel *m_fileCountLabel = nullptr;
+    QGroupBox *m_previewFrame = nullptr;
+    PictureBox *m_previewBox = nullptr;
+    SchemeButton *m_previousPictureButton = nullptr;
+    SchemeButton *m_nextPictureButton = nullptr;
+    QGroupBox *m_tagSelectorFrame = nullptr; // "Options"
+    TagSelector *m_tagSelector = nullptr;
+    QGroupBox *m_newSizeFrame = nullptr;
+    QLabel *m_quickSizeLabel = nullptr;
+    QComboBox *m_quickSizeBox = nullptr;
+    QLabel *m_widthLabel = nullptr;
+    QLineEdit *m_widthBox = nullptr;
+    QLabel *m_widthUnitsLabel = nullptr;
+    QLabel *m_heightLabel = nullptr;
+    QLineEdit *m_heightBox = nullptr;
+    QLabel *m_heightUnitsLabel = nullptr;
+    QCheckBox *m_keepAspectBox = nullptr;
+    SchemeButton *m_resizeButton = nullptr;
+    QGroupBox *m_editFrame = nullptr; // " Edit "
+    TagTextBox *m_tagText = nullptr;
+    QGroupBox *m_propertiesFrame = nullptr;
+    QTreeWidget *m_detailsView = nullptr;
+    QToolBar *m_toolbar = nullptr;
+    CommonDialog m_commonDialog;
+    std::shared_ptr<SharedState> m_shared = std::make_shared<SharedState>();
     // The picture of the previewed file at its own size; every fit into the preview is made from it.
-    std::optional<Picture> previewSource_;
-    // The file previewSource_ was decoded from, as it was then: a resize fits again from the picture held
+    std::optional<Picture> m_previewSource;
+    // The file m_previewSource was decoded from, as it was then: a resize fits again from the picture held
     // only while the file is still that one.
-    QString previewSourcePath_;
-    QDateTime previewSourceModified_;
-    qint64 previewSourceBytes_ = -1;
+    QString m_previewSourcePath;
+    QDateTime m_previewSourceModified;
+    qint64 m_previewSourceBytes = -1;
 
     // Menus.
-    QMenu *fileMenu = nullptr;
-    QAction *openAction = nullptr, *saveAction = nullptr, *saveAsAction = nullptr, *importAction = nullptr;
-    QAction *recentFilesSeparator = nullptr;
-    QMenu *recentFilesMenu = nullptr;
-    QList<QAction *> recentFileActions_;
-    int lastRecentIndex = -1;
-    QAction *exitAction = nullptr;
-    QMenu *editMenu = nullptr;
-    QAction *undoAction = nullptr, *cutAction = nullptr, *copyAction = nullptr, *pasteAction = nullptr,
-            *selectAllAction = nullptr, *fontAction = nullptr, *findAction = nullptr,
-            *findNextAction = nullptr, *replaceAction = nullptr;
-    QAction *newAction = nullptr, *batchEditAction = nullptr;
-    QMenu *viewMenu = nullptr;
-    QAction *thumbnailsAction = nullptr, *fullScreenAction = nullptr;
-    QMenu *optionsMenu = nullptr;
-    QAction *settingsAction = nullptr, *searchAction = nullptr, *dateTimeAction = nullptr;
-    QMenu *wordCaseMenu = nullptr;
-    QAction *upperCaseAction = nullptr, *lowerCaseAction = nullptr, *copyFileAction = nullptr,
-            *renameAction = nullptr, *deleteAction = nullptr, *batchResizeAction = nullptr;
-    QMenu *helpMenu = nullptr;
-    QAction *userGuideAction = nullptr, *aboutAction = nullptr;
-    QMenu *fileListMenu = nullptr;
-    QAction *pasteFilesAction = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QAction *m_openAction = nullptr, *m_saveAction = nullptr, *m_saveAsAction = nullptr,
+            *m_importAction = nullptr;
+    QAction *m_recentFilesSeparator = nullptr;
+    QMenu *m_recentFilesMenu = nullptr;
+    QList<QAction *> m_recentFileActions;
+    int m_lastRecentIndex = -1;
+    QAction *m_exitAction = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QAction *m_undoAction = nullptr, *m_cutAction = nullptr, *m_copyAction = nullptr,
+            *m_pasteAction = nullptr, *m_selectAllAction = nullptr, *m_fontAction = nullptr,
+            *m_findAction = nullptr, *m_findNextAction = nullptr, *m_replaceAction = nullptr;
+    QAction *m_newAction = nullptr, *m_batchEditAction = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    QAction *m_thumbnailsAction = nullptr, *m_fullScreenAction = nullptr;
+    QMenu *m_optionsMenu = nullptr;
+    QAction *m_settingsAction = nullptr, *m_searchAction = nullptr, *m_dateTimeAction = nullptr;
+    QMenu *m_wordCaseMenu = nullptr;
+    QAction *m_upperCaseAction = nullptr, *m_lowerCaseAction = nullptr, *m_copyFileAction = nullptr,
+            *m_renameAction = nullptr, *m_deleteAction = nullptr, *m_batchResizeAction = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QAction *m_userGuideAction = nullptr, *m_aboutAction = nullptr;
+    QMenu *m_fileListMenu = nullptr;
+    QAction *m_pasteFilesAction = nullptr;
 
-    bool loaded_ = false;
-    bool startFolderPending_ = false; // read when the window is first painted
-    int rowAtPress_ = -1;
-    QPersistentModelIndex shownEntry_; // the entry the selection step last showed; gone with the entry
+    bool m_loaded = false;
+    bool m_startFolderPending = false; // read when the window is first painted
+    int m_rowAtPress = -1;
+    QPersistentModelIndex m_shownEntry; // the entry the selection step last showed; gone with the entry
     // The entry the user just declined to move to; a key selects it twice over, which asks once.
-    QPersistentModelIndex declinedEntry_;
+    QPersistentModelIndex m_declinedEntry;
     // Where the text box's text came from: the file and tag Save writes, what the tag held when it was read
     // (so that another program's change shows) and the text as the box first showed it (so that an edit
     // shows).
@@ -255,5 +256,5 @@ private:
         ImageFile::TagRead read;
         QString asShown;
     };
-    ShownText shownText_;
+    ShownText m_shownText;
 };

@@ -11,17 +11,17 @@
 ClearDialog::Actions MainWindow::clearActions()
 {
     return {
-        [this] { tagText_->setText(QString()); },
+        [this] { m_tagText->setText(QString()); },
         [this] { clearFileList(); },
-        [this] { return fileList_->count(); },
+        [this] { return m_fileList->count(); },
         [this] {
-            shared_->setPictureSize(QSize(0, 0));
-            widthBox->clear();
-            heightBox->clear();
+            m_shared->setPictureSize(QSize(0, 0));
+            m_widthBox->clear();
+            m_heightBox->clear();
             setEditingControlsEnabled(false);
-            previewBox_->setPicture(std::nullopt);
+            m_previewBox->setPicture(std::nullopt);
         },
-        [this](const QString &text) { fileCountLabel_->setText(text); },
-        [this] { shared_->setCurrentFilePath(QString()); },
+        [this](const QString &text) { m_fileCountLabel->setText(text); },
+        [this] { m_shared->setCurrentFilePath(QString()); },
     };
 }

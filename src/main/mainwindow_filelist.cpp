@@ -65,22 +65,22 @@ bool MainWindow::addFiles(const QStringList &paths)
     QList<QTreeWidgetItem *> rows;
     bool whole = true;
     {
-        const QSignalBlocker blocker(fileList_);
+        const QSignalBlocker blocker(m_fileList);
         for (const QString &path : paths) {
-            fileList_->addItem(path);
+            m_fileList->addItem(path);
             const std::optional<FileDetails::DetailsRow> row =
-                FileDetails::detailsRow(path, shared_->pictureSize());
+                FileDetails::detailsRow(path, m_shared->pictureSize());
             if (!row) {
                 whole = false;
                 break;
             }
-            shared_->setPictureSize(QSize(row->width, row->height));
+            m_shared->setPictureSize(QSize(row->width, row->height));
             rows.prepend(
                 new QTreeWidgetItem(QStringList{row->name, QString::number(row->width),
                                                 QString::number(row->height), row->sizeText, row->modified}));
         }
     }
-    detailsView_->insertTopLevelItems(0, rows);
+    m_detailsView->insertTopLevelItems(0, rows);
     return whole;
 }
 
@@ -92,68 +92,68 @@ void MainWindow::sizeColumnsToContents(QTreeWidget *view)
 
 void MainWindow::removeCurrentFromList()
 {
-    for (int i = 0; i < fileList_->count(); ++i) {
-        if (fileList_->item(i)->text().compare(shared_->currentFilePath(), Qt::CaseInsensitive) != 0)
+    for (int i = 0; i < m_fileList->count(); ++i) {
+        if (m_fileList->item(i)->text().compare(m_shared->currentFilePath(), Qt::CaseInsensitive) != 0)
             continue;
-        const QSignalBlocker blocker(fileList_);
+        const QSignalBlocker blocker(m_fileList);
         const bool wasSelected = selectedIndex() == i;
-        delete fileList_->takeItem(i);
-        if (wasSelected) fileList_->setCurrentRow(-1);
+        delete m_fileList->takeItem(i);
+        if (wasSelected) m_fileList->setCurrentRow(-1);
         return;
     }
 }
 
 void MainWindow::clearFileList()
 {
-    detailsView_->clear();
+    m_detailsView->clear();
     {
-        const QSignalBlocker blocker(fileList_);
-        fileList_->clear();
+        const QSignalBlocker blocker(m_fileList);
+        m_fileList->clear();
     }
-    previewBox_->setPicture(std::nullopt);
+    m_previewBox->setPicture(std::nullopt);
 }
 
 void MainWindow::showFileCount()
 {
-    fileCountLabel_->setText(QStringLiteral("Total Files: %1").arg(fileList_->count()));
+    m_fileCountLabel->setText(QStringLiteral("Total Files: %1").arg(m_fileList->count()));
 }
 
 void MainWindow::selectFile(int index)
 {
-    if (shownEntry_.isValid() && shownEntry_.row() != index && !textMayBeReplaced()) return;
+    if (m_shownEntry.isValid() && m_shownEntry.row() != index && !textMayBeReplaced()) return;
     {
-        const QSignalBlocker blocker(fileList_);
-        fileList_->setCurrentRow(index);
+        const QSignalBlocker blocker(m_fileList);
+        m_fileList->setCurrentRow(index);
     }
     showSelectedFile();
 }
 
 void MainWindow::fileRenamed(const QString &from, const QString &to)
 {
-    if (shared_->tagFilePath() == from) shared_->setTagFilePath(to);
-    if (shared_->previewFilePath() == from) shared_->setPreviewFilePath(to);
-    if (shared_->currentFilePath() == from) shared_->setCurrentFilePath(to);
-    for (QString *path : {&shownText_.path, &previewSourcePath_})
+    if (m_shared->tagFilePath() == from) m_shared->setTagFilePath(to);
+    if (m_shared->previewFilePath() == from) m_shared->setPreviewFilePath(to);
+    if (m_shared->currentFilePath() == from) m_shared->setCurrentFilePath(to);
+    for (QString *path : {&m_shownText.path, &m_previewSourcePath})
         if (*path == from) *path = to;
-    const int last = fileList_->count() - 1;
+    const int last = m_fileList->count() - 1;
     {
-        const QSignalBlocker blocker(fileList_);
-        fileList_->setCurrentRow(last);
+        const QSignalBlocker blocker(m_fileList);
+        m_fileList->setCurrentRow(last);
     }
-    shared_->setPreviewIndex(last);
-    shownEntry_ = fileList_->model()->index(last, 0);
+    m_shared->setPreviewIndex(last);
+    m_shownEntry = m_fileList->model()->index(last, 0);
 }
 
 int MainWindow::selectedIndex() const
 {
-    const QList<QListWidgetItem *> selected = fileList_->selectedItems();
-    return selected.isEmpty() ? -1 : fileList_->row(selected.first());
+    const QList<QListWidgetItem *> selected = m_fileList->selectedItems();
+    return selected.isEmpty() ? -1 : m_fileList->row(selected.first());
 }
 
 QString MainWindow::selectedPath() const
 {
     const int index = selectedIndex();
-    return index < 0 ? QString() : fileList_->item(index)->text();
+    return index < 0 ? QString() : m_fileList->item(index)->text();
 }
 
 int MainWindow::rightClickedRow(QWidget *listWidget, float x, float y) const
@@ -182,29 +182,29 @@ bool MainWindow::pastedFiles(QStringList &files) const
 
 void MainWindow::fileListPressed(Qt::MouseButton button, float x, float y)
 {
-    pasteFilesAction->setEnabled(false);
+    m_pasteFilesAction->setEnabled(false);
     if (button != Qt::RightButton) return;
-    if (fileList_->count() >= 1) {
-        const int i = rightClickedRow(fileList_, x, y);
+    if (m_fileList->count() >= 1) {
+        const int i = rightClickedRow(m_fileList, x, y);
         if (i != -1) selectFile(i);
     }
     QStringList files;
     if (!pastedFiles(files)) return;
     for (const QString &name : files) {
         if (!FolderScan::isJpegFileName(name)) continue;
-        pasteFilesAction->setEnabled(true);
-        fileListMenu->popup(QCursor::pos());
+        m_pasteFilesAction->setEnabled(true);
+        m_fileListMenu->popup(QCursor::pos());
         return;
     }
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != fileList_->viewport()) return QMainWindow::eventFilter(watched, event);
+    if (watched != m_fileList->viewport()) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        rowAtPress_ = selectedIndex();
+        m_rowAtPress = selectedIndex();
         const QPointF pos = mouse->position();
         fileListPressed(mouse->button(), float(Numeric::pixelsToTwipsX(pos.x())),
                         float(Numeric::pixelsToTwipsY(pos.y())));
@@ -242,26 +242,26 @@ void MainWindow::showNoFiles()
 
 void MainWindow::open()
 {
-    shared_->setPreviewFilePath(QString());
-    commonDialog.cancelError = true;
-    commonDialog.initDir = FolderPickers::specialFolderPath(FolderPickers::CsidlPersonal);
-    commonDialog.dialogTitle = QStringLiteral("Open");
-    commonDialog.filter = JpegDialogFilter;
-    if (!commonDialog.showOpen(this)) return;
-    const QString path = commonDialog.fileName;
+    m_shared->setPreviewFilePath(QString());
+    m_commonDialog.cancelError = true;
+    m_commonDialog.initDir = FolderPickers::specialFolderPath(FolderPickers::CsidlPersonal);
+    m_commonDialog.dialogTitle = QStringLiteral("Open");
+    m_commonDialog.filter = JpegDialogFilter;
+    if (!m_commonDialog.showOpen(this)) return;
+    const QString path = m_commonDialog.fileName;
     if (!fileExists(path)) return;
 
-    shared_->setPreviewFilePath(path);
-    quickSizeBox->setEnabled(true);
+    m_shared->setPreviewFilePath(path);
+    m_quickSizeBox->setEnabled(true);
     addToRecentFiles(path);
-    fullScreenAction->setEnabled(true);
+    m_fullScreenAction->setEnabled(true);
     if (!addFiles({path})) return;
     showFileCount();
-    setEditingControlsEnabled(fileList_->count() >= 1);
-    fileCountLabel_->setVisible(true);
-    selectFile(fileList_->count() - 1);
-    if (selectedIndex() == fileList_->count() - 1) shared_->setCurrentFilePath(path);
-    sizeColumnsToContents(detailsView_);
+    setEditingControlsEnabled(m_fileList->count() >= 1);
+    m_fileCountLabel->setVisible(true);
+    selectFile(m_fileList->count() - 1);
+    if (selectedIndex() == m_fileList->count() - 1) m_shared->setCurrentFilePath(path);
+    sizeColumnsToContents(m_detailsView);
 }
 
 void MainWindow::addFolder()
@@ -272,8 +272,8 @@ void MainWindow::addFolder()
     int unreadable = 0;
     const bool added =
         !folderExists(folder) ||
-        addFiles(jpegFilesToAdd(CheckBoxValue::value(includeSubfoldersBox), folder, *chosen, unreadable));
-    if (added && fileList_->count() >= 1) {
+        addFiles(jpegFilesToAdd(CheckBoxValue::value(m_includeSubfoldersBox), folder, *chosen, unreadable));
+    if (added && m_fileList->count() >= 1) {
         setEditingControlsEnabled(true);
         showFileCount();
         selectFile(0);
@@ -289,8 +289,8 @@ void MainWindow::loadStartFolder()
 {
     const QString start = Settings::getSetting(Settings::ProgramName, "settings", "startpath");
     {
-        const QSignalBlocker blocker(fileList_);
-        fileList_->clear();
+        const QSignalBlocker blocker(m_fileList);
+        m_fileList->clear();
     }
     if (!folderExists(start)) return showNoFiles();
     auto *settings = Forms::form<SettingsWindow>(Forms::Window::Settings);
@@ -300,15 +300,15 @@ void MainWindow::loadStartFolder()
     int unreadable = 0;
     const bool added = addFiles(
         jpegFilesToAdd(CheckBoxValue::value(settings->includeSubfoldersBox()), folder, start, unreadable));
-    if (added && fileList_->count() == 0) {
-        previewBox_->setPicture(std::nullopt);
+    if (added && m_fileList->count() == 0) {
+        m_previewBox->setPicture(std::nullopt);
         showNoFiles();
     } else if (added) {
         setEditingControlsEnabled(true);
         showFileCount();
-        fileCountLabel_->setVisible(true);
+        m_fileCountLabel->setVisible(true);
         selectFile(0);
-        sizeColumnsToContents(detailsView_);
+        sizeColumnsToContents(m_detailsView);
     }
     UnreadableNames::say(unreadable, this);
 }
@@ -317,7 +317,7 @@ void MainWindow::addDroppedFiles(const QStringList &files)
 {
     int unreadable = 0;
     for (const QString &item : files) {
-        const int subfolders = CheckBoxValue::value(includeSubfoldersBox);
+        const int subfolders = CheckBoxValue::value(m_includeSubfoldersBox);
         QStringList paths;
         if (folderExists(item))
             paths = jpegFilesToAdd(subfolders, item + QLatin1Char('/'), item, unreadable);
@@ -327,11 +327,11 @@ void MainWindow::addDroppedFiles(const QStringList &files)
     }
     UnreadableNames::say(unreadable, this);
     showFileCount();
-    fileCountLabel_->setVisible(true);
-    if (fileList_->count() >= 1) {
-        selectFile(fileList_->count() - 1);
+    m_fileCountLabel->setVisible(true);
+    if (m_fileList->count() >= 1) {
+        selectFile(m_fileList->count() - 1);
         setEditingControlsEnabled(true);
-        sizeColumnsToContents(detailsView_);
+        sizeColumnsToContents(m_detailsView);
     } else {
         setEditingControlsEnabled(false);
     }
@@ -345,11 +345,11 @@ void MainWindow::pasteFiles()
         for (const QString &name : files)
             if (FolderScan::isJpegFileName(name)) jpegs.append(name);
         if (!addFiles(jpegs)) return;
-        if (fileList_->count() >= 1) {
+        if (m_fileList->count() >= 1) {
             selectFile(0);
             setEditingControlsEnabled(true);
             showFileCount();
         }
     }
-    sizeColumnsToContents(detailsView_);
+    sizeColumnsToContents(m_detailsView);
 }

@@ -1,6 +1,6 @@
 // MainWindow: the proportional layout of the window's controls, and the preview fitted again after a resize.
-#include "main/mainwindow.h"
 #include "controls/schemebutton/schemebutton.h"
+#include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/proportionallayout.h"
 #include "main/sharedstate.h"
@@ -26,27 +26,28 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 // The toolbar is laid out by the window itself.
 QList<QWidget *> MainWindow::layoutControls() const
 {
-    QList<QWidget *> controls{newSizeFrame,
-                              widthBox,
-                              quickSizeBox,
-                              resizeButton,
-                              keepAspectBox,
-                              heightUnitsLabel,
-                              widthUnitsLabel,
-                              heightBox,
-                              widthLabel,
-                              heightLabel,
-                              fileCountLabel_,
-                              quickSizeLabel,
-                              includeSubfoldersBox,
-                              previousPictureButton,
-                              nextPictureButton,
-                              detailsView_,
-                              fileList_,
-                              tagText_};
-    for (QRadioButton *option : tagSelector_->options())
+    QList<QWidget *> controls{m_newSizeFrame,
+                              m_widthBox,
+                              m_quickSizeBox,
+                              m_resizeButton,
+                              m_keepAspectBox,
+                              m_heightUnitsLabel,
+                              m_widthUnitsLabel,
+                              m_heightBox,
+                              m_widthLabel,
+                              m_heightLabel,
+                              m_fileCountLabel,
+                              m_quickSizeLabel,
+                              m_includeSubfoldersBox,
+                              m_previousPictureButton,
+                              m_nextPictureButton,
+                              m_detailsView,
+                              m_fileList,
+                              m_tagText};
+    for (QRadioButton *option : m_tagSelector->options())
         controls.append(option);
-    controls.append({fileListFrame, editFrame, previewFrame, tagSelectorFrame, propertiesFrame, previewBox_});
+    controls.append(
+        {m_fileListFrame, m_editFrame, m_previewFrame, m_tagSelectorFrame, m_propertiesFrame, m_previewBox});
     return controls;
 }
 
@@ -54,16 +55,16 @@ QList<QWidget *> MainWindow::layoutControls() const
 // the window recorded when it was made (before it was fitted to the screen).
 void MainWindow::layOutControls()
 {
-    layoutRecords_.resizeControls(centralWidget(), layoutControls());
-    if (isMaximized() && fileList_->count() >= 1) renderPreviewAgain();
+    m_layoutRecords.resizeControls(centralWidget(), layoutControls());
+    if (isMaximized() && m_fileList->count() >= 1) renderPreviewAgain();
     if (!isMaximized() && !isMinimized()) renderPreviewAgain();
 }
 
 // Made from the selected file: a picture the stepping buttons showed gives way to it.
 void MainWindow::renderPreviewAgain()
 {
-    previewBox_->setPicture(std::nullopt);
-    layoutRecords_.resizeControl(previewBox_, centralWidget());
+    m_previewBox->setPicture(std::nullopt);
+    m_layoutRecords.resizeControl(m_previewBox, centralWidget());
     loadSelectedPreviewSource();
     fitPictureIntoPreview();
 }

@@ -107,109 +107,112 @@ bool listHasFiles(QListWidget *list, QWidget *window)
 void MainWindow::createMenus()
 {
     // Never in the menu bar: the file list's popup.
-    fileListMenu = new QMenu(QStringLiteral("Menu"), this);
-    fileListMenu->setObjectName(QStringLiteral("fileListMenu"));
-    pasteFilesAction = menuItem(fileListMenu, "pasteFilesAction", "Paste");
-    connect(pasteFilesAction, &QAction::triggered, this, &MainWindow::pasteFiles);
+    m_fileListMenu = new QMenu(QStringLiteral("Menu"), this);
+    m_fileListMenu->setObjectName(QStringLiteral("fileListMenu"));
+    m_pasteFilesAction = menuItem(m_fileListMenu, "pasteFilesAction", "Paste");
+    connect(m_pasteFilesAction, &QAction::triggered, this, &MainWindow::pasteFiles);
 
-    fileMenu = topMenu(menuBar(), "fileMenu", "File");
-    newAction = menuItem(fileMenu, "newAction", "New", QKeySequence(Qt::CTRL | Qt::Key_N));
-    newAction->setVisible(false);
-    connect(newAction, &QAction::triggered, this, &MainWindow::clearTagText);
-    openAction = menuItem(fileMenu, "openAction", "Open", QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(openAction, &QAction::triggered, this, &MainWindow::open);
-    fileMenu->addSeparator();
-    saveAction = menuItem(fileMenu, "saveAction", "Save", QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(saveAction, &QAction::triggered, this, &MainWindow::saveTag);
-    saveAsAction = menuItem(fileMenu, "saveAsAction", "Save As...");
-    connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveTextAs);
-    fileMenu->addSeparator();
-    importAction = menuItem(fileMenu, "importAction", "Import", QKeySequence(Qt::CTRL | Qt::Key_M));
-    connect(importAction, &QAction::triggered, this, &MainWindow::importTag);
-    recentFilesSeparator = fileMenu->addSeparator();
-    recentFilesSeparator->setObjectName(QStringLiteral("recentFilesSeparator"));
-    recentFilesMenu = subMenu(fileMenu, "recentFilesMenu", "Recent Files");
-    recentFilesMenu->setEnabled(false);
-    recentFileActions_.append(menuItem(recentFilesMenu, "recentFileAction", "MRU FileList"));
-    fileMenu->addSeparator();
-    exitAction = menuItem(fileMenu, "exitAction", "Exit");
-    connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
+    m_fileMenu = topMenu(menuBar(), "fileMenu", "File");
+    m_newAction = menuItem(m_fileMenu, "newAction", "New", QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_newAction->setVisible(false);
+    connect(m_newAction, &QAction::triggered, this, &MainWindow::clearTagText);
+    m_openAction = menuItem(m_fileMenu, "openAction", "Open", QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(m_openAction, &QAction::triggered, this, &MainWindow::open);
+    m_fileMenu->addSeparator();
+    m_saveAction = menuItem(m_fileMenu, "saveAction", "Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_saveAction, &QAction::triggered, this, &MainWindow::saveTag);
+    m_saveAsAction = menuItem(m_fileMenu, "saveAsAction", "Save As...");
+    connect(m_saveAsAction, &QAction::triggered, this, &MainWindow::saveTextAs);
+    m_fileMenu->addSeparator();
+    m_importAction = menuItem(m_fileMenu, "importAction", "Import", QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(m_importAction, &QAction::triggered, this, &MainWindow::importTag);
+    m_recentFilesSeparator = m_fileMenu->addSeparator();
+    m_recentFilesSeparator->setObjectName(QStringLiteral("recentFilesSeparator"));
+    m_recentFilesMenu = subMenu(m_fileMenu, "recentFilesMenu", "Recent Files");
+    m_recentFilesMenu->setEnabled(false);
+    m_recentFileActions.append(menuItem(m_recentFilesMenu, "recentFileAction", "MRU FileList"));
+    m_fileMenu->addSeparator();
+    m_exitAction = menuItem(m_fileMenu, "exitAction", "Exit");
+    connect(m_exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
 
-    editMenu = topMenu(menuBar(), "editMenu", "Edit");
-    undoAction = menuItem(editMenu, "undoAction", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(undoAction, &QAction::triggered, this, &MainWindow::undo);
-    editMenu->addSeparator();
-    cutAction = menuItem(editMenu, "cutAction", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(cutAction, &QAction::triggered, this, &MainWindow::cut);
-    copyAction = menuItem(editMenu, "copyAction", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
-    connect(copyAction, &QAction::triggered, this, &MainWindow::copy);
-    pasteAction = menuItem(editMenu, "pasteAction", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
-    connect(pasteAction, &QAction::triggered, this, &MainWindow::paste);
-    selectAllAction = menuItem(editMenu, "selectAllAction", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A));
-    connect(selectAllAction, &QAction::triggered, this, &MainWindow::selectAll);
-    editMenu->addSeparator();
-    fontAction = menuItem(editMenu, "fontAction", "Font");
-    connect(fontAction, &QAction::triggered, this, &MainWindow::chooseFont);
-    editMenu->addSeparator();
-    findAction = menuItem(editMenu, "findAction", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(findAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::FindReplace); });
+    m_editMenu = topMenu(menuBar(), "editMenu", "Edit");
+    m_undoAction = menuItem(m_editMenu, "undoAction", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(m_undoAction, &QAction::triggered, this, &MainWindow::undo);
+    m_editMenu->addSeparator();
+    m_cutAction = menuItem(m_editMenu, "cutAction", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(m_cutAction, &QAction::triggered, this, &MainWindow::cut);
+    m_copyAction = menuItem(m_editMenu, "copyAction", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(m_copyAction, &QAction::triggered, this, &MainWindow::copy);
+    m_pasteAction = menuItem(m_editMenu, "pasteAction", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(m_pasteAction, &QAction::triggered, this, &MainWindow::paste);
+    m_selectAllAction =
+        menuItem(m_editMenu, "selectAllAction", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(m_selectAllAction, &QAction::triggered, this, &MainWindow::selectAll);
+    m_editMenu->addSeparator();
+    m_fontAction = menuItem(m_editMenu, "fontAction", "Font");
+    connect(m_fontAction, &QAction::triggered, this, &MainWindow::chooseFont);
+    m_editMenu->addSeparator();
+    m_findAction = menuItem(m_editMenu, "findAction", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(m_findAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::FindReplace); });
     // Find Next and Replace do nothing, and no one reaches them.
-    findNextAction = menuItem(editMenu, "findNextAction", "Find Next");
-    findNextAction->setVisible(false);
-    replaceAction = menuItem(editMenu, "replaceAction", "Replace");
-    replaceAction->setVisible(false);
-    editMenu->addSeparator();
-    batchEditAction = menuItem(editMenu, "batchEditAction", "Batch Edit", QKeySequence(Qt::Key_F4));
-    connect(batchEditAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::BatchEdit); });
+    m_findNextAction = menuItem(m_editMenu, "findNextAction", "Find Next");
+    m_findNextAction->setVisible(false);
+    m_replaceAction = menuItem(m_editMenu, "replaceAction", "Replace");
+    m_replaceAction->setVisible(false);
+    m_editMenu->addSeparator();
+    m_batchEditAction = menuItem(m_editMenu, "batchEditAction", "Batch Edit", QKeySequence(Qt::Key_F4));
+    connect(m_batchEditAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::BatchEdit); });
 
-    viewMenu = topMenu(menuBar(), "viewMenu", "View");
-    thumbnailsAction = menuItem(viewMenu, "thumbnailsAction", "Thumbnails", QKeySequence(Qt::Key_F5));
-    connect(thumbnailsAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::ThumbnailViewer); });
-    fullScreenAction = menuItem(viewMenu, "fullScreenAction", "Full Screen", QKeySequence(Qt::Key_F2));
-    connect(fullScreenAction, &QAction::triggered, this, &MainWindow::viewFullScreen);
+    m_viewMenu = topMenu(menuBar(), "viewMenu", "View");
+    m_thumbnailsAction = menuItem(m_viewMenu, "thumbnailsAction", "Thumbnails", QKeySequence(Qt::Key_F5));
+    connect(m_thumbnailsAction, &QAction::triggered, this,
+            [] { Forms::show(Forms::Window::ThumbnailViewer); });
+    m_fullScreenAction = menuItem(m_viewMenu, "fullScreenAction", "Full Screen", QKeySequence(Qt::Key_F2));
+    connect(m_fullScreenAction, &QAction::triggered, this, &MainWindow::viewFullScreen);
 
-    optionsMenu = topMenu(menuBar(), "optionsMenu", "Options");
-    settingsAction = menuItem(optionsMenu, "settingsAction", "Settings", QKeySequence(Qt::Key_F6));
-    connect(settingsAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::Settings); });
-    searchAction = menuItem(optionsMenu, "searchAction", "Search Comments", QKeySequence(Qt::Key_F7));
-    connect(searchAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::CommentSearch); });
-    dateTimeAction =
-        menuItem(optionsMenu, "dateTimeAction", "Insert Date and  Time", QKeySequence(Qt::Key_F8));
-    connect(dateTimeAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::DateTime); });
-    wordCaseMenu = subMenu(optionsMenu, "wordCaseMenu", "Change Case");
-    upperCaseAction = menuItem(wordCaseMenu, "upperCaseAction", "Upper Case");
-    connect(upperCaseAction, &QAction::triggered, this, &MainWindow::toUpperCase);
-    lowerCaseAction = menuItem(wordCaseMenu, "lowerCaseAction", "Lower Case");
-    connect(lowerCaseAction, &QAction::triggered, this, &MainWindow::toLowerCase);
-    copyFileAction = menuItem(optionsMenu, "copyFileAction", "Copy File", QKeySequence(Qt::Key_F9));
-    connect(copyFileAction, &QAction::triggered, this, &MainWindow::copyFile);
-    renameAction = menuItem(optionsMenu, "renameAction", "Rename File", QKeySequence(Qt::Key_F11));
-    connect(renameAction, &QAction::triggered, this, &MainWindow::renameFile);
-    deleteAction = menuItem(optionsMenu, "deleteAction", "Delete File", QKeySequence(Qt::Key_Delete));
-    connect(deleteAction, &QAction::triggered, this, &MainWindow::deleteFile);
-    batchResizeAction = menuItem(optionsMenu, "batchResizeAction", "Batch Resize", QKeySequence(Qt::Key_F12));
-    connect(batchResizeAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::BatchResize); });
+    m_optionsMenu = topMenu(menuBar(), "optionsMenu", "Options");
+    m_settingsAction = menuItem(m_optionsMenu, "settingsAction", "Settings", QKeySequence(Qt::Key_F6));
+    connect(m_settingsAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::Settings); });
+    m_searchAction = menuItem(m_optionsMenu, "searchAction", "Search Comments", QKeySequence(Qt::Key_F7));
+    connect(m_searchAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::CommentSearch); });
+    m_dateTimeAction =
+        menuItem(m_optionsMenu, "dateTimeAction", "Insert Date and  Time", QKeySequence(Qt::Key_F8));
+    connect(m_dateTimeAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::DateTime); });
+    m_wordCaseMenu = subMenu(m_optionsMenu, "wordCaseMenu", "Change Case");
+    m_upperCaseAction = menuItem(m_wordCaseMenu, "upperCaseAction", "Upper Case");
+    connect(m_upperCaseAction, &QAction::triggered, this, &MainWindow::toUpperCase);
+    m_lowerCaseAction = menuItem(m_wordCaseMenu, "lowerCaseAction", "Lower Case");
+    connect(m_lowerCaseAction, &QAction::triggered, this, &MainWindow::toLowerCase);
+    m_copyFileAction = menuItem(m_optionsMenu, "copyFileAction", "Copy File", QKeySequence(Qt::Key_F9));
+    connect(m_copyFileAction, &QAction::triggered, this, &MainWindow::copyFile);
+    m_renameAction = menuItem(m_optionsMenu, "renameAction", "Rename File", QKeySequence(Qt::Key_F11));
+    connect(m_renameAction, &QAction::triggered, this, &MainWindow::renameFile);
+    m_deleteAction = menuItem(m_optionsMenu, "deleteAction", "Delete File", QKeySequence(Qt::Key_Delete));
+    connect(m_deleteAction, &QAction::triggered, this, &MainWindow::deleteFile);
+    m_batchResizeAction =
+        menuItem(m_optionsMenu, "batchResizeAction", "Batch Resize", QKeySequence(Qt::Key_F12));
+    connect(m_batchResizeAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::BatchResize); });
 
-    helpMenu = topMenu(menuBar(), "helpMenu", "Help");
-    userGuideAction = menuItem(helpMenu, "userGuideAction", "User Guide", QKeySequence(Qt::Key_F1));
-    connect(userGuideAction, &QAction::triggered, this, &MainWindow::showUserGuide);
-    helpMenu->addSeparator();
-    aboutAction = menuItem(helpMenu, "aboutAction", "About Glossmark");
-    connect(aboutAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::About); });
+    m_helpMenu = topMenu(menuBar(), "helpMenu", "Help");
+    m_userGuideAction = menuItem(m_helpMenu, "userGuideAction", "User Guide", QKeySequence(Qt::Key_F1));
+    connect(m_userGuideAction, &QAction::triggered, this, &MainWindow::showUserGuide);
+    m_helpMenu->addSeparator();
+    m_aboutAction = menuItem(m_helpMenu, "aboutAction", "About Glossmark");
+    connect(m_aboutAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::About); });
 
-    new CommandKeysFirst(this, {undoAction, cutAction, copyAction, pasteAction, selectAllAction});
+    new CommandKeysFirst(this, {m_undoAction, m_cutAction, m_copyAction, m_pasteAction, m_selectAllAction});
 }
 
 void MainWindow::createToolbar()
 {
-    toolbar = addToolBar(QStringLiteral("Commands"));
-    toolbar->setObjectName(QStringLiteral("toolbar"));
-    toolbar->setMovable(false);
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolbar = addToolBar(QStringLiteral("Commands"));
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // The button Qt shows for the buttons a narrow window has no room for.
-    if (auto *more = toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+    if (auto *more = m_toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("More"));
-    toolbar->setIconSize(QSize(ToolbarIconSize, ToolbarIconSize));
+    m_toolbar->setIconSize(QSize(ToolbarIconSize, ToolbarIconSize));
     // The buttons in order: key, caption, tooltip, the picture (the desktop icon theme's name for it, and the
     // program's own for where the theme has none) and the command.
     struct ToolbarButton
@@ -222,15 +225,15 @@ void MainWindow::createToolbar()
         {"thumb", "View", "View thumbnails", "view-preview", "thumb",
          [] { Forms::show(Forms::Window::ThumbnailViewer); }},
         {"font", "Font", "Font size", "preferences-desktop-font", "font",
-         [this] { TextCommands::chooseFont(commonDialog, tagText_, this); }},
+         [this] { TextCommands::chooseFont(m_commonDialog, m_tagText, this); }},
         {"open", "Open", "Open file", "document-open", "open", [this] { open(); }},
         {"save", "Save", "Save comments", "document-save", "save",
          [this] {
-             if (listHasFiles(fileList_, this)) saveTag();
+             if (listHasFiles(m_fileList, this)) saveTag();
          }},
         {"remove", "Clear", "Clear comments", "edit-clear", "remove",
          [this] {
-             if (listHasFiles(fileList_, this)) Forms::show(Forms::Window::Clear);
+             if (listHasFiles(m_fileList, this)) Forms::show(Forms::Window::Clear);
          }},
         {"Search", "Search", "Search comments", "edit-find", "search",
          [] { Forms::show(Forms::Window::CommentSearch); }},
@@ -239,9 +242,9 @@ void MainWindow::createToolbar()
     for (const ToolbarButton &button : buttons) {
         const QString key = QString::fromLatin1(button.key);
         const QIcon own =
-            ToolbarIcons::icon(QString::fromLatin1(button.ownIcon), toolbar->palette(), ToolbarIconSize);
-        QAction *action = toolbar->addAction(QIcon::fromTheme(QString::fromLatin1(button.themeIcon), own),
-                                             QString::fromLatin1(button.caption));
+            ToolbarIcons::icon(QString::fromLatin1(button.ownIcon), m_toolbar->palette(), ToolbarIconSize);
+        QAction *action = m_toolbar->addAction(QIcon::fromTheme(QString::fromLatin1(button.themeIcon), own),
+                                               QString::fromLatin1(button.caption));
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(button.toolTip));
         connect(action, &QAction::triggered, this, button.command);
@@ -250,52 +253,52 @@ void MainWindow::createToolbar()
 
 void MainWindow::clearTagText()
 {
-    tagText_->setText(QString());
+    m_tagText->setText(QString());
 }
 
 void MainWindow::saveTextAs()
 {
-    TextCommands::saveTextAs(commonDialog, tagText_->text(), this);
+    TextCommands::saveTextAs(m_commonDialog, m_tagText->text(), this);
 }
 
 void MainWindow::undo()
 {
-    tagText_->undoLastEdit();
+    m_tagText->undoLastEdit();
 }
 
 void MainWindow::cut()
 {
-    TextCommands::cut(tagText_);
+    TextCommands::cut(m_tagText);
 }
 
 void MainWindow::copy()
 {
-    TextCommands::copy(tagText_);
+    TextCommands::copy(m_tagText);
 }
 
 void MainWindow::paste()
 {
-    TextCommands::paste(tagText_);
+    TextCommands::paste(m_tagText);
 }
 
 void MainWindow::selectAll()
 {
-    TextCommands::selectAll(tagText_);
+    TextCommands::selectAll(m_tagText);
 }
 
 void MainWindow::chooseFont()
 {
-    if (listHasFiles(fileList_, this)) TextCommands::chooseFont(commonDialog, tagText_, this);
+    if (listHasFiles(m_fileList, this)) TextCommands::chooseFont(m_commonDialog, m_tagText, this);
 }
 
 void MainWindow::toUpperCase()
 {
-    TextCommands::upperCase(tagText_);
+    TextCommands::upperCase(m_tagText);
 }
 
 void MainWindow::toLowerCase()
 {
-    TextCommands::lowerCase(tagText_);
+    TextCommands::lowerCase(m_tagText);
 }
 
 void MainWindow::showUserGuide()
@@ -305,12 +308,12 @@ void MainWindow::showUserGuide()
 
 void MainWindow::copyFile()
 {
-    FileCommands::copyFile(*this, shared_->currentFilePath(), FolderPickers::browseForCopyFolder);
+    FileCommands::copyFile(*this, m_shared->currentFilePath(), FolderPickers::browseForCopyFolder);
 }
 
 void MainWindow::deleteFile()
 {
-    FileCommands::deleteFile(*this, *shared_);
+    FileCommands::deleteFile(*this, *m_shared);
 }
 
 void MainWindow::renameFile()

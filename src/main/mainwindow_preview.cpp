@@ -30,39 +30,39 @@ void MainWindow::loadPreviewSource(const QString &path)
 {
     int width = -1, height = -1;
     const QFileInfo file(path);
-    previewSourcePath_ = path;
-    previewSourceModified_ = file.lastModified();
-    previewSourceBytes_ = file.size();
-    previewSource_ = PictureRendering::loadPicture(path, width, height, White, false, previewBox_->size());
-    if (previewSource_) shared_->setPictureSize(previewSource_->ownSize);
+    m_previewSourcePath = path;
+    m_previewSourceModified = file.lastModified();
+    m_previewSourceBytes = file.size();
+    m_previewSource = PictureRendering::loadPicture(path, width, height, White, false, m_previewBox->size());
+    if (m_previewSource) m_shared->setPictureSize(m_previewSource->ownSize);
 }
 
 // The selected file's picture for the preview box as it is now: the one held where it is that file's, the
 // file is unchanged and the box has not outgrown it; else decoded again.
 void MainWindow::loadSelectedPreviewSource()
 {
-    const QString &path = shared_->currentFilePath();
+    const QString &path = m_shared->currentFilePath();
     const QFileInfo file(path);
-    if (previewSource_ && path == previewSourcePath_ && file.exists() &&
-        file.lastModified() == previewSourceModified_ && file.size() == previewSourceBytes_ &&
-        PictureRendering::servesBox(*previewSource_, previewBox_->size())) {
-        shared_->setPictureSize(previewSource_->ownSize);
+    if (m_previewSource && path == m_previewSourcePath && file.exists() &&
+        file.lastModified() == m_previewSourceModified && file.size() == m_previewSourceBytes &&
+        PictureRendering::servesBox(*m_previewSource, m_previewBox->size())) {
+        m_shared->setPictureSize(m_previewSource->ownSize);
         return;
     }
-    previewSource_.reset();
+    m_previewSource.reset();
     loadPreviewSource(path);
 }
 
 void MainWindow::fitPictureIntoPreview()
 {
-    previewBox_->setPicture(PictureRendering::scaledPicture(previewSource_, previewBox_->width(),
-                                                            previewBox_->height(), White, true));
+    m_previewBox->setPicture(PictureRendering::scaledPicture(m_previewSource, m_previewBox->width(),
+                                                             m_previewBox->height(), White, true));
 }
 
 void MainWindow::showPictureSize()
 {
-    widthBox->setText(QString::number(shared_->pictureSize().width()));
-    heightBox->setText(QString::number(shared_->pictureSize().height()));
+    m_widthBox->setText(QString::number(m_shared->pictureSize().width()));
+    m_heightBox->setText(QString::number(m_shared->pictureSize().height()));
 }
 
 // The list keeps one entry selected while it has entries, as Windows' list box does: a click below
@@ -71,93 +71,93 @@ void MainWindow::showPictureSize()
 // events of the moment have run and nothing else was selected.
 void MainWindow::selectionChanged()
 {
-    if (fileList_->selectedItems().isEmpty() && shownEntry_.isValid()) {
+    if (m_fileList->selectedItems().isEmpty() && m_shownEntry.isValid()) {
         QTimer::singleShot(0, this, [this] {
-            if (!fileList_->selectedItems().isEmpty() || !shownEntry_.isValid()) return;
-            const QSignalBlocker blocker(fileList_);
-            fileList_->setCurrentRow(shownEntry_.row());
+            if (!m_fileList->selectedItems().isEmpty() || !m_shownEntry.isValid()) return;
+            const QSignalBlocker blocker(m_fileList);
+            m_fileList->setCurrentRow(m_shownEntry.row());
         });
         return;
     }
     // Another entry replaces the text: an unsaved edit is saved or given up first, or the entry shown stays.
     // While the question is open the list shows the entry the text came from, so that the user sees which
     // file it is about; the chosen entry follows only once the answer lets it.
-    if (selectedIndex() != shownEntry_.row() && shownEntry_.isValid() && hasUnsavedText()) {
-        const QPersistentModelIndex chosen = fileList_->model()->index(selectedIndex(), 0);
-        const QSignalBlocker blocker(fileList_);
-        fileList_->setCurrentRow(shownEntry_.row());
-        if (chosen == declinedEntry_ || !textMayBeReplaced() || !chosen.isValid()) {
+    if (selectedIndex() != m_shownEntry.row() && m_shownEntry.isValid() && hasUnsavedText()) {
+        const QPersistentModelIndex chosen = m_fileList->model()->index(selectedIndex(), 0);
+        const QSignalBlocker blocker(m_fileList);
+        m_fileList->setCurrentRow(m_shownEntry.row());
+        if (chosen == m_declinedEntry || !textMayBeReplaced() || !chosen.isValid()) {
             // A key moves the list's current entry, and selects once more, only after this returns: both
             // are undone once the key is done.
-            declinedEntry_ = chosen;
+            m_declinedEntry = chosen;
             QTimer::singleShot(0, this, [this] {
-                declinedEntry_ = QPersistentModelIndex();
-                if (!shownEntry_.isValid() || fileList_->currentRow() == shownEntry_.row()) return;
-                fileList_->selectionModel()->setCurrentIndex(shownEntry_, QItemSelectionModel::NoUpdate);
+                m_declinedEntry = QPersistentModelIndex();
+                if (!m_shownEntry.isValid() || m_fileList->currentRow() == m_shownEntry.row()) return;
+                m_fileList->selectionModel()->setCurrentIndex(m_shownEntry, QItemSelectionModel::NoUpdate);
             });
             return;
         }
-        fileList_->setCurrentRow(chosen.row());
+        m_fileList->setCurrentRow(chosen.row());
     }
     showSelectedFile();
 }
 
 void MainWindow::showSelectedFile()
 {
-    previewBox_->setPicture(std::nullopt);
+    m_previewBox->setPicture(std::nullopt);
     const QString path = selectedPath();
     if (path.isEmpty()) return;
-    const bool shownAgain = shownEntry_.isValid() && shownEntry_.row() == selectedIndex();
+    const bool shownAgain = m_shownEntry.isValid() && m_shownEntry.row() == selectedIndex();
     loadPreviewSource(path);
     showPictureSize();
-    quickSizeBox->setEnabled(true);
-    fullScreenAction->setEnabled(true);
-    shared_->setPreviewFilePath(path);
-    shared_->setTagFilePath(path);
-    shared_->setCurrentFilePath(path);
+    m_quickSizeBox->setEnabled(true);
+    m_fullScreenAction->setEnabled(true);
+    m_shared->setPreviewFilePath(path);
+    m_shared->setTagFilePath(path);
+    m_shared->setCurrentFilePath(path);
     fitPictureIntoPreview();
-    shared_->setPreviewIndex(selectedIndex());
-    shownEntry_ = fileList_->model()->index(shared_->previewIndex(), 0);
+    m_shared->setPreviewIndex(selectedIndex());
+    m_shownEntry = m_fileList->model()->index(m_shared->previewIndex(), 0);
     // The entry shown again (clicked after stepping) keeps the text typed for it.
     if (!(shownAgain && hasUnsavedText())) showSelectedFileTag();
 }
 
 void MainWindow::stepPreview(int index)
 {
-    shared_->setPreviewIndex(index);
-    const QListWidgetItem *item = fileList_->item(index);
+    m_shared->setPreviewIndex(index);
+    const QListWidgetItem *item = m_fileList->item(index);
     const QString path = item ? item->text() : QString();
     loadPreviewSource(path);
-    shared_->setPreviewFilePath(path);
+    m_shared->setPreviewFilePath(path);
 }
 
 // "Previous picture" moves to the following entry, the first after the last; it leaves the size boxes.
 void MainWindow::showPreviousPicture()
 {
-    shared_->setPreviewFilePath(QString());
-    previewBox_->setPicture(std::nullopt);
-    const int n = fileList_->count();
-    stepPreview(shared_->previewIndex() == n - 1 ? 0 : shared_->previewIndex() + 1);
+    m_shared->setPreviewFilePath(QString());
+    m_previewBox->setPicture(std::nullopt);
+    const int n = m_fileList->count();
+    stepPreview(m_shared->previewIndex() == n - 1 ? 0 : m_shared->previewIndex() + 1);
     fitPictureIntoPreview();
-    if (selectedPath().isEmpty()) previewBox_->setPicture(std::nullopt);
+    if (selectedPath().isEmpty()) m_previewBox->setPicture(std::nullopt);
 }
 
 // "Next picture" moves to the preceding entry, the last before the first, and shows its size.
 void MainWindow::showNextPicture()
 {
-    shared_->setPreviewFilePath(QString());
-    previewBox_->setPicture(std::nullopt);
-    const int n = fileList_->count();
-    const int index = shared_->previewIndex() != 0 ? shared_->previewIndex() - 1 : n - 1;
+    m_shared->setPreviewFilePath(QString());
+    m_previewBox->setPicture(std::nullopt);
+    const int n = m_fileList->count();
+    const int index = m_shared->previewIndex() != 0 ? m_shared->previewIndex() - 1 : n - 1;
     stepPreview(index);
     showPictureSize();
     fitPictureIntoPreview();
-    if (selectedPath().isEmpty()) previewBox_->setPicture(std::nullopt);
+    if (selectedPath().isEmpty()) m_previewBox->setPicture(std::nullopt);
 }
 
 void MainWindow::viewFullScreen()
 {
-    if (!FullScreenView::openOn(shared_->previewFilePath()))
+    if (!FullScreenView::openOn(m_shared->previewFilePath()))
         MsgBox::show(
             QStringLiteral(" This version does not support viewing of a large picture. Please check for "
                            "latest version."),
@@ -168,17 +168,17 @@ void MainWindow::viewFullScreen()
 void MainWindow::showTagRead(const ImageFile::TagRead &read, int tag)
 {
     if (read.status == ImageFile::TagStatus::NotLoaded) return;
-    tagText_->setText(read.status == ImageFile::TagStatus::Present ? read.text : QString());
+    m_tagText->setText(read.status == ImageFile::TagStatus::Present ? read.text : QString());
     if (read.status == ImageFile::TagStatus::Present && tag == ImageFile::XPComment)
-        shared_->setTagCommentText(read.text);
+        m_shared->setTagCommentText(read.text);
 }
 
 void MainWindow::showSelectedFileTag()
 {
-    const int tag = tagSelector_->chosenTag();
-    const ImageFile::TagRead read = ImageFile::readXpTag(shared_->tagFilePath(), tag);
+    const int tag = m_tagSelector->chosenTag();
+    const ImageFile::TagRead read = ImageFile::readXpTag(m_shared->tagFilePath(), tag);
     showTagRead(read, tag);
-    shownText_ = {shared_->tagFilePath(), tag, read, tagText_->text()};
+    m_shownText = {m_shared->tagFilePath(), tag, read, m_tagText->text()};
 }
 
 // Choosing another tag, by a click, a key or an assistive tool, replaces the text. While the question about
@@ -186,18 +186,18 @@ void MainWindow::showSelectedFileTag()
 void MainWindow::tagChosen(int tag)
 {
     if (hasUnsavedText()) {
-        tagSelector_->chooseQuietly(shownText_.tag);
+        m_tagSelector->chooseQuietly(m_shownText.tag);
         if (!textMayBeReplaced()) return;
-        tagSelector_->chooseQuietly(tag);
+        m_tagSelector->chooseQuietly(tag);
     }
     showSelectedFileTag();
 }
 
 bool MainWindow::hasUnsavedText() const
 {
-    if (shownText_.path.isEmpty() || tagText_->text() == shownText_.asShown) return false;
-    for (int i = 0; i < fileList_->count(); ++i)
-        if (fileList_->item(i)->text() == shownText_.path) return true;
+    if (m_shownText.path.isEmpty() || m_tagText->text() == m_shownText.asShown) return false;
+    for (int i = 0; i < m_fileList->count(); ++i)
+        if (m_fileList->item(i)->text() == m_shownText.path) return true;
     return false;
 }
 
@@ -207,7 +207,7 @@ bool MainWindow::textMayBeReplaced()
     switch (MsgBox::show(QStringLiteral("Do you want to save the changes?"),
                          MsgBox::YesNoCancel | MsgBox::Question, Settings::ApplicationTitle, this)) {
     case MsgBox::Yes:
-        return saveText(shownText_.path, shownText_.tag);
+        return saveText(m_shownText.path, m_shownText.tag);
     case MsgBox::No:
         return true;
     default:
@@ -218,12 +218,12 @@ bool MainWindow::textMayBeReplaced()
 bool MainWindow::saveText(const QString &path, int tag)
 {
     if (tag == 0) return false;
-    const bool asShown = path == shownText_.path && tag == shownText_.tag;
-    const QString text = tagText_->text();
-    if (!TagSaving::saveOrSayWhy(path, tag, text, this, asShown ? &shownText_.read : nullptr)) return false;
+    const bool asShown = path == m_shownText.path && tag == m_shownText.tag;
+    const QString text = m_tagText->text();
+    if (!TagSaving::saveOrSayWhy(path, tag, text, this, asShown ? &m_shownText.read : nullptr)) return false;
     if (asShown) {
-        shownText_.read = {ImageFile::TagStatus::Present, text};
-        shownText_.asShown = text;
+        m_shownText.read = {ImageFile::TagStatus::Present, text};
+        m_shownText.asShown = text;
     }
     return true;
 }
@@ -232,20 +232,20 @@ bool MainWindow::saveText(const QString &path, int tag)
 // tag file since.
 bool MainWindow::saveTag()
 {
-    return saveText(shownText_.path, tagSelector_->chosenTag());
+    return saveText(m_shownText.path, m_tagSelector->chosenTag());
 }
 
 // The imported text replaces the box's only once the user has had the say about an unsaved edit; it is
 // written by a later Save, into the selected file.
 void MainWindow::importTag()
 {
-    commonDialog.cancelError = true;
-    commonDialog.dialogTitle = QStringLiteral("Import Comments from JPEG file");
-    commonDialog.initDir.clear();
-    commonDialog.filter = JpegDialogFilter;
-    if (!commonDialog.showOpen(this) || commonDialog.fileName.isEmpty()) return;
-    const int tag = tagSelector_->chosenTag();
-    const ImageFile::TagRead read = ImageFile::readXpTag(commonDialog.fileName, tag);
+    m_commonDialog.cancelError = true;
+    m_commonDialog.dialogTitle = QStringLiteral("Import Comments from JPEG file");
+    m_commonDialog.initDir.clear();
+    m_commonDialog.filter = JpegDialogFilter;
+    if (!m_commonDialog.showOpen(this) || m_commonDialog.fileName.isEmpty()) return;
+    const int tag = m_tagSelector->chosenTag();
+    const ImageFile::TagRead read = ImageFile::readXpTag(m_commonDialog.fileName, tag);
     if (read.status == ImageFile::TagStatus::NotLoaded || !textMayBeReplaced()) return;
     showTagRead(read, tag);
 }

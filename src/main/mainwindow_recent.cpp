@@ -38,9 +38,9 @@ void MainWindow::loadRecentFiles()
 // Keys above the list's end are left as they are: an entry stored earlier stays in the store.
 void MainWindow::saveRecentFiles()
 {
-    for (int i = 0; i <= lastRecentIndex; ++i)
+    for (int i = 0; i <= m_lastRecentIndex; ++i)
         Settings::saveSetting(Settings::ApplicationTitle, RecentFilesSection, recentFileKey(i),
-                              recentFileActions_[i]->text());
+                              m_recentFileActions[i]->text());
 }
 
 void MainWindow::addToRecentFiles(const QString &path)
@@ -54,55 +54,56 @@ void MainWindow::addToRecentFiles(const QString &path)
 
 int MainWindow::findRecentFile(const QString &path) const
 {
-    for (int i = 0; i <= lastRecentIndex; ++i)
-        if (recentFileActions_[i]->text().compare(path, Qt::CaseInsensitive) == 0) return i;
+    for (int i = 0; i <= m_lastRecentIndex; ++i)
+        if (m_recentFileActions[i]->text().compare(path, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
 void MainWindow::insertRecentFile(const QString &path)
 {
-    if (lastRecentIndex < RecentFilesCapacity - 1) {
-        ++lastRecentIndex;
+    if (m_lastRecentIndex < RecentFilesCapacity - 1) {
+        ++m_lastRecentIndex;
         // Entry 0 is the menu's own; the others are made as the list grows and stay for the run.
-        if (lastRecentIndex > 0) {
-            QAction *entry = recentFilesMenu->addAction(QString());
+        if (m_lastRecentIndex > 0) {
+            QAction *entry = m_recentFilesMenu->addAction(QString());
             entry->setObjectName(QStringLiteral("recentFileAction"));
-            recentFileActions_.append(entry);
+            m_recentFileActions.append(entry);
         }
-        QAction *entry = recentFileActions_[lastRecentIndex];
-        entry->setProperty("Index", lastRecentIndex);
-        connect(entry, &QAction::triggered, this, [this, index = lastRecentIndex] { openRecentFile(index); });
+        QAction *entry = m_recentFileActions[m_lastRecentIndex];
+        entry->setProperty("Index", m_lastRecentIndex);
+        connect(entry, &QAction::triggered, this,
+                [this, index = m_lastRecentIndex] { openRecentFile(index); });
         entry->setVisible(true);
-        recentFilesSeparator->setVisible(true);
-        recentFilesMenu->setEnabled(true);
+        m_recentFilesSeparator->setVisible(true);
+        m_recentFilesMenu->setEnabled(true);
     }
-    for (int i = lastRecentIndex; i >= 1; --i)
-        recentFileActions_[i]->setText(recentFileActions_[i - 1]->text());
-    recentFileActions_[0]->setText(path);
+    for (int i = m_lastRecentIndex; i >= 1; --i)
+        m_recentFileActions[i]->setText(m_recentFileActions[i - 1]->text());
+    m_recentFileActions[0]->setText(path);
 }
 
 // The path replaces the matching caption in its own letter case.
 void MainWindow::moveRecentFileToTop(const QString &path, int index)
 {
     for (int i = index; i >= 1; --i)
-        recentFileActions_[i]->setText(recentFileActions_[i - 1]->text());
-    recentFileActions_[0]->setText(path);
+        m_recentFileActions[i]->setText(m_recentFileActions[i - 1]->text());
+    m_recentFileActions[0]->setText(path);
 }
 
 // The file goes into the list again even when it is already there; the menu's order stays.
 void MainWindow::openRecentFile(int index)
 {
-    const QString path = recentFileActions_.value(index) ? recentFileActions_[index]->text() : QString();
+    const QString path = m_recentFileActions.value(index) ? m_recentFileActions[index]->text() : QString();
     if (!QFileInfo(path).isFile()) {
         MsgBox::show(QStringLiteral(" Invalid file."), MsgBox::OkOnly | MsgBox::Information,
                      QStringLiteral("File not found"), this);
         return;
     }
     if (!addFiles({path})) return;
-    const int count = fileList_->count();
+    const int count = m_fileList->count();
     showFileCount();
-    fileCountLabel_->setVisible(true);
+    m_fileCountLabel->setVisible(true);
     selectFile(count - 1);
     setEditingControlsEnabled(count >= 1);
-    sizeColumnsToContents(detailsView_);
+    sizeColumnsToContents(m_detailsView);
 }

@@ -10,22 +10,22 @@
 void MainWindow::connectNewSizePanel()
 {
     // The panel's percentages and proportions refer to the size last loaded.
-    ResizePanel::connectBoxes({quickSizeBox, widthBox, heightBox, keepAspectBox}, this,
-                              [this] { return shared_->pictureSize(); });
-    connect(keepAspectBox, &QCheckBox::clicked, this,
-            [this] { ResizePanel::aspectRatioClicked(keepAspectBox); });
-    connect(resizeButton, &SchemeButton::Click, this, &MainWindow::resizeSelectedFile);
+    ResizePanel::connectBoxes({m_quickSizeBox, m_widthBox, m_heightBox, m_keepAspectBox}, this,
+                              [this] { return m_shared->pictureSize(); });
+    connect(m_keepAspectBox, &QCheckBox::clicked, this,
+            [this] { ResizePanel::aspectRatioClicked(m_keepAspectBox); });
+    connect(m_resizeButton, &SchemeButton::Click, this, &MainWindow::resizeSelectedFile);
 }
 
 void MainWindow::applyQuickSize()
 {
-    ResizePanel::quickSizePicked({quickSizeBox, widthBox, heightBox, keepAspectBox},
-                                 quickSizeBox->currentIndex(), shared_->pictureSize());
+    ResizePanel::quickSizePicked({m_quickSizeBox, m_widthBox, m_heightBox, m_keepAspectBox},
+                                 m_quickSizeBox->currentIndex(), m_shared->pictureSize());
 }
 
 // The file selected in the list is rewritten, whatever picture the stepping buttons show; the preview and
 // the boxes keep what they show until the entry is selected again.
 void MainWindow::resizeSelectedFile()
 {
-    ResizePanel::resizePicture(shared_->tagFilePath(), widthBox->text(), heightBox->text());
+    ResizePanel::resizePicture(m_shared->tagFilePath(), m_widthBox->text(), m_heightBox->text());
 }

@@ -14,15 +14,15 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 
 void PictureBox::setPicture(const std::optional<Picture> &picture)
 {
-    picture_ = picture;
+    m_picture = picture;
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (!picture_) return;
+    if (!m_picture) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_->image);
+    painter.drawImage(0, 0, m_picture->image);
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)

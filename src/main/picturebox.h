@@ -12,7 +12,7 @@ class PictureBox : public QWidget
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 
-    const std::optional<Picture> &picture() const { return picture_; }
+    const std::optional<Picture> &picture() const { return m_picture; }
     void setPicture(const std::optional<Picture> &picture);
 
 signals:
@@ -23,5 +23,5 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    std::optional<Picture> picture_;
+    std::optional<Picture> m_picture;
 };

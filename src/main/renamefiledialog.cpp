@@ -37,22 +37,23 @@ RenameFileDialog::RenameFileDialog(FileListHost &host, std::shared_ptr<SharedSta
 {
     setWindowTitle(QStringLiteral("Rename File"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
-    pathLabel = placed(new QLabel(QStringLiteral("File Path:"), this), QStringLiteral("pathLabel"), 240, 300,
-                       1000, 300);
-    pathBox = placed(new QLineEdit(this), QStringLiteral("pathBox"), 1440, 240, 4920, 375);
-    nameLabel = placed(new QLabel(QStringLiteral("File Name:"), this), QStringLiteral("nameLabel"), 240, 900,
-                       1000, 300);
-    nameBox = placed(new QLineEdit(this), QStringLiteral("nameBox"), 1440, 840, 4920, 375);
-    pathLabel->setBuddy(pathBox);
-    nameLabel->setBuddy(nameBox);
-    saveButton = addButton(this, QStringLiteral("saveButton"), QStringLiteral("Save"), 3840, 1680, 1215, 495);
-    cancelButton =
+    m_pathLabel = placed(new QLabel(QStringLiteral("File Path:"), this), QStringLiteral("pathLabel"), 240,
+                         300, 1000, 300);
+    m_pathBox = placed(new QLineEdit(this), QStringLiteral("pathBox"), 1440, 240, 4920, 375);
+    m_nameLabel = placed(new QLabel(QStringLiteral("File Name:"), this), QStringLiteral("nameLabel"), 240,
+                         900, 1000, 300);
+    m_nameBox = placed(new QLineEdit(this), QStringLiteral("nameBox"), 1440, 840, 4920, 375);
+    m_pathLabel->setBuddy(m_pathBox);
+    m_nameLabel->setBuddy(m_nameBox);
+    m_saveButton =
+        addButton(this, QStringLiteral("saveButton"), QStringLiteral("Save"), 3840, 1680, 1215, 495);
+    m_cancelButton =
         addButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 5160, 1680, 1215, 495);
 
-    connect(nameBox, &QLineEdit::textChanged, this, &RenameFileDialog::updateNewPath);
-    pathBox->installEventFilter(this);
-    connect(saveButton, &StyledButton::Click, this, &RenameFileDialog::save);
-    connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
+    connect(m_nameBox, &QLineEdit::textChanged, this, &RenameFileDialog::updateNewPath);
+    m_pathBox->installEventFilter(this);
+    connect(m_saveButton, &StyledButton::Click, this, &RenameFileDialog::save);
+    connect(m_cancelButton, &StyledButton::Click, this, &QWidget::close);
     showCurrentFile();
 }
 
@@ -70,8 +71,8 @@ void RenameFileDialog::showCurrentFile()
     const PathParts parts = PathParts::of(current);
     m_extension = parts.extension;
     m_folderPath = parts.folder;
-    pathBox->setText(current);
-    nameBox->setText(parts.baseName);
+    m_pathBox->setText(current);
+    m_nameBox->setText(parts.baseName);
     // An unchanged text raises no change of its own, and the new path must stand all the same.
     updateNewPath();
 }
@@ -79,7 +80,7 @@ void RenameFileDialog::showCurrentFile()
 // A file without extension gets no dot.
 QString RenameFileDialog::newFileName() const
 {
-    return m_extension.isEmpty() ? nameBox->text() : nameBox->text() + QLatin1Char('.') + m_extension;
+    return m_extension.isEmpty() ? m_nameBox->text() : m_nameBox->text() + QLatin1Char('.') + m_extension;
 }
 
 void RenameFileDialog::updateNewPath()
@@ -102,7 +103,7 @@ bool RenameFileDialog::isValidName(const QString &fileName)
 
 bool RenameFileDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == pathBox && event->type() == QEvent::FocusIn) selectAllText(nameBox);
+    if (watched == m_pathBox && event->type() == QEvent::FocusIn) selectAllText(m_nameBox);
     return QWidget::eventFilter(watched, event);
 }
 

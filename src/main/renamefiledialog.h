@@ -39,12 +39,12 @@ private:
     QString m_extension;  // without the dot
     QString m_newPath;
 
-    QLabel *pathLabel = nullptr; // "File Path:"
-    QLineEdit *pathBox = nullptr;
-    QLabel *nameLabel = nullptr; // "File Name:"
-    QLineEdit *nameBox = nullptr;
-    StyledButton *saveButton = nullptr;
-    StyledButton *cancelButton = nullptr;
+    QLabel *m_pathLabel = nullptr; // "File Path:"
+    QLineEdit *m_pathBox = nullptr;
+    QLabel *m_nameLabel = nullptr; // "File Name:"
+    QLineEdit *m_nameBox = nullptr;
+    StyledButton *m_saveButton = nullptr;
+    StyledButton *m_cancelButton = nullptr;
 
     FileListHost *m_host;
     std::shared_ptr<SharedState> m_shared;

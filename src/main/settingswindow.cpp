@@ -28,39 +28,39 @@ SettingsWindow::SettingsWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
     setWindowTitle(QStringLiteral("Settings"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
 
-    startupFolderFrame = placed(new QGroupBox(QStringLiteral("Startup folder"), this),
-                                QStringLiteral("startupFolderFrame"), 120, 120, 5160, 1260);
-    startupFolderBox =
-        placed(new QLineEdit(startupFolderFrame), QStringLiteral("startupFolderBox"), 180, 540, 3720, 330);
-    browseButton = addButton(startupFolderFrame, QStringLiteral("browseButton"), QStringLiteral("Browse"),
-                             3990, 510, 1035, 375);
-    includeSubfoldersBox_ = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
-                                   QStringLiteral("includeSubfoldersBox"), 240, 1560, 3000, 300);
-    okButton = placed(new SchemeButton(this), QStringLiteral("okButton"), 2580, 2280, 1275, 450);
-    setUpSchemeButton(okButton, SchemeButtonType::Gradient, QStringLiteral("OK"));
+    m_startupFolderFrame = placed(new QGroupBox(QStringLiteral("Startup folder"), this),
+                                  QStringLiteral("startupFolderFrame"), 120, 120, 5160, 1260);
+    m_startupFolderBox =
+        placed(new QLineEdit(m_startupFolderFrame), QStringLiteral("startupFolderBox"), 180, 540, 3720, 330);
+    m_browseButton = addButton(m_startupFolderFrame, QStringLiteral("browseButton"), QStringLiteral("Browse"),
+                               3990, 510, 1035, 375);
+    m_includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
+                                    QStringLiteral("includeSubfoldersBox"), 240, 1560, 3000, 300);
+    m_okButton = placed(new SchemeButton(this), QStringLiteral("okButton"), 2580, 2280, 1275, 450);
+    setUpSchemeButton(m_okButton, SchemeButtonType::Gradient, QStringLiteral("OK"));
     // OK keeps a Value of True, which shows nothing on a button that is no toggle.
-    okButton->setValue(true);
-    cancelButton = placed(new SchemeButton(this), QStringLiteral("cancelButton"), 3960, 2280, 1275, 450);
-    setUpSchemeButton(cancelButton, SchemeButtonType::Gradient, QStringLiteral("Cancel"));
+    m_okButton->setValue(true);
+    m_cancelButton = placed(new SchemeButton(this), QStringLiteral("cancelButton"), 3960, 2280, 1275, 450);
+    setUpSchemeButton(m_cancelButton, SchemeButtonType::Gradient, QStringLiteral("Cancel"));
 
-    connect(includeSubfoldersBox_, &QCheckBox::clicked, this, &SettingsWindow::storeSubfolderOption);
-    connect(browseButton, &StyledButton::Click, this, &SettingsWindow::browseForStartupFolder);
-    connect(okButton, &SchemeButton::Click, this, &SettingsWindow::storeStartupFolder);
-    connect(cancelButton, &SchemeButton::Click, this, &QWidget::close);
+    connect(m_includeSubfoldersBox, &QCheckBox::clicked, this, &SettingsWindow::storeSubfolderOption);
+    connect(m_browseButton, &StyledButton::Click, this, &SettingsWindow::browseForStartupFolder);
+    connect(m_okButton, &SchemeButton::Click, this, &SettingsWindow::storeStartupFolder);
+    connect(m_cancelButton, &SchemeButton::Click, this, &QWidget::close);
     restoreSettings();
 }
 
 void SettingsWindow::restoreSettings()
 {
-    CheckBoxValue::setValue(includeSubfoldersBox_,
+    CheckBoxValue::setValue(m_includeSubfoldersBox,
                             Settings::getSetting(Settings::ProgramName, Section, SubfolderKey));
-    startupFolderBox->setText(Settings::getSetting(Settings::ProgramName, Section, StartPathKey));
+    m_startupFolderBox->setText(Settings::getSetting(Settings::ProgramName, Section, StartPathKey));
 }
 
 // Stored at once, so Cancel does not take the choice back.
 void SettingsWindow::storeSubfolderOption()
 {
-    const int value = CheckBoxValue::value(includeSubfoldersBox_);
+    const int value = CheckBoxValue::value(m_includeSubfoldersBox);
     if (value == 0 || value == 1)
         Settings::saveSetting(Settings::ProgramName, Section, SubfolderKey, QString::number(value));
 }
@@ -68,12 +68,12 @@ void SettingsWindow::storeSubfolderOption()
 void SettingsWindow::browseForStartupFolder()
 {
     if (const std::optional<QString> folder = FolderPickers::browseForStartupFolder())
-        startupFolderBox->setText(*folder);
+        m_startupFolderBox->setText(*folder);
 }
 
 // Whatever the box holds is stored, also "" or a folder that does not exist.
 void SettingsWindow::storeStartupFolder()
 {
-    Settings::saveSetting(Settings::ProgramName, Section, StartPathKey, startupFolderBox->text());
+    Settings::saveSetting(Settings::ProgramName, Section, StartPathKey, m_startupFolderBox->text());
     close();
 }

@@ -17,7 +17,7 @@ public:
     explicit SettingsWindow(QWidget *parent = nullptr);
 
     // "Include subfolders": the main window sets it at start and reads it for the start folder.
-    QCheckBox *includeSubfoldersBox() const { return includeSubfoldersBox_; }
+    QCheckBox *includeSubfoldersBox() const { return m_includeSubfoldersBox; }
 
 private:
     void restoreSettings();
@@ -25,10 +25,10 @@ private:
     void browseForStartupFolder();
     void storeStartupFolder();
 
-    QGroupBox *startupFolderFrame = nullptr;
-    QLineEdit *startupFolderBox = nullptr;
-    StyledButton *browseButton = nullptr;
-    QCheckBox *includeSubfoldersBox_ = nullptr;
-    SchemeButton *okButton = nullptr;
-    SchemeButton *cancelButton = nullptr;
+    QGroupBox *m_startupFolderFrame = nullptr;
+    QLineEdit *m_startupFolderBox = nullptr;
+    StyledButton *m_browseButton = nullptr;
+    QCheckBox *m_includeSubfoldersBox = nullptr;
+    SchemeButton *m_okButton = nullptr;
+    SchemeButton *m_cancelButton = nullptr;
 };

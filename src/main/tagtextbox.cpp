@@ -32,7 +32,7 @@ TagTextBox::TagTextBox(QWidget *parent) : QPlainTextEdit(parent)
     // A tab character would go into the tag unseen: Tab goes on to the next control, Shift+Tab back.
     setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (!undoing_) lastEditUndone_ = false;
+        if (!m_undoing) m_lastEditUndone = false;
     });
 }
 
@@ -41,27 +41,27 @@ QString TagTextBox::text() const
     // The raw text keeps what toPlainText() would change (no-break spaces); both of Qt's separators are
     // line breaks to the user.
     QString shown = shownForm(document()->toRawText());
-    if (shown == shownForm(textAsSet_)) return textAsSet_;
-    return shown.replace(QLatin1Char('\n'), lineBreak_);
+    if (shown == shownForm(m_textAsSet)) return m_textAsSet;
+    return shown.replace(QLatin1Char('\n'), m_lineBreak);
 }
 
 void TagTextBox::setText(const QString &text)
 {
-    textAsSet_ = text;
-    lineBreak_ = lineBreakOf(text);
+    m_textAsSet = text;
+    m_lineBreak = lineBreakOf(text);
     setPlainText(shownForm(text));
 }
 
 void TagTextBox::undoLastEdit()
 {
-    const bool redoing = lastEditUndone_ && document()->isRedoAvailable();
-    undoing_ = true;
+    const bool redoing = m_lastEditUndone && document()->isRedoAvailable();
+    m_undoing = true;
     if (redoing)
         redo();
     else
         undo();
-    undoing_ = false;
-    lastEditUndone_ = !redoing;
+    m_undoing = false;
+    m_lastEditUndone = !redoing;
 }
 
 void TagTextBox::contextMenuEvent(QContextMenuEvent *event)
@@ -73,7 +73,7 @@ void TagTextBox::contextMenuEvent(QContextMenuEvent *event)
         } else if (action->objectName() == QLatin1String("edit-undo")) {
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             action->setEnabled(document()->isUndoAvailable() ||
-                               (lastEditUndone_ && document()->isRedoAvailable()));
+                               (m_lastEditUndone && document()->isRedoAvailable()));
             connect(action, &QAction::triggered, this, &TagTextBox::undoLastEdit);
         }
     }

@@ -24,8 +24,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QString textAsSet_;
-    QString lineBreak_ = QStringLiteral("\r\n");
-    bool lastEditUndone_ = false;
-    bool undoing_ = false;
+    QString m_textAsSet;
+    QString m_lineBreak = QStringLiteral("\r\n");
+    bool m_lastEditUndone = false;
+    bool m_undoing = false;
 };

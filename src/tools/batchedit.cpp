@@ -23,29 +23,29 @@ bool Run::writeNext(int tag, const QString &text)
     if (atEnd()) return false;
     bool written;
     {
-        const FolderSyncs::Scope batch(folderSyncs_);
+        const FolderSyncs::Scope batch(m_folderSyncs);
         // A tag or text changed during the run applies from this file on.
-        if (tag != tag_ || text != text_) {
-            writes_.discard();
-            tag_ = tag;
-            text_ = text;
-            begun_ = next_;
+        if (tag != m_tag || text != m_text) {
+            m_writes.discard();
+            m_tag = tag;
+            m_text = text;
+            m_begun = m_next;
         }
-        while (begun_ < files_.size() && writes_.begin(files_.at(begun_), tag, text))
-            ++begun_;
-        const ImageFile::TagWriteResult result = writes_.finishOldest();
+        while (m_begun < m_files.size() && m_writes.begin(m_files.at(m_begun), tag, text))
+            ++m_begun;
+        const ImageFile::TagWriteResult result = m_writes.finishOldest();
         const bool passedOver = result.failure == ImageFile::TagWriteFailure::ForeignLink;
-        foreignLinks_ += passedOver ? 1 : 0;
+        m_foreignLinks += passedOver ? 1 : 0;
         written = result || passedOver;
-        failure_ = passedOver ? ImageFile::TagWriteFailure::None : result.failure;
+        m_failure = passedOver ? ImageFile::TagWriteFailure::None : result.failure;
     }
     if (written)
-        ++next_;
+        ++m_next;
     else
-        failed_ = true;
+        m_failed = true;
     if (atEnd()) {
-        writes_.discard();
-        folderSyncs_.flush();
+        m_writes.discard();
+        m_folderSyncs.flush();
     }
     return written;
 }

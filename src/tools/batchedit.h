@@ -23,36 +23,36 @@ QString foreignLinksNote(qsizetype count);
 class Run
 {
 public:
-    explicit Run(QStringList files) : files_(std::move(files)) {}
+    explicit Run(QStringList files) : m_files(std::move(files)) {}
 
-    qsizetype count() const { return files_.size(); }
+    qsizetype count() const { return m_files.size(); }
     // The index of the file the next write takes.
-    qsizetype next() const { return next_; }
-    const QString &nextPath() const { return files_.at(next_); }
-    bool atEnd() const { return next_ >= files_.size() || failed_; }
-    bool failed() const { return failed_; }
+    qsizetype next() const { return m_next; }
+    const QString &nextPath() const { return m_files.at(m_next); }
+    bool atEnd() const { return m_next >= m_files.size() || m_failed; }
+    bool failed() const { return m_failed; }
     // Why the file that ended the run was not written; None while no file failed.
-    ImageFile::TagWriteFailure failure() const { return failure_; }
+    ImageFile::TagWriteFailure failure() const { return m_failure; }
     // The files passed over so far because they are reached through a symlink that another user made.
-    qsizetype foreignLinks() const { return foreignLinks_; }
+    qsizetype foreignLinks() const { return m_foreignLinks; }
 
     // Writes text into the tag of the next file and moves on; false when the file could not be written,
     // which ends the run. A file reached through another user's link is passed over, not written.
     bool writeNext(int tag, const QString &text);
 
 private:
-    QStringList files_;
-    qsizetype next_ = 0;
-    bool failed_ = false;
-    ImageFile::TagWriteFailure failure_ = ImageFile::TagWriteFailure::None;
-    qsizetype foreignLinks_ = 0;
+    QStringList m_files;
+    qsizetype m_next = 0;
+    bool m_failed = false;
+    ImageFile::TagWriteFailure m_failure = ImageFile::TagWriteFailure::None;
+    qsizetype m_foreignLinks = 0;
     // Each file's data is synced as it is written, its folder once when the run ends.
-    FolderSyncs folderSyncs_;
-    // The writes begun ahead, of files next_ to begun_ - 1, with the tag and text they write.
-    ImageFile::TagWrites writes_;
-    qsizetype begun_ = 0;
-    int tag_ = 0;
-    QString text_;
+    FolderSyncs m_folderSyncs;
+    // The writes begun ahead, of files m_next to m_begun - 1, with the tag and text they write.
+    ImageFile::TagWrites m_writes;
+    qsizetype m_begun = 0;
+    int m_tag = 0;
+    QString m_text;
 };
 
 } // namespace BatchEdit

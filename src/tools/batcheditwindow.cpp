@@ -55,124 +55,125 @@ BatchEditWindow::BatchEditWindow(QWidget *parent) : BatchWindow(parent)
     setWindowTitle(QStringLiteral("Batch Edit"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
 
-    folderBox = placed(new QLineEdit(this), QStringLiteral("folderBox"), 120, 142, 4980, 330);
-    folderBox->setAccessibleName(QStringLiteral("Folder"));
-    browseButton =
+    m_folderBox = placed(new QLineEdit(this), QStringLiteral("folderBox"), 120, 142, 4980, 330);
+    m_folderBox->setAccessibleName(QStringLiteral("Folder"));
+    m_browseButton =
         addButton(this, QStringLiteral("browseButton"), QStringLiteral("Browse"), 5205, 120, 1275, 375);
-    tagText = placed(new TagTextBox(this), QStringLiteral("tagText"), 120, 600, 6360, 1380);
-    tagText->setAccessibleName(QStringLiteral("Tag text"));
-    includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
-                                  QStringLiteral("includeSubfoldersBox"), 120, 2070, 3000, 300);
-    optionsFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("optionsFrame"), 120,
-                          2430, 6360, 720);
-    tagSelector = new TagSelector(optionsFrame, QStringLiteral("tagOption"));
+    m_tagText = placed(new TagTextBox(this), QStringLiteral("tagText"), 120, 600, 6360, 1380);
+    m_tagText->setAccessibleName(QStringLiteral("Tag text"));
+    m_includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
+                                    QStringLiteral("includeSubfoldersBox"), 120, 2070, 3000, 300);
+    m_optionsFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("optionsFrame"),
+                            120, 2430, 6360, 720);
+    m_tagSelector = new TagSelector(m_optionsFrame, QStringLiteral("tagOption"));
     int left = FirstTagOptionLeft;
     for (int i = 0; i < ImageFile::TagCount; ++i) {
         const int width = tagOptionWidth(ImageFile::TagTable[i].number);
-        TwipsGeometry::place(tagSelector->options()[size_t(i)], left, 330, width, 285);
+        TwipsGeometry::place(m_tagSelector->options()[size_t(i)], left, 330, width, 285);
         left += width + TagOptionGap;
     }
-    tagSelector->choose(ImageFile::XPComment);
+    m_tagSelector->choose(ImageFile::XPComment);
 
-    progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 3300, 6360, 300);
-    progressBar->setAccessibleName(QStringLiteral("Progress"));
-    BatchProgress::restore(progressBar);
-    fileCountLabel = placed(new QLabel(this), QStringLiteral("fileCountLabel"), 120, 3720, 2400, 255);
-    percentLabel = placed(new QLabel(QStringLiteral("percent"), this), QStringLiteral("percentLabel"), 5280,
-                          3720, 1200, 255);
-    percentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 3300, 6360, 300);
+    m_progressBar->setAccessibleName(QStringLiteral("Progress"));
+    BatchProgress::restore(m_progressBar);
+    m_fileCountLabel = placed(new QLabel(this), QStringLiteral("fileCountLabel"), 120, 3720, 2400, 255);
+    m_percentLabel = placed(new QLabel(QStringLiteral("percent"), this), QStringLiteral("percentLabel"), 5280,
+                            3720, 1200, 255);
+    m_percentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Neither says anything before the first run.
-    fileCountLabel->hide();
-    percentLabel->hide();
+    m_fileCountLabel->hide();
+    m_percentLabel->hide();
 
-    startButton =
+    m_startButton =
         addButton(this, QStringLiteral("startButton"), QStringLiteral("Start"), 2565, 4260, 1275, 375);
-    stopButton = addButton(this, QStringLiteral("stopButton"), QStringLiteral("Stop"), 3885, 4260, 1275, 375);
-    stopButton->setEnabled(false);
-    cancelButton =
+    m_stopButton =
+        addButton(this, QStringLiteral("stopButton"), QStringLiteral("Stop"), 3885, 4260, 1275, 375);
+    m_stopButton->setEnabled(false);
+    m_cancelButton =
         addButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 5205, 4260, 1275, 375);
 
-    connect(browseButton, &StyledButton::Click, this, &BatchEditWindow::browseForFolder);
-    connect(startButton, &StyledButton::Click, this, &BatchEditWindow::startRun);
-    connect(stopButton, &StyledButton::Click, this, &BatchEditWindow::requestStop);
-    connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
+    connect(m_browseButton, &StyledButton::Click, this, &BatchEditWindow::browseForFolder);
+    connect(m_startButton, &StyledButton::Click, this, &BatchEditWindow::startRun);
+    connect(m_stopButton, &StyledButton::Click, this, &BatchEditWindow::requestStop);
+    connect(m_cancelButton, &StyledButton::Click, this, &QWidget::close);
 }
 
 BatchEditWindow::~BatchEditWindow() = default;
 
 void BatchEditWindow::abandonRun()
 {
-    run.reset();
+    m_run.reset();
 }
 
 void BatchEditWindow::browseForFolder()
 {
-    if (const std::optional<QString> folder = FolderPickers::browseForFolder()) folderBox->setText(*folder);
+    if (const std::optional<QString> folder = FolderPickers::browseForFolder()) m_folderBox->setText(*folder);
 }
 
 void BatchEditWindow::setRunning(bool running)
 {
-    stopButton->setEnabled(running);
-    cancelButton->setEnabled(!running);
-    startButton->setEnabled(!running);
+    m_stopButton->setEnabled(running);
+    m_cancelButton->setEnabled(!running);
+    m_startButton->setEnabled(!running);
 }
 
 void BatchEditWindow::startRun()
 {
-    run.reset();
-    const QString folder = folderBox->text();
+    m_run.reset();
+    const QString folder = m_folderBox->text();
     if (!QFileInfo(folder).isDir()) {
         MsgBox::show(QStringLiteral("Invalid path. Please try again."), MsgBox::Information,
                      QStringLiteral("Error"), this);
         return;
     }
-    const int subfolders = CheckBoxValue::value(includeSubfoldersBox);
+    const int subfolders = CheckBoxValue::value(m_includeSubfoldersBox);
     const QStringList files = BatchEdit::listFiles(folder, subfolders);
-    unreadableNames = FolderScan::filesWithUnreadableNames(folder, subfolders == 1);
+    m_unreadableNames = FolderScan::filesWithUnreadableNames(folder, subfolders == 1);
     if (files.isEmpty()) {
-        BatchProgress::reset(progressBar);
-        fileCountLabel->hide();
+        BatchProgress::reset(m_progressBar);
+        m_fileCountLabel->hide();
         MsgBox::show(QStringLiteral("No JPEG files found."), MsgBox::Information, Settings::ApplicationTitle,
                      this);
-        UnreadableNames::say(unreadableNames, this);
+        UnreadableNames::say(m_unreadableNames, this);
         return;
     }
-    fileCountLabel->setText(BatchProgress::countText(files.size()));
-    fileCountLabel->show();
-    progressBar->setMax(qint32(files.size()));
+    m_fileCountLabel->setText(BatchProgress::countText(files.size()));
+    m_fileCountLabel->show();
+    m_progressBar->setMax(qint32(files.size()));
     startPolling();
-    run = std::make_unique<BatchEdit::Run>(files);
+    m_run = std::make_unique<BatchEdit::Run>(files);
     writeNextFile();
 }
 
 // One file of the run; the next one follows once the events that came meanwhile (Stop) have run.
 void BatchEditWindow::writeNextFile()
 {
-    if (!run || run->atEnd()) return;
+    if (!m_run || m_run->atEnd()) return;
     setRunning(true);
     if (!goesOn(QStringLiteral("Batch Editing..."))) {
         endStopped();
         return;
     }
-    const qsizetype index = run->next();
-    BatchProgress::showFileDone(progressBar, index);
-    percentLabel->setText(BatchProgress::percentText(index, run->count()));
-    percentLabel->show();
+    const qsizetype index = m_run->next();
+    BatchProgress::showFileDone(m_progressBar, index);
+    m_percentLabel->setText(BatchProgress::percentText(index, m_run->count()));
+    m_percentLabel->show();
     // A file that cannot be written ends the run there: the window says which file and why, and how far
     // the run got, and can be used again.
     // The tag is read for every file: a change during the run applies to the files after it.
-    if (!run->writeNext(tagSelector->chosenTag(), tagText->text())) {
-        reportFailure(run->nextPath(), run->failure(), index - run->foreignLinks(), run->count());
+    if (!m_run->writeNext(m_tagSelector->chosenTag(), m_tagText->text())) {
+        reportFailure(m_run->nextPath(), m_run->failure(), index - m_run->foreignLinks(), m_run->count());
         return;
     }
-    if (run->atEnd()) {
-        const qsizetype foreignLinks = run->foreignLinks();
-        run.reset();
+    if (m_run->atEnd()) {
+        const qsizetype foreignLinks = m_run->foreignLinks();
+        m_run.reset();
         setRunning(false);
         if (foreignLinks > 0)
             MsgBox::show(BatchEdit::foreignLinksNote(foreignLinks), MsgBox::OkOnly | MsgBox::Information,
                          Settings::ApplicationTitle, this);
-        UnreadableNames::say(unreadableNames, this);
+        UnreadableNames::say(m_unreadableNames, this);
         return;
     }
     QTimer::singleShot(0, this, &BatchEditWindow::writeNextFile);
@@ -181,7 +182,7 @@ void BatchEditWindow::writeNextFile()
 void BatchEditWindow::reportFailure(QString path, ImageFile::TagWriteFailure failure, qsizetype written,
                                     qsizetype count)
 {
-    run.reset();
+    m_run.reset();
     setRunning(false);
     MsgBox::show(QStringLiteral(" The tag could not be written into \"%1\": %2. %3 of %4 files written; "
                                 "the others keep their tags.")
@@ -193,8 +194,8 @@ void BatchEditWindow::reportFailure(QString path, ImageFile::TagWriteFailure fai
 
 void BatchEditWindow::endStopped()
 {
-    run.reset();
-    BatchProgress::reset(progressBar);
-    fileCountLabel->hide();
+    m_run.reset();
+    BatchProgress::reset(m_progressBar);
+    m_fileCountLabel->hide();
     setRunning(false);
 }

@@ -38,19 +38,19 @@ private:
     void reportFailure(QString path, ImageFile::TagWriteFailure failure, qsizetype written, qsizetype count);
     void setRunning(bool running);
 
-    QLineEdit *folderBox = nullptr;
-    StyledButton *browseButton = nullptr;
-    TagTextBox *tagText = nullptr;
-    QCheckBox *includeSubfoldersBox = nullptr;
-    QGroupBox *optionsFrame = nullptr;
-    TagSelector *tagSelector = nullptr;
-    StyledButton *startButton = nullptr;
-    StyledButton *stopButton = nullptr;
-    StyledButton *cancelButton = nullptr;
-    StyledProgressBar *progressBar = nullptr;
-    QLabel *fileCountLabel = nullptr;
-    QLabel *percentLabel = nullptr;
+    QLineEdit *m_folderBox = nullptr;
+    StyledButton *m_browseButton = nullptr;
+    TagTextBox *m_tagText = nullptr;
+    QCheckBox *m_includeSubfoldersBox = nullptr;
+    QGroupBox *m_optionsFrame = nullptr;
+    TagSelector *m_tagSelector = nullptr;
+    StyledButton *m_startButton = nullptr;
+    StyledButton *m_stopButton = nullptr;
+    StyledButton *m_cancelButton = nullptr;
+    StyledProgressBar *m_progressBar = nullptr;
+    QLabel *m_fileCountLabel = nullptr;
+    QLabel *m_percentLabel = nullptr;
 
-    std::unique_ptr<BatchEdit::Run> run;
-    int unreadableNames = 0; // files of the run's folder left out for their names
+    std::unique_ptr<BatchEdit::Run> m_run;
+    int m_unreadableNames = 0; // files of the run's folder left out for their names
 };

@@ -77,15 +77,15 @@ QByteArray scaledContent(const QString &path, QSize size, ImageScale::DecodingRu
 } // namespace
 
 Run::Run(QStringList files, QString destination, QSize size, int threads, ImageScale::DecodingRule decodeAt)
-    : files_(std::move(files)), destination_(std::move(destination))
+    : m_files(std::move(files)), m_destination(std::move(destination))
 {
-    for (const QString &path : std::as_const(files_))
-        sourceTargets_.append(QFileInfo(path).canonicalFilePath());
-    std::sort(sourceTargets_.begin(), sourceTargets_.end());
+    for (const QString &path : std::as_const(m_files))
+        m_sourceTargets.append(QFileInfo(path).canonicalFilePath());
+    std::sort(m_sourceTargets.begin(), m_sourceTargets.end());
     if (threads <= 0) threads = std::max(1, QThread::idealThreadCount());
-    pipeline_ = std::make_unique<LookAhead<QByteArray>>(
-        files_.size(),
-        [files = files_, size, decodeAt](qsizetype i) { return scaledContent(files.at(i), size, decodeAt); },
+    m_pipeline = std::make_unique<LookAhead<QByteArray>>(
+        m_files.size(),
+        [files = m_files, size, decodeAt](qsizetype i) { return scaledContent(files.at(i), size, decodeAt); },
         threads);
 }
 
@@ -95,40 +95,40 @@ FileOutcome Run::writeNext(bool keepExisting)
 {
     if (atEnd()) return FileOutcome::Failed;
     FileOutcome outcome = FileOutcome::Failed;
-    failure_ = write(pipeline_->take(next_), keepExisting, outcome);
+    m_failure = write(m_pipeline->take(m_next), keepExisting, outcome);
     if (outcome == FileOutcome::Failed)
-        failed_ = true;
+        m_failed = true;
     else
-        ++next_;
+        ++m_next;
     return outcome;
 }
 
 Run::Failure Run::write(const QByteArray &content, bool keepExisting, FileOutcome &outcome)
 {
-    const QString target = destinationPath(destination_, files_.at(next_));
+    const QString target = destinationPath(m_destination, m_files.at(m_next));
     outcome = FileOutcome::Failed;
-    if (written_.contains(target)) {
-        ++namesTaken_;
+    if (m_written.contains(target)) {
+        ++m_namesTaken;
         outcome = FileOutcome::NameTaken;
         return Failure::None;
     }
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink()) {
         if (keepExisting) {
-            ++kept_;
+            ++m_kept;
             outcome = FileOutcome::Skipped;
             return Failure::None;
         }
         // The destination may be the source folder: a source is never replaced. A symlink there is a name
         // like any other, replaced by the new picture and never followed.
-        if (!existing.isSymLink() &&
-            std::binary_search(sourceTargets_.cbegin(), sourceTargets_.cend(), existing.canonicalFilePath()))
+        if (!existing.isSymLink() && std::binary_search(m_sourceTargets.cbegin(), m_sourceTargets.cend(),
+                                                        existing.canonicalFilePath()))
             return Failure::DestinationIsSource;
     }
     if (content.isEmpty()) return Failure::Source;
-    const FolderSyncs::Scope batch(folderSyncs_);
+    const FolderSyncs::Scope batch(m_folderSyncs);
     if (!writeEntryAtomically(target, content)) return Failure::NotWritten;
-    written_.insert(target);
+    m_written.insert(target);
     outcome = FileOutcome::Written;
     return Failure::None;
 }
@@ -136,22 +136,22 @@ Run::Failure Run::write(const QByteArray &content, bool keepExisting, FileOutcom
 QString Run::failureMessage() const
 {
     const QString &source = nextPath();
-    const QString target = destinationPath(destination_, source);
-    switch (failure_) {
+    const QString target = destinationPath(m_destination, source);
+    switch (m_failure) {
     case Failure::DestinationIsSource:
-        if (QFileInfo(destination_).canonicalFilePath() == QFileInfo(source).canonicalPath())
+        if (QFileInfo(m_destination).canonicalFilePath() == QFileInfo(source).canonicalPath())
             return QStringLiteral(" The destination folder \"%1\" is the folder of the pictures to resize: "
                                   "choose another destination folder.")
-                .arg(destination_);
+                .arg(m_destination);
         return QStringLiteral(" The destination folder \"%1\" holds \"%2\", one of the pictures to resize: "
                               "choose another destination folder.")
-            .arg(destination_, target);
+            .arg(m_destination, target);
     case Failure::NotWritten:
-        switch (folderAccess(destination_)) {
+        switch (folderAccess(m_destination)) {
         case FolderAccess::CannotOpen:
-            return QStringLiteral(" The destination folder \"%1\" cannot be opened.").arg(destination_);
+            return QStringLiteral(" The destination folder \"%1\" cannot be opened.").arg(m_destination);
         case FolderAccess::CannotWrite:
-            return QStringLiteral(" The destination folder \"%1\" cannot be written.").arg(destination_);
+            return QStringLiteral(" The destination folder \"%1\" cannot be written.").arg(m_destination);
         case FolderAccess::Writable:
             break;
         }

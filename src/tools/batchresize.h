@@ -56,15 +56,15 @@ public:
     Run(const Run &) = delete;
     Run &operator=(const Run &) = delete;
 
-    qsizetype count() const { return files_.size(); }
-    qsizetype next() const { return next_; }
-    const QString &nextPath() const { return files_.at(next_); }
-    bool atEnd() const { return next_ >= files_.size() || failed_; }
-    bool failed() const { return failed_; }
+    qsizetype count() const { return m_files.size(); }
+    qsizetype next() const { return m_next; }
+    const QString &nextPath() const { return m_files.at(m_next); }
+    bool atEnd() const { return m_next >= m_files.size() || m_failed; }
+    bool failed() const { return m_failed; }
     // How many pictures the run left out so far because an earlier one was written under their name.
-    qsizetype namesTaken() const { return namesTaken_; }
+    qsizetype namesTaken() const { return m_namesTaken; }
     // How many it left out because a file of their name was kept.
-    qsizetype kept() const { return kept_; }
+    qsizetype kept() const { return m_kept; }
     // Once a file failed: what went wrong, the source picture named where it could not be resized, the
     // destination where that is what is wrong.
     QString failureMessage() const;
@@ -78,17 +78,17 @@ private:
     enum class Failure { None, Source, DestinationIsSource, NotWritten };
     Failure write(const QByteArray &content, bool keepExisting, FileOutcome &outcome);
 
-    QStringList files_;
-    QString destination_;
-    QStringList sourceTargets_; // the sources' canonical paths, sorted: never a destination
-    std::unique_ptr<LookAhead<QByteArray>> pipeline_;
-    FolderSyncs folderSyncs_{FolderSyncs::Timing::AtOnce}; // one look for left temporaries a run
-    QSet<QString> written_;                                // the destinations this run wrote
-    qsizetype namesTaken_ = 0;
-    qsizetype kept_ = 0;
-    qsizetype next_ = 0;
-    bool failed_ = false;
-    Failure failure_ = Failure::None;
+    QStringList m_files;
+    QString m_destination;
+    QStringList m_sourceTargets; // the sources' canonical paths, sorted: never a destination
+    std::unique_ptr<LookAhead<QByteArray>> m_pipeline;
+    FolderSyncs m_folderSyncs{FolderSyncs::Timing::AtOnce}; // one look for left temporaries a run
+    QSet<QString> m_written;                                // the destinations this run wrote
+    qsizetype m_namesTaken = 0;
+    qsizetype m_kept = 0;
+    qsizetype m_next = 0;
+    bool m_failed = false;
+    Failure m_failure = Failure::None;
 };
 
 } // namespace BatchResize

@@ -66,250 +66,251 @@ void storeOption(const QCheckBox *box, const QString &section, const QString &ke
 } // namespace
 
 BatchResizeWindow::BatchResizeWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
-    : BatchWindow(parent), shared_(std::move(shared))
+    : BatchWindow(parent), m_shared(std::move(shared))
 {
     setWindowTitle(QStringLiteral("Batch Resize"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
     createControls();
 
-    ResizePanel::connectBoxes(sizePanel(), this, [this] { return shared_->pictureSize(); });
-    connect(keepAspectBox, &QCheckBox::clicked, this,
-            [this] { storeOption(keepAspectBox, AspectSection, AspectKey); });
-    connect(includeSubfoldersBox, &QCheckBox::clicked, this,
-            [this] { storeOption(includeSubfoldersBox, SubfolderSection, SubfolderKey); });
-    connect(sourceButton, &StyledButton::Click, this, &BatchResizeWindow::browseForSource);
-    connect(destinationButton, &StyledButton::Click, this, &BatchResizeWindow::browseForDestination);
+    ResizePanel::connectBoxes(sizePanel(), this, [this] { return m_shared->pictureSize(); });
+    connect(m_keepAspectBox, &QCheckBox::clicked, this,
+            [this] { storeOption(m_keepAspectBox, AspectSection, AspectKey); });
+    connect(m_includeSubfoldersBox, &QCheckBox::clicked, this,
+            [this] { storeOption(m_includeSubfoldersBox, SubfolderSection, SubfolderKey); });
+    connect(m_sourceButton, &StyledButton::Click, this, &BatchResizeWindow::browseForSource);
+    connect(m_destinationButton, &StyledButton::Click, this, &BatchResizeWindow::browseForDestination);
     // A click, the keyboard or an assistive tool: whatever selects an entry shows it.
-    connect(sourceList, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem *> selected = sourceList->selectedItems();
-        showEntry(selected.isEmpty() ? -1 : sourceList->row(selected.first()));
+    connect(m_sourceList, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> selected = m_sourceList->selectedItems();
+        showEntry(selected.isEmpty() ? -1 : m_sourceList->row(selected.first()));
     });
-    connect(resizeButton, &StyledButton::Click, this, &BatchResizeWindow::startRun);
-    connect(stopButton, &StyledButton::Click, this, &BatchResizeWindow::requestStop);
-    connect(cancelButton, &StyledButton::Click, this, &QWidget::close);
+    connect(m_resizeButton, &StyledButton::Click, this, &BatchResizeWindow::startRun);
+    connect(m_stopButton, &StyledButton::Click, this, &BatchResizeWindow::requestStop);
+    connect(m_cancelButton, &StyledButton::Click, this, &QWidget::close);
 
     pickQuickSize(FullSizeItem);
     restoreSettings();
-    stopButton->setEnabled(false);
-    widthBox->clear();
-    heightBox->clear();
+    m_stopButton->setEnabled(false);
+    m_widthBox->clear();
+    m_heightBox->clear();
 }
 
 BatchResizeWindow::~BatchResizeWindow() = default;
 
 void BatchResizeWindow::createControls()
 {
-    sourceBox = placed(new QLineEdit(this), QStringLiteral("sourceBox"), 120, 142, 3360, 330);
-    sourceBox->setAccessibleName(QStringLiteral("Source"));
-    sourceButton =
+    m_sourceBox = placed(new QLineEdit(this), QStringLiteral("sourceBox"), 120, 142, 3360, 330);
+    m_sourceBox->setAccessibleName(QStringLiteral("Source"));
+    m_sourceButton =
         addButton(this, QStringLiteral("sourceButton"), QStringLiteral("Source"), 3585, 120, 1275, 375);
-    destinationBox = placed(new QLineEdit(this), QStringLiteral("destinationBox"), 120, 622, 3360, 330);
-    destinationBox->setAccessibleName(QStringLiteral("Destination"));
-    destinationButton = addButton(this, QStringLiteral("destinationButton"), QStringLiteral("Destination"),
-                                  3585, 600, 1275, 375);
-    includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
-                                  QStringLiteral("includeSubfoldersBox"), 120, 1110, 3000, 300);
-    keepExistingBox = placed(new QCheckBox(QStringLiteral("Do not overwrite files"), this),
-                             QStringLiteral("keepExistingBox"), 120, 1440, 3000, 300);
+    m_destinationBox = placed(new QLineEdit(this), QStringLiteral("destinationBox"), 120, 622, 3360, 330);
+    m_destinationBox->setAccessibleName(QStringLiteral("Destination"));
+    m_destinationButton = addButton(this, QStringLiteral("destinationButton"), QStringLiteral("Destination"),
+                                    3585, 600, 1275, 375);
+    m_includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), this),
+                                    QStringLiteral("includeSubfoldersBox"), 120, 1110, 3000, 300);
+    m_keepExistingBox = placed(new QCheckBox(QStringLiteral("Do not overwrite files"), this),
+                               QStringLiteral("keepExistingBox"), 120, 1440, 3000, 300);
 
-    sizeFrame = placed(new QGroupBox(QStringLiteral("New size"), this), QStringLiteral("sizeFrame"), 120,
-                       1860, 4740, 1980);
+    m_sizeFrame = placed(new QGroupBox(QStringLiteral("New size"), this), QStringLiteral("sizeFrame"), 120,
+                         1860, 4740, 1980);
     QLabel *quickSizeLabel =
-        addLabel(sizeFrame, QStringLiteral("quickSizeLabel"), QStringLiteral("Quick size"), 240, 420, 1200);
-    quickSizeBox = placed(new QComboBox(sizeFrame), QStringLiteral("quickSizeBox"), 1500, 375, 1335, 345);
-    quickSizeBox->setEditable(true);
-    quickSizeBox->setInsertPolicy(QComboBox::NoInsert);
-    quickSizeBox->addItems({"10%", "25%", "50%", "75%", "100%"});
+        addLabel(m_sizeFrame, QStringLiteral("quickSizeLabel"), QStringLiteral("Quick size"), 240, 420, 1200);
+    m_quickSizeBox = placed(new QComboBox(m_sizeFrame), QStringLiteral("quickSizeBox"), 1500, 375, 1335, 345);
+    m_quickSizeBox->setEditable(true);
+    m_quickSizeBox->setInsertPolicy(QComboBox::NoInsert);
+    m_quickSizeBox->addItems({"10%", "25%", "50%", "75%", "100%"});
     QLabel *widthLabel =
-        addLabel(sizeFrame, QStringLiteral("widthLabel"), QStringLiteral("Width"), 240, 870, 1200);
-    widthBox = placed(new QLineEdit(sizeFrame), QStringLiteral("widthBox"), 1500, 825, 1335, 345);
-    addLabel(sizeFrame, QStringLiteral("widthUnitsLabel"), QStringLiteral("pixels"), 2955, 870, 900);
+        addLabel(m_sizeFrame, QStringLiteral("widthLabel"), QStringLiteral("Width"), 240, 870, 1200);
+    m_widthBox = placed(new QLineEdit(m_sizeFrame), QStringLiteral("widthBox"), 1500, 825, 1335, 345);
+    addLabel(m_sizeFrame, QStringLiteral("widthUnitsLabel"), QStringLiteral("pixels"), 2955, 870, 900);
     QLabel *heightLabel =
-        addLabel(sizeFrame, QStringLiteral("heightLabel"), QStringLiteral("Height"), 240, 1320, 1200);
-    heightBox = placed(new QLineEdit(sizeFrame), QStringLiteral("heightBox"), 1500, 1275, 1335, 345);
-    addLabel(sizeFrame, QStringLiteral("heightUnitsLabel"), QStringLiteral("pixels"), 2955, 1320, 900);
-    keepAspectBox = placed(new QCheckBox(QStringLiteral("&Maintain aspect ratio"), sizeFrame),
-                           QStringLiteral("keepAspectBox"), 240, 1650, 3000, 285);
+        addLabel(m_sizeFrame, QStringLiteral("heightLabel"), QStringLiteral("Height"), 240, 1320, 1200);
+    m_heightBox = placed(new QLineEdit(m_sizeFrame), QStringLiteral("heightBox"), 1500, 1275, 1335, 345);
+    addLabel(m_sizeFrame, QStringLiteral("heightUnitsLabel"), QStringLiteral("pixels"), 2955, 1320, 900);
+    m_keepAspectBox = placed(new QCheckBox(QStringLiteral("&Maintain aspect ratio"), m_sizeFrame),
+                             QStringLiteral("keepAspectBox"), 240, 1650, 3000, 285);
     ResizePanel::nameByLabels(sizePanel(), quickSizeLabel, widthLabel, heightLabel);
 
-    fileCountLabel = addLabel(this, QStringLiteral("fileCountLabel"), QString(), 120, 3990, 2400);
-    percentLabel = addLabel(this, QStringLiteral("percentLabel"), QString(), 3660, 3990, 1200);
-    percentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_fileCountLabel = addLabel(this, QStringLiteral("fileCountLabel"), QString(), 120, 3990, 2400);
+    m_percentLabel = addLabel(this, QStringLiteral("percentLabel"), QString(), 3660, 3990, 1200);
+    m_percentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // An empty label shows nothing and is nothing for a screen reader to read out: each stays hidden until it
     // first says something.
-    fileCountLabel->hide();
-    percentLabel->hide();
-    progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 4320, 4740, 300);
-    progressBar->setAccessibleName(QStringLiteral("Progress"));
-    BatchProgress::restore(progressBar);
-    progressBar->hide();
+    m_fileCountLabel->hide();
+    m_percentLabel->hide();
+    m_progressBar = placed(new StyledProgressBar(this), QStringLiteral("progressBar"), 120, 4320, 4740, 300);
+    m_progressBar->setAccessibleName(QStringLiteral("Progress"));
+    BatchProgress::restore(m_progressBar);
+    m_progressBar->hide();
 
-    sourceList = placed(new QListWidget(this), QStringLiteral("sourceList"), 5040, 120, 4200, 2160);
-    sourceList->setAccessibleName(QStringLiteral("Files"));
+    m_sourceList = placed(new QListWidget(this), QStringLiteral("sourceList"), 5040, 120, 4200, 2160);
+    m_sourceList->setAccessibleName(QStringLiteral("Files"));
     // A camera's paths are longer than the list is wide: each shows its start and its file name, and whole
     // as a tip.
-    sourceList->setTextElideMode(Qt::ElideMiddle);
-    sourceList->setItemDelegate(new ListWideEntries(sourceList));
-    sourceList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    previewBox = placed(new PictureBox(this), QStringLiteral("previewBox"), 5040, 2400, 4200, 2820);
-    previewBox->setAccessibleName(QStringLiteral("Preview"));
+    m_sourceList->setTextElideMode(Qt::ElideMiddle);
+    m_sourceList->setItemDelegate(new ListWideEntries(m_sourceList));
+    m_sourceList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_previewBox = placed(new PictureBox(this), QStringLiteral("previewBox"), 5040, 2400, 4200, 2820);
+    m_previewBox->setAccessibleName(QStringLiteral("Preview"));
 
-    resizeButton =
+    m_resizeButton =
         addButton(this, QStringLiteral("resizeButton"), QStringLiteral("Resize"), 5325, 5460, 1275, 375);
-    stopButton = addButton(this, QStringLiteral("stopButton"), QStringLiteral("Stop"), 6645, 5460, 1275, 375);
-    cancelButton =
+    m_stopButton =
+        addButton(this, QStringLiteral("stopButton"), QStringLiteral("Stop"), 6645, 5460, 1275, 375);
+    m_cancelButton =
         addButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 7965, 5460, 1275, 375);
 }
 
 ResizePanel::Controls BatchResizeWindow::sizePanel() const
 {
-    return {quickSizeBox, widthBox, heightBox, keepAspectBox};
+    return {m_quickSizeBox, m_widthBox, m_heightBox, m_keepAspectBox};
 }
 
 void BatchResizeWindow::restoreSettings()
 {
-    CheckBoxValue::setValue(keepAspectBox,
+    CheckBoxValue::setValue(m_keepAspectBox,
                             Settings::getSetting(Settings::ProgramName, AspectSection, AspectKey));
-    CheckBoxValue::setValue(includeSubfoldersBox,
+    CheckBoxValue::setValue(m_includeSubfoldersBox,
                             Settings::getSetting(Settings::ProgramName, SubfolderSection, SubfolderKey));
 }
 
 // Selecting an item in code raises no pick, so the rule runs here as a pick would run it.
 void BatchResizeWindow::pickQuickSize(int index)
 {
-    quickSizeBox->setCurrentIndex(index);
-    ResizePanel::quickSizePicked(sizePanel(), index, shared_->pictureSize());
+    m_quickSizeBox->setCurrentIndex(index);
+    ResizePanel::quickSizePicked(sizePanel(), index, m_shared->pictureSize());
 }
 
 void BatchResizeWindow::abandonRun()
 {
-    run.reset();
+    m_run.reset();
 }
 
 void BatchResizeWindow::browseForSource()
 {
     if (const std::optional<QString> folder = FolderPickers::browseForInputFolder())
-        sourceBox->setText(*folder);
+        m_sourceBox->setText(*folder);
 }
 
 void BatchResizeWindow::browseForDestination()
 {
     if (const std::optional<QString> folder = FolderPickers::browseForOutputFolder())
-        destinationBox->setText(*folder);
+        m_destinationBox->setText(*folder);
 }
 
 // The clicked entry stays the one shown, with its own size in the boxes.
 void BatchResizeWindow::showEntry(int row)
 {
-    previewBox->setPicture(std::nullopt);
+    m_previewBox->setPicture(std::nullopt);
     if (row < 0) return;
-    const QString path = sourceList->item(row)->text();
+    const QString path = m_sourceList->item(row)->text();
     int width = -1, height = -1;
     const std::optional<Picture> picture = PictureRendering::loadPicture(path, width, height, White, false);
-    if (picture) shared_->setPictureSize(picture->ownSize);
-    previewBox->setPicture(
-        PictureRendering::scaledPicture(picture, previewBox->width(), previewBox->height(), White, true));
+    if (picture) m_shared->setPictureSize(picture->ownSize);
+    m_previewBox->setPicture(
+        PictureRendering::scaledPicture(picture, m_previewBox->width(), m_previewBox->height(), White, true));
     if (!QFileInfo::exists(path)) return;
-    quickSizeBox->setEnabled(true);
+    m_quickSizeBox->setEnabled(true);
     pickQuickSize(FullSizeItem);
-    widthBox->setText(QString::number(shared_->pictureSize().width()));
-    heightBox->setText(QString::number(shared_->pictureSize().height()));
+    m_widthBox->setText(QString::number(m_shared->pictureSize().width()));
+    m_heightBox->setText(QString::number(m_shared->pictureSize().height()));
 }
 
 // Rebuilds the source list and previews its first file, which gives the percentages their picture size; the
 // selection and the size boxes stay as they are.
 void BatchResizeWindow::loadSourceFiles()
 {
-    const QSignalBlocker blocker(sourceList);
-    sourceList->clear();
+    const QSignalBlocker blocker(m_sourceList);
+    m_sourceList->clear();
     const QStringList files =
-        BatchResize::listFiles(sourceBox->text(), CheckBoxValue::value(includeSubfoldersBox));
+        BatchResize::listFiles(m_sourceBox->text(), CheckBoxValue::value(m_includeSubfoldersBox));
     for (const QString &file : files)
-        (new QListWidgetItem(file, sourceList))->setToolTip(file);
+        (new QListWidgetItem(file, m_sourceList))->setToolTip(file);
     // Hidden only for being empty until now; once a run hid it, it stays so.
-    const bool firstCount = fileCountLabel->text().isEmpty();
-    fileCountLabel->setText(BatchProgress::countText(files.size()));
-    if (firstCount) fileCountLabel->show();
+    const bool firstCount = m_fileCountLabel->text().isEmpty();
+    m_fileCountLabel->setText(BatchProgress::countText(files.size()));
+    if (firstCount) m_fileCountLabel->show();
     if (files.isEmpty()) return;
     int width = -1, height = -1;
     const std::optional<Picture> picture =
         PictureRendering::loadPicture(files.first(), width, height, White, false);
-    if (picture) shared_->setPictureSize(picture->ownSize);
-    previewBox->setPicture(
-        PictureRendering::scaledPicture(picture, previewBox->width(), previewBox->height(), White, true));
+    if (picture) m_shared->setPictureSize(picture->ownSize);
+    m_previewBox->setPicture(
+        PictureRendering::scaledPicture(picture, m_previewBox->width(), m_previewBox->height(), White, true));
 }
 
 void BatchResizeWindow::setRunning(bool running)
 {
     for (QWidget *input :
-         std::initializer_list<QWidget *>{sourceList, sourceButton, destinationButton, resizeButton,
-                                          heightBox, widthBox, quickSizeBox, cancelButton})
+         std::initializer_list<QWidget *>{m_sourceList, m_sourceButton, m_destinationButton, m_resizeButton,
+                                          m_heightBox, m_widthBox, m_quickSizeBox, m_cancelButton})
         input->setEnabled(!running);
-    stopButton->setEnabled(running);
+    m_stopButton->setEnabled(running);
 }
 
 void BatchResizeWindow::startRun()
 {
-    const QString error = BatchResize::inputError(sourceBox->text(), destinationBox->text(), widthBox->text(),
-                                                  heightBox->text());
+    const QString error = BatchResize::inputError(m_sourceBox->text(), m_destinationBox->text(),
+                                                  m_widthBox->text(), m_heightBox->text());
     if (!error.isEmpty()) {
         MsgBox::show(error, MsgBox::Information, QStringLiteral("Error"), this);
         return;
     }
-    run.reset();
+    m_run.reset();
     loadSourceFiles();
-    unreadableNames = FolderScan::filesWithUnreadableNames(sourceBox->text(),
-                                                           CheckBoxValue::value(includeSubfoldersBox) == 1);
-    const int count = sourceList->count();
+    m_unreadableNames = FolderScan::filesWithUnreadableNames(
+        m_sourceBox->text(), CheckBoxValue::value(m_includeSubfoldersBox) == 1);
+    const int count = m_sourceList->count();
     if (count == 0) {
-        BatchProgress::reset(progressBar);
-        percentLabel->hide();
+        BatchProgress::reset(m_progressBar);
+        m_percentLabel->hide();
         MsgBox::show(QStringLiteral(" No picture files to resize. Please try again."), MsgBox::Information,
                      QStringLiteral("Error"), this);
-        UnreadableNames::say(unreadableNames, this);
+        UnreadableNames::say(m_unreadableNames, this);
         return;
     }
-    progressBar->show();
-    progressBar->setMax(count);
-    progressBar->setValue(0);
+    m_progressBar->show();
+    m_progressBar->setMax(count);
+    m_progressBar->setValue(0);
     QStringList files;
     for (int i = 0; i < count; ++i)
-        files.append(sourceList->item(i)->text());
-    const QSize size(ResizePanel::pixelsOf(widthBox->text()), ResizePanel::pixelsOf(heightBox->text()));
-    run = std::make_unique<BatchResize::Run>(files, destinationBox->text(), size);
+        files.append(m_sourceList->item(i)->text());
+    const QSize size(ResizePanel::pixelsOf(m_widthBox->text()), ResizePanel::pixelsOf(m_heightBox->text()));
+    m_run = std::make_unique<BatchResize::Run>(files, m_destinationBox->text(), size);
     startPolling();
-    stopButton->setEnabled(true);
-    fileCountLabel->setText(BatchProgress::countText(count));
-    fileCountLabel->show();
+    m_stopButton->setEnabled(true);
+    m_fileCountLabel->setText(BatchProgress::countText(count));
+    m_fileCountLabel->show();
     writeNextFile();
 }
 
 // One file of the run; the next one follows once the events that came meanwhile (Stop) have run.
 void BatchResizeWindow::writeNextFile()
 {
-    if (!run || run->atEnd()) return;
+    if (!m_run || m_run->atEnd()) return;
     setRunning(true);
     if (!goesOn(QStringLiteral("Picture Resizing..."))) {
         endRun(true);
         return;
     }
-    const qsizetype index = run->next();
-    if (run->writeNext(keepExistingBox->isChecked()) == BatchResize::FileOutcome::Failed) {
+    const qsizetype index = m_run->next();
+    if (m_run->writeNext(m_keepExistingBox->isChecked()) == BatchResize::FileOutcome::Failed) {
         reportFailure();
         return;
     }
-    percentLabel->setText(BatchProgress::percentText(index, run->count()));
-    percentLabel->show();
-    BatchProgress::showFileDone(progressBar, index);
-    if (run->atEnd()) {
+    m_percentLabel->setText(BatchProgress::percentText(index, m_run->count()));
+    m_percentLabel->show();
+    BatchProgress::showFileDone(m_progressBar, index);
+    if (m_run->atEnd()) {
         QStringList notes;
-        if (run->namesTaken() > 0) notes.append(BatchResize::nameTakenNote(run->namesTaken()));
-        if (run->kept() > 0) notes.append(BatchResize::keptNote(run->kept()));
+        if (m_run->namesTaken() > 0) notes.append(BatchResize::nameTakenNote(m_run->namesTaken()));
+        if (m_run->kept() > 0) notes.append(BatchResize::keptNote(m_run->kept()));
         endRun(false);
         if (!notes.isEmpty())
             MsgBox::show(notes.join(u'\n'), MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle,
                          this);
-        UnreadableNames::say(unreadableNames, this);
+        UnreadableNames::say(m_unreadableNames, this);
         return;
     }
     QTimer::singleShot(0, this, &BatchResizeWindow::writeNextFile);
@@ -317,11 +318,11 @@ void BatchResizeWindow::writeNextFile()
 
 void BatchResizeWindow::endRun(bool stopped)
 {
-    run.reset();
+    m_run.reset();
     if (stopped) {
-        percentLabel->hide();
-        fileCountLabel->hide();
-        BatchProgress::reset(progressBar);
+        m_percentLabel->hide();
+        m_fileCountLabel->hide();
+        BatchProgress::reset(m_progressBar);
     }
     setRunning(false);
 }
@@ -330,8 +331,8 @@ void BatchResizeWindow::endRun(bool stopped)
 // where they stood, and says which file was not resized, or what is wrong with the destination.
 void BatchResizeWindow::reportFailure()
 {
-    const QString message = run->failureMessage();
-    run.reset();
+    const QString message = m_run->failureMessage();
+    m_run.reset();
     setRunning(false);
     MsgBox::show(message, MsgBox::Information, QStringLiteral("Error"), this);
 }

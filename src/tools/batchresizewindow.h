@@ -45,27 +45,27 @@ private:
     void setRunning(bool running);
     ResizePanel::Controls sizePanel() const;
 
-    std::shared_ptr<SharedState> shared_;
-    QLineEdit *sourceBox = nullptr;
-    StyledButton *sourceButton = nullptr;
-    QLineEdit *destinationBox = nullptr;
-    StyledButton *destinationButton = nullptr;
-    QCheckBox *includeSubfoldersBox = nullptr;
-    QCheckBox *keepExistingBox = nullptr;
-    QCheckBox *keepAspectBox = nullptr;
-    QGroupBox *sizeFrame = nullptr;
-    QComboBox *quickSizeBox = nullptr;
-    QLineEdit *widthBox = nullptr;
-    QLineEdit *heightBox = nullptr;
-    QListWidget *sourceList = nullptr;
-    PictureBox *previewBox = nullptr;
-    QLabel *fileCountLabel = nullptr;
-    QLabel *percentLabel = nullptr;
-    StyledProgressBar *progressBar = nullptr;
-    StyledButton *resizeButton = nullptr;
-    StyledButton *stopButton = nullptr;
-    StyledButton *cancelButton = nullptr;
+    std::shared_ptr<SharedState> m_shared;
+    QLineEdit *m_sourceBox = nullptr;
+    StyledButton *m_sourceButton = nullptr;
+    QLineEdit *m_destinationBox = nullptr;
+    StyledButton *m_destinationButton = nullptr;
+    QCheckBox *m_includeSubfoldersBox = nullptr;
+    QCheckBox *m_keepExistingBox = nullptr;
+    QCheckBox *m_keepAspectBox = nullptr;
+    QGroupBox *m_sizeFrame = nullptr;
+    QComboBox *m_quickSizeBox = nullptr;
+    QLineEdit *m_widthBox = nullptr;
+    QLineEdit *m_heightBox = nullptr;
+    QListWidget *m_sourceList = nullptr;
+    PictureBox *m_previewBox = nullptr;
+    QLabel *m_fileCountLabel = nullptr;
+    QLabel *m_percentLabel = nullptr;
+    StyledProgressBar *m_progressBar = nullptr;
+    StyledButton *m_resizeButton = nullptr;
+    StyledButton *m_stopButton = nullptr;
+    StyledButton *m_cancelButton = nullptr;
 
-    std::unique_ptr<BatchResize::Run> run;
-    int unreadableNames = 0; // files of the source folder left out for their names
+    std::unique_ptr<BatchResize::Run> m_run;
+    int m_unreadableNames = 0; // files of the source folder left out for their names
 };

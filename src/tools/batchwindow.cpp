@@ -7,20 +7,20 @@
 
 bool BatchWindow::goesOn(const QString &title)
 {
-    if (!stopRequested) return true;
-    asking = true;
+    if (!m_stopRequested) return true;
+    m_asking = true;
     const MsgBox::Result answer = MsgBox::show(QStringLiteral("Do you want to stop the process?"),
                                                MsgBox::YesNo | MsgBox::Question, title, this);
-    asking = false;
+    m_asking = false;
     if (answer == MsgBox::Yes) return false;
-    stopRequested = false;
+    m_stopRequested = false;
     return true;
 }
 
 void BatchWindow::closeEvent(QCloseEvent *event)
 {
     // The question is modal; the run's step that asked it must find its window when it returns.
-    if (asking) {
+    if (m_asking) {
         event->ignore();
         return;
     }

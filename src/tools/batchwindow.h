@@ -11,8 +11,8 @@ protected:
     explicit BatchWindow(QWidget *parent) : QWidget(parent, Qt::Window) {}
 
     // Stop only sets the flag; the run polls it before its next file.
-    void requestStop() { stopRequested = true; }
-    void startPolling() { stopRequested = false; }
+    void requestStop() { m_stopRequested = true; }
+    void startPolling() { m_stopRequested = false; }
     // Whether the run goes on with its next file: when Stop was pressed, the user is asked under title, and
     // No clears the flag.
     bool goesOn(const QString &title);
@@ -23,6 +23,6 @@ protected:
     virtual void abandonRun() = 0;
 
 private:
-    bool stopRequested = false;
-    bool asking = false;
+    bool m_stopRequested = false;
+    bool m_asking = false;
 };

@@ -36,53 +36,54 @@ const QString CaseSection = QStringLiteral("case"), CaseKey = QStringLiteral("se
 } // namespace
 
 CommentSearchWindow::CommentSearchWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
-    : QWidget(parent, Qt::Dialog), shared_(std::move(shared))
+    : QWidget(parent, Qt::Dialog), m_shared(std::move(shared))
 {
     setWindowTitle(QStringLiteral("Search Comments"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
 
-    searchPathFrame = placed(new QGroupBox(QStringLiteral("Search Path"), this),
-                             QStringLiteral("searchPathFrame"), 120, 120, 5895, 1215);
-    folderBox = placed(new QLineEdit(searchPathFrame), QStringLiteral("folderBox"), 120, 360, 4455, 330);
-    browseButton =
-        placed(new SchemeButton(searchPathFrame), QStringLiteral("browseButton"), 4680, 330, 1095, 390);
-    setUpSchemeButton(browseButton, SchemeButtonType::Gradient, QStringLiteral("Browse"));
-    rememberFolderBox = placed(new QCheckBox(QStringLiteral("Remember search path"), searchPathFrame),
-                               QStringLiteral("rememberFolderBox"), 120, 780, 3000, 300);
+    m_searchPathFrame = placed(new QGroupBox(QStringLiteral("Search Path"), this),
+                               QStringLiteral("searchPathFrame"), 120, 120, 5895, 1215);
+    m_folderBox = placed(new QLineEdit(m_searchPathFrame), QStringLiteral("folderBox"), 120, 360, 4455, 330);
+    m_browseButton =
+        placed(new SchemeButton(m_searchPathFrame), QStringLiteral("browseButton"), 4680, 330, 1095, 390);
+    setUpSchemeButton(m_browseButton, SchemeButtonType::Gradient, QStringLiteral("Browse"));
+    m_rememberFolderBox = placed(new QCheckBox(QStringLiteral("Remember search path"), m_searchPathFrame),
+                                 QStringLiteral("rememberFolderBox"), 120, 780, 3000, 300);
 
-    keywordsFrame = placed(new QGroupBox(QStringLiteral("Search Keywords"), this),
-                           QStringLiteral("keywordsFrame"), 120, 1440, 5895, 1215);
-    keywordsBox = placed(new QLineEdit(keywordsFrame), QStringLiteral("keywordsBox"), 120, 360, 5655, 330);
-    caseSensitiveBox = placed(new QCheckBox(QStringLiteral("Case sensitive"), keywordsFrame),
-                              QStringLiteral("caseSensitiveBox"), 120, 780, 2000, 300);
-    includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), keywordsFrame),
-                                  QStringLiteral("includeSubfoldersBox"), 2280, 780, 2400, 300);
+    m_keywordsFrame = placed(new QGroupBox(QStringLiteral("Search Keywords"), this),
+                             QStringLiteral("keywordsFrame"), 120, 1440, 5895, 1215);
+    m_keywordsBox =
+        placed(new QLineEdit(m_keywordsFrame), QStringLiteral("keywordsBox"), 120, 360, 5655, 330);
+    m_caseSensitiveBox = placed(new QCheckBox(QStringLiteral("Case sensitive"), m_keywordsFrame),
+                                QStringLiteral("caseSensitiveBox"), 120, 780, 2000, 300);
+    m_includeSubfoldersBox = placed(new QCheckBox(QStringLiteral("Include subfolders"), m_keywordsFrame),
+                                    QStringLiteral("includeSubfoldersBox"), 2280, 780, 2400, 300);
 
-    tagFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("tagFrame"), 120, 2760,
-                      4335, 1215);
-    tagSelector = new TagSelector(tagFrame, QStringLiteral("tagOption"));
+    m_tagFrame = placed(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("tagFrame"), 120, 2760,
+                        4335, 1215);
+    m_tagSelector = new TagSelector(m_tagFrame, QStringLiteral("tagOption"));
     for (int i = 0; i < ImageFile::TagCount; ++i) {
         const int column = i % TagOptionColumns, row = i / TagOptionColumns;
-        TwipsGeometry::place(tagSelector->options()[size_t(i)], TagOptionLeft + column * TagOptionColumnStep,
-                             TagOptionTop + row * TagOptionRowStep,
-                             column == TagOptionColumns - 1 ? LastColumnWidth : TagOptionWidth,
-                             TagOptionHeight);
+        TwipsGeometry::place(
+            m_tagSelector->options()[size_t(i)], TagOptionLeft + column * TagOptionColumnStep,
+            TagOptionTop + row * TagOptionRowStep,
+            column == TagOptionColumns - 1 ? LastColumnWidth : TagOptionWidth, TagOptionHeight);
     }
-    tagSelector->choose(ImageFile::XPComment);
-    connect(tagSelector, &TagSelector::clicked, this, [this](int tag) { shared_->setSearchTag(tag); });
+    m_tagSelector->choose(ImageFile::XPComment);
+    connect(m_tagSelector, &TagSelector::clicked, this, [this](int tag) { m_shared->setSearchTag(tag); });
 
-    searchButton = placed(new SchemeButton(this), QStringLiteral("searchButton"), 4680, 2880, 1335, 450);
-    setUpSchemeButton(searchButton, SchemeButtonType::Gradient, QStringLiteral("Search"));
+    m_searchButton = placed(new SchemeButton(this), QStringLiteral("searchButton"), 4680, 2880, 1335, 450);
+    setUpSchemeButton(m_searchButton, SchemeButtonType::Gradient, QStringLiteral("Search"));
     // Shown in the window rather than hidden below it, so that the settings window can be reached.
-    searchSettingsButton = addButton(this, QStringLiteral("searchSettingsButton"),
-                                     QStringLiteral("Search Settings"), 4440, 4140, 1575, 450);
+    m_searchSettingsButton = addButton(this, QStringLiteral("searchSettingsButton"),
+                                       QStringLiteral("Search Settings"), 4440, 4140, 1575, 450);
 
-    connect(browseButton, &SchemeButton::Click, this, &CommentSearchWindow::browseForFolder);
-    connect(rememberFolderBox, &QCheckBox::clicked, this, &CommentSearchWindow::storeRememberedFolder);
-    connect(folderBox, &QLineEdit::textChanged, this, &CommentSearchWindow::storeFolderWhileRemembered);
-    connect(caseSensitiveBox, &QCheckBox::clicked, this, &CommentSearchWindow::storeCaseOption);
-    connect(searchButton, &SchemeButton::Click, this, &CommentSearchWindow::search);
-    connect(searchSettingsButton, &StyledButton::Click, this,
+    connect(m_browseButton, &SchemeButton::Click, this, &CommentSearchWindow::browseForFolder);
+    connect(m_rememberFolderBox, &QCheckBox::clicked, this, &CommentSearchWindow::storeRememberedFolder);
+    connect(m_folderBox, &QLineEdit::textChanged, this, &CommentSearchWindow::storeFolderWhileRemembered);
+    connect(m_caseSensitiveBox, &QCheckBox::clicked, this, &CommentSearchWindow::storeCaseOption);
+    connect(m_searchButton, &SchemeButton::Click, this, &CommentSearchWindow::search);
+    connect(m_searchSettingsButton, &StyledButton::Click, this,
             [] { Forms::show(Forms::Window::SearchSettings); });
     restoreSettings();
 }
@@ -90,44 +91,44 @@ CommentSearchWindow::CommentSearchWindow(std::shared_ptr<SharedState> shared, QW
 // SearchField is left as it is: it follows the tag options only when they are clicked.
 void CommentSearchWindow::restoreSettings()
 {
-    CheckBoxValue::setValue(caseSensitiveBox,
+    CheckBoxValue::setValue(m_caseSensitiveBox,
                             Settings::getSetting(Settings::ProgramName, CaseSection, CaseKey));
-    folderBox->setText(Settings::getSetting(Settings::ProgramName, PathSection, PathKey));
-    rememberFolderBox->setChecked(!folderBox->text().isEmpty());
+    m_folderBox->setText(Settings::getSetting(Settings::ProgramName, PathSection, PathKey));
+    m_rememberFolderBox->setChecked(!m_folderBox->text().isEmpty());
 }
 
 void CommentSearchWindow::browseForFolder()
 {
     if (const std::optional<QString> folder = FolderPickers::browseForSearchFolder())
-        folderBox->setText(*folder);
+        m_folderBox->setText(*folder);
 }
 
 void CommentSearchWindow::storeRememberedFolder()
 {
-    const int value = CheckBoxValue::value(rememberFolderBox);
+    const int value = CheckBoxValue::value(m_rememberFolderBox);
     if (value == 0 || value == 1)
         Settings::saveSetting(Settings::ProgramName, PathSection, PathKey,
-                              value == 1 ? folderBox->text() : "");
+                              value == 1 ? m_folderBox->text() : "");
 }
 
 void CommentSearchWindow::storeFolderWhileRemembered()
 {
-    if (CheckBoxValue::value(rememberFolderBox) == 1)
-        Settings::saveSetting(Settings::ProgramName, PathSection, PathKey, folderBox->text());
+    if (CheckBoxValue::value(m_rememberFolderBox) == 1)
+        Settings::saveSetting(Settings::ProgramName, PathSection, PathKey, m_folderBox->text());
 }
 
 void CommentSearchWindow::storeCaseOption()
 {
-    const int value = CheckBoxValue::value(caseSensitiveBox);
+    const int value = CheckBoxValue::value(m_caseSensitiveBox);
     if (value == 0 || value == 1)
         Settings::saveSetting(Settings::ProgramName, CaseSection, CaseKey, QString::number(value));
 }
 
 void CommentSearchWindow::search()
 {
-    const int caseValue = CheckBoxValue::value(caseSensitiveBox);
-    const int subfolderValue = CheckBoxValue::value(includeSubfoldersBox);
-    CommentSearch::Query query{folderBox->text(), keywordsBox->text(), tagSelector->chosenTag(),
+    const int caseValue = CheckBoxValue::value(m_caseSensitiveBox);
+    const int subfolderValue = CheckBoxValue::value(m_includeSubfoldersBox);
+    CommentSearch::Query query{m_folderBox->text(), m_keywordsBox->text(), m_tagSelector->chosenTag(),
                                caseValue != 0, subfolderValue == 1};
     const CommentSearch::Result result = CommentSearch::search(query);
     if (result.outcome == CommentSearch::Outcome::NoKeywords) {
@@ -135,18 +136,18 @@ void CommentSearchWindow::search()
                      QStringLiteral("Keywords"), this);
         return;
     }
-    hits_ = result.hits;
+    m_hits = result.hits;
     if (result.outcome == CommentSearch::Outcome::NoFolder) {
         MsgBox::show(QStringLiteral(" Invalid Path. Please try again."), MsgBox::Information,
                      QStringLiteral("Error"), this);
         return;
     }
     // The box shows the keywords as they were compared, once a file was compared at all.
-    if (caseValue == 0 && result.filesRead > 0) keywordsBox->setText(keywordsBox->text().toLower());
+    if (caseValue == 0 && result.filesRead > 0) m_keywordsBox->setText(m_keywordsBox->text().toLower());
     UnreadableNames::say(FolderScan::filesWithUnreadableNames(query.folder, query.includeSubfolders), this);
-    if (!hits_.isEmpty()) {
+    if (!m_hits.isEmpty()) {
         // The results window starts with the tag the search compared, clicked or not.
-        if (const int tag = tagSelector->chosenTag()) shared_->setSearchTag(tag);
+        if (const int tag = m_tagSelector->chosenTag()) m_shared->setSearchTag(tag);
         Forms::show(Forms::Window::SearchResults);
         // Rebuilt here rather than on the activation asked for: a message box shown next may take the focus
         // before the window gets it, and the window would keep the hits of the search before.

@@ -21,7 +21,7 @@ public:
     explicit CommentSearchWindow(std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
 
     // Full paths of the files that matched the last search, in the order found.
-    const QStringList &hits() const { return hits_; }
+    const QStringList &hits() const { return m_hits; }
 
     // "Search": the search of the folder box for the keywords, then the results or a message.
     void search();
@@ -33,19 +33,19 @@ private:
     void storeFolderWhileRemembered();
     void storeCaseOption();
 
-    QGroupBox *searchPathFrame = nullptr;
-    QLineEdit *folderBox = nullptr;
-    SchemeButton *browseButton = nullptr;
-    QCheckBox *rememberFolderBox = nullptr;
-    QGroupBox *keywordsFrame = nullptr;
-    QLineEdit *keywordsBox = nullptr;
-    QCheckBox *caseSensitiveBox = nullptr;
-    QCheckBox *includeSubfoldersBox = nullptr;
-    QGroupBox *tagFrame = nullptr;
-    TagSelector *tagSelector = nullptr;
-    SchemeButton *searchButton = nullptr;
-    StyledButton *searchSettingsButton = nullptr;
+    QGroupBox *m_searchPathFrame = nullptr;
+    QLineEdit *m_folderBox = nullptr;
+    SchemeButton *m_browseButton = nullptr;
+    QCheckBox *m_rememberFolderBox = nullptr;
+    QGroupBox *m_keywordsFrame = nullptr;
+    QLineEdit *m_keywordsBox = nullptr;
+    QCheckBox *m_caseSensitiveBox = nullptr;
+    QCheckBox *m_includeSubfoldersBox = nullptr;
+    QGroupBox *m_tagFrame = nullptr;
+    TagSelector *m_tagSelector = nullptr;
+    SchemeButton *m_searchButton = nullptr;
+    StyledButton *m_searchSettingsButton = nullptr;
 
-    std::shared_ptr<SharedState> shared_;
-    QStringList hits_;
+    std::shared_ptr<SharedState> m_shared;
+    QStringList m_hits;
 };

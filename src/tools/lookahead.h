@@ -20,18 +20,18 @@ public:
     // result is stored, for a caller that does not wait in take().
     LookAhead(qsizetype count, std::function<Result(qsizetype)> make, int threads,
               std::function<void()> made = {})
-        : make_(std::move(make)), onMade_(std::move(made)), results_(count)
+        : m_make(std::move(make)), m_onMade(std::move(made)), m_results(count)
     {
-        pool_.setMaxThreadCount(std::max(1, threads));
-        ahead_ = 2 * pool_.maxThreadCount();
-        const std::lock_guard lock(mutex_);
+        m_pool.setMaxThreadCount(std::max(1, threads));
+        m_ahead = 2 * m_pool.maxThreadCount();
+        const std::lock_guard lock(m_mutex);
         scheduleAhead();
     }
     // Hands out no more work and waits for the entries being made.
     ~LookAhead()
     {
-        pool_.clear();
-        pool_.waitForDone();
+        m_pool.clear();
+        m_pool.waitForDone();
     }
     LookAhead(const LookAhead &) = delete;
     LookAhead &operator=(const LookAhead &) = delete;
@@ -39,19 +39,19 @@ public:
     // The result of entry i, waiting for it where it is not made yet. Entries are taken in rising order.
     Result take(qsizetype i)
     {
-        std::unique_lock lock(mutex_);
-        taken_ = i;
+        std::unique_lock lock(m_mutex);
+        m_taken = i;
         scheduleAhead();
-        made_.wait(lock, [&] { return results_[i].has_value(); });
+        m_made.wait(lock, [&] { return m_results[i].has_value(); });
         return takeMade(i);
     }
     // The result of entry i where it is made, else nothing at once. Entries are taken in rising order.
     std::optional<Result> tryTake(qsizetype i)
     {
-        const std::lock_guard lock(mutex_);
-        taken_ = i;
+        const std::lock_guard lock(m_mutex);
+        m_taken = i;
         scheduleAhead();
-        if (!results_[i]) return std::nullopt;
+        if (!m_results[i]) return std::nullopt;
         return takeMade(i);
     }
 
@@ -59,34 +59,34 @@ private:
     // Called with the mutex held, once entry i is made.
     Result takeMade(qsizetype i)
     {
-        Result result = std::move(*results_[i]);
-        results_[i].reset();
-        taken_ = i + 1;
+        Result result = std::move(*m_results[i]);
+        m_results[i].reset();
+        m_taken = i + 1;
         scheduleAhead();
         return result;
     }
     // Called with the mutex held.
     void scheduleAhead()
     {
-        while (scheduled_ < qsizetype(results_.size()) && scheduled_ <= taken_ + ahead_) {
-            const qsizetype i = scheduled_++;
-            pool_.start([this, i] {
-                Result result = make_(i);
+        while (m_scheduled < qsizetype(m_results.size()) && m_scheduled <= m_taken + m_ahead) {
+            const qsizetype i = m_scheduled++;
+            m_pool.start([this, i] {
+                Result result = m_make(i);
                 {
-                    const std::lock_guard lock(mutex_);
-                    results_[i] = std::move(result);
-                    made_.notify_all();
+                    const std::lock_guard lock(m_mutex);
+                    m_results[i] = std::move(result);
+                    m_made.notify_all();
                 }
-                if (onMade_) onMade_();
+                if (m_onMade) m_onMade();
             });
         }
     }
 
-    std::function<Result(qsizetype)> make_;
-    std::function<void()> onMade_;
-    std::mutex mutex_;
-    std::condition_variable made_;
-    std::vector<std::optional<Result>> results_;
-    qsizetype scheduled_ = 0, taken_ = 0, ahead_ = 0;
-    QThreadPool pool_;
+    std::function<Result(qsizetype)> m_make;
+    std::function<void()> m_onMade;
+    std::mutex m_mutex;
+    std::condition_variable m_made;
+    std::vector<std::optional<Result>> m_results;
+    qsizetype m_scheduled = 0, m_taken = 0, m_ahead = 0;
+    QThreadPool m_pool;
 };
