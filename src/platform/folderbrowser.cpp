@@ -25,7 +25,7 @@ namespace FolderBrowser {
 
 QString browse(QWidget *parent, const QString &prompt, const QString &startFolder, int flags)
 {
-    if (const AppContext *app = AppContext::current(); app && app->folderBrowserResponder)
+    if (const AppContext *app = AppContext::of(parent); app && app->folderBrowserResponder)
         return app->folderBrowserResponder(prompt, startFolder);
     FolderBrowseDialog dialog(parent, prompt, startFolder, flags);
     return dialog.exec() == QDialog::Accepted ? dialog.chosenFolder() : QString();
