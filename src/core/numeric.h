@@ -27,10 +27,10 @@ std::optional<int16_t> truncToInt16(double value);
 // than the 9 points the windows are laid out for. At 96 dpi and 9 points, as in the tests, a pixel is 15.
 int twipsPerPixelX();
 int twipsPerPixelY();
-// The screen's own twips per pixel, whatever the font.
 // How much larger than the 9 points the application font is (1 where it is not larger): a window's own
 // font sizes grow by it as its layout does.
 double fontGrowth();
+// The screen's own twips per pixel, whatever the font.
 int screenTwipsPerPixelX();
 int screenTwipsPerPixelY();
 // A length in twips as whole pixels, rounded half to even.
