@@ -2,6 +2,7 @@
 #include "platform/folderbrowser.h"
 
 #include "platform/appcontext.h"
+#include "platform/windowdialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -27,8 +28,9 @@ QString browse(QWidget *parent, const QString &prompt, const QString &startFolde
 {
     if (const AppContext *app = AppContext::of(parent); app && app->folderBrowserResponder)
         return app->folderBrowserResponder(prompt, startFolder);
-    FolderBrowseDialog dialog(parent, prompt, startFolder, flags);
-    return dialog.exec() == QDialog::Accepted ? dialog.chosenFolder() : QString();
+    const WindowDialog<FolderBrowseDialog> owned(parent, prompt, startFolder, flags);
+    FolderBrowseDialog &dialog = *owned;
+    return dialog.exec() == QDialog::Accepted && owned.alive() ? dialog.chosenFolder() : QString();
 }
 
 } // namespace FolderBrowser

@@ -52,6 +52,22 @@ private slots:
         QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel, {}, &window_), MsgBox::Cancel);
     }
 
+    // A window that goes away while one of its dialogs is open takes the dialog along; the call returns as
+    // cancelled instead of freeing the dialog a second time.
+    void dialogsGoWithTheirWindow()
+    {
+        const auto windowGoingAway = [] {
+            auto *window = new QWidget;
+            QTimer::singleShot(0, [window] { delete window; });
+            return window;
+        };
+        QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel, QString(), windowGoingAway()), MsgBox::Cancel);
+        CommonDialog state;
+        QVERIFY(!state.showOpen(windowGoingAway()));
+        QVERIFY(!state.showFont(windowGoingAway()));
+        QVERIFY(!state.showColor(windowGoingAway()));
+    }
+
     void openListsMatchingFilesWhateverTheirCase()
     {
         QTemporaryDir dir;
