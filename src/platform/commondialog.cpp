@@ -213,7 +213,7 @@ bool runColorDialog(CommonDialog &state, QWidget *parent)
 
 bool showDialog(CommonDialog &state, CommonDialog::Kind kind, QWidget *parent)
 {
-    if (const AppContext *app = AppContext::current(); app && app->commonDialogResponder) {
+    if (const AppContext *app = AppContext::of(parent); app && app->commonDialogResponder) {
         // A cancel leaves the state as it was, whatever the responder changed.
         CommonDialog answer = state;
         if (!app->commonDialogResponder(kind, answer)) return false;

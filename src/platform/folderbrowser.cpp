@@ -26,7 +26,7 @@ namespace FolderBrowser {
 
 QString browse(QWidget *parent, const QString &prompt, const QString &startFolder, int flags)
 {
-    if (const AppContext *app = AppContext::current(); app && app->folderBrowserResponder)
+    if (const AppContext *app = AppContext::of(parent); app && app->folderBrowserResponder)
         return app->folderBrowserResponder(prompt, startFolder);
     const WindowDialog<FolderBrowseDialog> owned(parent, prompt, startFolder, flags);
     FolderBrowseDialog &dialog = *owned;
