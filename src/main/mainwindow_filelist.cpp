@@ -266,7 +266,7 @@ void MainWindow::open()
 
 void MainWindow::addFolder()
 {
-    const std::optional<QString> chosen = FolderPickers::browseForJpegFolder();
+    const std::optional<QString> chosen = FolderPickers::browseForJpegFolder(this);
     if (!chosen) return;
     const QString folder = FolderScan::withTrailingSlash(*chosen);
     int unreadable = 0;

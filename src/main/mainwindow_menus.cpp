@@ -303,7 +303,7 @@ void MainWindow::toLowerCase()
 
 void MainWindow::showUserGuide()
 {
-    Shell::open(QCoreApplication::applicationDirPath() + QStringLiteral("/Glossmark.chm"));
+    Shell::open(QCoreApplication::applicationDirPath() + QStringLiteral("/Glossmark.chm"), this);
 }
 
 void MainWindow::copyFile()

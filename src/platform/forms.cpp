@@ -101,6 +101,7 @@ QWidget *form(Window id)
     if (!window) return nullptr;
     window->setObjectName(objectName(id));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    AppContext::current()->adopt(window);
     registry().loaded.append({id, window});
     QObject::connect(window, &QObject::destroyed, [window] { forget(window); });
     return window;

@@ -99,7 +99,7 @@ void CommentSearchWindow::restoreSettings()
 
 void CommentSearchWindow::browseForFolder()
 {
-    if (const std::optional<QString> folder = FolderPickers::browseForSearchFolder())
+    if (const std::optional<QString> folder = FolderPickers::browseForSearchFolder(this))
         m_folderBox->setText(*folder);
 }
 

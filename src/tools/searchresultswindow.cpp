@@ -61,7 +61,7 @@ void SearchResultsWindow::refreshThumbnails()
 void SearchResultsWindow::openSelectedFile()
 {
     const QString path = grid()->tag(selectedThumbnailIndex());
-    if (!path.isEmpty()) Shell::open(path);
+    if (!path.isEmpty()) Shell::open(path, this);
 }
 
 bool SearchResultsWindow::event(QEvent *event)

@@ -46,7 +46,7 @@ QString ThumbnailViewerWindow::folderPath() const
 
 void ThumbnailViewerWindow::browseFolder()
 {
-    const QString chosen = FolderPickers::browseForThumbnailFolder().value_or(QString());
+    const QString chosen = FolderPickers::browseForThumbnailFolder(this).value_or(QString());
     if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return;
     if (chosen != m_folder) {
         m_folder = chosen;
@@ -98,5 +98,5 @@ void ThumbnailViewerWindow::editSelectedFile()
                      Settings::ApplicationTitle, this);
         return;
     }
-    Shell::open(m_selectedPath);
+    Shell::open(m_selectedPath, this);
 }
