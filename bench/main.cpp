@@ -101,8 +101,9 @@ void useLargeOutputBuffer()
 
 void printRow(const QString &line)
 {
-    const QByteArray bytes = (line + u'\n').toUtf8();
+    const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
+    std::fputc('\n', stdout);
 }
 
 void printTiming(qsizetype files, const QElapsedTimer &timer)
@@ -532,8 +533,10 @@ int main(int argc, char **argv)
     if (command == QLatin1String("read-tags") && args.size() == 3) {
         int tag = tagNumber(args[2]);
         if (!tag) return usage();
-        return forEachJpeg(args[1], true,
-                           [tag](const QString &path) { return tagRow(ImageFile::readXpTag(path, tag)); });
+        // The paths come from the folder scan, which found each a regular file.
+        return forEachJpeg(args[1], true, [tag](const QString &path) {
+            return tagRow(ImageFile::readXpTag(path, tag, RegularFile::Check::Listed));
+        });
     }
     if (command == QLatin1String("write-tags") && args.size() == 4) {
         int tag = tagNumber(args[2]);

@@ -244,7 +244,8 @@ private slots:
 
     // At 13.5 points everything a window places is half as large again as at 9, so its texts fit as they did;
     // where that would be larger than the screen, the window fits the screen and its texts still fit. So too
-    // on a screen of 144 dpi, whose room is two thirds as many of the desktop's pixels.
+    // on a screen of 144 dpi, whose room is two thirds as many of the desktop's pixels, and at twice the
+    // pixels, where the main window's room is too narrow for its texts in the application font.
     void grownByTheFontTextsFit_data()
     {
         QTest::addColumn<QString>("window");
@@ -259,11 +260,15 @@ private slots:
             << "MainWindow" << false << QString() << QSize(1280, 1024) << 1.0;
         QTest::newRow("ThumbnailViewerWindow on 800 x 600")
             << "ThumbnailViewerWindow" << false << QString() << QSize(800, 600) << 1.0;
-        for (const auto &window : Windows)
-            if (window.name != std::string_view("FullScreenView")) // the screen itself
-                QTest::addRow("%s at 144 dpi on 1280 x 1024", window.name)
-                    << QString::fromLatin1(window.name) << false << QString::fromLatin1(window.expander)
-                    << QSize(853, 682) << 1.5;
+        for (const auto &window : Windows) {
+            if (window.name == std::string_view("FullScreenView")) continue; // the screen itself
+            QTest::addRow("%s at 144 dpi on 1280 x 1024", window.name)
+                << QString::fromLatin1(window.name) << false << QString::fromLatin1(window.expander)
+                << QSize(853, 682) << 1.5;
+            QTest::addRow("%s at twice the pixels on 1280 x 1024", window.name)
+                << QString::fromLatin1(window.name) << false << QString::fromLatin1(window.expander)
+                << QSize(640, 512) << 2.0;
+        }
     }
     void grownByTheFontTextsFit()
     {
