@@ -38,6 +38,16 @@
 using namespace MainWindowFixture;
 using namespace TestFiles;
 
+// A text arriving in a size box: "type" over the selected text, "paste", "drop" into the emptied box, "tool"
+// (the whole text), "pick" the item with the aspect ratio kept; shown: the box's text, then the selected
+// part.
+struct SizeBoxRow
+{
+    const char *box, *how, *arriving, *shown;
+    QSize sizes;
+};
+Q_DECLARE_METATYPE(SizeBoxRow)
+
 class TestMainWindowCommands : public QObject
 {
     Q_OBJECT
@@ -288,18 +298,8 @@ private slots:
     // picked size fills the coupled boxes, which come to rest at 498 x 166.
     void sizeBoxesKeepOnlyDigitsHoweverTheTextArrives_data()
     {
-        QTest::addColumn<QString>("box");
-        // "type" over the selected text, "paste", "drop" into the emptied box, "tool" (the whole text),
-        // "pick" the item with the aspect ratio kept
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("arriving");
-        QTest::addColumn<QString>("shown"); // the box's text, then the selected part
-        QTest::addColumn<QSize>("sizes");
-        const struct
-        {
-            const char *box, *how, *arriving, *shown;
-            QSize sizes;
-        } rows[] = {
+        QTest::addColumn<SizeBoxRow>("row");
+        const SizeBoxRow rows[] = {
             {"widthBox", "paste", "7x", "7|", {7, 333}},
             {"widthBox", "paste", "abc", "1000|1000", {1000, 333}},
             {"heightBox", "drop", "3 0", "30|", {1000, 30}},
@@ -315,20 +315,16 @@ private slots:
             {"quickSizeBox", "pick", "50%", "50%|", {498, 166}},
         };
         for (const auto &row : rows)
-            QTest::addRow("%s, %s \"%s\"", row.box, row.how, row.arriving)
-                << row.box << row.how << row.arriving << row.shown << row.sizes;
+            QTest::addRow("%s, %s \"%s\"", row.box, row.how, row.arriving) << row;
     }
     void sizeBoxesKeepOnlyDigitsHoweverTheTextArrives()
     {
-        QFETCH(QString, box);
-        QFETCH(QString, how);
-        QFETCH(QString, arriving);
-        QFETCH(QString, shown);
-        QFETCH(QSize, sizes);
+        QFETCH(SizeBoxRow, row);
+        const QString how = row.how, arriving = row.arriving;
         MainWindow *panel = openSized({{1000, 333}});
         QVERIFY(activate(panel));
         auto *quick = control<QComboBox>(panel, "quickSizeBox");
-        QWidget *target = control<QWidget>(panel, qPrintable(box));
+        QWidget *target = control<QWidget>(panel, row.box);
         QLineEdit *edit = target == quick ? quick->lineEdit() : static_cast<QLineEdit *>(target);
         target->setFocus();
         edit->selectAll();
@@ -356,8 +352,8 @@ private slots:
             QVERIFY(tool);
             tool->replaceText(0, int(edit->text().size()), arriving);
         }
-        QCOMPARE(edit->text() + "|" + edit->selectedText(), shown);
-        QCOMPARE(sizeBoxes(panel), sizes);
+        QCOMPARE(edit->text() + "|" + edit->selectedText(), QString(row.shown));
+        QCOMPARE(sizeBoxes(panel), row.sizes);
         QCOMPARE(quick->count(), 5);
     }
 

@@ -139,24 +139,21 @@ private slots:
     // A save that fails says so, names the file and keeps the text; a Yes at closing then keeps the window.
     void aFailedSaveSaysWhyAndKeepsTheText_data()
     {
-        QTest::addColumn<QString>("damage");
-        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("damage"); // none: a text too long for the file
         QTest::addColumn<QString>("reason");
-        QTest::newRow("file deleted meanwhile") << "delete" << 5 << "the file is no longer there";
-        QTest::newRow("read-only file") << "read-only" << 5 << "the file is read-only";
-        QTest::newRow("folder that cannot be written")
-            << "folder 0555" << 5 << "the folder \"@\" cannot be written";
-        QTest::newRow("folder that cannot be opened")
-            << "folder 0000" << 5 << "the folder \"@\" cannot be opened";
-        QTest::newRow("a PNG named .jpg")
-            << "png" << 5 << "it is not a JPEG file that tags can be written into";
-        QTest::newRow("too long for the EXIF segment")
-            << "" << 100000 << "the text does not fit into the file's EXIF data (64 KB)";
+        const char *rows[][3] = {
+            {"file deleted meanwhile", "delete", "the file is no longer there"},
+            {"read-only file", "read-only", "the file is read-only"},
+            {"folder that cannot be written", "folder 0555", "the folder \"@\" cannot be written"},
+            {"folder that cannot be opened", "folder 0000", "the folder \"@\" cannot be opened"},
+            {"a PNG named .jpg", "png", "it is not a JPEG file that tags can be written into"},
+            {"too long for the EXIF segment", "", "the text does not fit into the file's EXIF data (64 KB)"}};
+        for (const auto &[name, damage, reason] : rows)
+            QTest::newRow(name) << QString(damage) << QString(reason);
     }
     void aFailedSaveSaysWhyAndKeepsTheText()
     {
         QFETCH(QString, damage);
-        QFETCH(int, length);
         QFETCH(QString, reason);
         window->selectFile(2);
         if (damage == "delete") QFile::remove(files[2]);
@@ -176,7 +173,7 @@ private slots:
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         };
         const auto restoreOnReturn = qScopeGuard(restore);
-        const QString text(length, QChar(u'x'));
+        const QString text(damage.isEmpty() ? 100000 : 5, QChar(u'x'));
         window->tagText()->setPlainText(text);
 
         control<QAction>(window, "saveAction")->trigger();
@@ -334,20 +331,13 @@ private slots:
         QTest::addColumn<QString>("stored"); // null: no tag
         QTest::addColumn<QString>("typed");  // at the start of the text; "\n" is Return
         QTest::addColumn<QString>("written");
-        QTest::newRow("no tag") << QString() << "Holiday\nat sea"
-                                << "Holiday\r\nat sea";
-        QTest::newRow("LF alone") << "a\nb\nc"
-                                  << "x\n"
-                                  << "x\na\nb\nc";
-        QTest::newRow("CR LF") << "a\r\nb"
-                               << "x"
-                               << "xa\r\nb";
-        QTest::newRow("a mixture") << "a\nb\r\nc\rd"
-                                   << "x"
-                                   << "xa\r\nb\r\nc\r\nd";
-        QTest::newRow("a mixture not edited") << "a\nb\r\nc\rd"
-                                              << ""
-                                              << "a\nb\r\nc\rd";
+        const char *rows[][4] = {{"no tag", nullptr, "Holiday\nat sea", "Holiday\r\nat sea"},
+                                 {"LF alone", "a\nb\nc", "x\n", "x\na\nb\nc"},
+                                 {"CR LF", "a\r\nb", "x", "xa\r\nb"},
+                                 {"a mixture", "a\nb\r\nc\rd", "x", "xa\r\nb\r\nc\r\nd"},
+                                 {"a mixture not edited", "a\nb\r\nc\rd", "", "a\nb\r\nc\rd"}};
+        for (const auto &[name, stored, typed, written] : rows)
+            QTest::newRow(name) << QString(stored) << QString(typed) << QString(written);
     }
     void saveWritesTheTypedTextInTheFormItWasRead()
     {
@@ -409,21 +399,21 @@ private slots:
         QCOMPARE(PictureRendering::placeInBox(QSize(3, 2), QSize(100, 100), true), QRect(0, 16, 100, 67));
     }
 
+    // Reduced while decoding by a half, a quarter or an eighth, never below twice the fitted size; a picture
+    // decoded whole serves any larger box too.
     void picturesAreDecodedForTheirBox_data()
     {
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QSize>("box");
         QTest::addColumn<QSize>("decoded");
         QTest::addColumn<QSize>("served");
-        QTest::addColumn<bool>("servesLarger");
         QTest::addColumn<QByteArray>("format");
-        // Reduced while decoding by a half, a quarter or an eighth, never below twice the fitted size.
         QTest::newRow("a quarter") << QSize(1600, 1200) << QSize(200, 200) << QSize(400, 300)
-                                   << QSize(180, 120) << false << QByteArray("JPEG");
+                                   << QSize(180, 120) << QByteArray("JPEG");
         QTest::newRow("size not divisible") << QSize(1601, 1200) << QSize(100, 100) << QSize(1601, 1200)
-                                            << QSize(100, 100) << true << QByteArray("JPEG");
+                                            << QSize(100, 100) << QByteArray("JPEG");
         // The formats a photo collection holds besides JPEG load whole.
-        QTest::newRow("TIFF") << QSize(8, 6) << QSize(4, 3) << QSize(8, 6) << QSize(4, 3) << true
+        QTest::newRow("TIFF") << QSize(8, 6) << QSize(4, 3) << QSize(8, 6) << QSize(4, 3)
                               << QByteArray("TIFF");
     }
     void picturesAreDecodedForTheirBox()
@@ -432,7 +422,6 @@ private slots:
         QFETCH(QSize, box);
         QFETCH(QSize, decoded);
         QFETCH(QSize, served);
-        QFETCH(bool, servesLarger);
         QFETCH(QByteArray, format);
         const QString photo = Fixtures::writePicture(path("photo." + format.toLower()), picture.width(),
                                                      picture.height(), Qt::red, format.constData());
@@ -444,7 +433,7 @@ private slots:
         QCOMPARE(QSize(width, height), picture);
         QCOMPARE(loaded->ownSize, picture);
         QVERIFY(PictureRendering::servesBox(*loaded, served));
-        QCOMPARE(PictureRendering::servesBox(*loaded, served * 2), servesLarger);
+        QCOMPARE(PictureRendering::servesBox(*loaded, served * 2), decoded == picture);
     }
 
     void hugePicturesHaveASizeButAreNotDecoded()

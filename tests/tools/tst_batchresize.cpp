@@ -108,29 +108,23 @@ private slots:
         QCOMPARE(BatchResize::listFiles(typed, subfolders).replaceInStrings(path(""), ""), resize);
     }
 
-    void refusesTheFirstMissingInput_data()
-    {
-        // source, destination ("@" is the test's folder), width, height
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("everything empty") << QStringList{"", "", "", ""} << " Please select input folder.";
-        QTest::newRow("no destination") << QStringList{"src", "", "", ""} << " Please select output folder.";
-        QTest::newRow("no width") << QStringList{"src", "@", "", "5"}
-                                  << " Invalid Picture Width. Please try again.";
-        QTest::newRow("zero height") << QStringList{"src", "@", "5", "0"}
-                                     << " Invalid Picture Height. Please try again.";
-        QTest::newRow("missing destination") << QStringList{"src", "@/none", "5", "5"}
-                                             << "Destination directory does not exist. Please try again.";
-        QTest::newRow("00 is no width either")
-            << QStringList{"src", "@", "00", "5"} << " Invalid Picture Width. Please try again.";
-        QTest::newRow("the source is not tested") << QStringList{"none", "@", "5", "5"} << "";
-    }
+    // The sizes' own messages are the main window's, whose test goes through them.
     void refusesTheFirstMissingInput()
     {
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, message);
-        inputs[1].replace("@", path(""));
-        QCOMPARE(BatchResize::inputError(inputs[0], inputs[1], inputs[2], inputs[3]), message);
+        const QString folder = path(""), none = path("none");
+        const struct
+        {
+            const char *source;
+            QString destination, width, height, message;
+        } rows[] = {
+            {"", "", "", "", " Please select input folder."},
+            {"src", "", "", "", " Please select output folder."},
+            {"src", folder, "", "5", " Invalid Picture Width. Please try again."},
+            {"src", none, "5", "5", "Destination directory does not exist. Please try again."},
+            {"none", folder, "5", "5", ""}, // the source is not tested
+        };
+        for (const auto &[source, destination, width, height, message] : rows)
+            QCOMPARE(BatchResize::inputError(source, destination, width, height), message);
     }
 
     // Three files (33%, 67%) are met in the windows' tests.
