@@ -25,9 +25,31 @@ QStringList keepJpegNames(const QStringList &paths)
     return kept;
 }
 
-// The order QDir::Name | QDir::IgnoreCase gives: names compared in lower case.
+// a against b in lower case where both are ASCII, which lower case changes from A to Z alone: below,
+// equal to or above 0.
+int compareAsciiLower(const QString &a, const QString &b)
+{
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i)
+        if (const char16_t x = lower(a[i].unicode()), y = lower(b[i].unicode()); x != y) return x < y ? -1 : 1;
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+// The order QDir::Name | QDir::IgnoreCase gives: names compared in lower case, then as they are.
 void sortByName(QStringList &names)
 {
+    // Most folders hold ASCII names alone: compared without making their lower-case copies.
+    const auto ascii = [](const QString &name) {
+        return std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    };
+    if (std::all_of(names.cbegin(), names.cend(), ascii)) {
+        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+            const int order = compareAsciiLower(a, b);
+            return order != 0 ? order < 0 : a < b;
+        });
+        return;
+    }
     std::vector<std::pair<QString, QString>> keyed;
     keyed.reserve(names.size());
     for (const QString &name : std::as_const(names))
@@ -37,10 +59,14 @@ void sortByName(QStringList &names)
         names[i] = keyed[i].second;
 }
 
+bool isAscii(QByteArrayView name)
+{
+    return std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
 bool holdsName(QByteArrayView name)
 {
-    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
-    return ascii || QFile::encodeName(QFile::decodeName(name.toByteArray())) == name;
+    return isAscii(name) || QFile::encodeName(QFile::decodeName(name.toByteArray())) == name;
 }
 
 enum class Kind { Other, File, Folder };
@@ -137,10 +163,11 @@ bool visitFolder(const QString &folder, const QString &pattern, bool recurse, co
     QStringList names, subfolders;
     while (const dirent *entry = readdir(dir.get())) {
         const QByteArrayView bytes(entry->d_name);
-        if (bytes.startsWith('.') || !holdsName(bytes)) continue;
+        const bool ascii = isAscii(bytes);
+        if (bytes.startsWith('.') || (!ascii && !holdsName(bytes))) continue;
         const Kind kind = kindOf(dir.get(), entry);
         if (kind == Kind::Other) continue;
-        const QString name = QFile::decodeName(bytes.toByteArray());
+        const QString name = ascii ? QString::fromLatin1(bytes) : QFile::decodeName(bytes.toByteArray());
         if (kind == Kind::File) {
             if (everyName || QDir::match(pattern, name)) names.append(name);
         } else if (recurse && entry->d_type != DT_LNK) {

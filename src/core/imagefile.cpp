@@ -110,26 +110,24 @@ public:
 
 // Reads the leading segments through a window that is refilled with one pread when a wanted range lies
 // outside it. Each read takes a little more than asked for, so the small segments behind the one asked for
-// come along.
+// come along. A read that comes short has met the end of the file; the file's length is asked only where
+// the walk goes past what was read.
 class FileSource
 {
 public:
     explicit FileSource(const RegularFile::Reader &file) : m_file(file) {}
-    qint64 size() const { return m_file.size(); }
+    // Whether the file holds at least end bytes.
+    bool reaches(qint64 end)
+    {
+        if (end <= m_start + m_window.size()) return true;
+        if (!m_length) m_length = m_file.size();
+        return end <= *m_length;
+    }
     const uchar *bytes(qint64 offset, qint64 n)
     {
-        if (offset < 0 || n < 0 || offset > size() - n) return nullptr;
-        if (offset < m_start || offset + n > m_start + m_window.size()) {
-            const qint64 wanted = std::min(size() - offset, n + ReadAhead);
-            // A fresh buffer, not a resize: the EXIF segment may still share the old one.
-            m_window = QByteArray(wanted, Qt::Uninitialized);
-            if (m_file.readAt(offset, m_window.data(), wanted) != wanted) {
-                m_window.clear();
-                return nullptr;
-            }
-            m_start = offset;
-        }
-        return reinterpret_cast<const uchar *>(m_window.constData()) + (offset - m_start);
+        if (offset >= m_start && n >= 0 && offset + n <= m_start + m_window.size())
+            return reinterpret_cast<const uchar *>(m_window.constData()) + (offset - m_start);
+        return refill(offset, n);
     }
     void exifFound(qint64 offset, qint64 n)
     {
@@ -147,17 +145,36 @@ public:
         if (m_file.readAt(0, bytes.data(), n) != n) return std::nullopt;
         return bytes;
     }
+    // The file's first ReadAhead bytes, or all of a shorter file.
     QByteArrayView header()
     {
-        const qint64 n = std::min<qint64>(size(), ReadAhead);
-        const uchar *start = bytes(0, n);
-        return start ? QByteArrayView(start, n) : QByteArrayView();
+        if (!bytes(0, 1)) return {};
+        return QByteArrayView(m_window).first(std::min<qint64>(m_window.size(), ReadAhead));
     }
 
 private:
+    // Reads the window anew at offset: at least n bytes, else nothing.
+    const uchar *refill(qint64 offset, qint64 n)
+    {
+        if (offset < 0 || n < 0 || (m_length && offset > *m_length - n)) return nullptr;
+        const qint64 wanted = m_length ? std::min(*m_length - offset, n + ReadAhead) : n + ReadAhead;
+        // A fresh buffer, not a resize: the EXIF segment may still share the old one.
+        m_window = QByteArray(wanted, Qt::Uninitialized);
+        const qint64 got = m_file.readAt(offset, m_window.data(), wanted, n);
+        if (got >= 0 && got < wanted) m_length = offset + got;
+        if (got < n) {
+            m_window.clear();
+            return nullptr;
+        }
+        m_window.truncate(got);
+        m_start = offset;
+        return reinterpret_cast<const uchar *>(m_window.constData());
+    }
+
     // A camera file's leading segments up to its picture data often fit in the first read.
     static constexpr qint64 ReadAhead = 8192;
     const RegularFile::Reader &m_file;
+    std::optional<qint64> m_length; // where known
     QByteArray m_window;
     qint64 m_start = 0;
     QByteArray m_exifBuffer;
@@ -180,12 +197,12 @@ bool isOtherPicture(QByteArrayView header)
 TagRead readTagFromTiff(QByteArrayView tiffData, int tag)
 {
     const TiffData::Reader tiff(tiffData);
-    if (!tiff.isValid()) return {TagStatus::Absent, {}};
-    const std::optional<Ifd> ifd0 = tiff.readIfd(tiff.ifd0Offset());
+    if (!tiff.isValid() || tag < 0 || tag > 0xFFFF) return {TagStatus::Absent, {}};
+    const std::optional<Ifd> ifd0 = tiff.readIfd(tiff.ifd0Offset(), quint16(tag));
     if (!ifd0) return {TagStatus::Absent, {}};
     TagRead result{TagStatus::Absent, {}};
     for (const Entry &entry : ifd0->entries) {
-        if (entry.tag != tag || (entry.type != TypeByte && entry.type != TypeUndefined)) continue;
+        if (entry.type != TypeByte && entry.type != TypeUndefined) continue;
         if (tiff.fits(entry.valueStart(), entry.byteSize()))
             result = {
                 TagStatus::Present,
@@ -577,9 +594,9 @@ TagRead readXpTagFromBytes(const QByteArray &file, int tag)
     return readTag(source, tag);
 }
 
-TagRead readXpTag(const QString &path, int tag)
+TagRead readXpTag(const QString &path, int tag, RegularFile::Check check)
 {
-    const RegularFile::Reader file(path);
+    const RegularFile::Reader file(path, check);
     if (!file.isOpen()) return {TagStatus::NotLoaded, {}};
     FileSource source(file);
     return readTag(source, tag);

@@ -1,6 +1,8 @@
 // ImageFile: the XP tags of a picture file, read from and written into its EXIF IFD0 in place.
 #pragma once
 
+#include "core/regularfile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -83,7 +85,9 @@ struct TagWriteResult
 };
 
 // Reads one XP tag, touching only the leading segments of the file (never the compressed picture data).
-TagRead readXpTag(const QString &path, int tag);
+// A path that a folder listing gave as a regular file may be read without asking what it is first
+// (RegularFile::Check::Listed).
+TagRead readXpTag(const QString &path, int tag, RegularFile::Check check = RegularFile::Check::AtOpen);
 // Sets one XP tag of a JPEG file and replaces the file atomically; a failure leaves the file as it was. The
 // new header is padded so that the picture data keep their place within a block of cloneBlock bytes, where
 // that is given (0: not padded); else within a block of the file system where it shares blocks

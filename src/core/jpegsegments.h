@@ -47,6 +47,7 @@ class ByteSource
 public:
     explicit ByteSource(QByteArrayView data) : m_data(data) {}
     qint64 size() const { return m_data.size(); }
+    bool reaches(qint64 end) const { return end <= size(); }
     const uchar *bytes(qint64 offset, qint64 n) const
     {
         if (offset < 0 || n < 0 || offset > size() - n) return nullptr;
@@ -66,6 +67,7 @@ template <typename File> class FileWindow
 public:
     explicit FileWindow(const File &file) : m_file(file) {}
     qint64 size() const { return m_file.size(); }
+    bool reaches(qint64 end) const { return end <= size(); }
     const uchar *bytes(qint64 offset, qint64 n)
     {
         if (offset < 0 || n < 0 || offset > size() - n) return nullptr;
@@ -96,8 +98,8 @@ struct Marker
     qint64 end = 0;   // past the payload once it is skipped, else past the code
 };
 
-// Source: size() and bytes(offset, n), which gives n bytes valid until its next call, or nullptr where they
-// do not lie within the data. The walker asks for no byte before it needs it, so that a source reading a
+// Source: reaches(end), whether the data are at least end bytes long, and bytes(offset, n), which gives n
+// bytes valid until its next call, or nullptr where they do not lie within the data. The walker asks for no byte before it needs it, so that a source reading a
 // file reads only the header.
 template <typename Source> class Walker
 {
@@ -136,7 +138,7 @@ public:
         if (!field) return false;
         const qint64 length = (qint64(field[0]) << 8) | field[1];
         const qint64 end = m_marker.pos + 2 + length;
-        if (length < 2 || end > m_source.size()) return false;
+        if (length < 2 || !m_source.reaches(end)) return false;
         m_marker.end = end;
         return true;
     }

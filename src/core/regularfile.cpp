@@ -22,27 +22,32 @@ bool isRegularFile(const QString &path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-Reader::Reader(const QString &path)
+Reader::Reader(const QString &path, Check check)
 {
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty()) return;
     // Opened before it is looked at, so that one fstat tells both what it is and which version: O_NONBLOCK
     // returns at once from a FIFO and O_NOCTTY keeps a terminal from becoming ours; what is not a regular
-    // file is closed again unread.
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
+    // file is closed again unread. A listed file is looked at only when asked.
+    m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (m_fd < 0) {
         m_tooManyOpen = errno == EMFILE || errno == ENFILE;
         return;
     }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return;
+    if (check == Check::AtOpen && !S_ISREG(status().st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
     }
-    m_fd = fd;
-    m_size = st.st_size;
-    m_version = Version::of(st);
-    m_status = st;
+}
+
+const struct stat &Reader::status() const
+{
+    if (!m_status) {
+        struct stat st;
+        if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) st = {};
+        m_status = st;
+    }
+    return *m_status;
 }
 
 Reader::~Reader()
@@ -50,11 +55,12 @@ Reader::~Reader()
     if (m_fd >= 0) ::close(m_fd);
 }
 
-qint64 Reader::readAt(qint64 offset, char *buffer, qint64 n) const
+qint64 Reader::readAt(qint64 offset, char *buffer, qint64 n, qint64 need) const
 {
     if (m_fd < 0 || offset < 0 || n < 0) return -1;
+    if (need < 0 || need > n) need = n;
     qint64 done = 0;
-    while (done < n) {
+    while (done < need) {
         const ssize_t got = ::pread(m_fd, buffer + done, size_t(n - done), off_t(offset + done));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return -1;
@@ -71,7 +77,7 @@ std::optional<QByteArray> Reader::readAll() const
     // A file larger than the memory there is (a disk image with a picture's name) cannot be read whole; the
     // allocation failing must not end the program.
     try {
-        content = QByteArray(m_size, Qt::Uninitialized);
+        content = QByteArray(size(), Qt::Uninitialized);
     } catch (const std::bad_alloc &) {
         return std::nullopt;
     }

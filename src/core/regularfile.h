@@ -37,11 +37,23 @@ struct Version
 // True when path (after symlinks) names a regular file.
 bool isRegularFile(const QString &path);
 
-// A read-only descriptor on a regular file; anything else (missing, folder, FIFO, device) is closed unread.
+// How a Reader makes sure that it reads a regular file.
+enum class Check {
+    // One fstat as soon as it is open: anything else (missing, folder, FIFO, device) is closed unread.
+    AtOpen,
+    // For a path that a folder listing has just found to be a regular file: the fstat is made only where
+    // size(), version() or status() is asked. Should something else have taken the name since, it is opened
+    // without blocking (O_NONBLOCK) and without becoming this program's terminal (O_NOCTTY), and its reads
+    // fail (a FIFO, a folder) or give bytes that no reader here takes for a picture; status() then tells
+    // no regular file (a size of 0).
+    Listed,
+};
+
+// A read-only descriptor on a regular file.
 class Reader
 {
 public:
-    explicit Reader(const QString &path);
+    explicit Reader(const QString &path, Check check = Check::AtOpen);
     ~Reader();
     Reader(const Reader &) = delete;
     Reader &operator=(const Reader &) = delete;
@@ -49,25 +61,24 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     // Whether opening failed because this program (or the whole system) has as many files open as it may.
     bool tooManyOpen() const { return m_tooManyOpen; }
-    qint64 size() const { return m_size; }
+    qint64 size() const { return status().st_size; }
     // The file as it was opened.
-    const Version &version() const { return m_version; }
-    // What its fstat told when it was opened.
-    const struct stat &status() const { return m_status; }
+    Version version() const { return Version::of(status()); }
+    // What its fstat told (all zero where it is no regular file).
+    const struct stat &status() const;
     // The open descriptor, owned by the reader, for readers of Qt's own (-1 when not open).
     int descriptor() const { return m_fd; }
     // Reads up to n bytes at offset into buffer; returns how many were read (fewer only at the end of the
-    // file), or -1 on an error.
-    qint64 readAt(qint64 offset, char *buffer, qint64 n) const;
+    // file), or -1 on an error. Where need is given, a read that brings at least need bytes is not followed
+    // by another: fewer than n then tell that the end of the file came first.
+    qint64 readAt(qint64 offset, char *buffer, qint64 n, qint64 need = -1) const;
     // The whole file; nothing when it cannot be read or is too large to hold in memory.
     std::optional<QByteArray> readAll() const;
 
 private:
     int m_fd = -1;
     bool m_tooManyOpen = false;
-    qint64 m_size = 0;
-    Version m_version;
-    struct stat m_status = {};
+    mutable std::optional<struct stat> m_status; // once asked
 };
 
 // The whole content of a regular file; nothing when it cannot be read or is too large to hold in memory.

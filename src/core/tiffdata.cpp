@@ -76,7 +76,7 @@ std::optional<quint32> Reader::u32(qint64 offset) const
     return fits(offset, 4) ? std::optional(uncheckedU32(offset)) : std::nullopt;
 }
 
-std::optional<Ifd> Reader::readIfd(qint64 offset) const
+std::optional<Ifd> Reader::readIfd(qint64 offset, std::optional<quint16> onlyTag) const
 {
     if (!fits(offset, 2)) return std::nullopt;
     const qint64 count = uncheckedU16(offset);
@@ -84,10 +84,12 @@ std::optional<Ifd> Reader::readIfd(qint64 offset) const
     if (!fits(offset + 2, count * EntrySize)) return std::nullopt;
     Ifd ifd;
     ifd.offset = offset;
-    ifd.entries.reserve(count);
-    for (qint64 pos = offset + 2; pos < nextPos; pos += EntrySize)
-        ifd.entries.append(
-            {pos, uncheckedU16(pos), uncheckedU16(pos + 2), uncheckedU32(pos + 4), uncheckedU32(pos + 8)});
+    if (!onlyTag) ifd.entries.reserve(count);
+    for (qint64 pos = offset + 2; pos < nextPos; pos += EntrySize) {
+        const quint16 tag = uncheckedU16(pos);
+        if (!onlyTag || tag == *onlyTag)
+            ifd.entries.append({pos, tag, uncheckedU16(pos + 2), uncheckedU32(pos + 4), uncheckedU32(pos + 8)});
+    }
     const bool hasNext = fits(nextPos, 4);
     ifd.next = hasNext ? uncheckedU32(nextPos) : 0;
     ifd.end = hasNext ? nextPos + 4 : nextPos;

@@ -69,8 +69,9 @@ public:
     // Only for valid data, which always has room for it.
     quint32 ifd0Offset() const { return uncheckedU32(4); }
 
-    // An IFD whose entries lie within the data.
-    std::optional<Ifd> readIfd(qint64 offset) const;
+    // An IFD whose entries lie within the data; with onlyTag, its entries of that tag alone (the others'
+    // fields are not read).
+    std::optional<Ifd> readIfd(qint64 offset, std::optional<quint16> onlyTag = std::nullopt) const;
     // The in-bounds part of an entry's value, empty when it is inline or lies outside the data.
     std::optional<Region> outOfLineValue(const Entry &entry) const;
     // Element i of a SHORT or LONG array.

@@ -56,7 +56,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Fra
 
 void AboutWindow::openWebAddress()
 {
-    Shell::open(WebAddress);
+    Shell::open(WebAddress, this);
 }
 
 bool AboutWindow::eventFilter(QObject *watched, QEvent *event)

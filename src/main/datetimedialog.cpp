@@ -48,7 +48,7 @@ void DateTimeDialog::insertChosenText()
     if (text.isEmpty()) {
         hide();
         MsgBox::show(QStringLiteral("Please select a Date or Time format."), MsgBox::Information,
-                     QStringLiteral("Glossmark"));
+                     QStringLiteral("Glossmark"), this);
         show();
         return;
     }

@@ -24,27 +24,27 @@ bool isNormalFile(const QString &path)
 
 // Copies source to target, replacing an existing target, when source is a normal file; otherwise tells the
 // user that the name is not valid. The caller judges the outcome by looking for the target afterwards.
-void copyChecked(const QString &source, const QString &target)
+void copyChecked(const QString &source, const QString &target, QWidget *parent)
 {
     if (isNormalFile(source))
         copyFileAtomically(source, target);
     else
         MsgBox::show(QLatin1Char('"') + source + QStringLiteral("\" is not valid file name."), MsgBox::OkOnly,
-                     Settings::ApplicationTitle);
+                     Settings::ApplicationTitle, parent);
 }
 
 } // namespace
 
 void copyFile(FileListHost &host, const QString &currentFilePath,
-              const std::function<std::optional<QString>()> &browseForCopyFolder)
+              const std::function<std::optional<QString>(QWidget *)> &browseForCopyFolder)
 {
     const int count = host.fileList()->count();
     if (RegularFile::isRegularFile(currentFilePath)) {
-        const std::optional<QString> folder = browseForCopyFolder();
+        const std::optional<QString> folder = browseForCopyFolder(host.hostWindow());
         if (!folder) return;
         const QString separator = folder->endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
         const QString target = *folder + separator + QFileInfo(currentFilePath).fileName();
-        copyChecked(currentFilePath, target);
+        copyChecked(currentFilePath, target, host.hostWindow());
         if (isNormalFile(target))
             MsgBox::show(QStringLiteral(" Finished copying the file."), MsgBox::OkOnly | MsgBox::Information,
                          QStringLiteral("File Copy"), host.hostWindow());

@@ -36,7 +36,7 @@ namespace FileCommands {
 
 // Copies the current file into the folder that browseForCopyFolder returns, and reports the outcome.
 void copyFile(FileListHost &host, const QString &currentFilePath,
-              const std::function<std::optional<QString>()> &browseForCopyFolder);
+              const std::function<std::optional<QString>(QWidget *)> &browseForCopyFolder);
 
 // Sends the current file to the trash once the user confirms, takes it out of the list and selects the first
 // entry that remains; the shared current file is "" once the file has gone, until another entry is selected.

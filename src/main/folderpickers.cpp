@@ -22,10 +22,10 @@ QString trimBlanks(QString text)
 
 // The dialog opens on the start folder (with its trailing "/"; an unknown one becomes "/"). The answer is
 // the chosen folder without surrounding blanks; an empty one is no answer.
-std::optional<QString> runPicker(const QString &prompt, QString startFolder, int flags = 0)
+std::optional<QString> runPicker(QWidget *parent, const QString &prompt, QString startFolder, int flags = 0)
 {
     if (!startFolder.endsWith(QLatin1Char('/'))) startFolder += QLatin1Char('/');
-    const QString chosen = trimBlanks(FolderBrowser::browse(nullptr, prompt, startFolder, flags));
+    const QString chosen = trimBlanks(FolderBrowser::browse(parent, prompt, startFolder, flags));
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
 }
@@ -48,45 +48,45 @@ QString specialFolderPath(int csidl)
     return folder.isEmpty() || !QFileInfo(folder).isDir() ? QString() : folder + QLatin1Char('/');
 }
 
-std::optional<QString> browseForThumbnailFolder()
+std::optional<QString> browseForThumbnailFolder(QWidget *parent)
 {
-    return runPicker("Glossmark  - Please select a folder to view thumbnails.", documentsFolder());
+    return runPicker(parent, "Glossmark  - Please select a folder to view thumbnails.", documentsFolder());
 }
 
-std::optional<QString> browseForJpegFolder()
+std::optional<QString> browseForJpegFolder(QWidget *parent)
 {
-    return runPicker("Glossmark - Please select a folder to add JPEG files.", RootFolder);
+    return runPicker(parent, "Glossmark - Please select a folder to add JPEG files.", RootFolder);
 }
 
-std::optional<QString> browseForCopyFolder()
+std::optional<QString> browseForCopyFolder(QWidget *parent)
 {
-    return runPicker("Make a copy of the file.", RootFolder,
+    return runPicker(parent, "Make a copy of the file.", RootFolder,
                      FolderBrowser::ReturnOnlyFileSystemFolders | FolderBrowser::NewFolderButton);
 }
 
-std::optional<QString> browseForSearchFolder()
+std::optional<QString> browseForSearchFolder(QWidget *parent)
 {
-    return runPicker("Glossmark  - Please select a folder to search comments.", documentsFolder());
+    return runPicker(parent, "Glossmark  - Please select a folder to search comments.", documentsFolder());
 }
 
-std::optional<QString> browseForInputFolder()
+std::optional<QString> browseForInputFolder(QWidget *parent)
 {
-    return runPicker("Glossmark  - Please select input folder.", documentsFolder());
+    return runPicker(parent, "Glossmark  - Please select input folder.", documentsFolder());
 }
 
-std::optional<QString> browseForOutputFolder()
+std::optional<QString> browseForOutputFolder(QWidget *parent)
 {
-    return runPicker("Glossmark  - Please select output folder.", documentsFolder());
+    return runPicker(parent, "Glossmark  - Please select output folder.", documentsFolder());
 }
 
-std::optional<QString> browseForFolder()
+std::optional<QString> browseForFolder(QWidget *parent)
 {
-    return runPicker("Glossmark  - Please select a folder.", documentsFolder());
+    return runPicker(parent, "Glossmark  - Please select a folder.", documentsFolder());
 }
 
-std::optional<QString> browseForStartupFolder()
+std::optional<QString> browseForStartupFolder(QWidget *parent)
 {
-    return runPicker("Glossmark  - Please select startup folder.", documentsFolder());
+    return runPicker(parent, "Glossmark  - Please select startup folder.", documentsFolder());
 }
 
 } // namespace FolderPickers

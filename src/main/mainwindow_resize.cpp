@@ -27,5 +27,5 @@ void MainWindow::applyQuickSize()
 // the boxes keep what they show until the entry is selected again.
 void MainWindow::resizeSelectedFile()
 {
-    ResizePanel::resizePicture(m_shared->tagFilePath(), m_widthBox->text(), m_heightBox->text());
+    ResizePanel::resizePicture(m_shared->tagFilePath(), m_widthBox->text(), m_heightBox->text(), this);
 }

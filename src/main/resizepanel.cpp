@@ -280,10 +280,11 @@ void aspectRatioClicked(const QCheckBox *box)
                           state == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void resizePicture(const QString &tagFilePath, const QString &widthText, const QString &heightText)
+void resizePicture(const QString &tagFilePath, const QString &widthText, const QString &heightText,
+                   QWidget *parent)
 {
     if (const QString missing = missingSizeMessage(widthText, heightText); !missing.isEmpty()) {
-        MsgBox::show(missing, MsgBox::Information, QStringLiteral("Error"));
+        MsgBox::show(missing, MsgBox::Information, QStringLiteral("Error"), parent);
         return;
     }
     using ImageScale::Outcome;
@@ -291,34 +292,36 @@ void resizePicture(const QString &tagFilePath, const QString &widthText, const Q
     switch (outcome) {
     case Outcome::Resized:
         MsgBox::show(QStringLiteral("The picture is successfully resized."), MsgBox::Information,
-                     Settings::ApplicationTitle);
+                     Settings::ApplicationTitle, parent);
         break;
     case Outcome::NotFound:
-        MsgBox::show(QStringLiteral(" File not found."), MsgBox::Information, QStringLiteral("Error"));
+        MsgBox::show(QStringLiteral(" File not found."), MsgBox::Information, QStringLiteral("Error"),
+                     parent);
         break;
     case Outcome::ReadOnly:
-        MsgBox::show(QStringLiteral(" The file is read-only."), MsgBox::Information, QStringLiteral("Error"));
+        MsgBox::show(QStringLiteral(" The file is read-only."), MsgBox::Information, QStringLiteral("Error"),
+                     parent);
         break;
     case Outcome::Incomplete:
         MsgBox::show(
             QStringLiteral(" The picture is incomplete: its file ends before the picture does. It was "
                            "not resized."),
-            MsgBox::Information, Settings::ApplicationTitle);
+            MsgBox::Information, Settings::ApplicationTitle, parent);
         break;
     case Outcome::NotFaithful:
         MsgBox::show(QStringLiteral(" The picture could not be resized without changing its colours. It was "
                                     "not resized."),
-                     MsgBox::Information, Settings::ApplicationTitle);
+                     MsgBox::Information, Settings::ApplicationTitle, parent);
         break;
     case Outcome::TooLarge:
         MsgBox::show(QStringLiteral(" The picture is too large to open. It was not resized."),
-                     MsgBox::Information, Settings::ApplicationTitle);
+                     MsgBox::Information, Settings::ApplicationTitle, parent);
         break;
     case Outcome::NotAPicture:
     case Outcome::InvalidSize:
     case Outcome::NotSaved:
         MsgBox::show(QStringLiteral(" The picture could not be resized."), MsgBox::Information,
-                     QStringLiteral("Error"));
+                     QStringLiteral("Error"), parent);
         break;
     }
 }

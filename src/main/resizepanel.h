@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QWidget;
 
 namespace ResizePanel {
 
@@ -74,7 +75,9 @@ void nameByLabels(const Controls &panel, QLabel *quickSizeLabel, QLabel *widthLa
 void aspectRatioClicked(const QCheckBox *box);
 
 // The Resize command on the file whose tags are edited: scales it to the two boxes' sizes and tells the
-// user how it went. The preview, the boxes and the picture size are left for the caller as they are.
-void resizePicture(const QString &tagFilePath, const QString &widthText, const QString &heightText);
+// user how it went, in boxes modal to parent. The preview, the boxes and the picture size are left for the
+// caller as they are.
+void resizePicture(const QString &tagFilePath, const QString &widthText, const QString &heightText,
+                   QWidget *parent);
 
 } // namespace ResizePanel

@@ -67,7 +67,7 @@ void SettingsWindow::storeSubfolderOption()
 
 void SettingsWindow::browseForStartupFolder()
 {
-    if (const std::optional<QString> folder = FolderPickers::browseForStartupFolder())
+    if (const std::optional<QString> folder = FolderPickers::browseForStartupFolder(this))
         m_startupFolderBox->setText(*folder);
 }
 

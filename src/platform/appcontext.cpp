@@ -1,9 +1,13 @@
-// AppContext: the application's shared state, reached through the one object alive.
+// AppContext: the application's shared state, found by a widget through the window that was given it.
 #include "platform/appcontext.h"
+
+#include <QVariant>
 
 namespace {
 
-// The object main() (or a test) made, as QCoreApplication keeps its instance.
+// The dynamic property that carries the object on the widgets given it.
+constexpr char PropertyName[] = "glossmarkAppContext";
+
 AppContext *instance = nullptr;
 
 } // namespace
@@ -16,10 +20,27 @@ AppContext::AppContext()
 
 AppContext::~AppContext()
 {
+    for (const QPointer<QWidget> &widget : std::as_const(m_adopted))
+        if (widget) widget->setProperty(PropertyName, QVariant());
     instance = nullptr;
 }
 
 AppContext *AppContext::current()
 {
     return instance;
+}
+
+void AppContext::adopt(QWidget *window)
+{
+    window->setProperty(PropertyName, QVariant::fromValue(static_cast<void *>(this)));
+    m_adopted.removeIf([](const QPointer<QWidget> &widget) { return widget.isNull(); });
+    m_adopted.append(window);
+}
+
+AppContext *AppContext::of(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (const QVariant held = widget->property(PropertyName); held.isValid())
+            return static_cast<AppContext *>(held.value<void *>());
+    return nullptr;
 }

@@ -1,7 +1,8 @@
 // AppContext: the state the whole application shares, owned by one object that main() makes (a test makes
-// its own): the registry of loaded windows, the answers that stand in for the user at dialogs, the system
-// colour table, the visual-styles switch, the watchers of the Esc key and of the focus window, the folder
-// tree's item lists, and the screen, pointer and text engine a test gives.
+// its own) and hands to each window it opens; a window's widgets find it through their parents: the registry
+// of loaded windows, the answers that stand in for the user at dialogs, the system colour table, the
+// visual-styles switch, the watchers of the Esc key and of the focus window, the folder tree's item lists,
+// and the screen, pointer and text engine a test gives.
 #pragma once
 
 #include "platform/commondialog.h"
@@ -13,7 +14,9 @@
 #include "platform/syscolors.h"
 #include "platform/windowactivation.h"
 
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QStringList>
 #include <array>
@@ -27,17 +30,21 @@ class TextEngine;
 class AppContext
 {
 public:
-    // The new object is the application's until it is destroyed; there is one at a time.
     AppContext();
     ~AppContext();
     AppContext(const AppContext &) = delete;
     AppContext &operator=(const AppContext &) = delete;
 
-    // The application's object, or null before main() (or the test) made one.
+    // Gives the window (or a control a test makes on its own) this object, for it and every widget inside it.
+    void adopt(QWidget *window);
+    // The object of the nearest of the widget and its parents that was given one, as a widget inherits its
+    // parent's palette; null where none was (a control painted on its own, a box opened from no window).
+    static AppContext *of(const QWidget *widget);
+    // The object alive, for the parts not yet handed theirs.
     static AppContext *current();
 
     // The windows' factories and the windows loaded from them.
-    Forms::Registry windows;
+    Forms::Registry windows{*this};
 
     // Seams for tests: where one is set, it answers in place of the real dialog or desktop program.
     MsgBox::Responder messageBoxResponder;
@@ -71,4 +78,8 @@ public:
     // Made by KeyState::watchKeyboard() and WindowActivation::watchFocus() on first use.
     std::unique_ptr<KeyState::EscapeWatcher> escapeWatcher;
     std::unique_ptr<WindowActivation::FocusHistory> focusHistory;
+
+private:
+    // The widgets given this object, which forget it when it goes.
+    QList<QPointer<QWidget>> m_adopted;
 };

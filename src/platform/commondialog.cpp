@@ -3,6 +3,7 @@
 
 #include "platform/appcontext.h"
 #include "platform/bgr.h"
+#include "platform/windowdialog.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -61,7 +62,8 @@ QString startFolder(const CommonDialog &state)
 
 bool runFileDialog(CommonDialog &state, bool save, QWidget *parent)
 {
-    QFileDialog dialog(parent);
+    const WindowDialog<QFileDialog> owned(parent);
+    QFileDialog &dialog = *owned;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The descriptions name their patterns themselves; Qt's added pattern group stays out of sight.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -84,7 +86,8 @@ bool runFileDialog(CommonDialog &state, bool save, QWidget *parent)
     dialog.setDirectory(startFolder(state));
     if (!state.fileName.isEmpty()) dialog.selectFile(QFileInfo(state.fileName).fileName());
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    if (dialog.exec() != QDialog::Accepted || !owned.alive() || dialog.selectedFiles().isEmpty())
+        return false;
     state.fileName = QDir::cleanPath(dialog.selectedFiles().first());
     state.fileTitle = QFileInfo(state.fileName).fileName();
     if (!nameFilters.isEmpty()) {
@@ -180,11 +183,12 @@ bool runFontDialog(CommonDialog &state, QWidget *parent)
     font.setUnderline(state.fontUnderline);
     font.setStrikeOut(state.fontStrikethru);
 
-    QFontDialog dialog(font, parent);
+    const WindowDialog<QFontDialog> owned(font, parent);
+    QFontDialog &dialog = *owned;
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setWindowTitle(QStringLiteral("Font"));
     QComboBox *colorChoice = (state.flags & FontEffects) ? addColorChoice(dialog, state.color) : nullptr;
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted || !owned.alive()) return false;
 
     const QFont chosen = dialog.selectedFont();
     state.fontName = chosen.family();
@@ -199,16 +203,17 @@ bool runFontDialog(CommonDialog &state, QWidget *parent)
 
 bool runColorDialog(CommonDialog &state, QWidget *parent)
 {
-    QColorDialog dialog(Bgr::toQColor(state.color), parent);
+    const WindowDialog<QColorDialog> owned(Bgr::toQColor(state.color), parent);
+    QColorDialog &dialog = *owned;
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted || !owned.alive()) return false;
     state.color = Bgr::fromQRgb(dialog.selectedColor().rgb());
     return true;
 }
 
 bool showDialog(CommonDialog &state, CommonDialog::Kind kind, QWidget *parent)
 {
-    if (const AppContext *app = AppContext::current(); app && app->commonDialogResponder) {
+    if (const AppContext *app = AppContext::of(parent); app && app->commonDialogResponder) {
         // A cancel leaves the state as it was, whatever the responder changed.
         CommonDialog answer = state;
         if (!app->commonDialogResponder(kind, answer)) return false;

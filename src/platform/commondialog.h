@@ -33,10 +33,10 @@ public:
     quint32 color = 0; // 0x00BBGGRR
 
     // Each returns false when the user cancelled; the fields then stay as they were.
-    bool showOpen(QWidget *parent = nullptr);
-    bool showSave(QWidget *parent = nullptr);
-    bool showFont(QWidget *parent = nullptr);
-    bool showColor(QWidget *parent = nullptr);
+    bool showOpen(QWidget *parent);
+    bool showSave(QWidget *parent);
+    bool showFont(QWidget *parent);
+    bool showColor(QWidget *parent);
 
     // The filter as Qt's file dialog takes it: "Description (pattern pattern)" per entry. Qt reads the
     // patterns from the last parenthesised group, and the descriptions may hold groups of their own.

@@ -2,6 +2,7 @@
 #include "platform/folderbrowser.h"
 
 #include "platform/appcontext.h"
+#include "platform/windowdialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -25,10 +26,11 @@ namespace FolderBrowser {
 
 QString browse(QWidget *parent, const QString &prompt, const QString &startFolder, int flags)
 {
-    if (const AppContext *app = AppContext::current(); app && app->folderBrowserResponder)
+    if (const AppContext *app = AppContext::of(parent); app && app->folderBrowserResponder)
         return app->folderBrowserResponder(prompt, startFolder);
-    FolderBrowseDialog dialog(parent, prompt, startFolder, flags);
-    return dialog.exec() == QDialog::Accepted ? dialog.chosenFolder() : QString();
+    const WindowDialog<FolderBrowseDialog> owned(parent, prompt, startFolder, flags);
+    FolderBrowseDialog &dialog = *owned;
+    return dialog.exec() == QDialog::Accepted && owned.alive() ? dialog.chosenFolder() : QString();
 }
 
 } // namespace FolderBrowser

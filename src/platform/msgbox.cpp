@@ -3,6 +3,7 @@
 
 #include "platform/appcontext.h"
 #include "platform/settings.h"
+#include "platform/windowdialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -81,10 +82,12 @@ Result defaultAnswer(Style style)
 Result show(const QString &prompt, Style style, const QString &title, QWidget *parent)
 {
     const Call call{prompt, style, title.isEmpty() ? Settings::ApplicationTitle : title};
-    if (const AppContext *app = AppContext::current(); app && app->messageBoxResponder)
+    if (const AppContext *app = AppContext::of(parent); app && app->messageBoxResponder)
         return app->messageBoxResponder(call);
 
-    QMessageBox box(iconOf(style.icon), call.title, prompt, QMessageBox::NoButton, parent);
+    const WindowDialog<QMessageBox> owned(iconOf(style.icon), call.title, prompt, QMessageBox::NoButton,
+                                          parent);
+    QMessageBox &box = *owned;
     const std::vector<Result> results = buttonsOf(style.buttons);
     std::vector<QPushButton *> buttons;
     for (Result r : results)
@@ -92,7 +95,7 @@ Result show(const QString &prompt, Style style, const QString &title, QWidget *p
     const size_t defaultIndex = size_t(style.defaultButton);
     if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex]);
     box.exec();
-    for (size_t i = 0; i < buttons.size(); ++i)
+    for (size_t i = 0; owned.alive() && i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return results[i];
     for (Result r : results)
         if (r == Cancel) return Cancel;

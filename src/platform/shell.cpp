@@ -64,9 +64,9 @@ QUrl urlFor(const QString &pathOrUrl)
     return QUrl::fromLocalFile(QFileInfo(pathOrUrl).absoluteFilePath());
 }
 
-bool open(const QString &pathOrUrl)
+bool open(const QString &pathOrUrl, const QWidget *from)
 {
-    if (const AppContext *app = AppContext::current(); app && app->openHandler)
+    if (const AppContext *app = AppContext::of(from); app && app->openHandler)
         return app->openHandler(pathOrUrl);
     const QUrl url = urlFor(pathOrUrl);
     if (!url.isValid()) return false;

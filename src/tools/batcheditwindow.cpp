@@ -108,7 +108,8 @@ void BatchEditWindow::abandonRun()
 
 void BatchEditWindow::browseForFolder()
 {
-    if (const std::optional<QString> folder = FolderPickers::browseForFolder()) m_folderBox->setText(*folder);
+    if (const std::optional<QString> folder = FolderPickers::browseForFolder(this))
+        m_folderBox->setText(*folder);
 }
 
 void BatchEditWindow::setRunning(bool running)

@@ -189,13 +189,13 @@ void BatchResizeWindow::abandonRun()
 
 void BatchResizeWindow::browseForSource()
 {
-    if (const std::optional<QString> folder = FolderPickers::browseForInputFolder())
+    if (const std::optional<QString> folder = FolderPickers::browseForInputFolder(this))
         m_sourceBox->setText(*folder);
 }
 
 void BatchResizeWindow::browseForDestination()
 {
-    if (const std::optional<QString> folder = FolderPickers::browseForOutputFolder())
+    if (const std::optional<QString> folder = FolderPickers::browseForOutputFolder(this))
         m_destinationBox->setText(*folder);
 }
 

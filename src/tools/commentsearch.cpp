@@ -48,7 +48,8 @@ Result search(const Query &query)
     // Built once: the keyword text is the same for every file.
     const QStringList keywords = splitWords(query.caseSensitive ? query.keywords : query.keywords.toLower());
     forEachJpegFile(query.folder, query.includeSubfolders, [&](const QString &path) {
-        const ImageFile::TagRead read = ImageFile::readXpTag(path, query.tag);
+        // Each path was just listed as a regular file.
+        const ImageFile::TagRead read = ImageFile::readXpTag(path, query.tag, RegularFile::Check::Listed);
         if (read.status == ImageFile::TagStatus::NotLoaded) {
             result.unreadable.append(path);
             return true;

@@ -19,8 +19,9 @@
 #include <QLabel>
 #include <cmath>
 
-ThumbnailViewerWindow::ThumbnailViewerWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
-    : ThumbnailWindow(std::move(shared), QStringLiteral("Thumbnail Viewer"), parent)
+ThumbnailViewerWindow::ThumbnailViewerWindow(AppContext &app, std::shared_ptr<SharedState> shared,
+                                             QWidget *parent)
+    : ThumbnailWindow(app, std::move(shared), QStringLiteral("Thumbnail Viewer"), parent)
 {
     addToolbarButtons({
         {"Browse", "&Browse", "Select a folder", QStyle::SP_DirOpenIcon, [this] { browseFolder(); }},
@@ -46,7 +47,7 @@ QString ThumbnailViewerWindow::folderPath() const
 
 void ThumbnailViewerWindow::browseFolder()
 {
-    const QString chosen = FolderPickers::browseForThumbnailFolder().value_or(QString());
+    const QString chosen = FolderPickers::browseForThumbnailFolder(this).value_or(QString());
     if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return;
     if (chosen != m_folder) {
         m_folder = chosen;
@@ -98,5 +99,5 @@ void ThumbnailViewerWindow::editSelectedFile()
                      Settings::ApplicationTitle, this);
         return;
     }
-    Shell::open(m_selectedPath);
+    Shell::open(m_selectedPath, this);
 }

@@ -53,6 +53,27 @@ private slots:
         }
     }
 
+    // Each level in the order of its names in lower case (where '_' and '[' come after 'Z' but before 'a'),
+    // whether its names are all ASCII or not.
+    void scanSortsNamesInLowerCase_data()
+    {
+        QTest::addColumn<QStringList>("names"); // in the order wanted
+        QTest::newRow("ASCII") << QStringList{"[x.jpg", "_b.jpg", "a.jpg", "A1.jpg", "b.JPG", "B_.jpg", "BB.jpg"};
+        QTest::newRow("not all ASCII") << QStringList{"[x.jpg", "_b.jpg", "a.jpg", "b.JPG", "Ä.jpg", "é.jpg"};
+    }
+    void scanSortsNamesInLowerCase()
+    {
+        QFETCH(QStringList, names);
+        QTemporaryDir dir;
+        QStringList expected;
+        for (auto name = names.crbegin(); name != names.crend(); ++name)
+            expected.prepend(Fixtures::writeText(dir.filePath(*name)));
+        QStringList files;
+        QString path = dir.path();
+        FolderScan::scanFolder(files, path, "*.*", false);
+        QCOMPARE(files, expected);
+    }
+
     // Names that are not UTF-8 cannot be listed; they are counted, a folder's whole content with its name.
     void countsFilesWhoseNamesAreNotUtf8_data()
     {

@@ -3,6 +3,7 @@
 #include "core/imagefile.h"
 #include "core/tiffdata.h"
 #include "exiv2_helpers.h"
+#include "file_helpers.h"
 #include "fixtures.h"
 #include "tiff_helpers.h"
 
@@ -400,6 +401,16 @@ private slots:
         QCOMPARE(int(why), failure);
     }
 
+    // A name a folder listing gave as a file is read without asking what it is: a FIFO or a folder that took
+    // the name since neither blocks the read nor reads as a picture.
+    void readsAListedNameThatNoLongerNamesAFile()
+    {
+        const QString fifo = m_dir.filePath("pipe.jpg");
+        QVERIFY(Fixtures::makeFifo(fifo));
+        for (const QString &path : {fifo, m_dir.path()})
+            QCOMPARE(readXpTag(path, XPTitle, RegularFile::Check::Listed).status, TagStatus::NotLoaded);
+    }
+
     // The seed corpus of odd files (the fuzzer's starting point) through the reader and the writer. A file's
     // name says how it reads: "notloaded-", "absent-" or "present-"; what is present reads as Exiv2 reads it,
     // and a write changes nothing else Exiv2 reads.
@@ -425,6 +436,7 @@ private slots:
         const Exiv2Oracle::Dump original = Exiv2Oracle::dump(bytes);
         for (int tag : XpTags) {
             QCOMPARE(readXpTag(path, tag), readXpTagFromBytes(bytes, tag));
+            QCOMPARE(readXpTag(path, tag, RegularFile::Check::Listed), readXpTagFromBytes(bytes, tag));
             if (expected == TagStatus::Present)
                 QCOMPARE(readXpTagFromBytes(bytes, tag), Exiv2Oracle::xpRead(original, tag));
             const std::optional<QByteArray> written = withXpTag(bytes, tag, text);

@@ -127,22 +127,17 @@ private slots:
 
     // A file that ends inside its picture is left as it is, with or without an end marker put after the cut:
     // what is missing would come out grey.
-    void refusesATruncatedFile_data()
-    {
-        QTest::addColumn<bool>("endMarkerAppended");
-        QTest::newRow("cut") << false;
-        QTest::newRow("cut, then EOI") << true;
-    }
     void refusesATruncatedFile()
     {
-        QFETCH(bool, endMarkerAppended);
         QTemporaryDir dir;
-        QByteArray content = plainJpeg(320, 240);
-        content.chop((content.size() - findScan(content)) * 2 / 5);
-        if (endMarkerAppended) content.append("\xFF\xD9");
-        const QString path = writeFixture(dir.filePath("photo.jpg"), content);
-        QCOMPARE(ImageScale::resizeFile(path, 40, 30), ImageScale::Outcome::Incomplete);
-        QCOMPARE(contentOf(path), content);
+        for (const bool endMarkerAppended : {false, true}) {
+            QByteArray content = plainJpeg(320, 240);
+            content.chop((content.size() - findScan(content)) * 2 / 5);
+            if (endMarkerAppended) content.append("\xFF\xD9");
+            const QString path = writeFixture(dir.filePath("photo.jpg"), content);
+            QCOMPARE(ImageScale::resizeFile(path, 40, 30), ImageScale::Outcome::Incomplete);
+            QCOMPARE(contentOf(path), content);
+        }
     }
 };
 

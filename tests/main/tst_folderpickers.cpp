@@ -9,7 +9,7 @@
 
 namespace {
 
-std::optional<QString> (*const Pickers[])() = {
+std::optional<QString> (*const Pickers[])(QWidget *) = {
     FolderPickers::browseForThumbnailFolder, FolderPickers::browseForJpegFolder,
     FolderPickers::browseForCopyFolder,      FolderPickers::browseForSearchFolder,
     FolderPickers::browseForInputFolder,     FolderPickers::browseForOutputFolder,
@@ -22,8 +22,11 @@ class TestFolderPickers : public QObject
 {
     Q_OBJECT
     AppContext app_; // the application object the test answers the folder browser on
+    QWidget window_; // the window that asks, given app_
 
 private slots:
+    void initTestCase() { app_.adopt(&window_); }
+
     void cleanup()
     {
         app_.folderBrowserResponder = nullptr;
@@ -61,13 +64,13 @@ private slots:
             start = startFolder;
             return answer;
         };
-        const std::optional<QString> chosen = browse();
+        const std::optional<QString> chosen = browse(&window_);
         QCOMPARE(asked, prompt);
         QCOMPARE(start, QString("/"));
         QCOMPARE(chosen, QString("/chosen"));
         QVERIFY(QDir().mkpath(documents));
         answer.clear();
-        const std::optional<QString> cancelled = browse();
+        const std::optional<QString> cancelled = browse(&window_);
         QCOMPARE(start, fromDocuments ? documents : QString("/"));
         QCOMPARE(cancelled, std::nullopt);
     }

@@ -27,7 +27,10 @@ class TestDialogs : public QObject
 {
     Q_OBJECT
     AppContext app_; // the application object the test answers the message boxes on
+    QWidget window_; // the window the boxes are opened from, given app_
 private slots:
+    void initTestCase() { app_.adopt(&window_); }
+
     // A responder sees prompt, style and the default title; without one the real box answers, and closing it
     // counts as Cancel.
     void answersThroughTheResponderOrTheBox()
@@ -37,7 +40,8 @@ private slots:
             calls.append(c);
             return MsgBox::No;
         };
-        QCOMPARE(MsgBox::show(" File not found.", MsgBox::YesNoCancel | MsgBox::Question), MsgBox::No);
+        QCOMPARE(MsgBox::show(" File not found.", MsgBox::YesNoCancel | MsgBox::Question, {}, &window_),
+                 MsgBox::No);
         app_.messageBoxResponder = nullptr;
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].prompt, QString(" File not found."));
@@ -45,7 +49,23 @@ private slots:
         QCOMPARE(calls[0].title, QString("Glossmark 1.0"));
 
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-        QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel), MsgBox::Cancel);
+        QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel, {}, &window_), MsgBox::Cancel);
+    }
+
+    // A window that goes away while one of its dialogs is open takes the dialog along; the call returns as
+    // cancelled instead of freeing the dialog a second time.
+    void dialogsGoWithTheirWindow()
+    {
+        const auto windowGoingAway = [] {
+            auto *window = new QWidget;
+            QTimer::singleShot(0, [window] { delete window; });
+            return window;
+        };
+        QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel, QString(), windowGoingAway()), MsgBox::Cancel);
+        CommonDialog state;
+        QVERIFY(!state.showOpen(windowGoingAway()));
+        QVERIFY(!state.showFont(windowGoingAway()));
+        QVERIFY(!state.showColor(windowGoingAway()));
     }
 
     void openListsMatchingFilesWhateverTheirCase()
@@ -74,7 +94,7 @@ private slots:
             dialog->findChild<QLineEdit *>("fileNameEdit")->setText("B.JPG"); // as a user types it
             static_cast<QDialog *>(dialog)->accept();
         });
-        QVERIFY(state.showOpen());
+        QVERIFY(state.showOpen(&window_));
         QCOMPARE(state.fileName, dir.filePath("B.JPG"));
         QCOMPARE(state.fileTitle, QString("B.JPG"));
         QCOMPARE(state.filterIndex, 1);

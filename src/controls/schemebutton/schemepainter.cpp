@@ -519,8 +519,9 @@ void Pass::drawCaption(int n)
     // The system scheme's caption stays readable on a face the button type paints in light colours of its
     // own.
     const auto readable = [this, &r](quint32 colour) {
-        return l.colorScheme == SchemeColors::System ? ReadableCaption::over(dc.surface(), r, colour)
-                                                     : colour;
+        return l.colorScheme == SchemeColors::System
+                   ? ReadableCaption::over(dc.surface(), r, colour, ReadableCaption::isDark(c.face, c.text))
+                   : colour;
     };
     switch (n) {
     case 0: {

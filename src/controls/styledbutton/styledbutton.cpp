@@ -250,7 +250,7 @@ void StyledButton::about()
 int StyledButton::openLink(const QString &link)
 {
     // The shell's codes: above 32 when it started something, 31 when nothing takes the link.
-    return Shell::open(link) ? 33 : 31;
+    return Shell::open(link, this) ? 33 : 31;
 }
 
 bool StyledButton::paintIconGrayscale(GdiSurface &target, const QImage &icon, int x, int y, int height,

@@ -85,11 +85,18 @@ void drawEdgeRect(GdiSurface &surface, float x, float y, float width, float heig
 void drawCaption(GdiSurface &surface, const StyledButtonFace &face)
 {
     GdiRect rect = face.captionRect;
-    quint32 colour = ReadableCaption::over(surface, rect, SysColors::get(SysColors::ButtonText));
-    if (face.state == ButtonState::Disabled)
+    const bool disabled = face.state == ButtonState::Disabled;
+    const quint32 buttonText = SysColors::get(SysColors::ButtonText);
+    quint32 colour = buttonText;
+    if (disabled)
         colour = translateColor(0x80000011);
     else if (face.useCustomColors)
         colour = face.state == ButtonState::Normal ? face.fontColor : face.fontHighlightColor;
+    // The palette's colours, not the button's own, follow the face under them.
+    if (disabled || !face.useCustomColors) {
+        const bool dark = ReadableCaption::isDark(SysColors::get(SysColors::ButtonFace), buttonText);
+        colour = ReadableCaption::over(surface, rect, colour, dark, disabled);
+    }
     surface.drawText(face.caption, rect, face.captionFormat, colour);
 }
 

@@ -279,28 +279,38 @@ private slots:
     }
 
     // Under a dark palette a caption stays readable on a face the style paints light in its own colours:
-    // black, or grey where the button is disabled; on the palette's own dark face it keeps the palette's
-    // light colour.
+    // black, or where the button is disabled a grey darker than the face, not the palette's light grey; on
+    // the palette's own dark face it keeps the palette's light colour.
+    void lightCaptionsTurnDarkOnLightFaces_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<quint32>("colour");
+        QTest::newRow("5 normal") << 5 << true << rgb(0, 0, 0);
+        QTest::newRow("5 disabled") << 5 << false << rgb(122, 122, 117);
+        QTest::newRow("3 normal, the palette's face") << 3 << true << rgb(255, 255, 255);
+        QTest::newRow("3 disabled, the palette's face") << 3 << false << rgb(200, 200, 200);
+    }
     void lightCaptionsTurnDarkOnLightFaces()
     {
+        QFETCH(int, style);
+        QFETCH(bool, enabled);
+        QFETCH(quint32, colour);
         SysColors::set(SysColors::ButtonText, rgb(255, 255, 255));
+        SysColors::set(SysColors::GrayText, rgb(200, 200, 200));
         SysColors::set(SysColors::ButtonFace, rgb(53, 53, 53));
-        const auto inked = [](int style, quint32 colour) {
-            GdiSurface s(75, 23);
-            s.setTextEngine(std::make_shared<FixedTextEngine>(4, 13, 10));
-            StyledButtonFace face = shownFace(style);
-            face.caption = "Save";
-            face.state = 1;
-            StyledButtonPainter::layoutCaption(s, face, 75, 23);
-            StyledButtonPainter::refresh(s, face);
-            int count = 0;
-            for (int y = face.captionRect.top; y < face.captionRect.bottom; ++y)
-                for (int x = face.captionRect.left; x < face.captionRect.right; ++x)
-                    count += s.pixel(x, y) == colour;
-            return count;
-        };
-        QCOMPARE(inked(5, rgb(0, 0, 0)), 4 * 3 * 9);
-        QCOMPARE(inked(3, rgb(255, 255, 255)), 4 * 3 * 9);
+        GdiSurface s(75, 23);
+        s.setTextEngine(std::make_shared<FixedTextEngine>(4, 13, 10));
+        StyledButtonFace face = shownFace(style);
+        face.caption = "Save";
+        face.enabled = enabled;
+        StyledButtonPainter::layoutCaption(s, face, 75, 23);
+        StyledButtonPainter::refresh(s, face);
+        int count = 0;
+        for (int y = face.captionRect.top; y < face.captionRect.bottom; ++y)
+            for (int x = face.captionRect.left; x < face.captionRect.right; ++x)
+                count += s.pixel(x, y) == colour;
+        QCOMPARE(count, 4 * 3 * 9);
     }
 
     // Ten cells of 4 x 13: the caption measures 40 x 13 and is placed by CaptionAlign; an unknown alignment
