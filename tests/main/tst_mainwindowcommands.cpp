@@ -58,7 +58,7 @@ class TestMainWindowCommands : public QObject
     // The main window, active, with these pictures in its list, the last one selected.
     void openActive(const QStringList &names)
     {
-        window = openWith(pictures(names));
+        window = openWith(app_, pictures(names));
         QVERIFY(activate(window));
     }
     // The main window with pictures of these sizes in its list, the first one selected.
@@ -68,14 +68,14 @@ class TestMainWindowCommands : public QObject
         for (const QSize &size : sizes)
             paths.append(Fixtures::writePicture(path(QString("p%1.jpg").arg(paths.size())), size.width(),
                                                 size.height()));
-        window = openWith(paths);
+        window = openWith(app_, paths);
         window->selectFile(0);
         return window;
     }
 
 private slots:
-    void init() { record(record_); }
-    void cleanup() { reset(); }
+    void init() { record(app_, record_); }
+    void cleanup() { reset(app_); }
 
     // The toolbar's own pictures are drawn in the colour of the palette's button captions, light on a dark
     // palette, and drawn anew, not enlarged, for a screen that shows two pixels for one: the Font picture's
@@ -112,13 +112,13 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(bool, files);
-        window = openWith(files ? pictures({"a.jpg"}) : QStringList());
+        window = openWith(app_, files ? pictures({"a.jpg"}) : QStringList());
         QStringList seen;
-        app().folderBrowserResponder = [&](const QString &prompt, const QString &) {
+        app_.folderBrowserResponder = [&](const QString &prompt, const QString &) {
             seen << "browse: " + prompt;
             return prompt == "Make a copy of the file." ? path("gone") : QString();
         };
-        app().openHandler = [&](const QString &file) {
+        app_.openHandler = [&](const QString &file) {
             seen << "opened: " + QFileInfo(file).fileName();
             return true;
         };
@@ -127,10 +127,10 @@ private slots:
         QAction *button = toolbar->findChild<QAction *>(command);
         (button ? button : control<QAction>(window, command.toLatin1().constData()))->trigger();
         for (const Forms::Window form : {Forms::Window::Clear, Forms::Window::RenameFile})
-            if (Forms::loadedForm(form)) seen << "window: " + Forms::objectName(form);
+            if (app_.windows.loadedForm(form)) seen << "window: " + Forms::objectName(form);
         for (const QString &message : said(record_))
             seen << "said: " + message;
-        app().openHandler = nullptr;
+        app_.openHandler = nullptr;
         QTEST(seen, "ran");
     }
 
@@ -219,7 +219,7 @@ private slots:
             Fixtures::writeText(txt, "an older and much longer text");
         window->tagText()->setText("line 1\r\nÄ 😀");
         bool dialogWouldAsk = true;
-        app().commonDialogResponder = [&](CommonDialog::Kind kind, CommonDialog &dialog) {
+        app_.commonDialogResponder = [&](CommonDialog::Kind kind, CommonDialog &dialog) {
             dialog.fileName = path("a.jpg");
             dialogWouldAsk = dialog.flags & CommonDialog::OverwritePrompt;
             return kind == CommonDialog::Kind::Save && dialog.filter == "Text Files|*.txt";
@@ -263,7 +263,7 @@ private slots:
         const QStringList before = Fixtures::entries(window->fileList());
         const QByteArray bytes = contentOf(path("b.jpg")), a = contentOf(path("a.jpg"));
         control<QAction>(window, "renameAction")->trigger();
-        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm(Forms::Window::RenameFile));
+        auto *rename = qobject_cast<RenameFileDialog *>(app_.windows.loadedForm(Forms::Window::RenameFile));
         control<QLineEdit>(rename, "nameBox")->setText(name);
         emit control<StyledButton>(rename, "saveButton")->Click();
 

@@ -46,13 +46,13 @@ private slots:
     // Five pictures in the list, entry i being i.jpg of (10 + i) x (20 + i) pixels.
     void init()
     {
-        record(record_);
+        record(app_, record_);
         files.clear();
         for (int i = 0; i < 5; ++i)
             files.append(Fixtures::writePicture(path(QString("%1.jpg").arg(i)), 10 + i, 20 + i));
-        window = openWith(files);
+        window = openWith(app_, files);
     }
-    void cleanup() { reset(); }
+    void cleanup() { reset(app_); }
 
     // "Previous picture" moves to the following entry, wrapping around, without changing the selected file:
     // the tag an assistive tool's Toggle chooses is read from the file that Save then writes, in the bytes
@@ -64,10 +64,10 @@ private slots:
         ImageFile::writeXpTag(files[4], ImageFile::XPTitle, "title of the selected file");
         window->selectFile(4);
         QTest::mouseClick(control<SchemeButton>(window, "previousPictureButton"), Qt::LeftButton);
-        QCOMPARE(shared().previewFilePath(), files[0]);
+        QCOMPARE(shared(app_).previewFilePath(), files[0]);
         QCOMPARE(sizeBoxes(window), QSize(14, 24));
         QCOMPARE(window->selectedIndex(), 4);
-        QCOMPARE(shared().tagFilePath(), files[4]);
+        QCOMPARE(shared(app_).tagFilePath(), files[4]);
 
         auto *title = control<QRadioButton>(window, "tagSelector2");
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(title);
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(window->tagText()->text(), QString("title of the selected file"));
         window->tagText()->setPlainText("new title\nÄ");
         // A thumbnail window choosing another tag file meanwhile does not take the text there.
-        shared().setTagFilePath(files[0]);
+        shared(app_).setTagFilePath(files[0]);
         control<QAction>(window, "saveAction")->trigger();
         const char16_t written[] = u"new title\r\nÄ";
         QVERIFY(TestFiles::contentOf(files[4]).contains(
@@ -94,11 +94,11 @@ private slots:
         window->selectFile(1);
         QVERIFY(activate(window));
         QTest::keyClick(window, Qt::Key_F2);
-        QWidget *view = Forms::loadedForm(Forms::Window::FullScreen);
+        QWidget *view = app_.windows.loadedForm(Forms::Window::FullScreen);
         QVERIFY(view && view->isVisible());
         QCOMPARE(QApplication::clipboard()->text(), QString("the user's copy"));
         QTest::keyClick(view, Qt::Key_Escape);
-        QVERIFY(unloaded(Forms::Window::FullScreen));
+        QVERIFY(unloaded(app_, Forms::Window::FullScreen));
         QCOMPARE(QApplication::clipboard()->text(), QString("the user's copy"));
         QVERIFY(record_.messages.isEmpty());
     }
@@ -127,7 +127,7 @@ private slots:
                           gesture == "ctrl" ? Qt::ControlModifier : Qt::NoModifier, where);
         QTRY_COMPARE(list->selectedItems().size(), 1);
         QCOMPARE(window->selectedIndex(), selected);
-        QCOMPARE(shared().tagFilePath(), files[selected]);
+        QCOMPARE(shared(app_).tagFilePath(), files[selected]);
         QCOMPARE(sizeBoxes(window), QSize(10 + selected, 20 + selected));
         if (gesture == "click") QCOMPARE(window->tagText()->toPlainText(), QString("tag of the file\nline"));
         // The tall picture fills the preview's height, centred on white.
@@ -226,17 +226,17 @@ private slots:
         window->tagText()->selectAll();
         const QString typed = QString::fromUtf8("typed 是");
         Fixtures::typeText(window->tagText(), typed);
-        app().commonDialogResponder = [&](CommonDialog::Kind, CommonDialog &dialog) {
+        app_.commonDialogResponder = [&](CommonDialog::Kind, CommonDialog &dialog) {
             dialog.fileName = files[4];
             return true;
         };
         QStringList seenWhenAsked; // the selected and current rows, the preview's file and the tag chosen
-        app().messageBoxResponder = [&](const MsgBox::Call &call) {
+        app_.messageBoxResponder = [&](const MsgBox::Call &call) {
             record_.messages.append(call);
             seenWhenAsked << QString("%1 %2 %3 %4")
                                  .arg(window->selectedIndex())
                                  .arg(list->currentRow())
-                                 .arg(files.indexOf(shared().previewFilePath()))
+                                 .arg(files.indexOf(shared(app_).previewFilePath()))
                                  .arg(control<QRadioButton>(window, "tagSelector1")->isChecked());
             return answer;
         };
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(window->selectedIndex(), anotherEntry && goesOn ? 3 : 2);
         QTRY_COMPARE(list->currentRow(), window->selectedIndex());
         QCOMPARE(control<QRadioButton>(window, "tagSelector1")->isChecked(), !(gesture == "tag" && goesOn));
-        QCOMPARE(shared().tagFilePath(), files[window->selectedIndex()]);
+        QCOMPARE(shared(app_).tagFilePath(), files[window->selectedIndex()]);
     }
 
     // The closing question compares exactly, letter case and trailing blanks included, with the text as it
@@ -291,11 +291,11 @@ private slots:
         QFETCH(bool, asked);
         ImageFile::writeXpTag(files[3], ImageFile::XPComment, "Harbour");
         if (then == "delete") {
-            reset();
-            record(record_);
+            reset(app_);
+            record(app_, record_);
             files = {Fixtures::writePicture(path("only.jpg"), 8, 8)};
             ImageFile::writeXpTag(files[0], ImageFile::XPComment, "Harbour");
-            window = openWith(files);
+            window = openWith(app_, files);
         }
         const QString file = files[then == "delete" ? 0 : 3];
         window->selectFile(then == "delete" ? 0 : 3);
@@ -303,7 +303,7 @@ private slots:
         record_.answer = MsgBox::Yes;
         if (then == "clear") {
             control<QAction>(window, "remove")->trigger();
-            QWidget *clear = Forms::loadedForm(Forms::Window::Clear);
+            QWidget *clear = app_.windows.loadedForm(Forms::Window::Clear);
             QVERIFY(clear);
             control<QCheckBox>(clear, "fileListBox")->setChecked(true);
             emit control<StyledButton>(clear, "okButton")->Click();

@@ -53,10 +53,10 @@ class TestBatchResize : public QObject
 
     // The window as the Batch Resize command opens it, started from src (or another source) to dst (or
     // another destination) at 8 x 6.
-    static QWidget *startResize(const QString &source = "src", bool subfolders = false,
-                                const QString &destination = "dst", bool keepExisting = false)
+    QWidget *startResize(const QString &source = "src", bool subfolders = false,
+                         const QString &destination = "dst", bool keepExisting = false)
     {
-        QWidget *window = fromMenu(open(), "batchResizeAction", Forms::Window::BatchResize);
+        QWidget *window = fromMenu(open(app_), "batchResizeAction", Forms::Window::BatchResize);
         QDir().mkpath(path(source));
         QDir().mkpath(path(destination));
         control<QCheckBox>(window, "includeSubfoldersBox")->setChecked(subfolders);
@@ -76,9 +76,9 @@ class TestBatchResize : public QObject
     static QStringList written() { return QDir(path("dst")).entryList(QDir::Files | QDir::Hidden); }
 
 private slots:
-    void initTestCase() { ToolFactories::registerToolLibrary(); }
-    void init() { record(record_); }
-    void cleanup() { reset(); }
+    void initTestCase() { ToolFactories::registerToolLibrary(app_); }
+    void init() { record(app_, record_); }
+    void cleanup() { reset(app_); }
 
     void listsTheFoldersJpegFiles_data()
     {
@@ -403,7 +403,7 @@ private slots:
     {
         pictures({"src/a.jpg", "src/b.jpg", "src/c.jpg"});
         startResize()->close();
-        QVERIFY(unloaded(Forms::Window::BatchResize));
+        QVERIFY(unloaded(app_, Forms::Window::BatchResize));
         QCOMPARE(written(), QStringList{"a.jpg"});
     }
 };
