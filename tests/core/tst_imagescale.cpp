@@ -112,8 +112,7 @@ private slots:
     void batchDecodeCoversTheNewSize()
     {
         QFETCH(QSize, size);
-        QFETCH(QSize, decoded);
-        QCOMPARE(ImageScale::coveringDecodingSize({4000, 3000}, size), decoded);
+        QTEST(ImageScale::coveringDecodingSize({4000, 3000}, size), "decoded");
         static const QByteArray photo = cameraPhoto();
         const ImageScale::ScaledJpeg reduced = ImageScale::scaledJpeg(
             photo, size.width(), size.height(), false, ImageScale::coveringDecodingSize);
