@@ -352,7 +352,7 @@ private:
 
 // The main window as the program opens it, its settings in a folder of their own (so that the user's stay
 // untouched), with DIR as its start folder read with subfolders when one is given.
-MainWindow *openMainWindow(const QString &startFolder)
+MainWindow *openMainWindow(AppContext &context, const QString &startFolder)
 {
     static QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
@@ -361,12 +361,12 @@ MainWindow *openMainWindow(const QString &startFolder)
         Settings::saveSetting(Settings::ProgramName, "settings", "subfolder", "1");
     }
     // Nobody is there to answer a message box: it goes to standard error, taken as Return would take it.
-    AppContext::current()->messageBoxResponder = [](const MsgBox::Call &call) {
+    context.messageBoxResponder = [](const MsgBox::Call &call) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(call.title), qPrintable(call.prompt));
         return MsgBox::defaultAnswer(call.style);
     };
-    WindowFactories::registerMainLibrary();
-    return Forms::form<MainWindow>(Forms::Window::Main);
+    WindowFactories::registerMainLibrary(context);
+    return context.windows.form<MainWindow>(Forms::Window::Main);
 }
 
 // Runs the event loop until done() holds or a minute has passed.
@@ -380,11 +380,11 @@ bool runUntil(const std::function<bool()> &done)
 }
 
 // From creating the main window to its first paint, and to the first paint of the filled file list.
-int fill(const QString &folder)
+int fill(AppContext &context, const QString &folder)
 {
     QElapsedTimer timer;
     timer.start();
-    MainWindow *window = openMainWindow(folder);
+    MainWindow *window = openMainWindow(context, folder);
     PaintWatch windowPaint(window, timer, [] { return true; });
     PaintWatch listPaint(window->fileList()->viewport(), timer,
                          [window] { return window->fileList()->count() > 0; });
@@ -411,9 +411,9 @@ void printSpread(const char *what, QList<double> times, const MainWindow *window
 }
 
 // The main window showing file, selected from its list, and painted.
-MainWindow *windowShowing(const QString &file)
+MainWindow *windowShowing(AppContext &context, const QString &file)
 {
-    MainWindow *window = openMainWindow(QString());
+    MainWindow *window = openMainWindow(context, QString());
     window->restoreSettings();
     window->show();
     window->addDroppedFiles({file});
@@ -425,9 +425,9 @@ constexpr int Rounds = 11;
 
 // Selecting the file again, from the click to the painted preview; then the window resized with it
 // selected, as a drag does, from its own size to twice it and back in steps, each to the painted preview.
-int preview(const QString &file)
+int preview(AppContext &context, const QString &file)
 {
-    MainWindow *window = windowShowing(file);
+    MainWindow *window = windowShowing(context, file);
     if (!window) return usage();
     QList<double> times;
     for (int i = 0; i < Rounds; ++i) {
@@ -525,8 +525,8 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments().mid(1);
     const QString command = args.value(0);
 
-    if (command == QLatin1String("fill") && args.size() == 2) return fill(args[1]);
-    if (command == QLatin1String("preview") && args.size() == 2) return preview(args[1]);
+    if (command == QLatin1String("fill") && args.size() == 2) return fill(context, args[1]);
+    if (command == QLatin1String("preview") && args.size() == 2) return preview(context, args[1]);
     if (command == QLatin1String("resize") && args.size() == 4)
         return resize(args[1], args[2].toInt(), args[3].toInt());
 

@@ -38,12 +38,12 @@ FullScreenView::FullScreenView(const QString &previewFilePath, QSize screenPixel
                 twipsPerPixel > 0 ? twipsPerPixel : Numeric::screenTwipsPerPixelX());
 }
 
-bool FullScreenView::openOn(const QString &path)
+bool FullScreenView::openOn(Forms::Registry &windows, const QString &path)
 {
     const std::optional<Picture> picture = PictureFile::load(path);
     if (!picture) return false;
-    const bool alreadyOpen = Forms::loadedForm(Forms::Window::FullScreen);
-    QWidget *view = Forms::form(Forms::Window::FullScreen);
+    const bool alreadyOpen = windows.loadedForm(Forms::Window::FullScreen);
+    QWidget *view = windows.form(Forms::Window::FullScreen);
     if (!view) return false;
     // A view already open keeps what it shows; a new one that could not show the file shows the picture.
     auto *fullScreen = qobject_cast<FullScreenView *>(view);

@@ -25,7 +25,7 @@ public:
     // Opens the registered view on the picture file, handing the picture over directly (the clipboard stays
     // the user's): it stands in where the new view cannot show the file. False, with nothing opened, when the
     // file cannot be loaded or no view is registered.
-    static bool openOn(const QString &path);
+    static bool openOn(Forms::Registry &windows, const QString &path);
 
     // The picture scaled into the screen, whose size is taken in twips at a fixed 15 twips per pixel. The
     // size it takes is that of ownSize, where the picture was reduced from that as it was decoded.

@@ -8,6 +8,7 @@
 #include "main/sharedstate.h"
 #include "main/tagselector.h"
 #include "main/tagtextbox.h"
+#include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -157,7 +158,7 @@ void MainWindow::showNextPicture()
 
 void MainWindow::viewFullScreen()
 {
-    if (!FullScreenView::openOn(m_shared->previewFilePath()))
+    if (!FullScreenView::openOn(m_app.windows, m_shared->previewFilePath()))
         MsgBox::show(
             QStringLiteral(" This version does not support viewing of a large picture. Please check for "
                            "latest version."),

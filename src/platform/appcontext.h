@@ -44,7 +44,7 @@ public:
     static AppContext *current();
 
     // The windows' factories and the windows loaded from them.
-    Forms::Registry windows;
+    Forms::Registry windows{*this};
 
     // Seams for tests: where one is set, it answers in place of the real dialog or desktop program.
     MsgBox::Responder messageBoxResponder;

@@ -5,6 +5,7 @@
 
 #include "main/sharedstate.h"
 #include "main/tagselector.h"
+#include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "platform/keystate.h"
 #include "platform/shell.h"
@@ -17,16 +18,17 @@
 namespace {
 
 // The hit list of the comment search, read where it is kept; none once that window is closed.
-QStringList searchHits()
+QStringList searchHits(const Forms::Registry &windows)
 {
-    const auto *search = qobject_cast<CommentSearchWindow *>(Forms::loadedForm(Forms::Window::CommentSearch));
+    const auto *search = windows.loadedForm<CommentSearchWindow>(Forms::Window::CommentSearch);
     return search ? search->hits() : QStringList();
 }
 
 } // namespace
 
-SearchResultsWindow::SearchResultsWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
-    : ThumbnailWindow(std::move(shared), QStringLiteral("Search Results"), parent)
+SearchResultsWindow::SearchResultsWindow(AppContext &app, std::shared_ptr<SharedState> shared,
+                                         QWidget *parent)
+    : ThumbnailWindow(app, std::move(shared), QStringLiteral("Search Results"), parent)
 {
     addToolbarButtons({
         {"Browse", "&Browse", "Select a Folder", QStyle::SP_DirOpenIcon, [this] { refreshThumbnails(); }},
@@ -37,7 +39,7 @@ SearchResultsWindow::SearchResultsWindow(std::shared_ptr<SharedState> shared, QW
         // Left to us: Exit closes this window, as the thumbnail viewer's does.
         {"Exit", "E&xit", "Exit Program", QStyle::SP_DialogCloseButton, [this] { close(); }},
         {"options", "Options", "", QStyle::SP_FileDialogInfoView,
-         [] { Forms::show(Forms::Window::ThumbnailOptions); }},
+         [this] { m_app.windows.show(Forms::Window::ThumbnailOptions); }},
     });
     // The tag last chosen on the comment search; none before any was clicked there.
     tagSelector()->choose(m_shared->searchTag());
@@ -54,7 +56,7 @@ SearchResultsWindow::SearchResultsWindow(std::shared_ptr<SharedState> shared, QW
 
 void SearchResultsWindow::refreshThumbnails()
 {
-    const QStringList hits = searchHits();
+    const QStringList hits = searchHits(m_app.windows);
     showThumbnails(hits, hits, RebuildSteps{});
 }
 

@@ -19,8 +19,9 @@
 #include <QLabel>
 #include <cmath>
 
-ThumbnailViewerWindow::ThumbnailViewerWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
-    : ThumbnailWindow(std::move(shared), QStringLiteral("Thumbnail Viewer"), parent)
+ThumbnailViewerWindow::ThumbnailViewerWindow(AppContext &app, std::shared_ptr<SharedState> shared,
+                                             QWidget *parent)
+    : ThumbnailWindow(app, std::move(shared), QStringLiteral("Thumbnail Viewer"), parent)
 {
     addToolbarButtons({
         {"Browse", "&Browse", "Select a folder", QStyle::SP_DirOpenIcon, [this] { browseFolder(); }},

@@ -12,6 +12,7 @@
 #include "main/tagselector.h"
 #include "main/tagtextbox.h"
 #include "main/twipsgeometry.h"
+#include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "platform/inifile.h"
 #include "platform/msgbox.h"
@@ -59,8 +60,9 @@ QSize smallestSize()
 
 } // namespace
 
-ThumbnailWindow::ThumbnailWindow(std::shared_ptr<SharedState> shared, const QString &caption, QWidget *parent)
-    : QMainWindow(parent), m_shared(std::move(shared))
+ThumbnailWindow::ThumbnailWindow(AppContext &app, std::shared_ptr<SharedState> shared, const QString &caption,
+                                 QWidget *parent)
+    : QMainWindow(parent), m_app(app), m_shared(std::move(shared))
 {
     setWindowTitle(caption);
     m_toolbar = addToolBar(QStringLiteral("Tools"));
@@ -401,7 +403,7 @@ void ThumbnailWindow::saveTag()
 void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)
 {
     m_shared->setPreviewFilePath(path);
-    if (!FullScreenView::openOn(path))
+    if (!FullScreenView::openOn(m_app.windows, path))
         MsgBox::show(failureMessage, MsgBox::OkOnly, Settings::ApplicationTitle, this);
 }
 

@@ -220,8 +220,9 @@ class TestEveryWindow : public QObject
             font.setPointSizeF(points);
             QApplication::setFont(font);
         }
-        MainWindow *main = openWith(pictures({"a.jpg"}));
-        QWidget *shown = window == QLatin1String("MainWindow") ? main : Forms::form(windowNamed(window));
+        MainWindow *main = openWith(app_, pictures({"a.jpg"}));
+        QWidget *shown =
+            window == QLatin1String("MainWindow") ? main : app_.windows.form(windowNamed(window));
         if (!shown) return nullptr;
         shown->show();
         return QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
@@ -231,12 +232,12 @@ private slots:
     void initTestCase() { defaultFont_ = QApplication::font(); }
     void init()
     {
-        record(record_);
-        ToolFactories::registerToolLibrary();
+        record(app_, record_);
+        ToolFactories::registerToolLibrary(app_);
     }
     void cleanup()
     {
-        reset();
+        reset(app_);
         QApplication::setFont(defaultFont_);
         app_.screenRoom = QSize();
         app_.screenScale = 0;
@@ -329,8 +330,8 @@ private slots:
                              near(now.y() + now.height(), was.y() + was.height()),
                          qPrintable(moved));
             }
-            reset();
-            record(record_);
+            reset(app_);
+            record(app_, record_);
         }
     }
 
@@ -402,13 +403,13 @@ private slots:
         const BarPictures seen(bar);
         record_.answer = MsgBox::Yes;
         if (window == QLatin1String("SearchResultsWindow")) {
-            QWidget *search = Forms::form(Forms::Window::CommentSearch);
+            QWidget *search = app_.windows.form(Forms::Window::CommentSearch);
             search->show();
             control<QLineEdit>(search, "folderBox")->setText(path("photos"));
             control<QLineEdit>(search, "keywordsBox")->setText("sunset");
             QTest::mouseClick(control<SchemeButton>(search, "searchButton"), Qt::LeftButton);
         } else if (window == QLatin1String("ThumbnailViewerWindow")) {
-            app().folderBrowserResponder = [](const QString &, const QString &) { return path("photos"); };
+            app_.folderBrowserResponder = [](const QString &, const QString &) { return path("photos"); };
             control<QAction>(shown, "Browse")->trigger();
         } else {
             const bool edit = window == QLatin1String("BatchEditWindow");
@@ -450,7 +451,7 @@ private slots:
         QWidget *viewer = show("ThumbnailViewerWindow", points);
         QVERIFY(viewer);
         Fixtures::writePicture(path("tall.jpg"), 200, 400, Qt::green);
-        app().folderBrowserResponder = [](const QString &, const QString &) { return path(""); };
+        app_.folderBrowserResponder = [](const QString &, const QString &) { return path(""); };
         control<QAction>(viewer, "Browse")->trigger();
         QTRY_VERIFY(!qobject_cast<ThumbnailWindow *>(viewer)->isRebuilding());
         auto *tall = control<ThumbnailButton>(viewer, "thumbnail1");

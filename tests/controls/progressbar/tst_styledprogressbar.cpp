@@ -55,7 +55,6 @@ ProgressLook look(int style, int percentage, int orientation = 0, bool showText 
 } // namespace
 
 Q_DECLARE_METATYPE(ProgressLook)
-Q_DECLARE_METATYPE(ValueError)
 
 class TestStyledProgressBar : public QObject
 {
@@ -64,29 +63,25 @@ class TestStyledProgressBar : public QObject
 private slots:
     void init() { SysColors::reset(); }
 
-    // "back" is the value read back once the redraw has lowered the percentage to 100.
-    void valuesBecomePercentagesHalfToEven_data()
-    {
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("max");
-        QTest::addColumn<int>("min");
-        QTest::addColumn<int>("percentage");
-        QTest::addColumn<int>("back");
-        QTest::newRow("1 of 8: tie down") << 1 << 8 << 0 << 12 << 1;
-        QTest::newRow("3 of 8: tie up") << 3 << 8 << 0 << 38 << 3;
-        QTest::newRow("above max") << 15 << 10 << 0 << 150 << 10;
-        QTest::newRow("min adds, then divides") << 50 << 100 << 10 << 60 << 6;
-        QTest::newRow("negative min does not divide") << 70 << 100 << -10 << 60 << 60;
-    }
+    // Each value becomes a percentage half to even, and comes back from the percentage the redraw lowered to
+    // 100.
     void valuesBecomePercentagesHalfToEven()
     {
-        QFETCH(int, value);
-        QFETCH(int, max);
-        QFETCH(int, min);
-        QFETCH(int, percentage);
-        QCOMPARE(ProgressMath::percentageForValue(value, max, min), std::optional(percentage));
-        const int shown = ProgressMath::clampedPercentage(percentage);
-        QTEST(*ProgressMath::valueForPercentage(shown, max, min), "back");
+        const struct
+        {
+            int value, max, min, percentage, back;
+        } rows[] = {
+            {1, 8, 0, 12, 1},       // tie down
+            {3, 8, 0, 38, 3},       // tie up
+            {15, 10, 0, 150, 10},   // above max
+            {50, 100, 10, 60, 6},   // min adds, then divides
+            {70, 100, -10, 60, 60}, // a negative min does not divide
+        };
+        for (const auto &[value, max, min, percentage, back] : rows) {
+            QCOMPARE(ProgressMath::percentageForValue(value, max, min), std::optional(percentage));
+            QCOMPARE(*ProgressMath::valueForPercentage(ProgressMath::clampedPercentage(percentage), max, min),
+                     back);
+        }
     }
 
     void mixesColours()
@@ -162,35 +157,32 @@ private slots:
     }
 
     // A value the arithmetic refuses changes nothing, and its error comes back to the caller.
-    void aRefusedValueChangesNothing_data()
-    {
-        QTest::addColumn<qint32>("max");
-        QTest::addColumn<qint32>("min");
-        QTest::addColumn<qint32>("value");
-        QTest::addColumn<ValueError>("error");
-        QTest::newRow("over Max 0") << 0 << 0 << 3 << ValueError::DivisionByZero;
-        QTest::newRow("0 over Max 0") << 0 << 0 << 0 << ValueError::Overflow;
-        QTest::newRow("times 100 leaves 32 bits") << 1 << 0 << 21474837 << ValueError::Overflow;
-        QTest::newRow("below, too") << 1 << 0 << -21474837 << ValueError::Overflow;
-        QTest::newRow("the percentage leaves 32 bits") << 1 << 2147483600 << 1 << ValueError::Overflow;
-    }
     void aRefusedValueChangesNothing()
     {
-        QFETCH(qint32, max);
-        QFETCH(qint32, min);
-        QFETCH(qint32, value);
-        QFETCH(ValueError, error);
         StyledProgressBar bar;
         bar.resize(200, 17);
         bar.setMax(10);
         QCOMPARE(bar.setValue(5), ValueError::None);
         const QImage before = bar.backBuffer().surface().image();
-        // Max and Min take effect with the next value.
-        bar.setMax(max);
-        bar.setMin(min);
-        QCOMPARE(bar.setValue(value), error);
-        QCOMPARE(bar.percentage(), 50);
-        QCOMPARE(bar.backBuffer().surface().image(), before);
+        const struct
+        {
+            qint32 max, min, value;
+            ValueError error;
+        } rows[] = {
+            {0, 0, 3, ValueError::DivisionByZero},    // over Max 0
+            {0, 0, 0, ValueError::Overflow},          // 0 over Max 0
+            {1, 0, 21474837, ValueError::Overflow},   // times 100 leaves 32 bits
+            {1, 0, -21474837, ValueError::Overflow},  // below, too
+            {1, 2147483600, 1, ValueError::Overflow}, // the percentage leaves 32 bits
+        };
+        for (const auto &[max, min, value, error] : rows) {
+            // Max and Min take effect with the next value.
+            bar.setMax(max);
+            bar.setMin(min);
+            QCOMPARE(bar.setValue(value), error);
+            QCOMPARE(bar.percentage(), 50);
+            QCOMPARE(bar.backBuffer().surface().image(), before);
+        }
     }
 
     // The setters of what a designer stores report it; Value and Color, set as the bar runs, do not.

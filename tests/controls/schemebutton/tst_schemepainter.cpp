@@ -118,42 +118,6 @@ class TestSchemePainter : public QObject
 {
     Q_OBJECT
     AppContext app_; // the application object that holds the system colours and text engine the test sets
-    // Types 1, 2 and 5 to 14 in fixed greys: face C0C0C0, light DFDFDF, highlight FFFFFF, shadow 808080,
-    // dark shadow and text 000000, selection 800000.
-    static void addOtherTypeRows()
-    {
-        const quint32 F = 0xC0C0C0, L = 0xDFDFDF, HL = 0xFFFFFF, SH = 0x808080, DK = 0, SEL = 0x800000;
-        const auto row = [](const char *name, const Look &l, int state, const Probes &p) {
-            QTest::newRow(name) << l << state << p;
-        };
-        // The caption moves when pressed and is engraved when disabled, the same on every type drawing it.
-        row("1 normal", lookFor(1, Focused), 0,
-            Probes{{CaptionX, CaptionY, DK}, {1, H - 2, SH}, {2, H - 3, SH}} + FocusInnerCorner +
-                across({DK, HL, HL, F, SH, SH, DK}));
-        row("1 disabled", lookFor(1, Focused | Off), 0,
-            Probes{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}});
-        // Type 2 draws its outline and focus rectangle only as the default button.
-        row("2 normal, default", lookFor(2, Default), 0,
-            FocusInnerCorner + across({DK, HL, L, F, SH, DK, DK}));
-        row("5 normal", lookFor(5, Focused), 0,
-            Probes{{12, 10, 0xCC9999}, {1, 18, 0x9A9A9A}, {2, 10, 0xCCCCCC}});
-        row("5 disabled", lookFor(5, Focused | Off), 0,
-            Probes{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}});
-        row("7 normal", lookFor(7, Focused), 0, FocusOuterCorner + across({HL, F, F, F, F, F, SH}));
-        row("9 hovered", lookFor(9, Hovered), 0,
-            across({SEL, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, SEL}));
-        row("9 pressed while hovered blends the selection halfway to white", lookFor(9, Hovered), 2,
-            across({SEL, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, SEL}));
-        // Type 11 shows its parent's pixels, a green copy here, and inverts the focus on them.
-        Look seeThrough = lookFor(11, Focused);
-        seeThrough.background = QImage(W, H, QImage::Format_RGB32);
-        seeThrough.background.fill(qRgb(0, 255, 0));
-        row("11 normal", seeThrough, 0, Probes{{3, 3, 0xFF00FF}, {10, 10, 0x00FF00}});
-        // Type 14 darkens the highlight by round(-2.9 i) in double precision: row 5 falls on -15, not -14.
-        row("14 normal", lookFor(14, Focused), 0, Probes{{10, 5, 0xF0F0F0}, {10, 2, HL}, {6, 6, 0x111111}});
-        row("14 pressed", lookFor(14, Focused), 2, Probes{{PressedX, PressedY, 0x4E4E4E}, {6, 6, 0x484848}});
-    }
-
 private slots:
     void initTestCase() { app_.textEngine = std::make_shared<FixedTextEngine>(); }
     void cleanupTestCase() { app_.textEngine = nullptr; }
@@ -248,12 +212,11 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, caption);
         QFETCH(GdiRect, captionEdges);
-        QFETCH(QPoint, picture);
         LayoutInputs in{100, 30, position, 16, 16, true, caption};
         const Layout l = calcTextRect(in, {}, fixedText(30, 13));
         QCOMPARE(l.caption, captionEdges);
         QCOMPARE(l.pressedCaption, moved(captionEdges, 1, 1));
-        QCOMPARE(QPoint(l.pictureLeft, l.pictureTop), picture);
+        QTEST(QPoint(l.pictureLeft, l.pictureTop), "picture");
     }
 
     void drawsTheLooks_data()
@@ -309,7 +272,36 @@ private slots:
             {12, 12, Red}, {18, 12, Red}, {19, 12, 0xE6E8E8}, {20, 20, 0xE1E4E4}, {21, 21, 0xE1E4E4}};
         row("4 disabled embossed", with(lookFor(4, halfRed()), [](Look &l) { l.enabled = false; }), 0)
             << Probes{{6, 6, 0x808080}, {10, 7, 0xFFFFFF}, {11, 7, 0xDFDFDF}};
-        addOtherTypeRows();
+        // Types 1, 2 and 5 to 14 in fixed greys: face C0C0C0, light DFDFDF, highlight FFFFFF, shadow 808080,
+        // dark shadow and text 000000, selection 800000.
+        const quint32 F = 0xC0C0C0, L = 0xDFDFDF, HL = 0xFFFFFF, SH = 0x808080, DK = 0, SEL = 0x800000;
+        // The caption moves when pressed and is engraved when disabled, the same on every type drawing it.
+        row("1 normal", lookFor(1, Focused), 0)
+            << Probes{{CaptionX, CaptionY, DK}, {1, H - 2, SH}, {2, H - 3, SH}} + FocusInnerCorner +
+                   across({DK, HL, HL, F, SH, SH, DK});
+        row("1 disabled", lookFor(1, Focused | Off), 0)
+            << Probes{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}};
+        // Type 2 draws its outline and focus rectangle only as the default button.
+        row("2 normal, default", lookFor(2, Default), 0)
+            << FocusInnerCorner + across({DK, HL, L, F, SH, DK, DK});
+        row("5 normal", lookFor(5, Focused), 0)
+            << Probes{{12, 10, 0xCC9999}, {1, 18, 0x9A9A9A}, {2, 10, 0xCCCCCC}};
+        row("5 disabled", lookFor(5, Focused | Off), 0)
+            << Probes{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}};
+        row("7 normal", lookFor(7, Focused), 0) << FocusOuterCorner + across({HL, F, F, F, F, F, SH});
+        row("9 hovered", lookFor(9, Hovered), 0)
+            << across({SEL, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, SEL});
+        row("9 pressed while hovered blends the selection halfway to white", lookFor(9, Hovered), 2)
+            << across({SEL, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, SEL});
+        // Type 11 shows its parent's pixels, a green copy here, and inverts the focus on them.
+        Look seeThrough = lookFor(11, Focused);
+        seeThrough.background = QImage(W, H, QImage::Format_RGB32);
+        seeThrough.background.fill(qRgb(0, 255, 0));
+        row("11 normal", seeThrough, 0) << Probes{{3, 3, 0xFF00FF}, {10, 10, 0x00FF00}};
+        // Type 14 darkens the highlight by round(-2.9 i) in double precision: row 5 falls on -15, not -14.
+        row("14 normal", lookFor(14, Focused), 0) << Probes{{10, 5, 0xF0F0F0}, {10, 2, HL}, {6, 6, 0x111111}};
+        row("14 pressed", lookFor(14, Focused), 2)
+            << Probes{{PressedX, PressedY, 0x4E4E4E}, {6, 6, 0x484848}};
     }
     void drawsTheLooks()
     {
