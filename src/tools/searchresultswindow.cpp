@@ -37,7 +37,7 @@ SearchResultsWindow::SearchResultsWindow(AppContext &app, std::shared_ptr<Shared
         {"Refresh", "&Refresh", "Refresh Thumbnails", QStyle::SP_BrowserReload,
          [this] { refreshThumbnails(); }},
         // Left to us: Exit closes this window, as the thumbnail viewer's does.
-        {"Exit", "E&xit", "Exit Program", QStyle::SP_DialogCloseButton, [this] { close(); }},
+        {"Exit", "E&xit", "Exit Program", QStyle::SP_DialogCloseButton, [this] { close(); }, "exit"},
         {"options", "Options", "", QStyle::SP_FileDialogInfoView,
          [this] { m_app.windows.show(Forms::Window::ThumbnailOptions); }},
     });

@@ -27,7 +27,7 @@ ThumbnailViewerWindow::ThumbnailViewerWindow(AppContext &app, std::shared_ptr<Sh
         {"Browse", "&Browse", "Select a folder", QStyle::SP_DirOpenIcon, [this] { browseFolder(); }},
         {"Edit", "&Edit", "Open selected picture", QStyle::SP_FileDialogDetailedView,
          [this] { editSelectedFile(); }},
-        {"Exit", "E&xit", "Exit program", QStyle::SP_DialogCloseButton, [this] { close(); }},
+        {"Exit", "E&xit", "Exit program", QStyle::SP_DialogCloseButton, [this] { close(); }, "exit"},
     });
     tagSelector()->choose(ImageFile::XPComment);
     saveButton()->setEnabled(false);

@@ -11,6 +11,7 @@
 #include "main/sharedstate.h"
 #include "main/tagselector.h"
 #include "main/tagtextbox.h"
+#include "main/toolbaricons.h"
 #include "main/twipsgeometry.h"
 #include "platform/appcontext.h"
 #include "platform/forms.h"
@@ -174,13 +175,16 @@ void ThumbnailWindow::createCountAndProgress()
     m_progressTools->addWidget(box);
 }
 
-// The style's picture centred in a square of the toolbar's icon size, at one and at two screen pixels a
-// pixel: a picture the style has only smaller would make its button lower, its caption out of line with
-// the others.
-QIcon ThumbnailWindow::toolbarIcon(QStyle::StandardPixmap picture) const
+// The program's own picture, or the style's picture centred in a square of the toolbar's icon size, at one
+// and at two screen pixels a pixel: a picture the style has only smaller would make its button lower, its
+// caption out of line with the others.
+QIcon ThumbnailWindow::toolbarIcon(const ToolbarButton &button) const
 {
-    const QIcon drawn = style()->standardIcon(picture);
     const QSize square = m_toolbar->iconSize();
+    if (button.ownPicture)
+        return ToolbarIcons::icon(QString::fromLatin1(button.ownPicture), m_toolbar->palette(),
+                                  square.width());
+    const QIcon drawn = style()->standardIcon(button.picture);
     QIcon icon;
     for (int scale : {1, 2}) {
         QPixmap full(square * scale);
@@ -200,7 +204,7 @@ QIcon ThumbnailWindow::toolbarIcon(QStyle::StandardPixmap picture) const
 void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> buttons)
 {
     for (const ToolbarButton &b : buttons) {
-        auto *action = new QAction(toolbarIcon(b.picture), QString::fromLatin1(b.caption), m_toolbar);
+        auto *action = new QAction(toolbarIcon(b), QString::fromLatin1(b.caption), m_toolbar);
         const QString key = QString::fromLatin1(b.key);
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(b.toolTip));

@@ -55,10 +55,12 @@ protected:
         const char *key, *caption, *toolTip;
         QStyle::StandardPixmap picture;
         std::function<void()> command;
+        // The program's own picture, drawn in the toolbar's caption colour, in place of the style's.
+        const char *ownPicture = nullptr;
     };
     // The toolbar's buttons, in order; a click runs the button's command.
     void addToolbarButtons(std::initializer_list<ToolbarButton> buttons);
-    QIcon toolbarIcon(QStyle::StandardPixmap picture) const;
+    QIcon toolbarIcon(const ToolbarButton &button) const;
 
     // What a rebuild shows besides the grid, where the two windows differ.
     struct RebuildSteps

@@ -79,16 +79,19 @@ private slots:
 
     // The toolbar's own pictures are drawn in the colour of the palette's button captions, light on a dark
     // palette, and drawn anew, not enlarged, for a screen that shows two pixels for one: the Font picture's
-    // crossbar lies on row 14 of its 24.
+    // crossbar lies on row 14 of its 24, the thumbnail windows' Exit cross meets in its middle.
     void ownToolbarPicturesFollowThePaletteAndTheScale()
     {
         QPalette dark;
         dark.setColor(QPalette::ButtonText, QColor(230, 231, 232));
-        const QIcon font = ToolbarIcons::icon("font", dark, 24);
-        for (qreal scale : {1.0, 2.0}) {
-            const QImage picture = font.pixmap(QSize(24, 24), scale).toImage();
-            QCOMPARE(picture.size(), QSize(24, 24) * scale);
-            QCOMPARE(picture.pixelColor(12 * scale, 14 * scale), QColor(230, 231, 232));
+        for (const auto &[name, stroke] :
+             {std::pair("font", QPoint(12, 14)), std::pair("exit", QPoint(12, 12))}) {
+            const QIcon icon = ToolbarIcons::icon(name, dark, 24);
+            for (qreal scale : {1.0, 2.0}) {
+                const QImage picture = icon.pixmap(QSize(24, 24), scale).toImage();
+                QCOMPARE(picture.size(), QSize(24, 24) * scale);
+                QCOMPARE(picture.pixelColor(stroke * scale), QColor(230, 231, 232));
+            }
         }
     }
 
