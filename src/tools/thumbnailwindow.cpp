@@ -258,8 +258,8 @@ void ThumbnailWindow::countFiles()
     m_countLabel->setText(r.steps.firstCountText + formatCount(n));
     m_progressBar->setMax(n);
     // Each thumbnail made calls for the next one to be taken.
-    r.loader = std::make_unique<Thumbnails::Loader>(r.paths, Thumbnails::buttonFace(), false,
-                                                    later(&ThumbnailWindow::takeThumbnail), &m_made,
+    r.loader = std::make_unique<Thumbnails::Loader>(r.paths, m_app.pictureBudget, Thumbnails::buttonFace(),
+                                                    false, later(&ThumbnailWindow::takeThumbnail), &m_made,
                                                     Thumbnails::windowBoxSize());
     showFileProgress();
 }
@@ -380,7 +380,7 @@ void ThumbnailWindow::saveTag()
 void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)
 {
     m_shared->setPreviewFilePath(path);
-    if (!FullScreenView::openOn(m_app.windows, path))
+    if (!FullScreenView::openOn(m_app.windows, m_app.pictureBudget, path))
         MsgBox::show(failureMessage, MsgBox::OkOnly, Settings::ApplicationTitle, this);
 }
 
