@@ -114,7 +114,7 @@ ThumbnailWindow::ThumbnailWindow(AppContext &app, std::shared_ptr<SharedState> s
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setAccessibleName(QStringLiteral("Status"));
 
-    TwipsGeometry::openWithinScreen(this, twips(ClientWidth, ClientHeight));
+    TwipsGeometry::openWithinScreen(m_app, this, twips(ClientWidth, ClientHeight));
 }
 
 void ThumbnailWindow::createTagControls(QWidget *parent)
@@ -258,7 +258,7 @@ void ThumbnailWindow::countFiles()
     m_countLabel->setText(r.steps.firstCountText + formatCount(n));
     m_progressBar->setMax(n);
     // Each thumbnail made calls for the next one to be taken.
-    r.loader = std::make_unique<Thumbnails::Loader>(r.paths, Thumbnails::buttonFace(), false,
+    r.loader = std::make_unique<Thumbnails::Loader>(r.paths, Thumbnails::buttonFace(&m_app), false,
                                                     later(&ThumbnailWindow::takeThumbnail), &m_made,
                                                     Thumbnails::windowBoxSize());
     showFileProgress();
