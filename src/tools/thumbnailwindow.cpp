@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -173,11 +174,33 @@ void ThumbnailWindow::createCountAndProgress()
     m_progressTools->addWidget(box);
 }
 
+// The style's picture centred in a square of the toolbar's icon size, at one and at two screen pixels a
+// pixel: a picture the style has only smaller would make its button lower, its caption out of line with
+// the others.
+QIcon ThumbnailWindow::toolbarIcon(QStyle::StandardPixmap picture) const
+{
+    const QIcon drawn = style()->standardIcon(picture);
+    const QSize square = m_toolbar->iconSize();
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        QPixmap full(square * scale);
+        full.fill(Qt::transparent);
+        full.setDevicePixelRatio(scale);
+        const QPixmap own = drawn.pixmap(square, scale);
+        const QSizeF size = own.deviceIndependentSize();
+        const QPointF corner((square.width() - size.width()) / 2, (square.height() - size.height()) / 2);
+        QPainter painter(&full);
+        painter.drawPixmap(QRectF(corner, size), own, own.rect());
+        painter.end();
+        icon.addPixmap(full);
+    }
+    return icon;
+}
+
 void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> buttons)
 {
     for (const ToolbarButton &b : buttons) {
-        auto *action =
-            new QAction(style()->standardIcon(b.picture), QString::fromLatin1(b.caption), m_toolbar);
+        auto *action = new QAction(toolbarIcon(b.picture), QString::fromLatin1(b.caption), m_toolbar);
         const QString key = QString::fromLatin1(b.key);
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(b.toolTip));

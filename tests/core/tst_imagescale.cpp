@@ -96,22 +96,23 @@ private slots:
         QVERIFY(scaled.content.endsWith(QByteArray("\xFF\xD9", 2) + trailer));
     }
 
-    // A batch decodes a camera photo at the largest reduction that still covers the new size; what it makes
-    // stays within 40 dB of the whole decode scaled the same way.
+    // A batch decodes a camera photo at a half where that covers a quarter more than the new size, at a
+    // quarter or an eighth where they cover twice it; what it makes stays within 40 dB of the whole decode
+    // scaled the same way.
     void batchDecodeCoversTheNewSize_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QSize>("decoded");
         QTest::newRow("1600 x 1200: a half") << QSize(1600, 1200) << QSize(2000, 1500);
-        QTest::newRow("640 x 480: a quarter") << QSize(640, 480) << QSize(1000, 750);
-        QTest::newRow("500 x 376: a quarter, an eighth one row short") << QSize(500, 376) << QSize(1000, 750);
-        QTest::newRow("2001 x 1500: whole") << QSize(2001, 1500) << QSize(4000, 3000);
+        QTest::newRow("640 x 480: a half, a quarter short of twice") << QSize(640, 480) << QSize(2000, 1500);
+        QTest::newRow("500 x 375: a quarter") << QSize(500, 375) << QSize(1000, 750);
+        QTest::newRow("500 x 376: a half, a quarter one row short") << QSize(500, 376) << QSize(2000, 1500);
+        QTest::newRow("1601 x 1200: whole") << QSize(1601, 1200) << QSize(4000, 3000);
     }
     void batchDecodeCoversTheNewSize()
     {
         QFETCH(QSize, size);
-        QFETCH(QSize, decoded);
-        QCOMPARE(ImageScale::coveringDecodingSize({4000, 3000}, size), decoded);
+        QTEST(ImageScale::coveringDecodingSize({4000, 3000}, size), "decoded");
         static const QByteArray photo = cameraPhoto();
         const ImageScale::ScaledJpeg reduced = ImageScale::scaledJpeg(
             photo, size.width(), size.height(), false, ImageScale::coveringDecodingSize);

@@ -112,7 +112,6 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(bool, files);
-        QFETCH(QStringList, ran);
         window = openWith(app_, files ? pictures({"a.jpg"}) : QStringList());
         QStringList seen;
         app_.folderBrowserResponder = [&](const QString &prompt, const QString &) {
@@ -132,7 +131,7 @@ private slots:
         for (const QString &message : said(record_))
             seen << "said: " + message;
         app_.openHandler = nullptr;
-        QCOMPARE(seen, ran);
+        QTEST(seen, "ran");
     }
 
     // While a size box has the focus, the edit keys edit that box; the tag text keeps what was typed into it.
@@ -150,7 +149,6 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(QString, keys);
-        QFETCH(QString, after);
         openActive({"a.jpg"});
         window->tagText()->setFocus();
         QTest::keyClicks(window->tagText(), "typed tag");
@@ -164,7 +162,7 @@ private slots:
                 QTest::keyClick(box, keys[i].toLatin1());
         }
         auto *combo = qobject_cast<QComboBox *>(box);
-        QCOMPARE(combo ? combo->currentText() : qobject_cast<QLineEdit *>(box)->text(), after);
+        QTEST(combo ? combo->currentText() : qobject_cast<QLineEdit *>(box)->text(), "after");
         QCOMPARE(window->tagText()->text(), QString("typed tag"));
     }
 

@@ -343,7 +343,6 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(QString, typed);
-        QFETCH(QString, written);
         if (!stored.isNull()) QVERIFY(ImageFile::writeXpTag(files[1], ImageFile::XPComment, stored));
         const QByteArray before = TestFiles::contentOf(files[1]);
         QVERIFY(activate(window));
@@ -363,7 +362,7 @@ private slots:
         if (typed.isEmpty())
             QCOMPARE(TestFiles::contentOf(files[1]), before);
         else
-            QCOMPARE(ImageFile::readXpTag(files[1], ImageFile::XPComment).text, written);
+            QTEST(ImageFile::readXpTag(files[1], ImageFile::XPComment).text, "written");
     }
 
     // A tag that another program wrote after the text was read is replaced only when the user agrees.

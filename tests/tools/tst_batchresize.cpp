@@ -98,14 +98,12 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, subfolders);
-        QFETCH(QStringList, edit);
-        QFETCH(QStringList, resize);
         pictures({"a.jpg", "b.JPG", "xjpg", "c.Jpg", ".hidden.jpg", "S1/c.jpeg", "S2/d.jpg", "S2/T/e.jfif",
                   ".H/f.jpg"});
         Fixtures::writeText(path("notes.txt"));
         typed.replace("@", path(""));
-        QCOMPARE(BatchEdit::listFiles(typed, subfolders).replaceInStrings(path(""), ""), edit);
-        QCOMPARE(BatchResize::listFiles(typed, subfolders).replaceInStrings(path(""), ""), resize);
+        QTEST(BatchEdit::listFiles(typed, subfolders).replaceInStrings(path(""), ""), "edit");
+        QTEST(BatchResize::listFiles(typed, subfolders).replaceInStrings(path(""), ""), "resize");
     }
 
     // The sizes' own messages are the main window's, whose test goes through them.

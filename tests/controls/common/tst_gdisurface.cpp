@@ -61,10 +61,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(unsigned, format);
-        QFETCH(QRect, expected);
         GdiRect rect{10, 5, 70, 35};
         m_surface.drawText(text, rect, format, Ink);
-        QCOMPARE(inkedExtent(m_surface), expected);
+        QTEST(inkedExtent(m_surface), "expected");
     }
 
     void measuresWithoutDrawing()

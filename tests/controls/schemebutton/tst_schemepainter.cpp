@@ -214,12 +214,11 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, caption);
         QFETCH(GdiRect, captionEdges);
-        QFETCH(QPoint, picture);
         LayoutInputs in{100, 30, position, 16, 16, true, caption};
         const Layout l = calcTextRect(in, {}, fixedText(30, 13));
         QCOMPARE(l.caption, captionEdges);
         QCOMPARE(l.pressedCaption, moved(captionEdges, 1, 1));
-        QCOMPARE(QPoint(l.pictureLeft, l.pictureTop), picture);
+        QTEST(QPoint(l.pictureLeft, l.pictureTop), "picture");
     }
 
     void drawsTheLooks_data()
