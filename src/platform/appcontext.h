@@ -41,8 +41,6 @@ public:
     // The object of the nearest of the widget and its parents that was given one, as a widget inherits its
     // parent's palette; null where none was (a control painted on its own, a box opened from no window).
     static AppContext *of(const QWidget *widget);
-    // The object alive, for the parts not yet handed theirs.
-    static AppContext *current();
 
     // The windows' factories and the windows loaded from them.
     Forms::Registry windows{*this};

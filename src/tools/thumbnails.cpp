@@ -42,9 +42,9 @@ QRect pictureRect(QSize ownSize, int box)
     return QRect((box - w) / 2, (box - h) / 2, w, h);
 }
 
-QRgb buttonFace()
+QRgb buttonFace(AppContext *app)
 {
-    return Bgr::toQRgb(SysColors::translate(0x8000000F));
+    return Bgr::toQRgb(SysColors::get(app, SysColors::ButtonFace));
 }
 
 QImage drawThumbnail(const QImage &picture, QSize ownSize, QRgb background, int boxSize)

@@ -16,6 +16,8 @@
 #include <optional>
 #include <unordered_map>
 
+class AppContext;
+
 namespace Thumbnails {
 
 inline constexpr int BoxSize = 128;
@@ -28,8 +30,9 @@ int windowBoxSize();
 // rounded down.
 QRect pictureRect(QSize ownSize, int box = BoxSize);
 
-// The colour of the box: the system button-face colour. Asked on the user-interface thread only.
-QRgb buttonFace();
+// The colour of the box: the system button-face colour of app (null: the palette's). Asked on the
+// user-interface thread only.
+QRgb buttonFace(AppContext *app);
 
 // The thumbnail: the box (box x box pixels) in the background colour, the picture (whose own size is ownSize;
 // the image may have been decoded smaller) smoothly scaled into pictureRect, and a one-pixel black frame just

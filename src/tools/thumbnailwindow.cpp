@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -114,7 +115,7 @@ ThumbnailWindow::ThumbnailWindow(AppContext &app, std::shared_ptr<SharedState> s
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setAccessibleName(QStringLiteral("Status"));
 
-    TwipsGeometry::openWithinScreen(this, twips(ClientWidth, ClientHeight));
+    TwipsGeometry::openWithinScreen(m_app, this, twips(ClientWidth, ClientHeight));
 }
 
 void ThumbnailWindow::createTagControls(QWidget *parent)
@@ -173,11 +174,33 @@ void ThumbnailWindow::createCountAndProgress()
     m_progressTools->addWidget(box);
 }
 
+// The style's picture centred in a square of the toolbar's icon size, at one and at two screen pixels a
+// pixel: a picture the style has only smaller would make its button lower, its caption out of line with
+// the others.
+QIcon ThumbnailWindow::toolbarIcon(QStyle::StandardPixmap picture) const
+{
+    const QIcon drawn = style()->standardIcon(picture);
+    const QSize square = m_toolbar->iconSize();
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        QPixmap full(square * scale);
+        full.fill(Qt::transparent);
+        full.setDevicePixelRatio(scale);
+        const QPixmap own = drawn.pixmap(square, scale);
+        const QSizeF size = own.deviceIndependentSize();
+        const QPointF corner((square.width() - size.width()) / 2, (square.height() - size.height()) / 2);
+        QPainter painter(&full);
+        painter.drawPixmap(QRectF(corner, size), own, own.rect());
+        painter.end();
+        icon.addPixmap(full);
+    }
+    return icon;
+}
+
 void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> buttons)
 {
     for (const ToolbarButton &b : buttons) {
-        auto *action =
-            new QAction(style()->standardIcon(b.picture), QString::fromLatin1(b.caption), m_toolbar);
+        auto *action = new QAction(toolbarIcon(b.picture), QString::fromLatin1(b.caption), m_toolbar);
         const QString key = QString::fromLatin1(b.key);
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(b.toolTip));
@@ -258,9 +281,9 @@ void ThumbnailWindow::countFiles()
     m_countLabel->setText(r.steps.firstCountText + formatCount(n));
     m_progressBar->setMax(n);
     // Each thumbnail made calls for the next one to be taken.
-    r.loader = std::make_unique<Thumbnails::Loader>(r.paths, m_app.pictureBudget, Thumbnails::buttonFace(),
-                                                    false, later(&ThumbnailWindow::takeThumbnail), &m_made,
-                                                    Thumbnails::windowBoxSize());
+    r.loader = std::make_unique<Thumbnails::Loader>(
+        r.paths, m_app.pictureBudget, Thumbnails::buttonFace(&m_app), false,
+        later(&ThumbnailWindow::takeThumbnail), &m_made, Thumbnails::windowBoxSize());
     showFileProgress();
 }
 

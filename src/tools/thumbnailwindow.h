@@ -58,6 +58,7 @@ protected:
     };
     // The toolbar's buttons, in order; a click runs the button's command.
     void addToolbarButtons(std::initializer_list<ToolbarButton> buttons);
+    QIcon toolbarIcon(QStyle::StandardPixmap picture) const;
 
     // What a rebuild shows besides the grid, where the two windows differ.
     struct RebuildSteps

@@ -362,8 +362,11 @@ private slots:
             QCOMPARE(shown->frameGeometry().width(), qRound(346 * points / 9));
         }
         auto *toolbar = shown->findChild<QToolBar *>("toolbar");
-        for (QAction *button : toolbar->actions())
+        // Every button shows its picture in the whole icon square, so the captions stand in one line.
+        for (QAction *button : toolbar->actions()) {
             QVERIFY2(smallest || toolbar->widgetForAction(button)->isVisible(), qPrintable(button->text()));
+            QCOMPARE(button->icon().pixmap(toolbar->iconSize()).size(), toolbar->iconSize());
+        }
         for (const char *name : {"countLabel", "progressBar"}) {
             auto *control = shown->findChild<QWidget *>(QString::fromLatin1(name));
             QVERIFY(control);

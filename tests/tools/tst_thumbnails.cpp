@@ -36,7 +36,7 @@ private slots:
         QFETCH(QRect, drawn);
         QImage source(picture, QImage::Format_RGB32);
         source.fill(Qt::red);
-        const QRgb face = Thumbnails::buttonFace(), red = qRgb(255, 0, 0), black = qRgb(0, 0, 0);
+        const QRgb face = Thumbnails::buttonFace(&app_), red = qRgb(255, 0, 0), black = qRgb(0, 0, 0);
         const QImage box = Thumbnails::drawThumbnail(source, picture, face, boxSize);
         QCOMPARE(box.size(), QSize(boxSize, boxSize));
         QCOMPARE(Thumbnails::pictureRect(picture, boxSize), drawn);
