@@ -192,7 +192,7 @@ int batchEdit(const QString &folder, int tag, const QString &text)
 // The batch resize window's run with subfolders, its input checks first; it ends at the first file that
 // fails. With --full-decode every picture is decoded at its own size, the slow way the reduced decode is
 // measured against.
-int batchResize(const QStringList &args)
+int batchResize(const QStringList &args, PictureBudget::Budget &budget)
 {
     bool keepExisting = false, fullDecode = false;
     QStringList rest;
@@ -215,7 +215,7 @@ int batchResize(const QStringList &args)
     timer.start();
     const ImageScale::DecodingRule whole = [](QSize source, QSize) { return source; };
     BatchResize::Run run(BatchResize::listFiles(source, 1), destination,
-                         QSize(ResizePanel::pixelsOf(rest[2]), ResizePanel::pixelsOf(rest[3])), 0,
+                         QSize(ResizePanel::pixelsOf(rest[2]), ResizePanel::pixelsOf(rest[3])), budget, 0,
                          fullDecode ? whole : ImageScale::coveringDecodingSize);
     const qsizetype prefix = FolderScan::withTrailingSlash(source).size();
     useLargeOutputBuffer();
@@ -263,7 +263,7 @@ void printThumbnailLine(const QString &name, const std::optional<Thumbnails::Thu
 // window system is asked for the system colours.
 // With --twice the rebuild runs a second time with what the first made kept, as a thumbnail window keeps it;
 // the lines are those of the second, and both times and the cache's size go to standard error.
-int makeThumbnails(const QStringList &args)
+int makeThumbnails(const QStringList &args, PictureBudget::Budget &budget)
 {
     QString folder, out;
     bool fullDecode = false, twice = false;
@@ -286,7 +286,8 @@ int makeThumbnails(const QStringList &args)
         QStringList paths;
         for (const QString &name : names)
             paths.append(FolderScan::withTrailingSlash(folder) + name);
-        Thumbnails::Loader loader(paths, qRgb(240, 240, 240), fullDecode, {}, twice ? &cache : nullptr);
+        Thumbnails::Loader loader(paths, budget, qRgb(240, 240, 240), fullDecode, {},
+                                  twice ? &cache : nullptr);
         for (int i = 0; i < names.size(); ++i) {
             const std::optional<Thumbnails::Thumbnail> thumbnail = loader.take(i);
             if (print) printThumbnailLine(names[i], thumbnail, out);
@@ -455,14 +456,14 @@ int preview(AppContext &context, const QString &file)
 
 // The Resize button's rewrite of a copy of file at width x height pixels; the copy is made before the clock
 // starts.
-int resize(const QString &file, int width, int height)
+int resize(const QString &file, PictureBudget::Budget &budget, int width, int height)
 {
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("resized.jpg"));
     if (!QFile::copy(file, copy)) return usage();
     QElapsedTimer timer;
     timer.start();
-    const ImageScale::Outcome outcome = ImageScale::resizeFile(copy, width, height);
+    const ImageScale::Outcome outcome = ImageScale::resizeFile(copy, budget, width, height);
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("%s\n", outcome == ImageScale::Outcome::Resized ? "resized" : "failed");
     std::fprintf(stderr, "1 files in %.4f s\n", seconds);
@@ -528,7 +529,7 @@ int main(int argc, char **argv)
     if (command == QLatin1String("fill") && args.size() == 2) return fill(context, args[1]);
     if (command == QLatin1String("preview") && args.size() == 2) return preview(context, args[1]);
     if (command == QLatin1String("resize") && args.size() == 4)
-        return resize(args[1], args[2].toInt(), args[3].toInt());
+        return resize(args[1], context.pictureBudget, args[2].toInt(), args[3].toInt());
 
     if (command == QLatin1String("read-tags") && args.size() == 3) {
         int tag = tagNumber(args[2]);
@@ -560,8 +561,8 @@ int main(int argc, char **argv)
         if (!tag) return usage();
         return batchEdit(args[1], tag, args[3]);
     }
-    if (command == QLatin1String("batch-resize")) return batchResize(args.mid(1));
-    if (command == QLatin1String("thumbnails")) return makeThumbnails(args.mid(1));
+    if (command == QLatin1String("batch-resize")) return batchResize(args.mid(1), context.pictureBudget);
+    if (command == QLatin1String("thumbnails")) return makeThumbnails(args.mid(1), context.pictureBudget);
     if (command == QLatin1String("search")) return searchFolder(args.mid(1));
     return usage();
 }

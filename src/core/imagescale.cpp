@@ -493,7 +493,7 @@ bool showsSamePicture(const QImage &decoded, const QImage &expected)
     return true;
 }
 
-ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
+ScaledJpeg scaledJpeg(const QByteArray &original, PictureBudget::Budget &budget, int maxWidth, int maxHeight,
                       std::optional<bool> preserveAspectRatio, DecodingRule decodeAt)
 {
     const SegmentList segments = readSegments(original);
@@ -512,8 +512,8 @@ ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
     // Beside the decode: the scaled picture, its new file, that file decoded back and both pictures in the
     // form the check compares.
     const qint64 scaledBytes = qint64(size.width()) * size.height() * 4;
-    const PictureBudget::Reservation reservation(PictureBudget::decodeCost(frame, true, source, reduced) +
-                                                 4 * scaledBytes + original.size());
+    const PictureBudget::Reservation reservation(
+        PictureBudget::decodeCost(frame, true, source, reduced) + 4 * scaledBytes + original.size(), budget);
     if (!reservation.granted()) return refused(Outcome::TooLarge);
     QImage scaled;
     {
@@ -531,7 +531,7 @@ ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
     return {Outcome::Resized, result, scaled};
 }
 
-Outcome resizeFile(const QString &path, int width, int height)
+Outcome resizeFile(const QString &path, PictureBudget::Budget &budget, int width, int height)
 {
     const QString target =
         QFileInfo(path).canonicalFilePath(); // through symlinks; empty when nothing is there
@@ -542,7 +542,7 @@ Outcome resizeFile(const QString &path, int width, int height)
     const RegularFile::Reader reader(target);
     const std::optional<QByteArray> original = reader.readAll();
     if (!original) return Outcome::NotFound;
-    const ScaledJpeg scaled = scaledJpeg(*original, width, height, false);
+    const ScaledJpeg scaled = scaledJpeg(*original, budget, width, height, false);
     if (scaled.outcome != Outcome::Resized) return scaled.outcome;
 
     // The content was decoded and checked as it was made; read back unchanged, the file holds that picture.

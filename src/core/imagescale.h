@@ -1,6 +1,8 @@
 // ImageScale: the one scale recipe for pictures, and rewriting a JPEG file at a new size with its metadata.
 #pragma once
 
+#include "core/picturebudget.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -65,6 +67,7 @@ struct ScaledJpeg
 // scaled by the rule above and encoded again at quality 90, then checked by decoding it. Where the reduction
 // leaves less than twice the new size, the reduced pixels are averaged over a smooth curve through them, not
 // each as flat, which keeps the detail inside each nearer to where the whole decode has it.
+// The decode and the pictures made beside it wait for their share of budget first.
 // Every APPn and COM segment of the original comes over in its order (Exif with the XP tags, XMP, ICC
 // profile, comments), and so does what follows the end of its picture (a vendor trailer, further pictures).
 // What would no longer describe the new file is set to match: the Exif PixelXDimension and PixelYDimension
@@ -72,13 +75,13 @@ struct ScaledJpeg
 // Adobe's colour transform the new data, and an ICC profile of another colour space than theirs (CMYK) is
 // dropped. A picture whose file ends early, or whose data stop short of it even where an end marker follows,
 // is refused rather than saved with its missing part filled in.
-ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
+ScaledJpeg scaledJpeg(const QByteArray &original, PictureBudget::Budget &budget, int maxWidth, int maxHeight,
                       std::optional<bool> preserveAspectRatio = {}, DecodingRule decodeAt = decodingSize);
 
 // Rewrites the JPEG file at `path` as exactly width x height pixels, atomically: the new content goes to a
 // temporary file in the same folder, read back and checked to be the content checked to show the scaled
 // picture, that then replaces the old one. A symlink is written through to its target. On every outcome but
 // Resized the file is left byte for byte as it was.
-Outcome resizeFile(const QString &path, int width, int height);
+Outcome resizeFile(const QString &path, PictureBudget::Budget &budget, int width, int height);
 
 } // namespace ImageScale

@@ -142,7 +142,7 @@ MainWindow::MainWindow(AppContext &app, QWidget *parent) : QMainWindow(parent), 
     // the screen a new window would get) unless a larger font makes it larger than the screen.
     centralWidget()->resize(centralWidget()->sizeHint());
     m_layoutRecords.widthFactor(centralWidget());
-    TwipsGeometry::openWithinScreen(this, sizeHint());
+    TwipsGeometry::openWithinScreen(m_app, this, sizeHint());
 }
 
 void MainWindow::createControls()
@@ -285,9 +285,9 @@ bool MainWindow::closeProgram()
         return false;
     }
     saveRecentFiles();
-    SysColors::set(SysColors::CaptionText, 0xFFFFFF);
-    SysColors::set(SysColors::MenuText, 0x000000);
-    SysColors::set(SysColors::Menu, 0xFFFFFF);
+    SysColors::set(m_app, SysColors::CaptionText, 0xFFFFFF);
+    SysColors::set(m_app, SysColors::MenuText, 0x000000);
+    SysColors::set(m_app, SysColors::Menu, 0xFFFFFF);
     closeAllWindows(m_app.windows);
     return true;
 }

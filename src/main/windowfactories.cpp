@@ -61,7 +61,7 @@ void registerMainLibrary(AppContext &app)
     Forms::Registry &windows = app.windows;
     windows.registerFactory(Forms::Window::Main, [&app] { return new MainWindow(app); });
     windows.registerFactory(Forms::Window::Settings, [] { return new SettingsWindow; });
-    windows.registerFactory(Forms::Window::FullScreen, FullScreenView::factory([&app] {
+    windows.registerFactory(Forms::Window::FullScreen, FullScreenView::factory(app.pictureBudget, [&app] {
                                 MainWindow *window = mainWindow(app);
                                 return window ? window->sharedState()->previewFilePath() : QString();
                             }));

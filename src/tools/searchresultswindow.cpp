@@ -50,8 +50,8 @@ SearchResultsWindow::SearchResultsWindow(AppContext &app, std::shared_ptr<Shared
         openFullScreen(grid()->tag(index), QStringLiteral(" This version does not support viewing of a large "
                                                           "picture. Please check for latest version."));
     });
-    KeyState::watchKeyboard();
-    WindowActivation::watchFocus();
+    KeyState::watchKeyboard(m_app);
+    WindowActivation::watchFocus(m_app);
 }
 
 void SearchResultsWindow::refreshThumbnails()
@@ -75,8 +75,8 @@ bool SearchResultsWindow::event(QEvent *event)
 void SearchResultsWindow::rebuildOnActivation()
 {
     // Asked at every activation, so that a press of Esc is not still seen at a later one.
-    const int escape = KeyState::asyncKeyState(KeyState::VirtualKeyEscape);
-    if (escape != 0 || !WindowActivation::cameFromThisProgram(this)) return;
+    const int escape = KeyState::asyncKeyState(m_app, KeyState::VirtualKeyEscape);
+    if (escape != 0 || !WindowActivation::cameFromThisProgram(m_app, this)) return;
     grid()->canvas()->hide();
     // The rebuild runs once the activation is handled, as after processing the pending events.
     QMetaObject::invokeMethod(this, &SearchResultsWindow::refreshThumbnails, Qt::QueuedConnection);

@@ -116,7 +116,7 @@ ThumbnailWindow::ThumbnailWindow(AppContext &app, std::shared_ptr<SharedState> s
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setAccessibleName(QStringLiteral("Status"));
 
-    TwipsGeometry::openWithinScreen(this, twips(ClientWidth, ClientHeight));
+    TwipsGeometry::openWithinScreen(m_app, this, twips(ClientWidth, ClientHeight));
 }
 
 void ThumbnailWindow::createTagControls(QWidget *parent)
@@ -285,9 +285,9 @@ void ThumbnailWindow::countFiles()
     m_countLabel->setText(r.steps.firstCountText + formatCount(n));
     m_progressBar->setMax(n);
     // Each thumbnail made calls for the next one to be taken.
-    r.loader = std::make_unique<Thumbnails::Loader>(r.paths, Thumbnails::buttonFace(), false,
-                                                    later(&ThumbnailWindow::takeThumbnail), &m_made,
-                                                    Thumbnails::windowBoxSize());
+    r.loader = std::make_unique<Thumbnails::Loader>(
+        r.paths, m_app.pictureBudget, Thumbnails::buttonFace(&m_app), false,
+        later(&ThumbnailWindow::takeThumbnail), &m_made, Thumbnails::windowBoxSize());
     showFileProgress();
 }
 
@@ -407,7 +407,7 @@ void ThumbnailWindow::saveTag()
 void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)
 {
     m_shared->setPreviewFilePath(path);
-    if (!FullScreenView::openOn(m_app.windows, path))
+    if (!FullScreenView::openOn(m_app.windows, m_app.pictureBudget, path))
         MsgBox::show(failureMessage, MsgBox::OkOnly, Settings::ApplicationTitle, this);
 }
 

@@ -30,7 +30,8 @@ QAccessibleInterface *toolWindowAccessible(const QString &className, QObject *ob
 }
 
 // The tool windows are opened from the main window and share its state; without it none is made. Those that
-// open other windows are given the application object too, as the first of what they are given.
+// open other windows are given the application object too, those that only decode its decode budget, as
+// the first of what they are given.
 template <typename ToolWindow, typename... Given>
 Forms::Factory sharingMainWindowState(AppContext &app, Given &...given)
 {
@@ -56,9 +57,10 @@ void registerToolLibrary(AppContext &app)
     windows.registerFactory(Forms::Window::ThumbnailViewer,
                             sharingMainWindowState<ThumbnailViewerWindow>(app, app));
     windows.registerFactory(Forms::Window::ThumbnailOptions,
-                            sharingMainWindowState<ThumbnailOptionsWindow>(app));
+                            sharingMainWindowState<ThumbnailOptionsWindow>(app, app.pictureBudget));
     windows.registerFactory(Forms::Window::BatchEdit, [] { return new BatchEditWindow; });
-    windows.registerFactory(Forms::Window::BatchResize, sharingMainWindowState<BatchResizeWindow>(app));
+    windows.registerFactory(Forms::Window::BatchResize,
+                            sharingMainWindowState<BatchResizeWindow>(app, app.pictureBudget));
 }
 
 } // namespace ToolFactories

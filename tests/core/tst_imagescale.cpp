@@ -60,6 +60,7 @@ QByteArray cameraPhoto()
 class TestImageScale : public QObject
 {
     Q_OBJECT
+    PictureBudget::Budget budget_{PictureBudget::Bytes}; // the program's, as its application object holds it
 private slots:
     // Conversions round first, and check the range after.
     void roundsHalfToEven()
@@ -83,7 +84,8 @@ private slots:
     {
         const QByteArray original = contentOf(GLOSSMARK_SOURCE_DIR "/tests/core/pictures/cmyk.jpg");
         const QByteArray trailer("\xFF\x00vendor\xFF\xD9", 10);
-        const ImageScale::ScaledJpeg scaled = ImageScale::scaledJpeg(original + trailer, 24, 16, false);
+        const ImageScale::ScaledJpeg scaled =
+            ImageScale::scaledJpeg(original + trailer, budget_, 24, 16, false);
         QCOMPARE(scaled.outcome, ImageScale::Outcome::Resized);
         const QImage expected =
             ImageScale::decode(original).scaled(24, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -115,9 +117,9 @@ private slots:
         QTEST(ImageScale::coveringDecodingSize({4000, 3000}, size), "decoded");
         static const QByteArray photo = cameraPhoto();
         const ImageScale::ScaledJpeg reduced = ImageScale::scaledJpeg(
-            photo, size.width(), size.height(), false, ImageScale::coveringDecodingSize);
+            photo, budget_, size.width(), size.height(), false, ImageScale::coveringDecodingSize);
         const ImageScale::ScaledJpeg whole = ImageScale::scaledJpeg(
-            photo, size.width(), size.height(), false, [](QSize source, QSize) { return source; });
+            photo, budget_, size.width(), size.height(), false, [](QSize source, QSize) { return source; });
         QCOMPARE(reduced.outcome, ImageScale::Outcome::Resized);
         QCOMPARE(whole.outcome, ImageScale::Outcome::Resized);
         const double fidelity = psnr(whole.picture, reduced.picture);
@@ -134,7 +136,7 @@ private slots:
             content.chop((content.size() - findScan(content)) * 2 / 5);
             if (endMarkerAppended) content.append("\xFF\xD9");
             const QString path = writeFixture(dir.filePath("photo.jpg"), content);
-            QCOMPARE(ImageScale::resizeFile(path, 40, 30), ImageScale::Outcome::Incomplete);
+            QCOMPARE(ImageScale::resizeFile(path, budget_, 40, 30), ImageScale::Outcome::Incomplete);
             QCOMPARE(contentOf(path), content);
         }
     }

@@ -426,7 +426,7 @@ private slots:
                                                      picture.height(), Qt::red, format.constData());
         int width = -1, height = -1;
         const std::optional<Picture> loaded =
-            PictureRendering::loadPicture(photo, width, height, 0xFFFFFF, false, box);
+            PictureRendering::loadPicture(photo, app_.pictureBudget, width, height, 0xFFFFFF, false, box);
         QVERIFY(loaded);
         QCOMPARE(loaded->image.size(), decoded);
         QCOMPARE(QSize(width, height), picture);
@@ -447,9 +447,10 @@ private slots:
         file.close();
         QCOMPARE(PictureFile::readSize(file.fileName()).value_or(QSize()).width(), 30000);
         int width = -1, height = -1;
-        QVERIFY(!PictureRendering::loadPicture(file.fileName(), width, height, 0xFFFFFF, false));
-        QVERIFY(
-            !PictureRendering::loadPicture(file.fileName(), width, height, 0xFFFFFF, false, QSize(100, 100)));
+        QVERIFY(!PictureRendering::loadPicture(file.fileName(), app_.pictureBudget, width, height, 0xFFFFFF,
+                                               false));
+        QVERIFY(!PictureRendering::loadPicture(file.fileName(), app_.pictureBudget, width, height, 0xFFFFFF,
+                                               false, QSize(100, 100)));
     }
 };
 

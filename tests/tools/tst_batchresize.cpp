@@ -151,12 +151,14 @@ private slots:
         QVERIFY(QFile::link("../archive/b.jpg", path("dst/b.jpg")));
         QVERIFY(QFile::link("../nowhere/c.jpg", path("dst/c.jpg")));
         for (const bool keepExisting : {true, false}) {
-            BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6));
+            BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6),
+                                 app_.pictureBudget);
             QCOMPARE(runAll(run, keepExisting), keepExisting ? "SSS" : "WWW");
             for (const char *name : {"dst/a.jpg", "dst/b.jpg", "dst/c.jpg"})
                 QCOMPARE(QFileInfo(path(name)).isSymLink(), keepExisting);
         }
-        BatchResize::Run intoSources(BatchResize::listFiles(path("src"), 0), path("src"), QSize(8, 6));
+        BatchResize::Run intoSources(BatchResize::listFiles(path("src"), 0), path("src"), QSize(8, 6),
+                                     app_.pictureBudget);
         QCOMPARE(runAll(intoSources), "F");
         QCOMPARE(TestFiles::contentOf(archived), archive);
         QCOMPARE(TestFiles::contentOf(path("src/a.jpg")), a);
@@ -270,12 +272,14 @@ private slots:
         pictures({"src/1.jpg", "src/2.jpg", "src/3.jpg"});
         const QByteArray kept = TestFiles::contentOf(Fixtures::writePicture(path("dst/2.jpg"), 4, 4));
         QFile::setPermissions(path("dst/2.jpg"), QFile::ReadOwner);
-        BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6));
+        BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6),
+                             app_.pictureBudget);
         QCOMPARE(runAll(run), "WF");
         QCOMPARE(TestFiles::contentOf(path("dst/2.jpg")), kept);
         QCOMPARE(QDir(path("dst")).entryList(QDir::Files | QDir::Hidden).size(), 2);
         QVERIFY(QDir().mkpath(path("huge")));
-        BatchResize::Run huge(BatchResize::listFiles(path("src"), 0), path("huge"), QSize(60000, 60000));
+        BatchResize::Run huge(BatchResize::listFiles(path("src"), 0), path("huge"), QSize(60000, 60000),
+                              app_.pictureBudget);
         QCOMPARE(runAll(huge), "F");
     }
 

@@ -139,14 +139,14 @@ private slots:
     void theWindowAnswersWhilePicturesDecode()
     {
         pictures({"a.jpg", "b.jpg", "c.jpg"});
-        std::optional<PictureBudget::Reservation> elsewhere(std::in_place, PictureBudget::Bytes);
+        std::optional<PictureBudget::Reservation> elsewhere(std::in_place, PictureBudget::Bytes,
+                                                            app_.pictureBudget);
         int eventsSinceProgress = 0;
         connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this,
                 [&] { eventsSinceProgress = 0; });
         QTimer events;
         events.callOnTimeout([&] {
-            if (++eventsSinceProgress >= 3 && PictureBudget::Budget::shared().waiting() > 0)
-                elsewhere.reset();
+            if (++eventsSinceProgress >= 3 && app_.pictureBudget.waiting() > 0) elsewhere.reset();
         });
         events.start(0);
         browse(path(""));

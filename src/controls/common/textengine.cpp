@@ -49,8 +49,8 @@ void FixedTextEngine::draw(QImage &target, int x, int y, QStringView text, QRgb 
     }
 }
 
-std::shared_ptr<const TextEngine> textEngineFor(const QFont &font)
+std::shared_ptr<const TextEngine> textEngineFor(const AppContext *app, const QFont &font)
 {
-    if (const AppContext *app = AppContext::current(); app && app->textEngine) return app->textEngine;
+    if (app && app->textEngine) return app->textEngine;
     return std::make_shared<FontTextEngine>(font);
 }

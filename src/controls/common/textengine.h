@@ -7,6 +7,8 @@
 #include <QStringView>
 #include <memory>
 
+class AppContext;
+
 class TextEngine
 {
 public:
@@ -52,6 +54,6 @@ private:
     int m_ascent;
 };
 
-// The engine every control uses for a font: a FontTextEngine, unless the AppContext's textEngine stands in
-// for every font's (tests put a FixedTextEngine there).
-std::shared_ptr<const TextEngine> textEngineFor(const QFont &font);
+// The engine every control uses for a font: a FontTextEngine, unless the textEngine of app (the control's
+// AppContext, or null) stands in for every font's (tests put a FixedTextEngine there).
+std::shared_ptr<const TextEngine> textEngineFor(const AppContext *app, const QFont &font);

@@ -380,12 +380,12 @@ void Pass::boldCaption(int n)
     QFont bold = l.font;
     bold.setBold(true);
     const SchemeLayout::Layout boldLayout =
-        SchemeLayout::calcTextRect(l.layoutInputs(), l.layout, captionMeasure(bold, l.caption));
-    dc.surface().setTextEngine(textEngineFor(bold));
+        SchemeLayout::calcTextRect(l.layoutInputs(), l.layout, captionMeasure(l.app, bold, l.caption));
+    dc.surface().setTextEngine(textEngineFor(l.app, bold));
     m_layout = &boldLayout;
     drawCaption(n);
     m_layout = &l.layout;
-    dc.surface().setTextEngine(textEngineFor(l.font));
+    dc.surface().setTextEngine(textEngineFor(l.app, l.font));
 }
 
 void Pass::corners(quint32 colour)
@@ -718,17 +718,17 @@ QImage Pass::shown()
 
 QImage paint(GdiSurface &surface, const Look &look, int state)
 {
-    surface.setTextEngine(textEngineFor(look.font));
+    surface.setTextEngine(textEngineFor(look.app, look.font));
     Pass pass(surface, look);
     pass.run(state);
     return pass.shown();
 }
 
-SchemeLayout::MeasureText captionMeasure(const QFont &font, const QString &caption)
+SchemeLayout::MeasureText captionMeasure(const AppContext *app, const QFont &font, const QString &caption)
 {
-    return [font, caption](const GdiRect &box) {
+    return [app, font, caption](const GdiRect &box) {
         GdiSurface measuring;
-        measuring.setTextEngine(textEngineFor(font));
+        measuring.setTextEngine(textEngineFor(app, font));
         GdiRect r = box;
         measuring.drawText(caption, r, TextFormat::CalcRect | TextFormat::WordBreak, 0);
         return r;

@@ -97,7 +97,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QFont, font);
         GdiSurface surface(100, 30);
-        surface.setTextEngine(textEngineFor(font));
+        surface.setTextEngine(textEngineFor(nullptr, font));
         GdiRect rect{4, 4, 96, 26};
         surface.drawText(caption, rect, TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine, 0);
 

@@ -61,7 +61,7 @@ class TestStyledProgressBar : public QObject
     Q_OBJECT
     AppContext app_; // the application object that holds the system colours the test sets
 private slots:
-    void init() { SysColors::reset(); }
+    void init() { SysColors::reset(app_); }
 
     // Each value becomes a percentage half to even, and comes back from the percentage the redraw lowered to
     // 100.
@@ -89,24 +89,25 @@ private slots:
         // (255 - 150) * 0x80 / 255 = 52.7, truncated before 150 is added.
         QCOMPARE(ProgressMath::lightenColor(0x00000080, 150), 0x009696CAu);
         // 200 / 255 of 0xFF is 200.0; 100 / 255 of 0x80 is 50.196.
-        QCOMPARE(ProgressMath::blendColors(0x008000FF, 0, 200), 0x006400C8u);
-        SysColors::set(SysColors::ButtonFace, 0x00102030);
-        QCOMPARE(ProgressMath::blendColors(0x8000000F, 0x00FFFFFF, 255), 0x00102030u);
+        QCOMPARE(ProgressMath::blendColors(&app_, 0x008000FF, 0, 200), 0x006400C8u);
+        SysColors::set(app_, SysColors::ButtonFace, 0x00102030);
+        QCOMPARE(ProgressMath::blendColors(&app_, 0x8000000F, 0x00FFFFFF, 255), 0x00102030u);
     }
 
     void stylesPaintWhereExpected_data()
     {
-        const quint32 shadow = SysColors::get(SysColors::ButtonShadow);
-        const quint32 light = SysColors::get(SysColors::ButtonHighlight);
-        const quint32 dark = SysColors::get(SysColors::DarkShadow3D);
+        const quint32 shadow = SysColors::get(&app_, SysColors::ButtonShadow);
+        const quint32 light = SysColors::get(&app_, SysColors::ButtonHighlight);
+        const quint32 dark = SysColors::get(&app_, SysColors::DarkShadow3D);
         QTest::addColumn<QSize>("size");
         const QSize bar(200, 17), tall(200, 20), percentBar(101, 17);
         QTest::addColumn<ProgressLook>("look");
         QTest::addColumn<Probes>("probes");
         const auto L = [](int amount) { return lightenColor(green, amount); };
-        const quint32 glassThirdRow = GdiSurface::gradientColor(L(150), blendColors(green, black, 180), 7, 1);
-        const quint32 strongEnd = lightenColor(blendColors(green, black, 100), 10);
-        const quint32 strongFrame = blendColors(green, black, 200);
+        const quint32 glassThirdRow =
+            GdiSurface::gradientColor(L(150), blendColors(&app_, green, black, 180), 7, 1);
+        const quint32 strongEnd = lightenColor(blendColors(&app_, green, black, 100), 10);
+        const quint32 strongFrame = blendColors(&app_, green, black, 200);
         const quint32 flatFrame = L(100), flatFill = L(180);
         QTest::newRow("flat half") << bar << look(3, 50)
                                    << Probes{{0, 0, flatFrame}, {99, 15, flatFill}, {100, 1, white}};
@@ -207,8 +208,9 @@ private slots:
 
     void propertyBagRoundTrip()
     {
-        SysColors::set(SysColors::Highlight, 0x00332211);
+        SysColors::set(app_, SysColors::Highlight, 0x00332211);
         StyledProgressBar bar;
+        app_.adopt(&bar);
         bar.readProperties(PropertyBag());
         QCOMPARE(std::pair(bar.color(), bar.brushStyle()), std::pair(0x00332211u, 4));
 

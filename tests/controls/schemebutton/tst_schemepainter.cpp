@@ -50,9 +50,10 @@ Look lookFor(int type, const QImage &picture = {})
 }
 
 // Lays out the caption and picture as the button does before drawing; returns what the screen shows.
-GdiSurface draw(Look l, int state)
+GdiSurface draw(AppContext &app, Look l, int state)
 {
-    l.layout = SchemeLayout::calcTextRect(l.layoutInputs(), {}, captionMeasure(l.font, l.caption));
+    l.app = &app;
+    l.layout = SchemeLayout::calcTextRect(l.layoutInputs(), {}, captionMeasure(l.app, l.font, l.caption));
     l.innerRect = SchemeLayout::innerRect(l.buttonType, l.width, l.height);
     GdiSurface s(l.width, l.height, 0x123456);
     const QImage shown = paint(s, l, state);
@@ -96,13 +97,13 @@ Probes across(const std::array<quint32, 7> &colours)
 }
 
 // The system's face, text, highlight, shadow, light, button highlight and dark shadow.
-void setSystemColours(const std::array<quint32, 7> &colours)
+void setSystemColours(AppContext &app, const std::array<quint32, 7> &colours)
 {
     static const SysColors::Index roles[] = {
         SysColors::ButtonFace, SysColors::ButtonText,      SysColors::Highlight,   SysColors::ButtonShadow,
         SysColors::Light3D,    SysColors::ButtonHighlight, SysColors::DarkShadow3D};
     for (int i = 0; i < 7; ++i)
-        SysColors::set(roles[i], colours[i]);
+        SysColors::set(app, roles[i], colours[i]);
 }
 
 // The caption "OK": a pixel of its box at rest and one of its box moved for the pressed look.
@@ -121,7 +122,7 @@ class TestSchemePainter : public QObject
 private slots:
     void initTestCase() { app_.textEngine = std::make_shared<FixedTextEngine>(); }
     void cleanupTestCase() { app_.textEngine = nullptr; }
-    void init() { SysColors::reset(); }
+    void init() { SysColors::reset(app_); }
 
     void shiftsChannelsAndClamps()
     {
@@ -160,11 +161,12 @@ private slots:
     void schemesDeriveTheirColours()
     {
         QFETCH(Inputs, in);
+        in.app = &app_;
         QFETCH(Palette, expected);
-        setSystemColours({0x102030, 0x405060, 0x600000, 0x010101, 0x020202, 0x030303, 0x040404});
+        setSystemColours(app_, {0x102030, 0x405060, 0x600000, 0x010101, 0x020202, 0x030303, 0x040404});
         QVERIFY(compute(in) == expected);
         // A face taken from the system's table is read there at each call.
-        SysColors::set(SysColors::ButtonFace, 0x000000);
+        SysColors::set(app_, SysColors::ButtonFace, 0x000000);
         QCOMPARE(compute(in).face == 0x000000, expected.face == 0x102030);
     }
 
@@ -243,14 +245,15 @@ private slots:
         row("4 normal", lookFor(4), 0) << Probes{{10, 10, 0xDFDFDF}, {W - 2, 10, 0x808080}, {15, 8, 0}};
         row("4 disabled engraves", lookFor(4, Off), 0) << Probes{{19, 14, 0xFFFFFF}, {15, 8, 0x808080}};
         // A dark system palette's light caption turns black on the light face type 4 paints.
-        const Look darkSystem = [] {
-            SysColors::set(SysColors::ButtonText, White);
-            SysColors::set(SysColors::ButtonFace, 0x353535);
-            SysColors::set(SysColors::Light3D, 0xDCDCDC);
+        const Look darkSystem = [this] {
+            SysColors::set(app_, SysColors::ButtonText, White);
+            SysColors::set(app_, SysColors::ButtonFace, 0x353535);
+            SysColors::set(app_, SysColors::Light3D, 0xDCDCDC);
             Look l = lookFor(4);
             l.colorScheme = SchemeColors::System;
-            l.colors = SchemeColors::compute({.scheme = l.colorScheme, .buttonType = 4, .maskColor = White});
-            SysColors::reset();
+            l.colors = SchemeColors::compute(
+                {.app = &app_, .scheme = l.colorScheme, .buttonType = 4, .maskColor = White});
+            SysColors::reset(app_);
             return l;
         }();
         row("4 normal, light caption of a dark palette", darkSystem, 0)
@@ -308,7 +311,7 @@ private slots:
         QFETCH(Look, look);
         QFETCH(int, state);
         QFETCH(Probes, pixels);
-        comparePixels(draw(look, state), pixels);
+        comparePixels(draw(app_, look, state), pixels);
     }
 
     // The gallery of every type in every look, one picture per scheme, matches the reviewed pictures, drawn
@@ -316,7 +319,7 @@ private slots:
     // for a person to look at. Each pass covers the whole button.
     void galleryOfEveryTypeLookAndScheme()
     {
-        setSystemColours({0xD8E9EC, 0, 0xC56A31, 0x99A8AC, 0xE2EFF1, 0xFFFFFF, 0x646F71});
+        setSystemColours(app_, {0xD8E9EC, 0, 0xC56A31, 0x99A8AC, 0xE2EFF1, 0xFFFFFF, 0x646F71});
         for (int scheme = 1; scheme <= 4; ++scheme) {
             const QString name = QString("scheme%1.png").arg(scheme);
             compareWithReference(gallery(scheme), "controls/schemebutton/" + name);
@@ -331,7 +334,7 @@ private slots:
 private:
     // Every type (rows) in every look (columns: normal, hovered, focused, default, pressed, disabled) over
     // a patterned parent.
-    static QImage gallery(int scheme)
+    QImage gallery(int scheme)
     {
         QImage icon(16, 16, QImage::Format_ARGB32), parent(90, 30, QImage::Format_RGB32);
         icon.fill(Qt::transparent);
@@ -339,7 +342,7 @@ private:
         parent.fill(qRgb(250, 220, 120));
         QPainter(&parent).fillRect(parent.rect(), QBrush(QColor(120, 180, 250), Qt::BDiagPattern));
         const int inputs[] = {Plain, Hovered, Focused, Default, Plain, Off};
-        SchemeColors::Inputs in{.scheme = scheme, .backColor = 0x8F5A2A, .foreColor = 0xFFFFFF};
+        SchemeColors::Inputs in{.app = &app_, .scheme = scheme, .backColor = 0x8F5A2A, .foreColor = 0xFFFFFF};
         in.backOver = 0xB07840, in.foreOver = 0x80FFFF, in.parentBack = 0xD8E8F0, in.parentText = 0x202060;
         QImage sheet(6 * 94 + 4, 14 * 34 + 4, QImage::Format_RGB32);
         sheet.fill(Qt::white);
@@ -351,7 +354,7 @@ private:
                 l.pictureNormal = icon, l.pictureWidth = l.pictureHeight = 16, l.background = parent;
                 in.buttonType = type;
                 l.colors = SchemeColors::compute(in);
-                const GdiSurface s = draw(l, column == 4 ? 2 : 0);
+                const GdiSurface s = draw(app_, l, column == 4 ? 2 : 0);
                 if (inked(s, 0x123456).size() != l.width * l.height) return {};
                 out.drawImage(4 + column * 94, 4 + (type - 1) * 34, s.image());
             }
