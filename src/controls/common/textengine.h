@@ -20,6 +20,8 @@ public:
     // Draws one line whose top-left corner is (x, y), clipped to clip.
     virtual void draw(QImage &target, int x, int y, QStringView text, QRgb colour,
                       const QRect &clip) const = 0;
+    // The same text ratio times as large, for a screen that shows ratio pixels for one.
+    virtual std::shared_ptr<const TextEngine> scaled(int ratio) const = 0;
 };
 
 // Text in a real font, rendered as the font renders it; a line is measured and drawn whole, so its letters
@@ -32,6 +34,7 @@ public:
     int ascent() const override;
     int width(QStringView text) const override;
     void draw(QImage &target, int x, int y, QStringView text, QRgb colour, const QRect &clip) const override;
+    std::shared_ptr<const TextEngine> scaled(int ratio) const override;
 
 private:
     QFont m_font;
@@ -47,6 +50,7 @@ public:
     int ascent() const override { return m_ascent; }
     int width(QStringView text) const override { return int(text.size()) * m_cellWidth; }
     void draw(QImage &target, int x, int y, QStringView text, QRgb colour, const QRect &clip) const override;
+    std::shared_ptr<const TextEngine> scaled(int ratio) const override;
 
 private:
     int m_cellWidth;

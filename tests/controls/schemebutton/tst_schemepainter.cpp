@@ -273,6 +273,10 @@ private slots:
         };
         row("masked, sharp at twice the pixels", with(pictured, sharp), 0) << Probes{
             {12, 12, Red}, {18, 12, Red}, {19, 12, 0xE6E8E8}, {20, 20, 0xE1E4E4}, {21, 21, 0xE1E4E4}};
+        // So is the caption: the first letter's box of 5 columns (14 to 18) is 11 device columns wide,
+        // not 10.
+        row("4 normal, caption sharp at twice the pixels", with(lookFor(4), [](Look &l) { l.ratio = 2; }), 0)
+            << Probes{{28, 12, 0}, {38, 12, 0}, {39, 12, 0xDFDFDF}};
         row("4 disabled embossed", with(lookFor(4, halfRed()), [](Look &l) { l.enabled = false; }), 0)
             << Probes{{6, 6, 0x808080}, {10, 7, 0xFFFFFF}, {11, 7, 0xDFDFDF}};
         // Types 1, 2 and 5 to 14 in fixed greys: face C0C0C0, light DFDFDF, highlight FFFFFF, shadow 808080,
