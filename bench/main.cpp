@@ -191,7 +191,7 @@ int batchEdit(const QString &folder, int tag, const QString &text)
 // The batch resize window's run with subfolders, its input checks first; it ends at the first file that
 // fails. With --full-decode every picture is decoded at its own size, the slow way the reduced decode is
 // measured against.
-int batchResize(const QStringList &args)
+int batchResize(const QStringList &args, PictureBudget::Budget &budget)
 {
     bool keepExisting = false, fullDecode = false;
     QStringList rest;
@@ -214,7 +214,7 @@ int batchResize(const QStringList &args)
     timer.start();
     const ImageScale::DecodingRule whole = [](QSize source, QSize) { return source; };
     BatchResize::Run run(BatchResize::listFiles(source, 1), destination,
-                         QSize(ResizePanel::pixelsOf(rest[2]), ResizePanel::pixelsOf(rest[3])), 0,
+                         QSize(ResizePanel::pixelsOf(rest[2]), ResizePanel::pixelsOf(rest[3])), budget, 0,
                          fullDecode ? whole : ImageScale::coveringDecodingSize);
     const qsizetype prefix = FolderScan::withTrailingSlash(source).size();
     useLargeOutputBuffer();
@@ -262,7 +262,7 @@ void printThumbnailLine(const QString &name, const std::optional<Thumbnails::Thu
 // window system is asked for the system colours.
 // With --twice the rebuild runs a second time with what the first made kept, as a thumbnail window keeps it;
 // the lines are those of the second, and both times and the cache's size go to standard error.
-int makeThumbnails(const QStringList &args)
+int makeThumbnails(const QStringList &args, PictureBudget::Budget &budget)
 {
     QString folder, out;
     bool fullDecode = false, twice = false;
@@ -285,7 +285,8 @@ int makeThumbnails(const QStringList &args)
         QStringList paths;
         for (const QString &name : names)
             paths.append(FolderScan::withTrailingSlash(folder) + name);
-        Thumbnails::Loader loader(paths, qRgb(240, 240, 240), fullDecode, {}, twice ? &cache : nullptr);
+        Thumbnails::Loader loader(paths, budget, qRgb(240, 240, 240), fullDecode, {},
+                                  twice ? &cache : nullptr);
         for (int i = 0; i < names.size(); ++i) {
             const std::optional<Thumbnails::Thumbnail> thumbnail = loader.take(i);
             if (print) printThumbnailLine(names[i], thumbnail, out);
@@ -351,7 +352,7 @@ private:
 
 // The main window as the program opens it, its settings in a folder of their own (so that the user's stay
 // untouched), with DIR as its start folder read with subfolders when one is given.
-MainWindow *openMainWindow(const QString &startFolder)
+MainWindow *openMainWindow(AppContext &context, const QString &startFolder)
 {
     static QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
@@ -360,12 +361,12 @@ MainWindow *openMainWindow(const QString &startFolder)
         Settings::saveSetting(Settings::ProgramName, "settings", "subfolder", "1");
     }
     // Nobody is there to answer a message box: it goes to standard error, taken as Return would take it.
-    AppContext::current()->messageBoxResponder = [](const MsgBox::Call &call) {
+    context.messageBoxResponder = [](const MsgBox::Call &call) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(call.title), qPrintable(call.prompt));
         return MsgBox::defaultAnswer(call.style);
     };
-    WindowFactories::registerMainLibrary();
-    return Forms::form<MainWindow>(Forms::Window::Main);
+    WindowFactories::registerMainLibrary(context);
+    return context.windows.form<MainWindow>(Forms::Window::Main);
 }
 
 // Runs the event loop until done() holds or a minute has passed.
@@ -379,11 +380,11 @@ bool runUntil(const std::function<bool()> &done)
 }
 
 // From creating the main window to its first paint, and to the first paint of the filled file list.
-int fill(const QString &folder)
+int fill(AppContext &context, const QString &folder)
 {
     QElapsedTimer timer;
     timer.start();
-    MainWindow *window = openMainWindow(folder);
+    MainWindow *window = openMainWindow(context, folder);
     PaintWatch windowPaint(window, timer, [] { return true; });
     PaintWatch listPaint(window->fileList()->viewport(), timer,
                          [window] { return window->fileList()->count() > 0; });
@@ -410,9 +411,9 @@ void printSpread(const char *what, QList<double> times, const MainWindow *window
 }
 
 // The main window showing file, selected from its list, and painted.
-MainWindow *windowShowing(const QString &file)
+MainWindow *windowShowing(AppContext &context, const QString &file)
 {
-    MainWindow *window = openMainWindow(QString());
+    MainWindow *window = openMainWindow(context, QString());
     window->restoreSettings();
     window->show();
     window->addDroppedFiles({file});
@@ -424,9 +425,9 @@ constexpr int Rounds = 11;
 
 // Selecting the file again, from the click to the painted preview; then the window resized with it
 // selected, as a drag does, from its own size to twice it and back in steps, each to the painted preview.
-int preview(const QString &file)
+int preview(AppContext &context, const QString &file)
 {
-    MainWindow *window = windowShowing(file);
+    MainWindow *window = windowShowing(context, file);
     if (!window) return usage();
     QList<double> times;
     for (int i = 0; i < Rounds; ++i) {
@@ -454,14 +455,14 @@ int preview(const QString &file)
 
 // The Resize button's rewrite of a copy of file at width x height pixels; the copy is made before the clock
 // starts.
-int resize(const QString &file, int width, int height)
+int resize(const QString &file, PictureBudget::Budget &budget, int width, int height)
 {
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("resized.jpg"));
     if (!QFile::copy(file, copy)) return usage();
     QElapsedTimer timer;
     timer.start();
-    const ImageScale::Outcome outcome = ImageScale::resizeFile(copy, width, height);
+    const ImageScale::Outcome outcome = ImageScale::resizeFile(copy, budget, width, height);
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("%s\n", outcome == ImageScale::Outcome::Resized ? "resized" : "failed");
     std::fprintf(stderr, "1 files in %.4f s\n", seconds);
@@ -524,10 +525,10 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments().mid(1);
     const QString command = args.value(0);
 
-    if (command == QLatin1String("fill") && args.size() == 2) return fill(args[1]);
-    if (command == QLatin1String("preview") && args.size() == 2) return preview(args[1]);
+    if (command == QLatin1String("fill") && args.size() == 2) return fill(context, args[1]);
+    if (command == QLatin1String("preview") && args.size() == 2) return preview(context, args[1]);
     if (command == QLatin1String("resize") && args.size() == 4)
-        return resize(args[1], args[2].toInt(), args[3].toInt());
+        return resize(args[1], context.pictureBudget, args[2].toInt(), args[3].toInt());
 
     if (command == QLatin1String("read-tags") && args.size() == 3) {
         int tag = tagNumber(args[2]);
@@ -559,8 +560,8 @@ int main(int argc, char **argv)
         if (!tag) return usage();
         return batchEdit(args[1], tag, args[3]);
     }
-    if (command == QLatin1String("batch-resize")) return batchResize(args.mid(1));
-    if (command == QLatin1String("thumbnails")) return makeThumbnails(args.mid(1));
+    if (command == QLatin1String("batch-resize")) return batchResize(args.mid(1), context.pictureBudget);
+    if (command == QLatin1String("thumbnails")) return makeThumbnails(args.mid(1), context.pictureBudget);
     if (command == QLatin1String("search")) return searchFolder(args.mid(1));
     return usage();
 }

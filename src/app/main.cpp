@@ -14,10 +14,10 @@ int main(int argc, char *argv[])
     // The program ends when the last loaded window is unloaded, or at once when asked, not when the last
     // visible window closes: hidden windows such as the settings window stay loaded.
     QApplication::setQuitOnLastWindowClosed(false);
-    WindowFactories::registerMainLibrary();
-    ToolFactories::registerToolLibrary();
+    WindowFactories::registerMainLibrary(context);
+    ToolFactories::registerToolLibrary(context);
 
-    auto *window = Forms::form<MainWindow>(Forms::Window::Main);
+    auto *window = context.windows.form<MainWindow>(Forms::Window::Main);
     window->restoreSettings(true);
     window->show();
     return app.exec();

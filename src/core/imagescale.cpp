@@ -9,12 +9,14 @@
 #include "core/tiffdata.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace ImageScale {
 namespace {
@@ -317,27 +319,160 @@ QImage scale(const QImage &image, int maxWidth, int maxHeight, std::optional<boo
 
 namespace {
 
-// The largest reduction that divides the source exactly and keeps at least `margin` times the target.
-QSize reducedSize(QSize source, QSize target, int margin)
+// The largest reduction that divides the source exactly and keeps, in both directions, at least the target
+// times the margin that the reduction asks for, in quarters.
+QSize reducedSize(QSize source, QSize target, int (*quartersOfMargin)(int divisor))
 {
     for (const int divisor : {8, 4, 2})
         if (source.width() % divisor == 0 && source.height() % divisor == 0 &&
-            source.width() / divisor >= margin * target.width() &&
-            source.height() / divisor >= margin * target.height())
+            4 * (source.width() / divisor) >= quartersOfMargin(divisor) * target.width() &&
+            4 * (source.height() / divisor) >= quartersOfMargin(divisor) * target.height())
             return source / divisor;
     return source;
+}
+
+// The weights for reducing `from` pixels to `to` along one direction when the pixels are those of a reduced
+// decode: each new pixel the mean over its span of a smooth curve through the running sum of the old ones,
+// whose mean over each old pixel is that pixel, where a plain average takes each old pixel as flat. The
+// curve lies six tenths of the way from the flat pixels' straight lines to a Catmull-Rom spline: the whole
+// spline sharpens a photo's grain beyond what the whole decode shows, and on photos of fine texture six
+// tenths come closest to it. Each new pixel's taps start at `first`.
+struct Taps
+{
+    int first = 0;
+    QList<float> weights;
+};
+
+QList<Taps> smoothAreaTaps(int from, int to)
+{
+    constexpr double Spline = 0.6;
+    const double span = double(from) / to;
+    // The share of old pixel m - 1, m and m + 1 in the running sum's curve at m + t, beyond the pixels
+    // before m, which count whole.
+    const auto shares = [](double t) {
+        return std::array<double, 3>{Spline * t * (1 - t) * (1 - t) / 2,
+                                     (1 - Spline) * t + Spline * (-2 * t * t * t + 3 * t * t + t) / 2,
+                                     -Spline * t * t * (1 - t) / 2};
+    };
+    QList<Taps> taps(to);
+    for (int i = 0; i < to; ++i) {
+        const double start = i * span, end = (i + 1) * span;
+        const int m0 = std::min(int(start), from - 1), m1 = std::min(int(end), from - 1);
+        Taps &tap = taps[i];
+        tap.first = std::max(m0 - 1, 0);
+        tap.weights.fill(0, std::min(m1 + 1, from - 1) - tap.first + 1);
+        const auto add = [&](int pixel, double share) {
+            tap.weights[std::clamp(pixel, 0, from - 1) - tap.first] += float(share / span);
+        };
+        for (int m = m0; m < m1; ++m)
+            add(m, 1);
+        const std::array<double, 3> atEnd = shares(end - m1), atStart = shares(start - m0);
+        for (int k = 0; k < 3; ++k) {
+            add(m1 - 1 + k, atEnd[k]);
+            add(m0 - 1 + k, -atStart[k]);
+        }
+    }
+    return taps;
+}
+
+// The picture reduced to `size` with those weights in both directions, one row of the result at a time,
+// holding only the rows of the picture that row needs, each reduced in width. Channels is 3 for 32-bit RGB
+// (its fourth byte opaque), 1 for 8-bit grey.
+template <int Channels> void smoothAreaScale(const QImage &picture, QImage &scaled)
+{
+    constexpr int PixelBytes = Channels == 1 ? 1 : 4;
+    const int width = scaled.width(), rowValues = width * Channels;
+    const QList<Taps> across = smoothAreaTaps(picture.width(), width);
+    const QList<Taps> down = smoothAreaTaps(picture.height(), scaled.height());
+    qsizetype held = 0;
+    for (const Taps &tap : down)
+        held = std::max(held, tap.weights.size());
+    // Rows reduced in width, each kept in slot (row % held) while the rows of the result need it.
+    std::vector<float> rows(held * rowValues);
+    std::vector<int> rowInSlot(held, -1);
+    const auto reducedRow = [&](int y) {
+        float *row = rows.data() + (y % held) * rowValues;
+        if (rowInSlot[y % held] == y) return row;
+        rowInSlot[y % held] = y;
+        const uchar *line = picture.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const Taps &tap = across[x];
+            const uchar *pixel = line + tap.first * PixelBytes;
+            float first = 0, second = 0, third = 0;
+            for (const float weight : tap.weights) {
+                first += weight * pixel[0];
+                if constexpr (Channels == 3) second += weight * pixel[1], third += weight * pixel[2];
+                pixel += PixelBytes;
+            }
+            row[x * Channels] = first;
+            if constexpr (Channels == 3) row[x * Channels + 1] = second, row[x * Channels + 2] = third;
+        }
+        return row;
+    };
+    std::vector<float> sums(rowValues);
+    for (int y = 0; y < scaled.height(); ++y) {
+        std::fill(sums.begin(), sums.end(), 0.f);
+        const Taps &tap = down[y];
+        for (qsizetype k = 0; k < tap.weights.size(); ++k) {
+            const float weight = tap.weights[k];
+            const float *row = reducedRow(tap.first + int(k));
+            float *sum = sums.data();
+            // Four at a time, which the compiler turns into one vector operation.
+            int v = 0;
+            for (; v + 4 <= rowValues; v += 4) {
+                sum[v] += weight * row[v];
+                sum[v + 1] += weight * row[v + 1];
+                sum[v + 2] += weight * row[v + 2];
+                sum[v + 3] += weight * row[v + 3];
+            }
+            for (; v < rowValues; ++v)
+                sum[v] += weight * row[v];
+        }
+        uchar *line = scaled.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < Channels; ++c)
+                line[x * PixelBytes + c] = uchar(std::clamp(sums[x * Channels + c], 0.f, 255.f) + 0.5f);
+            if constexpr (Channels == 3) line[x * PixelBytes + 3] = 0xFF;
+        }
+    }
+}
+
+QImage smoothAreaScaled(const QImage &image, QSize size)
+{
+    const bool grey = image.format() == QImage::Format_Grayscale8;
+    QImage scaled(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (grey)
+        smoothAreaScale<1>(image, scaled);
+    else
+        smoothAreaScale<3>(image.convertToFormat(QImage::Format_RGB32), scaled);
+    scaled.setColorSpace(image.colorSpace());
+    scaled.setDotsPerMeterX(image.dotsPerMeterX());
+    scaled.setDotsPerMeterY(image.dotsPerMeterY());
+    return scaled;
+}
+
+// The decoded picture scaled to the new size. Where a reduced decode left less than twice it, a plain average
+// over the reduced pixels would misplace the detail within each of them; the smooth curve keeps it nearer to
+// where the whole decode, scaled, has it.
+QImage scaledFromDecode(const QImage &picture, QSize size, QSize source)
+{
+    const bool reducedCloseToSize =
+        picture.size() != source && picture.width() >= size.width() && picture.height() >= size.height() &&
+        (picture.width() < 2 * size.width() || picture.height() < 2 * size.height());
+    if (reducedCloseToSize) return smoothAreaScaled(picture, size);
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
 
 QSize decodingSize(QSize source, QSize target)
 {
-    return reducedSize(source, target, 2);
+    return reducedSize(source, target, [](int) { return 8; });
 }
 
 QSize coveringDecodingSize(QSize source, QSize target)
 {
-    return reducedSize(source, target, 1);
+    return reducedSize(source, target, [](int divisor) { return divisor == 2 ? 5 : 8; });
 }
 
 QImage decode(const QByteArray &data)
@@ -358,7 +493,7 @@ bool showsSamePicture(const QImage &decoded, const QImage &expected)
     return true;
 }
 
-ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
+ScaledJpeg scaledJpeg(const QByteArray &original, PictureBudget::Budget &budget, int maxWidth, int maxHeight,
                       std::optional<bool> preserveAspectRatio, DecodingRule decodeAt)
 {
     const SegmentList segments = readSegments(original);
@@ -377,8 +512,8 @@ ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
     // Beside the decode: the scaled picture, its new file, that file decoded back and both pictures in the
     // form the check compares.
     const qint64 scaledBytes = qint64(size.width()) * size.height() * 4;
-    const PictureBudget::Reservation reservation(PictureBudget::decodeCost(frame, true, source, reduced) +
-                                                 4 * scaledBytes + original.size());
+    const PictureBudget::Reservation reservation(
+        PictureBudget::decodeCost(frame, true, source, reduced) + 4 * scaledBytes + original.size(), budget);
     if (!reservation.granted()) return refused(Outcome::TooLarge);
     QImage scaled;
     {
@@ -387,7 +522,7 @@ ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
         const QImage picture = reader.reader.read();
         if (picture.isNull()) return refused(Outcome::NotAPicture);
         if (watch.sawMissingData()) return refused(Outcome::Incomplete);
-        scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled = scaledFromDecode(picture, size, source);
     }
     const QByteArray encoded = encodeJpeg(scaled);
     if (encoded.isEmpty()) return refused(Outcome::NotSaved);
@@ -396,7 +531,7 @@ ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
     return {Outcome::Resized, result, scaled};
 }
 
-Outcome resizeFile(const QString &path, int width, int height)
+Outcome resizeFile(const QString &path, PictureBudget::Budget &budget, int width, int height)
 {
     const QString target =
         QFileInfo(path).canonicalFilePath(); // through symlinks; empty when nothing is there
@@ -407,7 +542,7 @@ Outcome resizeFile(const QString &path, int width, int height)
     const RegularFile::Reader reader(target);
     const std::optional<QByteArray> original = reader.readAll();
     if (!original) return Outcome::NotFound;
-    const ScaledJpeg scaled = scaledJpeg(*original, width, height, false);
+    const ScaledJpeg scaled = scaledJpeg(*original, budget, width, height, false);
     if (scaled.outcome != Outcome::Resized) return scaled.outcome;
 
     // The content was decoded and checked as it was made; read back unchanged, the file holds that picture.

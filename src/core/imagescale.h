@@ -1,6 +1,8 @@
 // ImageScale: the one scale recipe for pictures, and rewriting a JPEG file at a new size with its metadata.
 #pragma once
 
+#include "core/picturebudget.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -24,9 +26,12 @@ QImage scale(const QImage &image, int maxWidth, int maxHeight, std::optional<boo
 // leaves the last halving at least to the smooth scale, whose averaging then decides what the picture shows.
 // Only sizes it divides exactly: for any other the reader would resample what libjpeg gives it once more.
 QSize decodingSize(QSize source, QSize target);
-// The same for a batch of photos: the largest of those reductions whose result still covers the target in
-// both directions. Scaled the same way, its picture stays within 40 dB PSNR of the whole decode's on camera
-// photos, for a quarter of the memory or less and much of the decode's time.
+// The same for a batch of photos, for a quarter of the memory or less and much of the decode's time: a half
+// where it still covers a quarter more than the target in both directions, a quarter or an eighth where it
+// covers twice the target. A half drops only the finest octave of detail; below twice the target, the whole
+// decode's smooth scale still lets through much of the two or three octaves a further reduction drops, and
+// on photos of fine texture the pictures part. Scaled as scaledJpeg does, its picture stays within 40 dB
+// PSNR of the whole decode's on camera photos.
 QSize coveringDecodingSize(QSize source, QSize target);
 // One of the two rules above, or another that gives the size to decode a picture of `source` pixels at.
 using DecodingRule = QSize (*)(QSize source, QSize target);
@@ -59,7 +64,10 @@ struct ScaledJpeg
 };
 
 // The JPEG file content `original`, decoded once (reduced as it is decoded, at the size decodeAt gives),
-// scaled by the rule above and encoded again at quality 90, then checked by decoding it.
+// scaled by the rule above and encoded again at quality 90, then checked by decoding it. Where the reduction
+// leaves less than twice the new size, the reduced pixels are averaged over a smooth curve through them, not
+// each as flat, which keeps the detail inside each nearer to where the whole decode has it.
+// The decode and the pictures made beside it wait for their share of budget first.
 // Every APPn and COM segment of the original comes over in its order (Exif with the XP tags, XMP, ICC
 // profile, comments), and so does what follows the end of its picture (a vendor trailer, further pictures).
 // What would no longer describe the new file is set to match: the Exif PixelXDimension and PixelYDimension
@@ -67,13 +75,13 @@ struct ScaledJpeg
 // Adobe's colour transform the new data, and an ICC profile of another colour space than theirs (CMYK) is
 // dropped. A picture whose file ends early, or whose data stop short of it even where an end marker follows,
 // is refused rather than saved with its missing part filled in.
-ScaledJpeg scaledJpeg(const QByteArray &original, int maxWidth, int maxHeight,
+ScaledJpeg scaledJpeg(const QByteArray &original, PictureBudget::Budget &budget, int maxWidth, int maxHeight,
                       std::optional<bool> preserveAspectRatio = {}, DecodingRule decodeAt = decodingSize);
 
 // Rewrites the JPEG file at `path` as exactly width x height pixels, atomically: the new content goes to a
 // temporary file in the same folder, read back and checked to be the content checked to show the scaled
 // picture, that then replaces the old one. A symlink is written through to its target. On every outcome but
 // Resized the file is left byte for byte as it was.
-Outcome resizeFile(const QString &path, int width, int height);
+Outcome resizeFile(const QString &path, PictureBudget::Budget &budget, int width, int height);
 
 } // namespace ImageScale

@@ -155,9 +155,11 @@ bool tellsOfMissingData(const QString &message)
 } // namespace
 
 // libjpeg reports a picture that runs out of data only as a warning, which Qt's reader logs and then returns
-// the picture as if whole: the log is the one place it shows. Qt's message handler and category filter are
-// one chain for the whole process, so the link this adds to them is static; each decode's watch is its
-// thread's own.
+// the picture as if whole: the log is the one place it shows (the reader reports no error, and its device
+// ends where a whole file's does). These statics mirror a process-wide Qt hook: the message handler and the
+// category filter are one chain for the whole process, so the link this adds to them is installed once and
+// stays. The watch belongs to the decode that makes it; the hook reports, on the decoding thread, to the
+// watch of that thread's decode.
 struct DecoderMessages
 {
     static inline thread_local MissingDataWatch *watch = nullptr;
@@ -215,6 +217,7 @@ MissingDataWatch::~MissingDataWatch()
 
 void limitDecoderAllocation()
 {
+    // Qt's allocation limit is one setting for the whole process; this only sets it once.
     static const bool limited = [] {
         QImageReader::setAllocationLimit(AllocationLimitMB);
         return true;
@@ -226,12 +229,12 @@ void limitDecoderAllocation()
 // application starts, before any worker decodes.
 Q_COREAPP_STARTUP_FUNCTION(limitDecoderAllocation)
 
-std::optional<Picture> load(const QString &path)
+std::optional<Picture> load(const QString &path, PictureBudget::Budget &budget)
 {
     OpenPicture open(path);
     if (!open.isPicture()) return std::nullopt;
     QImageReader &reader = open.reader;
-    const PictureBudget::Reservation reservation(open.cost(open.ownSize(), QSize()));
+    const PictureBudget::Reservation reservation(open.cost(open.ownSize(), QSize()), budget);
     if (!reservation.granted()) return std::nullopt;
     Picture picture;
     picture.image = reader.read();
@@ -241,7 +244,8 @@ std::optional<Picture> load(const QString &path)
     return picture;
 }
 
-std::optional<ReducedPicture> loadReduced(const QString &path, const std::function<QSize(QSize)> &decodeSize)
+std::optional<ReducedPicture> loadReduced(const QString &path, PictureBudget::Budget &budget,
+                                          const std::function<QSize(QSize)> &decodeSize)
 {
     OpenPicture open(path);
     if (!open.isPicture()) return std::nullopt;
@@ -255,7 +259,7 @@ std::optional<ReducedPicture> loadReduced(const QString &path, const std::functi
         size = decodeSize(picture.ownSize);
         if (size.isValid() && size != picture.ownSize) reader.setScaledSize(size);
     }
-    const PictureBudget::Reservation reservation(open.cost(picture.ownSize, size));
+    const PictureBudget::Reservation reservation(open.cost(picture.ownSize, size), budget);
     if (!reservation.granted()) return std::nullopt;
     picture.image = reader.read();
     if (picture.image.isNull()) return std::nullopt;

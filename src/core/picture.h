@@ -47,9 +47,9 @@ private:
 
 // Decodes the file at its own size, without turning it by its EXIF orientation. No value for anything that
 // is not a regular file, is no bitmap or icon picture, is damaged or is too large to decode. Every decode
-// here waits for its share of the program's decode budget, and one that the budget could never hold is
-// refused as too large.
-std::optional<Picture> load(const QString &path);
+// here waits for its share of the decode budget (the program's, as its caller hands it on), and one that the
+// budget could never hold is refused as too large.
+std::optional<Picture> load(const QString &path, PictureBudget::Budget &budget);
 
 // A picture decoded for a small drawing, and the size it has in its file.
 struct ReducedPicture
@@ -60,7 +60,8 @@ struct ReducedPicture
 // Decodes the file as load() does, but at the size decodeSize gives for the picture's own size (an invalid
 // size: its own), so that a JPEG decoder skips most of the work. A picture whose own size load() would
 // refuse is refused here too, however small the decoded size.
-std::optional<ReducedPicture> loadReduced(const QString &path, const std::function<QSize(QSize)> &decodeSize);
+std::optional<ReducedPicture> loadReduced(const QString &path, PictureBudget::Budget &budget,
+                                          const std::function<QSize(QSize)> &decodeSize);
 
 // The frame header of the JPEG data, read as the decoder reads it up to its first scan; no value for data
 // that are no JPEG, or one the decoder would read in a way of its own (other frame types, damage).

@@ -45,13 +45,6 @@ QSize libjpegSize(QSize own, QSize wanted)
     return own;
 }
 
-// How many of the program's reservations are held on this thread.
-int &heldHere()
-{
-    thread_local int held = 0;
-    return held;
-}
-
 } // namespace
 
 qint64 decodeCost(const std::optional<JpegFrame> &frame, bool isJpeg, QSize ownSize, QSize decodedSize)
@@ -78,12 +71,6 @@ qint64 decodeCost(const std::optional<JpegFrame> &frame, bool isJpeg, QSize ownS
     return cost;
 }
 
-Budget &Budget::shared()
-{
-    static Budget budget(Bytes);
-    return budget;
-}
-
 qint64 Budget::inUse() const
 {
     const std::lock_guard lock(m_mutex);
@@ -96,23 +83,29 @@ int Budget::waiting() const
     return int(m_queue.size());
 }
 
-bool Budget::reserve(qint64 bytes)
+Budget::Grant Budget::reserve(qint64 bytes, std::thread::id thread)
 {
-    if (bytes > m_bytes) return false;
     std::unique_lock lock(m_mutex);
+    if (int &held = m_heldByThread[thread]; held > 0) {
+        ++held;
+        return Grant::Nested;
+    }
     const quint64 ticket = m_nextTicket++;
     m_queue.push_back(ticket);
     m_released.wait(lock, [&] { return m_queue.front() == ticket && m_inUse + bytes <= m_bytes; });
     m_queue.pop_front();
     m_inUse += bytes;
+    ++m_heldByThread[thread];
     // The next in line may fit beside this one.
     m_released.notify_all();
-    return true;
+    return Grant::Reserved;
 }
 
-void Budget::release(qint64 bytes)
+void Budget::release(qint64 bytes, Grant grant, std::thread::id thread)
 {
     const std::lock_guard lock(m_mutex);
+    if (--m_heldByThread[thread] == 0) m_heldByThread.erase(thread);
+    if (grant == Grant::Nested) return;
     m_inUse -= bytes;
     m_released.notify_all();
 }
@@ -120,16 +113,13 @@ void Budget::release(qint64 bytes)
 Reservation::Reservation(qint64 bytes, Budget &budget) : m_budget(budget), m_bytes(std::max<qint64>(bytes, 0))
 {
     if (m_bytes > budget.bytes()) return;
-    m_nested = heldHere() > 0;
-    m_granted = m_nested || budget.reserve(m_bytes);
-    if (m_granted) ++heldHere();
+    m_grant = budget.reserve(m_bytes, m_thread);
+    m_granted = true;
 }
 
 Reservation::~Reservation()
 {
-    if (!m_granted) return;
-    --heldHere();
-    if (!m_nested) m_budget.release(m_bytes);
+    if (m_granted) m_budget.release(m_bytes, m_grant, m_thread);
 }
 
 } // namespace PictureBudget

@@ -8,8 +8,10 @@
 #include <array>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace PictureBudget {
 
@@ -37,14 +39,14 @@ qint64 decodeCost(const std::optional<JpegFrame> &frame, bool isJpeg, QSize ownS
 
 // A budget of bytes that decodes reserve before they start and give back when they are done. A reservation
 // that does not fit waits, in the order asked, until the earlier ones are given back; one larger than the
-// whole budget is refused at once.
+// whole budget is refused at once. The program's own, of Bytes, is its application object's, which hands it
+// to every window and run that decodes.
 class Budget
 {
 public:
     explicit Budget(qint64 bytes) : m_bytes(bytes) {}
-
-    // The program's budget of Bytes.
-    static Budget &shared();
+    Budget(const Budget &) = delete;
+    Budget &operator=(const Budget &) = delete;
 
     qint64 bytes() const { return m_bytes; }
     qint64 inUse() const;
@@ -52,8 +54,11 @@ public:
 
 private:
     friend class Reservation;
-    bool reserve(qint64 bytes);
-    void release(qint64 bytes);
+    // Reserves bytes for the thread: at once, and without bytes of its own, where the thread holds a
+    // reservation of this budget already (Nested); else when its turn has come and the bytes are free.
+    enum class Grant { Reserved, Nested };
+    Grant reserve(qint64 bytes, std::thread::id thread);
+    void release(qint64 bytes, Grant grant, std::thread::id thread);
 
     const qint64 m_bytes;
     mutable std::mutex m_mutex;
@@ -61,14 +66,15 @@ private:
     qint64 m_inUse = 0;
     std::deque<quint64> m_queue;
     quint64 m_nextTicket = 0;
+    std::map<std::thread::id, int> m_heldByThread; // how many reservations of it each thread holds
 };
 
-// A share of a budget held while it lives. A thread that already holds one is granted a second at once, so
-// that a decode inside another never waits for itself.
+// A share of a budget held while it lives, on the thread that made it. A thread that already holds one of
+// the same budget is granted a second at once, so that a decode inside another never waits for itself.
 class Reservation
 {
 public:
-    Reservation(qint64 bytes, Budget &budget = Budget::shared());
+    Reservation(qint64 bytes, Budget &budget);
     ~Reservation();
     Reservation(const Reservation &) = delete;
     Reservation &operator=(const Reservation &) = delete;
@@ -79,8 +85,9 @@ public:
 private:
     Budget &m_budget;
     qint64 m_bytes;
+    std::thread::id m_thread = std::this_thread::get_id();
     bool m_granted = false;
-    bool m_nested = false;
+    Budget::Grant m_grant = Budget::Grant::Reserved;
 };
 
 } // namespace PictureBudget

@@ -1,15 +1,13 @@
 // closeAllWindows: closing all windows through the registry of loaded windows.
 #include "main/closeallwindows.h"
 
-#include "platform/forms.h"
-
-void closeAllWindows()
+void closeAllWindows(Forms::Registry &windows)
 {
-    for (int n = Forms::count(); n >= 1; --n) {
-        const QList<QWidget *> windows = Forms::loaded();
-        if (windows.size() < n) n = int(windows.size());
+    for (int n = windows.count(); n >= 1; --n) {
+        const QList<QWidget *> loaded = windows.loaded();
+        if (loaded.size() < n) n = int(loaded.size());
         if (n < 1) return;
-        Forms::unload(windows.at(n - 1));
-        if (Forms::count() == n) return;
+        windows.unload(loaded.at(n - 1));
+        if (windows.count() == n) return;
     }
 }

@@ -17,8 +17,8 @@ namespace {
 constexpr float FixedTwipsPerPixel = 15.0f;
 } // namespace
 
-FullScreenView::FullScreenView(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel,
-                               QWidget *parent)
+FullScreenView::FullScreenView(PictureBudget::Budget &budget, const QString &previewFilePath,
+                               QSize screenPixels, int twipsPerPixel, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setPalette(QPalette(Qt::black));
@@ -34,16 +34,16 @@ FullScreenView::FullScreenView(const QString &previewFilePath, QSize screenPixel
     }
     setGeometry(QRect(QPoint(0, 0), screenPixels));
     setWindowState(Qt::WindowFullScreen);
-    showPicture(previewFilePath, screenPixels,
+    showPicture(budget, previewFilePath, screenPixels,
                 twipsPerPixel > 0 ? twipsPerPixel : Numeric::screenTwipsPerPixelX());
 }
 
-bool FullScreenView::openOn(const QString &path)
+bool FullScreenView::openOn(Forms::Registry &windows, PictureBudget::Budget &budget, const QString &path)
 {
-    const std::optional<Picture> picture = PictureFile::load(path);
+    const std::optional<Picture> picture = PictureFile::load(path, budget);
     if (!picture) return false;
-    const bool alreadyOpen = Forms::loadedForm(Forms::Window::FullScreen);
-    QWidget *view = Forms::form(Forms::Window::FullScreen);
+    const bool alreadyOpen = windows.loadedForm(Forms::Window::FullScreen);
+    QWidget *view = windows.form(Forms::Window::FullScreen);
     if (!view) return false;
     // A view already open keeps what it shows; a new one that could not show the file shows the picture.
     auto *fullScreen = qobject_cast<FullScreenView *>(view);
@@ -56,9 +56,12 @@ bool FullScreenView::openOn(const QString &path)
     return true;
 }
 
-Forms::Factory FullScreenView::factory(std::function<QString()> previewFilePath)
+Forms::Factory FullScreenView::factory(PictureBudget::Budget &budget,
+                                       std::function<QString()> previewFilePath)
 {
-    return [previewFilePath = std::move(previewFilePath)] { return new FullScreenView(previewFilePath()); };
+    return [&budget, previewFilePath = std::move(previewFilePath)] {
+        return new FullScreenView(budget, previewFilePath());
+    };
 }
 
 namespace {
@@ -87,15 +90,18 @@ void FullScreenView::showStandIn(const QImage &standIn)
     m_picture->resize(standIn.size());
 }
 
-void FullScreenView::showPicture(const QString &previewFilePath, QSize screenPixels, int twipsPerPixel)
+void FullScreenView::showPicture(PictureBudget::Budget &budget, const QString &previewFilePath,
+                                 QSize screenPixels, int twipsPerPixel)
 {
     showStandIn(QImage());
 
     const QSizeF screenTwips = QSizeF(screenPixels) * twipsPerPixel;
     // Decoded for the screen: a camera photo reduced as it is decoded, not held at its own size.
     const QSize box = screenBox(screenTwips);
-    const std::optional<PictureFile::ReducedPicture> decoded = PictureFile::loadReduced(
-        previewFilePath, [box](QSize ownSize) { return PictureRendering::decodingSizeForBox(ownSize, box); });
+    const std::optional<PictureFile::ReducedPicture> decoded =
+        PictureFile::loadReduced(previewFilePath, budget, [box](QSize ownSize) {
+            return PictureRendering::decodingSizeForBox(ownSize, box);
+        });
     if (!decoded) return;
     const QImage fitted = fitImageToScreen(decoded->image, screenTwips, decoded->ownSize);
     if (fitted.isNull()) return;

@@ -13,6 +13,7 @@
 #include "main/tagselector.h"
 #include "main/tagtextbox.h"
 #include "main/twipsgeometry.h"
+#include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -130,7 +131,7 @@ QLabel *label(QWidget *parent, const char *name, const char *caption, const Plac
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(AppContext &app, QWidget *parent) : QMainWindow(parent), m_app(app)
 {
     setWindowTitle(QStringLiteral(" Glossmark 1.0"));
     createMenus();
@@ -141,7 +142,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // the screen a new window would get) unless a larger font makes it larger than the screen.
     centralWidget()->resize(centralWidget()->sizeHint());
     m_layoutRecords.widthFactor(centralWidget());
-    TwipsGeometry::openWithinScreen(this, sizeHint());
+    TwipsGeometry::openWithinScreen(m_app, this, sizeHint());
 }
 
 void MainWindow::createControls()
@@ -261,7 +262,7 @@ void MainWindow::restoreSettings(bool startFolderAfterShowing)
     m_quickSizeBox->setEnabled(false);
     const QString program = Settings::ProgramName;
     CheckBoxValue::setValue(m_keepAspectBox, Settings::getSetting(program, "JPEG", "Resize"));
-    if (auto *settings = Forms::form<SettingsWindow>(Forms::Window::Settings))
+    if (auto *settings = m_app.windows.form<SettingsWindow>(Forms::Window::Settings))
         CheckBoxValue::setValue(settings->includeSubfoldersBox(),
                                 Settings::getSetting(program, "settings", "subfolder"));
     if (!Settings::getSetting(program, "settings", "startpath").isEmpty()) {
@@ -280,14 +281,14 @@ bool MainWindow::closeProgram()
     if (hasUnsavedText()) {
         // Ending at once: nothing else of this or any other window's closing runs. A save that failed has
         // said why; the window then stays open with the text.
-        if (textMayBeReplaced()) Forms::endNow();
+        if (textMayBeReplaced()) m_app.windows.endNow();
         return false;
     }
     saveRecentFiles();
-    SysColors::set(SysColors::CaptionText, 0xFFFFFF);
-    SysColors::set(SysColors::MenuText, 0x000000);
-    SysColors::set(SysColors::Menu, 0xFFFFFF);
-    closeAllWindows();
+    SysColors::set(m_app, SysColors::CaptionText, 0xFFFFFF);
+    SysColors::set(m_app, SysColors::MenuText, 0x000000);
+    SysColors::set(m_app, SysColors::Menu, 0xFFFFFF);
+    closeAllWindows(m_app.windows);
     return true;
 }
 

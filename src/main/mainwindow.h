@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class AppContext;
 class PictureBox;
 class QAction;
 class QCheckBox;
@@ -36,7 +37,7 @@ class MainWindow : public QMainWindow, public FileListHost
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(AppContext &app, QWidget *parent = nullptr);
 
     // Start-up: the recent files, the stored options and the start folder; the start folder only once the
     // window has first been painted when startFolderAfterShowing is set.
@@ -205,6 +206,7 @@ private:
     QTreeWidget *m_detailsView = nullptr;
     QToolBar *m_toolbar = nullptr;
     CommonDialog m_commonDialog;
+    AppContext &m_app; // its registry opens the other windows
     std::shared_ptr<SharedState> m_shared = std::make_shared<SharedState>();
     // The picture of the previewed file at its own size; every fit into the preview is made from it.
     std::optional<Picture> m_previewSource;

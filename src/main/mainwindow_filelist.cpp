@@ -9,6 +9,7 @@
 #include "main/settingswindow.h"
 #include "main/sharedstate.h"
 #include "main/unreadablenames.h"
+#include "platform/appcontext.h"
 #include "platform/clipboardfiles.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
@@ -293,7 +294,7 @@ void MainWindow::loadStartFolder()
         m_fileList->clear();
     }
     if (!folderExists(start)) return showNoFiles();
-    auto *settings = Forms::form<SettingsWindow>(Forms::Window::Settings);
+    auto *settings = m_app.windows.form<SettingsWindow>(Forms::Window::Settings);
     if (!settings) return;
     // The separator is always added, as the list has always shown it.
     const QString folder = start + QLatin1Char('/');

@@ -56,6 +56,7 @@ QList<QWidget *> MainWindow::layoutControls() const
 void MainWindow::layOutControls()
 {
     m_layoutRecords.resizeControls(centralWidget(), layoutControls());
+    ProportionalLayout::fitTexts(centralWidget(), layoutControls());
     if (isMaximized() && m_fileList->count() >= 1) renderPreviewAgain();
     if (!isMaximized() && !isMinimized()) renderPreviewAgain();
 }

@@ -9,6 +9,7 @@
 #include "main/tagtextbox.h"
 #include "main/textcommands.h"
 #include "main/toolbaricons.h"
+#include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
@@ -153,7 +154,8 @@ void MainWindow::createMenus()
     connect(m_fontAction, &QAction::triggered, this, &MainWindow::chooseFont);
     m_editMenu->addSeparator();
     m_findAction = menuItem(m_editMenu, "findAction", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(m_findAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::FindReplace); });
+    connect(m_findAction, &QAction::triggered, this,
+            [this] { m_app.windows.show(Forms::Window::FindReplace); });
     // Find Next and Replace do nothing, and no one reaches them.
     m_findNextAction = menuItem(m_editMenu, "findNextAction", "Find Next");
     m_findNextAction->setVisible(false);
@@ -161,23 +163,27 @@ void MainWindow::createMenus()
     m_replaceAction->setVisible(false);
     m_editMenu->addSeparator();
     m_batchEditAction = menuItem(m_editMenu, "batchEditAction", "Batch Edit", QKeySequence(Qt::Key_F4));
-    connect(m_batchEditAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::BatchEdit); });
+    connect(m_batchEditAction, &QAction::triggered, this,
+            [this] { m_app.windows.show(Forms::Window::BatchEdit); });
 
     m_viewMenu = topMenu(menuBar(), "viewMenu", "View");
     m_thumbnailsAction = menuItem(m_viewMenu, "thumbnailsAction", "Thumbnails", QKeySequence(Qt::Key_F5));
     connect(m_thumbnailsAction, &QAction::triggered, this,
-            [] { Forms::show(Forms::Window::ThumbnailViewer); });
+            [this] { m_app.windows.show(Forms::Window::ThumbnailViewer); });
     m_fullScreenAction = menuItem(m_viewMenu, "fullScreenAction", "Full Screen", QKeySequence(Qt::Key_F2));
     connect(m_fullScreenAction, &QAction::triggered, this, &MainWindow::viewFullScreen);
 
     m_optionsMenu = topMenu(menuBar(), "optionsMenu", "Options");
     m_settingsAction = menuItem(m_optionsMenu, "settingsAction", "Settings", QKeySequence(Qt::Key_F6));
-    connect(m_settingsAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::Settings); });
+    connect(m_settingsAction, &QAction::triggered, this,
+            [this] { m_app.windows.show(Forms::Window::Settings); });
     m_searchAction = menuItem(m_optionsMenu, "searchAction", "Search Comments", QKeySequence(Qt::Key_F7));
-    connect(m_searchAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::CommentSearch); });
+    connect(m_searchAction, &QAction::triggered, this,
+            [this] { m_app.windows.show(Forms::Window::CommentSearch); });
     m_dateTimeAction =
         menuItem(m_optionsMenu, "dateTimeAction", "Insert Date and  Time", QKeySequence(Qt::Key_F8));
-    connect(m_dateTimeAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::DateTime); });
+    connect(m_dateTimeAction, &QAction::triggered, this,
+            [this] { m_app.windows.show(Forms::Window::DateTime); });
     m_wordCaseMenu = subMenu(m_optionsMenu, "wordCaseMenu", "Change Case");
     m_upperCaseAction = menuItem(m_wordCaseMenu, "upperCaseAction", "Upper Case");
     connect(m_upperCaseAction, &QAction::triggered, this, &MainWindow::toUpperCase);
@@ -191,14 +197,15 @@ void MainWindow::createMenus()
     connect(m_deleteAction, &QAction::triggered, this, &MainWindow::deleteFile);
     m_batchResizeAction =
         menuItem(m_optionsMenu, "batchResizeAction", "Batch Resize", QKeySequence(Qt::Key_F12));
-    connect(m_batchResizeAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::BatchResize); });
+    connect(m_batchResizeAction, &QAction::triggered, this,
+            [this] { m_app.windows.show(Forms::Window::BatchResize); });
 
     m_helpMenu = topMenu(menuBar(), "helpMenu", "Help");
     m_userGuideAction = menuItem(m_helpMenu, "userGuideAction", "User Guide", QKeySequence(Qt::Key_F1));
     connect(m_userGuideAction, &QAction::triggered, this, &MainWindow::showUserGuide);
     m_helpMenu->addSeparator();
     m_aboutAction = menuItem(m_helpMenu, "aboutAction", "About Glossmark");
-    connect(m_aboutAction, &QAction::triggered, this, [] { Forms::show(Forms::Window::About); });
+    connect(m_aboutAction, &QAction::triggered, this, [this] { m_app.windows.show(Forms::Window::About); });
 
     new CommandKeysFirst(this, {m_undoAction, m_cutAction, m_copyAction, m_pasteAction, m_selectAllAction});
 }
@@ -223,7 +230,7 @@ void MainWindow::createToolbar()
     const ToolbarButton buttons[] = {
         {"folder", "Add Folder", "Add JPEG files", "folder", "folder", [this] { addFolder(); }},
         {"thumb", "View", "View thumbnails", "view-preview", "thumb",
-         [] { Forms::show(Forms::Window::ThumbnailViewer); }},
+         [this] { m_app.windows.show(Forms::Window::ThumbnailViewer); }},
         {"font", "Font", "Font size", "preferences-desktop-font", "font",
          [this] { TextCommands::chooseFont(m_commonDialog, m_tagText, this); }},
         {"open", "Open", "Open file", "document-open", "open", [this] { open(); }},
@@ -233,10 +240,10 @@ void MainWindow::createToolbar()
          }},
         {"remove", "Clear", "Clear comments", "edit-clear", "remove",
          [this] {
-             if (listHasFiles(m_fileList, this)) Forms::show(Forms::Window::Clear);
+             if (listHasFiles(m_fileList, this)) m_app.windows.show(Forms::Window::Clear);
          }},
         {"Search", "Search", "Search comments", "edit-find", "search",
-         [] { Forms::show(Forms::Window::CommentSearch); }},
+         [this] { m_app.windows.show(Forms::Window::CommentSearch); }},
         {"Help", "Help", "Glossmark Help", "help-contents", "help", [this] { showUserGuide(); }},
     };
     for (const ToolbarButton &button : buttons) {
@@ -318,5 +325,5 @@ void MainWindow::deleteFile()
 
 void MainWindow::renameFile()
 {
-    if (FileCommands::canRename(*this)) Forms::show(Forms::Window::RenameFile);
+    if (FileCommands::canRename(*this)) m_app.windows.show(Forms::Window::RenameFile);
 }

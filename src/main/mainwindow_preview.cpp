@@ -8,6 +8,7 @@
 #include "main/sharedstate.h"
 #include "main/tagselector.h"
 #include "main/tagtextbox.h"
+#include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -33,7 +34,8 @@ void MainWindow::loadPreviewSource(const QString &path)
     m_previewSourcePath = path;
     m_previewSourceModified = file.lastModified();
     m_previewSourceBytes = file.size();
-    m_previewSource = PictureRendering::loadPicture(path, width, height, White, false, m_previewBox->size());
+    m_previewSource = PictureRendering::loadPicture(path, m_app.pictureBudget, width, height, White, false,
+                                                    m_previewBox->size());
     if (m_previewSource) m_shared->setPictureSize(m_previewSource->ownSize);
 }
 
@@ -157,7 +159,7 @@ void MainWindow::showNextPicture()
 
 void MainWindow::viewFullScreen()
 {
-    if (!FullScreenView::openOn(m_shared->previewFilePath()))
+    if (!FullScreenView::openOn(m_app.windows, m_app.pictureBudget, m_shared->previewFilePath()))
         MsgBox::show(
             QStringLiteral(" This version does not support viewing of a large picture. Please check for "
                            "latest version."),

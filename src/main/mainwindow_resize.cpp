@@ -2,6 +2,7 @@
 #include "controls/schemebutton/schemebutton.h"
 #include "main/mainwindow.h"
 #include "main/resizepanel.h"
+#include "platform/appcontext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,5 +28,6 @@ void MainWindow::applyQuickSize()
 // the boxes keep what they show until the entry is selected again.
 void MainWindow::resizeSelectedFile()
 {
-    ResizePanel::resizePicture(m_shared->tagFilePath(), m_widthBox->text(), m_heightBox->text(), this);
+    ResizePanel::resizePicture(m_shared->tagFilePath(), m_app.pictureBudget, m_widthBox->text(),
+                               m_heightBox->text(), this);
 }

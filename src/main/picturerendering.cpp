@@ -41,15 +41,15 @@ QRect placeInBox(QSize imageSize, QSize box, bool keepAspect)
     return QRect(left, top, drawW, drawH);
 }
 
-std::optional<Picture> loadPicture(const QString &fileName, int &width, int &height, quint32 backColor,
-                                   bool keepAspect, QSize box)
+std::optional<Picture> loadPicture(const QString &fileName, PictureBudget::Budget &budget, int &width,
+                                   int &height, quint32 backColor, bool keepAspect, QSize box)
 {
     std::optional<Picture> decoded;
     if (box.isEmpty()) {
-        decoded = PictureFile::load(fileName);
+        decoded = PictureFile::load(fileName, budget);
         if (decoded) decoded->ownSize = decoded->image.size();
     } else if (const auto reduced = PictureFile::loadReduced(
-                   fileName, [box](QSize ownSize) { return decodingSizeForBox(ownSize, box); })) {
+                   fileName, budget, [box](QSize ownSize) { return decodingSizeForBox(ownSize, box); })) {
         decoded = Picture{reduced->image, Picture::Bitmap, reduced->ownSize};
     }
     if (!decoded) return std::nullopt;

@@ -13,11 +13,11 @@ namespace PictureRendering {
 // with its proportions, centred, enlarged or reduced alike, every value rounded half to even.
 QRect placeInBox(QSize imageSize, QSize box, bool keepAspect);
 
-// Decodes the file onto backColor (0x00BBGGRR): at its own size, or given a box, reduced as far as a good
-// fit into that box allows. On success width and height take the picture's own size, which the picture
-// also carries; on failure nothing changes and there is no picture.
-std::optional<Picture> loadPicture(const QString &fileName, int &width, int &height, quint32 backColor,
-                                   bool keepAspect, QSize box = {});
+// Decodes the file onto backColor (0x00BBGGRR) within budget: at its own size, or given a box, reduced as
+// far as a good fit into that box allows. On success width and height take the picture's own size, which
+// the picture also carries; on failure nothing changes and there is no picture.
+std::optional<Picture> loadPicture(const QString &fileName, PictureBudget::Budget &budget, int &width,
+                                   int &height, quint32 backColor, bool keepAspect, QSize box = {});
 
 // The size at which to decode a picture of ownSize that is fitted into box, by the scale recipe's rule.
 QSize decodingSizeForBox(QSize ownSize, QSize box);

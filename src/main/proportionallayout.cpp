@@ -3,9 +3,15 @@
 
 #include "core/numeric.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QList>
+#include <QRadioButton>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace ProportionalLayout {
 namespace {
@@ -34,7 +40,53 @@ bool isNamedControl(const QWidget *widget)
     return !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"));
 }
 
+// The room a control that shows a text gives it, and the size the text needs in the font; nothing for a
+// control without such a text.
+std::optional<std::pair<QSize, QSize>> textRoom(const QWidget *control, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText) return {};
+        return std::pair(label->contentsRect().size(),
+                         QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
+    }
+    const bool check = qobject_cast<const QCheckBox *>(control);
+    if (!check && !qobject_cast<const QRadioButton *>(control)) return {};
+    const QString text = static_cast<const QAbstractButton *>(control)->text();
+    if (text.isEmpty()) return {};
+    const QStyle *style = control->style();
+    const int indicator =
+        style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr,
+                           control) +
+        style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
+                           nullptr, control);
+    return std::pair(control->size(),
+                     QSize(indicator + metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))),
+                           metrics.height()));
+}
+
+bool textsFit(const QList<QWidget *> &controls, const QFont &font)
+{
+    return std::ranges::all_of(controls, [&font](const QWidget *control) {
+        if (control->testAttribute(Qt::WA_SetFont)) return true;
+        const auto text = textRoom(control, font);
+        if (!text) return true;
+        const auto &[room, needed] = *text;
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    });
+}
+
 } // namespace
+
+void fitTexts(QWidget *window, const QList<QWidget *> &controls)
+{
+    const QFont inherited = window->parentWidget() ? window->parentWidget()->font() : QApplication::font();
+    QFont font = inherited;
+    // Text widths do not follow the point size quite in step: each try is a quarter point smaller.
+    while (!textsFit(controls, font) && font.pointSizeF() > 1)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    window->setFont(font == inherited ? QFont() : font);
+}
 
 int scaleFactor(double currentScale, int recordedScale)
 {

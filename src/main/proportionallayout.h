@@ -32,6 +32,12 @@ int scaledLength(int value, int factor);
 // A control's new geometry from its record.
 Geometry scaledGeometry(const LayoutRecord &record, int factorX, int factorY);
 
+// Where the room the layout gave a control is narrower or lower than its text (a label's, a check box's or
+// an option button's) needs in the window's font, the window's controls get a smaller font, the largest in
+// which every such text of them fits; where all fit, the font the window inherits. A control with a font
+// of its own keeps it.
+void fitTexts(QWidget *window, const QList<QWidget *> &controls);
+
 // The records of the window that keeps them, in recording order; never removed or updated.
 class Records
 {

@@ -280,15 +280,16 @@ void aspectRatioClicked(const QCheckBox *box)
                           state == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void resizePicture(const QString &tagFilePath, const QString &widthText, const QString &heightText,
-                   QWidget *parent)
+void resizePicture(const QString &tagFilePath, PictureBudget::Budget &budget, const QString &widthText,
+                   const QString &heightText, QWidget *parent)
 {
     if (const QString missing = missingSizeMessage(widthText, heightText); !missing.isEmpty()) {
         MsgBox::show(missing, MsgBox::Information, QStringLiteral("Error"), parent);
         return;
     }
     using ImageScale::Outcome;
-    const Outcome outcome = ImageScale::resizeFile(tagFilePath, pixelsOf(widthText), pixelsOf(heightText));
+    const Outcome outcome =
+        ImageScale::resizeFile(tagFilePath, budget, pixelsOf(widthText), pixelsOf(heightText));
     switch (outcome) {
     case Outcome::Resized:
         MsgBox::show(QStringLiteral("The picture is successfully resized."), MsgBox::Information,

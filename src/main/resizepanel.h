@@ -1,6 +1,8 @@
 // ResizePanel: the arithmetic and handlers of the main window's "New size" panel, on controls it is given.
 #pragma once
 
+#include "core/picturebudget.h"
+
 #include <QChar>
 #include <QSize>
 #include <QString>
@@ -74,10 +76,10 @@ void nameByLabels(const Controls &panel, QLabel *quickSizeLabel, QLabel *widthLa
 // The "Maintain aspect ratio" option, saved at the click (a grey box saves nothing).
 void aspectRatioClicked(const QCheckBox *box);
 
-// The Resize command on the file whose tags are edited: scales it to the two boxes' sizes and tells the
-// user how it went, in boxes modal to parent. The preview, the boxes and the picture size are left for the
-// caller as they are.
-void resizePicture(const QString &tagFilePath, const QString &widthText, const QString &heightText,
-                   QWidget *parent);
+// The Resize command on the file whose tags are edited: scales it to the two boxes' sizes, decoding within
+// budget, and tells the user how it went, in boxes modal to parent. The preview, the boxes and the picture
+// size are left for the caller as they are.
+void resizePicture(const QString &tagFilePath, PictureBudget::Budget &budget, const QString &widthText,
+                   const QString &heightText, QWidget *parent);
 
 } // namespace ResizePanel

@@ -1,4 +1,4 @@
-// ToolbarIcons: the main window's own toolbar pictures, drawn on a grid of 24 x 24 at the size asked for.
+// ToolbarIcons: the program's own toolbar pictures, drawn on a grid of 24 x 24 at the size asked for.
 #include "main/toolbaricons.h"
 
 #include <QIcon>
@@ -112,6 +112,13 @@ void search(QPainter &p, const QColor &outline)
     p.drawLine(QPointF(15, 15), QPointF(21, 21));
 }
 
+void exit(QPainter &p, const QColor &outline)
+{
+    p.setPen(pen(outline, 2.5));
+    p.drawLine(QPointF(6, 6), QPointF(18, 18));
+    p.drawLine(QPointF(18, 6), QPointF(6, 18));
+}
+
 void help(QPainter &p, const QColor &)
 {
     p.setPen(Qt::NoPen);
@@ -134,8 +141,8 @@ void help(QPainter &p, const QColor &)
 QIcon icon(const QString &name, const QPalette &palette, int size)
 {
     const std::pair<const char *, std::function<void(QPainter &, const QColor &)>> pictures[] = {
-        {"folder", addFolder}, {"thumb", thumbnails}, {"font", font},     {"open", openFile},
-        {"save", save},        {"remove", clear},     {"search", search}, {"help", help},
+        {"folder", addFolder}, {"thumb", thumbnails}, {"font", font}, {"open", openFile}, {"save", save},
+        {"remove", clear},     {"search", search},    {"help", help}, {"exit", exit},
     };
     const auto picture = std::find_if(std::begin(pictures), std::end(pictures),
                                       [&name](const auto &p) { return name == QLatin1String(p.first); });

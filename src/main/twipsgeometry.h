@@ -41,10 +41,9 @@ inline void setFixedOuterSize(QWidget *window, int width, int height)
 }
 
 // The room the screen leaves a window: its available geometry, or the size a test set on the AppContext.
-inline QSize screenRoom()
+inline QSize screenRoom(const AppContext &app)
 {
-    if (const AppContext *app = AppContext::current(); app && !app->screenRoom.isEmpty())
-        return app->screenRoom;
+    if (!app.screenRoom.isEmpty()) return app.screenRoom;
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen) return QSize();
     // At a fractional scale the room is rounded to whole pixels, which may give half a pixel more than the
@@ -56,9 +55,9 @@ inline QSize screenRoom()
 
 // The scale of the screen's pixels over the desktop's at 96 dpi (a larger font DPI, a scale factor), or the
 // scale a test set on the AppContext.
-inline double screenScale()
+inline double screenScale(const AppContext &app)
 {
-    if (const AppContext *app = AppContext::current(); app && app->screenScale > 0) return app->screenScale;
+    if (app.screenScale > 0) return app.screenScale;
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : 1;
 }
@@ -66,8 +65,7 @@ inline double screenScale()
 // A window grown with the font or by the screen's scale opens no larger than the screen's room, but never
 // smaller than it would be at the design font on a screen at 96 dpi: there a window keeps its design size
 // whatever the screen.
-inline QSize withinScreen(QSize grown, QSize room = screenRoom(),
-                          double growth = Numeric::fontGrowth() * screenScale())
+inline QSize withinScreen(QSize grown, QSize room, double growth)
 {
     if (room.isEmpty() || growth <= 1) return grown;
     const QSize designed(int(grown.width() / growth), int(grown.height() / growth));
@@ -75,12 +73,13 @@ inline QSize withinScreen(QSize grown, QSize room = screenRoom(),
 }
 
 // Sizes the window to its grown size within the screen, its frame included: now, and once more when it is
-// first shown, where the frame is known.
-inline void openWithinScreen(QWidget *window, QSize grown)
+// first shown, where the frame is known. The screen is app's.
+inline void openWithinScreen(const AppContext &app, QWidget *window, QSize grown)
 {
-    const auto fit = [window, grown] {
+    const auto fit = [&app, window, grown] {
         const QSize frame = window->frameGeometry().size() - window->size();
-        window->resize(withinScreen(grown + frame) - frame);
+        const double growth = Numeric::fontGrowth() * screenScale(app);
+        window->resize(withinScreen(grown + frame, screenRoom(app), growth) - frame);
     };
     fit();
     struct FirstShow : QObject

@@ -12,21 +12,21 @@
 #include "main/settingswindow.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
-#include "platform/forms.h"
+#include "platform/appcontext.h"
 
 #include <QAccessibleWidget>
 
 namespace {
 
 // The dialogs that work on the main window find it loaded; without it they have nothing to act on.
-MainWindow *mainWindow()
+MainWindow *mainWindow(const AppContext &app)
 {
-    return qobject_cast<MainWindow *>(Forms::loadedForm(Forms::Window::Main));
+    return app.windows.loadedForm<MainWindow>(Forms::Window::Main);
 }
 
-TagTextBox *mainText()
+TagTextBox *mainText(const AppContext &app)
 {
-    MainWindow *window = mainWindow();
+    MainWindow *window = mainWindow(app);
     return window ? window->tagText() : nullptr;
 }
 
@@ -54,25 +54,27 @@ QAccessibleInterface *smallWindowAccessible(const QString &className, QObject *o
 
 namespace WindowFactories {
 
-void registerMainLibrary()
+void registerMainLibrary(AppContext &app)
 {
     QAccessible::installFactory(smallWindowAccessible);
     QAccessible::installFactory(CheckBoxAccessible::factory);
-    Forms::registerFactory(Forms::Window::Main, [] { return new MainWindow; });
-    Forms::registerFactory(Forms::Window::Settings, [] { return new SettingsWindow; });
-    Forms::registerFactory(Forms::Window::FullScreen, FullScreenView::factory([] {
-                               MainWindow *window = mainWindow();
-                               return window ? window->sharedState()->previewFilePath() : QString();
-                           }));
-    Forms::registerFactory(Forms::Window::DateTime, [] { return new DateTimeDialog(mainText()); });
-    Forms::registerFactory(Forms::Window::FindReplace, [] { return new FindReplaceDialog(mainText()); });
-    Forms::registerFactory(Forms::Window::About, [] { return new AboutWindow; });
-    Forms::registerFactory(Forms::Window::Clear, [] {
-        MainWindow *window = mainWindow();
+    Forms::Registry &windows = app.windows;
+    windows.registerFactory(Forms::Window::Main, [&app] { return new MainWindow(app); });
+    windows.registerFactory(Forms::Window::Settings, [] { return new SettingsWindow; });
+    windows.registerFactory(Forms::Window::FullScreen, FullScreenView::factory(app.pictureBudget, [&app] {
+                                MainWindow *window = mainWindow(app);
+                                return window ? window->sharedState()->previewFilePath() : QString();
+                            }));
+    windows.registerFactory(Forms::Window::DateTime, [&app] { return new DateTimeDialog(mainText(app)); });
+    windows.registerFactory(Forms::Window::FindReplace,
+                            [&app] { return new FindReplaceDialog(mainText(app)); });
+    windows.registerFactory(Forms::Window::About, [] { return new AboutWindow; });
+    windows.registerFactory(Forms::Window::Clear, [&app] {
+        MainWindow *window = mainWindow(app);
         return new ClearDialog(window ? window->clearActions() : ClearDialog::Actions{});
     });
-    Forms::registerFactory(Forms::Window::RenameFile, []() -> QWidget * {
-        MainWindow *window = mainWindow();
+    windows.registerFactory(Forms::Window::RenameFile, [&app]() -> QWidget * {
+        MainWindow *window = mainWindow(app);
         return window ? new RenameFileDialog(*window, window->sharedState()) : nullptr;
     });
 }

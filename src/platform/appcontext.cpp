@@ -8,26 +8,14 @@ namespace {
 // The dynamic property that carries the object on the widgets given it.
 constexpr char PropertyName[] = "glossmarkAppContext";
 
-AppContext *instance = nullptr;
-
 } // namespace
 
-AppContext::AppContext()
-{
-    Q_ASSERT(!instance);
-    instance = this;
-}
+AppContext::AppContext() = default;
 
 AppContext::~AppContext()
 {
     for (const QPointer<QWidget> &widget : std::as_const(m_adopted))
         if (widget) widget->setProperty(PropertyName, QVariant());
-    instance = nullptr;
-}
-
-AppContext *AppContext::current()
-{
-    return instance;
 }
 
 void AppContext::adopt(QWidget *window)

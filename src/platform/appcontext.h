@@ -1,10 +1,11 @@
 // AppContext: the state the whole application shares, owned by one object that main() makes (a test makes
 // its own) and hands to each window it opens; a window's widgets find it through their parents: the registry
-// of loaded windows, the answers that stand in for the user at dialogs, the system colour table, the
-// visual-styles switch, the watchers of the Esc key and of the focus window, the folder tree's item lists,
-// and the screen, pointer and text engine a test gives.
+// of loaded windows, the decode budget, the answers that stand in for the user at dialogs, the system colour
+// table, the visual-styles switch, the watchers of the Esc key and of the focus window, the folder tree's
+// item lists, and the screen, pointer and text engine a test gives.
 #pragma once
 
+#include "core/picturebudget.h"
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
@@ -40,11 +41,13 @@ public:
     // The object of the nearest of the widget and its parents that was given one, as a widget inherits its
     // parent's palette; null where none was (a control painted on its own, a box opened from no window).
     static AppContext *of(const QWidget *widget);
-    // The object alive, for the parts not yet handed theirs.
-    static AppContext *current();
 
     // The windows' factories and the windows loaded from them.
-    Forms::Registry windows;
+    Forms::Registry windows{*this};
+
+    // The memory every decode of the program reserves before it starts: the windows hand it to their loaders
+    // and runs.
+    PictureBudget::Budget pictureBudget{PictureBudget::Bytes};
 
     // Seams for tests: where one is set, it answers in place of the real dialog or desktop program.
     MsgBox::Responder messageBoxResponder;

@@ -6,37 +6,6 @@
 #include <QCoreApplication>
 
 namespace Forms {
-namespace {
-
-using Entry = Registry::Entry;
-
-// The AppContext's registry: windows are loaded only once main() (or the test) made one.
-Registry &registry()
-{
-    AppContext *app = AppContext::current();
-    if (!app) qFatal("Forms: no AppContext holds the window registry");
-    return app->windows;
-}
-
-void end()
-{
-    if (registry().endHandler)
-        registry().endHandler();
-    else
-        QCoreApplication::exit(0);
-}
-
-void forget(QWidget *window)
-{
-    // A window that outlives the application object has no registry left to leave.
-    if (!AppContext::current()) return;
-    auto &list = registry().loaded;
-    const qsizetype before = list.size();
-    list.removeIf([window](const Entry &e) { return e.window == window || e.window.isNull(); });
-    if (before > 0 && list.isEmpty()) end();
-}
-
-} // namespace
 
 QString objectName(Window window)
 {
@@ -75,39 +44,39 @@ QString objectName(Window window)
     return {};
 }
 
-void registerFactory(Window window, Factory factory)
+void Registry::registerFactory(Window window, Factory factory)
 {
-    registry().factories.insert(window, std::move(factory));
+    m_factories.insert(window, std::move(factory));
 }
 
-bool hasFactory(Window window)
+bool Registry::hasFactory(Window window) const
 {
-    return registry().factories.contains(window);
+    return m_factories.contains(window);
 }
 
-QWidget *loadedForm(Window window)
+QWidget *Registry::loadedForm(Window window) const
 {
-    for (const Entry &e : registry().loaded)
+    for (const Entry &e : m_loaded)
         if (e.id == window && !e.window.isNull()) return e.window;
     return nullptr;
 }
 
-QWidget *form(Window id)
+QWidget *Registry::form(Window id)
 {
     if (QWidget *w = loadedForm(id)) return w;
-    const auto factory = registry().factories.constFind(id);
-    if (factory == registry().factories.constEnd()) return nullptr;
+    const auto factory = m_factories.constFind(id);
+    if (factory == m_factories.constEnd()) return nullptr;
     QWidget *window = (*factory)();
     if (!window) return nullptr;
     window->setObjectName(objectName(id));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    AppContext::current()->adopt(window);
-    registry().loaded.append({id, window});
-    QObject::connect(window, &QObject::destroyed, [window] { forget(window); });
+    m_app.adopt(window);
+    m_loaded.append({id, window});
+    QObject::connect(window, &QObject::destroyed, &m_watch, [this, window] { forget(window); });
     return window;
 }
 
-void show(Window id)
+void Registry::show(Window id)
 {
     if (QWidget *window = form(id)) {
         window->show();
@@ -116,20 +85,20 @@ void show(Window id)
     }
 }
 
-QList<QWidget *> loaded()
+QList<QWidget *> Registry::loaded() const
 {
     QList<QWidget *> windows;
-    for (const Entry &e : registry().loaded)
+    for (const Entry &e : m_loaded)
         if (!e.window.isNull()) windows.append(e.window);
     return windows;
 }
 
-int count()
+int Registry::count() const
 {
     return int(loaded().size());
 }
 
-bool unload(QWidget *window)
+bool Registry::unload(QWidget *window)
 {
     if (!window) return false;
     const bool closed = window->close();
@@ -137,14 +106,24 @@ bool unload(QWidget *window)
     return closed;
 }
 
-void setEndHandler(EndHandler handler)
+void Registry::setEndHandler(EndHandler handler)
 {
-    registry().endHandler = std::move(handler);
+    m_endHandler = std::move(handler);
 }
 
-void endNow()
+void Registry::endNow()
 {
-    end();
+    if (m_endHandler)
+        m_endHandler();
+    else
+        QCoreApplication::exit(0);
+}
+
+void Registry::forget(QWidget *window)
+{
+    const qsizetype before = m_loaded.size();
+    m_loaded.removeIf([window](const Entry &e) { return e.window == window || e.window.isNull(); });
+    if (before > 0 && m_loaded.isEmpty()) endNow();
 }
 
 } // namespace Forms

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+class AppContext;
+
 namespace Forms {
 
 // The windows opened through the registry. The app registers a factory for each at start, so that one library
@@ -40,44 +42,53 @@ using Factory = std::function<QWidget *()>;
 // loop; tests install their own to observe it.
 using EndHandler = std::function<void()>;
 
-// The registry itself, held by the AppContext: the factories, the loaded windows in loading order and the
-// end handler.
-struct Registry
+// The registry of loaded windows, held by the AppContext: the factories, the loaded windows in loading order
+// and the end handler. Each window it makes is given the AppContext.
+class Registry
 {
+public:
+    explicit Registry(AppContext &app) : m_app(app) {}
+
+    void registerFactory(Window window, Factory factory);
+    bool hasFactory(Window window) const;
+
+    // The loaded window, loading it (creating it, not showing it) on first use. Null when no factory is
+    // registered for it or the factory makes none.
+    QWidget *form(Window window);
+    template <typename T> T *form(Window window) { return qobject_cast<T *>(form(window)); }
+    // The loaded window, or null: never loads one.
+    QWidget *loadedForm(Window window) const;
+    template <typename T> T *loadedForm(Window window) const { return qobject_cast<T *>(loadedForm(window)); }
+    // Shows the window's single instance, loading it first, without blocking the window that asked.
+    void show(Window window);
+
+    // The loaded windows in loading order (loaded is not the same as visible).
+    QList<QWidget *> loaded() const;
+    int count() const;
+
+    // Closes the window, running its own closing steps; true when it closed (and so is no longer loaded).
+    bool unload(QWidget *window);
+
+    void setEndHandler(EndHandler handler);
+    // Ends the program at once: no other window runs its closing steps.
+    void endNow();
+
+private:
     struct Entry
     {
         Window id;
         QPointer<QWidget> window;
     };
-    QHash<Window, Factory> factories;
-    QList<Entry> loaded;
-    EndHandler endHandler;
+
+    void forget(QWidget *window);
+
+    AppContext &m_app;
+    QHash<Window, Factory> m_factories;
+    QList<Entry> m_loaded;
+    EndHandler m_endHandler;
+    // The receiver of the loaded windows' destruction, so that a window that outlives the registry no longer
+    // reaches it.
+    QObject m_watch;
 };
-
-void registerFactory(Window window, Factory factory);
-bool hasFactory(Window window);
-
-// The loaded window, loading it (creating it, not showing it) on first use. Null when no factory is
-// registered for it or the factory makes none.
-QWidget *form(Window window);
-template <typename T> T *form(Window window)
-{
-    return qobject_cast<T *>(form(window));
-}
-// The loaded window, or null: never loads one.
-QWidget *loadedForm(Window window);
-// Shows the window's single instance, loading it first, without blocking the window that asked.
-void show(Window window);
-
-// The loaded windows in loading order (loaded is not the same as visible).
-QList<QWidget *> loaded();
-int count();
-
-// Closes the window, running its own closing steps; true when it closed (and so is no longer loaded).
-bool unload(QWidget *window);
-
-void setEndHandler(EndHandler handler);
-// Ends the program at once: no other window runs its closing steps.
-void endNow();
 
 } // namespace Forms

@@ -8,16 +8,6 @@
 #include <QWindow>
 
 namespace KeyState {
-namespace {
-
-// The AppContext's watcher, or null before watchKeyboard().
-EscapeWatcher *watcher()
-{
-    const AppContext *context = AppContext::current();
-    return context ? context->escapeWatcher.get() : nullptr;
-}
-
-} // namespace
 
 bool EscapeWatcher::eventFilter(QObject *watched, QEvent *event)
 {
@@ -31,13 +21,12 @@ bool EscapeWatcher::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void watchKeyboard()
+void watchKeyboard(AppContext &context)
 {
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    AppContext *context = AppContext::current();
-    if (!app || !context || context->escapeWatcher) return;
-    context->escapeWatcher = std::make_unique<EscapeWatcher>();
-    EscapeWatcher *escape = context->escapeWatcher.get();
+    if (!app || context.escapeWatcher) return;
+    context.escapeWatcher = std::make_unique<EscapeWatcher>();
+    EscapeWatcher *escape = context.escapeWatcher.get();
     app->installEventFilter(escape);
     // A release while no window of ours has the focus is never seen: the key would stay down for good (as
     // when Esc closes the full-screen view and the focus goes nowhere). Without the focus it counts as up.
@@ -46,9 +35,9 @@ void watchKeyboard()
     });
 }
 
-int asyncKeyState(int virtualKey)
+int asyncKeyState(const AppContext &app, int virtualKey)
 {
-    EscapeWatcher *watcher = KeyState::watcher();
+    EscapeWatcher *watcher = app.escapeWatcher.get();
     if (virtualKey != VirtualKeyEscape || !watcher) return 0;
     const int state =
         (watcher->down ? KeyDown : 0) | (watcher->pressedSinceQuery ? PressedSinceLastQuery : 0);

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+class AppContext;
+
 namespace KeyState {
 
 inline constexpr int VirtualKeyEscape = 27;
@@ -20,12 +22,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// Starts watching the keyboard of the whole program; key presses before this are not seen. Called again
-// it does nothing.
-void watchKeyboard();
+// Starts watching the keyboard of the whole program for app; key presses before this are not seen. Called
+// again it does nothing.
+void watchKeyboard(AppContext &app);
 
 // The state of the key (Esc is the only key watched): 0 when it is up and was not pressed since the last
 // query. Clears the pressed-since bit.
-int asyncKeyState(int virtualKey);
+int asyncKeyState(const AppContext &app, int virtualKey);
 
 } // namespace KeyState

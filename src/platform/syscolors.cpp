@@ -53,51 +53,46 @@ std::array<quint32, Count> seeded()
     return t;
 }
 
-// The AppContext's table, seeded on first use; null without an AppContext.
-std::array<quint32, Count> *table()
+// The AppContext's table, seeded on first use.
+std::array<quint32, Count> &table(AppContext &app)
 {
-    AppContext *app = AppContext::current();
-    if (!app) return nullptr;
-    if (!app->systemColours) app->systemColours = seeded();
-    return &*app->systemColours;
+    if (!app.systemColours) app.systemColours = seeded();
+    return *app.systemColours;
 }
 
 } // namespace
 
-quint32 get(int index)
+quint32 get(AppContext *app, int index)
 {
     if (index < 0 || index >= Count) return 0;
-    const std::array<quint32, Count> *t = table();
-    return t ? (*t)[index] : seeded()[index];
+    return app ? table(*app)[index] : seeded()[index];
 }
 
-bool set(int index, quint32 bgr)
+bool set(AppContext &app, int index, quint32 bgr)
 {
-    std::array<quint32, Count> *t = table();
-    if (!t || index < 0 || index >= Count) return false;
-    (*t)[index] = bgr & 0x00FFFFFFu;
+    if (index < 0 || index >= Count) return false;
+    table(app)[index] = bgr & 0x00FFFFFFu;
     return true;
 }
 
-void reset()
+void reset(AppContext &app)
 {
-    if (AppContext *app = AppContext::current()) app->systemColours = seeded();
+    app.systemColours = seeded();
 }
 
-void followPalette()
+void followPalette(AppContext *app)
 {
-    AppContext *app = AppContext::current();
     if (!app) return;
     const qint64 now = QGuiApplication::palette().cacheKey();
     if (!app->followedPalette) app->followedPalette = now;
     if (now == *app->followedPalette) return;
     app->followedPalette = now;
-    reset();
+    reset(*app);
 }
 
-quint32 translate(quint32 value)
+quint32 translate(AppContext *app, quint32 value)
 {
-    return isSystemColor(value) ? get(int(value & 0xFFu)) : value;
+    return isSystemColor(value) ? get(app, int(value & 0xFFu)) : value;
 }
 
 } // namespace SysColors

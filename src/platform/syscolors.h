@@ -1,9 +1,11 @@
 // SysColors: the application's table of system colours, as GetSysColor and SetSysColors see it. The
-// AppContext holds it; without one (a part tested on its own) the colours are the application palette's and
-// none can be set.
+// AppContext holds it and is given to each function; without one (a control painted on its own) the colours
+// are the application palette's.
 #pragma once
 
 #include <QtGlobal>
+
+class AppContext;
 
 namespace SysColors {
 
@@ -43,15 +45,15 @@ enum Index : int {
 };
 
 // The colour as 0x00BBGGRR; an index outside the table gives 0.
-quint32 get(int index);
+quint32 get(AppContext *app, int index);
 // Sets one element (as SetSysColors with one element). Linux has no desktop-wide colours: only this process
-// sees the change. Returns false for an index outside the table, or without an AppContext.
-bool set(int index, quint32 bgr);
+// sees the change. Returns false for an index outside the table.
+bool set(AppContext &app, int index, quint32 bgr);
 // Seeds the table again from the application palette.
-void reset();
+void reset(AppContext &app);
 // Seeds the table again when the application palette is not the one the last call saw; the first call only
-// notes the palette.
-void followPalette();
+// notes the palette. Without an AppContext there is no table to follow.
+void followPalette(AppContext *app);
 
 // A colour value as the controls keep it: the high bit set names system colour (value & 0xFF).
 inline bool isSystemColor(quint32 value)
@@ -59,6 +61,6 @@ inline bool isSystemColor(quint32 value)
     return (value & 0x80000000u) != 0;
 }
 // A colour value translated to 0x00BBGGRR: system colours through the table, others as they are.
-quint32 translate(quint32 value);
+quint32 translate(AppContext *app, quint32 value);
 
 } // namespace SysColors

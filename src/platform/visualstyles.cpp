@@ -26,15 +26,14 @@ QStyleOptionButton pushButtonOption(const QRect &rect, int state)
 
 } // namespace
 
-bool available()
+bool available(const AppContext *app)
 {
-    const AppContext *app = AppContext::current();
     return !app || app->visualStyles;
 }
 
-bool drawPushButton(QImage &target, const QRect &rect, int state)
+bool drawPushButton(const AppContext *app, QImage &target, const QRect &rect, int state)
 {
-    if (!available() || rect.isEmpty()) return false;
+    if (!available(app) || rect.isEmpty()) return false;
     QPainter painter(&target);
     painter.setClipRect(rect);
     const QStyleOptionButton option = pushButtonOption(rect, state);

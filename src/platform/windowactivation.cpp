@@ -8,24 +8,13 @@
 #include <QWindow>
 
 namespace WindowActivation {
-namespace {
 
-// The AppContext's history, or null before watchFocus().
-FocusHistory *history()
-{
-    const AppContext *context = AppContext::current();
-    return context ? context->focusHistory.get() : nullptr;
-}
-
-} // namespace
-
-void watchFocus()
+void watchFocus(AppContext &context)
 {
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    AppContext *context = AppContext::current();
-    if (!app || !context || context->focusHistory) return;
-    context->focusHistory = std::make_unique<FocusHistory>();
-    FocusHistory *focus = context->focusHistory.get();
+    if (!app || context.focusHistory) return;
+    context.focusHistory = std::make_unique<FocusHistory>();
+    FocusHistory *focus = context.focusHistory.get();
     focus->current = QGuiApplication::focusWindow();
     QObject::connect(app, &QGuiApplication::focusWindowChanged, focus, [focus](QWindow *window) {
         focus->previous = focus->current;
@@ -33,9 +22,9 @@ void watchFocus()
     });
 }
 
-bool cameFromThisProgram(const QWidget *window)
+bool cameFromThisProgram(const AppContext &app, const QWidget *window)
 {
-    const FocusHistory *focus = history();
+    const FocusHistory *focus = app.focusHistory.get();
     if (!focus) return false;
     // The activation event may come before or after the focus change is announced.
     const QWindow *own = window->windowHandle();

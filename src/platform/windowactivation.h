@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWindow>
 
+class AppContext;
 class QWidget;
 
 namespace WindowActivation {
@@ -17,11 +18,11 @@ public:
     QPointer<QWindow> current, previous;
 };
 
-// Starts following the program's focus window; called again it does nothing.
-void watchFocus();
+// Starts following the program's focus window for app; called again it does nothing.
+void watchFocus(AppContext &app);
 
 // Asked while window handles its activation: true when the focus came to it from another window of this
 // program, false when the program had no focus window before (the user came from another program).
-bool cameFromThisProgram(const QWidget *window);
+bool cameFromThisProgram(const AppContext &app, const QWidget *window);
 
 } // namespace WindowActivation

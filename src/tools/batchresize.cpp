@@ -61,13 +61,14 @@ QString keptNote(qsizetype count)
 namespace {
 
 // The new file's content; empty when the source cannot be read or scaled. Runs on a worker thread.
-QByteArray scaledContent(const QString &path, QSize size, ImageScale::DecodingRule decodeAt)
+QByteArray scaledContent(const QString &path, QSize size, PictureBudget::Budget &budget,
+                         ImageScale::DecodingRule decodeAt)
 {
     try {
         const std::optional<QByteArray> original = RegularFile::readAll(path);
         if (!original) return {};
         const ImageScale::ScaledJpeg scaled =
-            ImageScale::scaledJpeg(*original, size.width(), size.height(), false, decodeAt);
+            ImageScale::scaledJpeg(*original, budget, size.width(), size.height(), false, decodeAt);
         return scaled.outcome == ImageScale::Outcome::Resized ? scaled.content : QByteArray();
     } catch (const std::bad_alloc &) {
         return {}; // a picture that does not fit into memory fails like one that does not decode
@@ -76,7 +77,8 @@ QByteArray scaledContent(const QString &path, QSize size, ImageScale::DecodingRu
 
 } // namespace
 
-Run::Run(QStringList files, QString destination, QSize size, int threads, ImageScale::DecodingRule decodeAt)
+Run::Run(QStringList files, QString destination, QSize size, PictureBudget::Budget &budget, int threads,
+         ImageScale::DecodingRule decodeAt)
     : m_files(std::move(files)), m_destination(std::move(destination))
 {
     for (const QString &path : std::as_const(m_files))
@@ -85,7 +87,9 @@ Run::Run(QStringList files, QString destination, QSize size, int threads, ImageS
     if (threads <= 0) threads = std::max(1, QThread::idealThreadCount());
     m_pipeline = std::make_unique<LookAhead<QByteArray>>(
         m_files.size(),
-        [files = m_files, size, decodeAt](qsizetype i) { return scaledContent(files.at(i), size, decodeAt); },
+        [files = m_files, size, &budget, decodeAt](qsizetype i) {
+            return scaledContent(files.at(i), size, budget, decodeAt);
+        },
         threads);
 }
 

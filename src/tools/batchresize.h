@@ -49,8 +49,8 @@ QString keptNote(qsizetype count);
 class Run
 {
 public:
-    // threads 0 takes one worker per core. Each picture is decoded at the size decodeAt gives.
-    Run(QStringList files, QString destination, QSize size, int threads = 0,
+    // threads 0 takes one worker per core. Each picture is decoded at the size decodeAt gives, within budget.
+    Run(QStringList files, QString destination, QSize size, PictureBudget::Budget &budget, int threads = 0,
         ImageScale::DecodingRule decodeAt = ImageScale::coveringDecodingSize);
     ~Run();
     Run(const Run &) = delete;

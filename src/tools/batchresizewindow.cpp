@@ -65,8 +65,9 @@ void storeOption(const QCheckBox *box, const QString &section, const QString &ke
 
 } // namespace
 
-BatchResizeWindow::BatchResizeWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
-    : BatchWindow(parent), m_shared(std::move(shared))
+BatchResizeWindow::BatchResizeWindow(PictureBudget::Budget &budget, std::shared_ptr<SharedState> shared,
+                                     QWidget *parent)
+    : BatchWindow(parent), m_pictureBudget(budget), m_shared(std::move(shared))
 {
     setWindowTitle(QStringLiteral("Batch Resize"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
@@ -206,7 +207,8 @@ void BatchResizeWindow::showEntry(int row)
     if (row < 0) return;
     const QString path = m_sourceList->item(row)->text();
     int width = -1, height = -1;
-    const std::optional<Picture> picture = PictureRendering::loadPicture(path, width, height, White, false);
+    const std::optional<Picture> picture =
+        PictureRendering::loadPicture(path, m_pictureBudget, width, height, White, false);
     if (picture) m_shared->setPictureSize(picture->ownSize);
     m_previewBox->setPicture(
         PictureRendering::scaledPicture(picture, m_previewBox->width(), m_previewBox->height(), White, true));
@@ -234,7 +236,7 @@ void BatchResizeWindow::loadSourceFiles()
     if (files.isEmpty()) return;
     int width = -1, height = -1;
     const std::optional<Picture> picture =
-        PictureRendering::loadPicture(files.first(), width, height, White, false);
+        PictureRendering::loadPicture(files.first(), m_pictureBudget, width, height, White, false);
     if (picture) m_shared->setPictureSize(picture->ownSize);
     m_previewBox->setPicture(
         PictureRendering::scaledPicture(picture, m_previewBox->width(), m_previewBox->height(), White, true));
@@ -277,7 +279,7 @@ void BatchResizeWindow::startRun()
     for (int i = 0; i < count; ++i)
         files.append(m_sourceList->item(i)->text());
     const QSize size(ResizePanel::pixelsOf(m_widthBox->text()), ResizePanel::pixelsOf(m_heightBox->text()));
-    m_run = std::make_unique<BatchResize::Run>(files, m_destinationBox->text(), size);
+    m_run = std::make_unique<BatchResize::Run>(files, m_destinationBox->text(), size, m_pictureBudget);
     startPolling();
     m_stopButton->setEnabled(true);
     m_fileCountLabel->setText(BatchProgress::countText(count));

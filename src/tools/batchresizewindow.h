@@ -1,6 +1,7 @@
 // BatchResizeWindow: the "Batch Resize" window, which scales every JPEG file of a folder into another folder.
 #pragma once
 
+#include "core/picturebudget.h"
 #include "main/resizepanel.h"
 #include "main/sharedstate.h"
 
@@ -26,7 +27,9 @@ class BatchResizeWindow : public BatchWindow
 {
     Q_OBJECT
 public:
-    explicit BatchResizeWindow(std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
+    // The previews and the run decode within budget.
+    BatchResizeWindow(PictureBudget::Budget &budget, std::shared_ptr<SharedState> shared,
+                      QWidget *parent = nullptr);
     ~BatchResizeWindow() override;
 
 private:
@@ -45,6 +48,7 @@ private:
     void setRunning(bool running);
     ResizePanel::Controls sizePanel() const;
 
+    PictureBudget::Budget &m_pictureBudget;
     std::shared_ptr<SharedState> m_shared;
     QLineEdit *m_sourceBox = nullptr;
     StyledButton *m_sourceButton = nullptr;

@@ -9,6 +9,7 @@
 #include "main/sharedstate.h"
 #include "main/tagselector.h"
 #include "main/unreadablenames.h"
+#include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -35,8 +36,9 @@ const QString CaseSection = QStringLiteral("case"), CaseKey = QStringLiteral("se
 
 } // namespace
 
-CommentSearchWindow::CommentSearchWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
-    : QWidget(parent, Qt::Dialog), m_shared(std::move(shared))
+CommentSearchWindow::CommentSearchWindow(AppContext &app, std::shared_ptr<SharedState> shared,
+                                         QWidget *parent)
+    : QWidget(parent, Qt::Dialog), m_app(app), m_shared(std::move(shared))
 {
     setWindowTitle(QStringLiteral("Search Comments"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
@@ -84,7 +86,7 @@ CommentSearchWindow::CommentSearchWindow(std::shared_ptr<SharedState> shared, QW
     connect(m_caseSensitiveBox, &QCheckBox::clicked, this, &CommentSearchWindow::storeCaseOption);
     connect(m_searchButton, &SchemeButton::Click, this, &CommentSearchWindow::search);
     connect(m_searchSettingsButton, &StyledButton::Click, this,
-            [] { Forms::show(Forms::Window::SearchSettings); });
+            [this] { m_app.windows.show(Forms::Window::SearchSettings); });
     restoreSettings();
 }
 
@@ -148,11 +150,10 @@ void CommentSearchWindow::search()
     if (!m_hits.isEmpty()) {
         // The results window starts with the tag the search compared, clicked or not.
         if (const int tag = m_tagSelector->chosenTag()) m_shared->setSearchTag(tag);
-        Forms::show(Forms::Window::SearchResults);
+        m_app.windows.show(Forms::Window::SearchResults);
         // Rebuilt here rather than on the activation asked for: a message box shown next may take the focus
         // before the window gets it, and the window would keep the hits of the search before.
-        if (auto *results =
-                qobject_cast<SearchResultsWindow *>(Forms::loadedForm(Forms::Window::SearchResults)))
+        if (auto *results = m_app.windows.loadedForm<SearchResultsWindow>(Forms::Window::SearchResults))
             results->refreshThumbnails();
     } else {
         MsgBox::show(QStringLiteral("No search results found."), MsgBox::Information,

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class AppContext;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -18,7 +19,7 @@ class CommentSearchWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CommentSearchWindow(std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
+    CommentSearchWindow(AppContext &app, std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
 
     // Full paths of the files that matched the last search, in the order found.
     const QStringList &hits() const { return m_hits; }
@@ -46,6 +47,7 @@ private:
     SchemeButton *m_searchButton = nullptr;
     StyledButton *m_searchSettingsButton = nullptr;
 
+    AppContext &m_app; // its registry opens the settings and the results
     std::shared_ptr<SharedState> m_shared;
     QStringList m_hits;
 };

@@ -5,6 +5,7 @@
 
 #include "main/sharedstate.h"
 #include "main/tagselector.h"
+#include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "platform/keystate.h"
 #include "platform/shell.h"
@@ -17,16 +18,17 @@
 namespace {
 
 // The hit list of the comment search, read where it is kept; none once that window is closed.
-QStringList searchHits()
+QStringList searchHits(const Forms::Registry &windows)
 {
-    const auto *search = qobject_cast<CommentSearchWindow *>(Forms::loadedForm(Forms::Window::CommentSearch));
+    const auto *search = windows.loadedForm<CommentSearchWindow>(Forms::Window::CommentSearch);
     return search ? search->hits() : QStringList();
 }
 
 } // namespace
 
-SearchResultsWindow::SearchResultsWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
-    : ThumbnailWindow(std::move(shared), QStringLiteral("Search Results"), parent)
+SearchResultsWindow::SearchResultsWindow(AppContext &app, std::shared_ptr<SharedState> shared,
+                                         QWidget *parent)
+    : ThumbnailWindow(app, std::move(shared), QStringLiteral("Search Results"), parent)
 {
     addToolbarButtons({
         {"Browse", "&Browse", "Select a Folder", QStyle::SP_DirOpenIcon, [this] { refreshThumbnails(); }},
@@ -35,9 +37,9 @@ SearchResultsWindow::SearchResultsWindow(std::shared_ptr<SharedState> shared, QW
         {"Refresh", "&Refresh", "Refresh Thumbnails", QStyle::SP_BrowserReload,
          [this] { refreshThumbnails(); }},
         // Left to us: Exit closes this window, as the thumbnail viewer's does.
-        {"Exit", "E&xit", "Exit Program", QStyle::SP_DialogCloseButton, [this] { close(); }},
+        {"Exit", "E&xit", "Exit Program", QStyle::SP_DialogCloseButton, [this] { close(); }, "exit"},
         {"options", "Options", "", QStyle::SP_FileDialogInfoView,
-         [] { Forms::show(Forms::Window::ThumbnailOptions); }},
+         [this] { m_app.windows.show(Forms::Window::ThumbnailOptions); }},
     });
     // The tag last chosen on the comment search; none before any was clicked there.
     tagSelector()->choose(m_shared->searchTag());
@@ -48,13 +50,13 @@ SearchResultsWindow::SearchResultsWindow(std::shared_ptr<SharedState> shared, QW
         openFullScreen(grid()->tag(index), QStringLiteral(" This version does not support viewing of a large "
                                                           "picture. Please check for latest version."));
     });
-    KeyState::watchKeyboard();
-    WindowActivation::watchFocus();
+    KeyState::watchKeyboard(m_app);
+    WindowActivation::watchFocus(m_app);
 }
 
 void SearchResultsWindow::refreshThumbnails()
 {
-    const QStringList hits = searchHits();
+    const QStringList hits = searchHits(m_app.windows);
     showThumbnails(hits, hits, RebuildSteps{});
 }
 
@@ -73,8 +75,8 @@ bool SearchResultsWindow::event(QEvent *event)
 void SearchResultsWindow::rebuildOnActivation()
 {
     // Asked at every activation, so that a press of Esc is not still seen at a later one.
-    const int escape = KeyState::asyncKeyState(KeyState::VirtualKeyEscape);
-    if (escape != 0 || !WindowActivation::cameFromThisProgram(this)) return;
+    const int escape = KeyState::asyncKeyState(m_app, KeyState::VirtualKeyEscape);
+    if (escape != 0 || !WindowActivation::cameFromThisProgram(m_app, this)) return;
     grid()->canvas()->hide();
     // The rebuild runs once the activation is handled, as after processing the pending events.
     QMetaObject::invokeMethod(this, &SearchResultsWindow::refreshThumbnails, Qt::QueuedConnection);

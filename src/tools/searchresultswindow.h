@@ -8,7 +8,7 @@ class SearchResultsWindow : public ThumbnailWindow
 {
     Q_OBJECT
 public:
-    explicit SearchResultsWindow(std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
+    SearchResultsWindow(AppContext &app, std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
 
     // Rebuilds the grid from the comment search's hit list as it is now.
     void refreshThumbnails();

@@ -2,6 +2,7 @@
 #include "tools/thumbnailgrid.h"
 
 #include "core/numeric.h"
+#include "platform/appcontext.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
 
@@ -17,9 +18,10 @@ namespace {
 constexpr int CellWidth = 1200, CellHeight = 1440;
 constexpr int FirstLeft = 240, FirstTop = 120;
 
-QColor systemColor(quint32 value)
+// The colour as the system colours of the widget's application object give it.
+QColor systemColor(const QWidget *widget, quint32 value)
 {
-    return Bgr::toQColor(SysColors::translate(value));
+    return Bgr::toQColor(SysColors::translate(AppContext::of(widget), value));
 }
 const quint32 ButtonFace = 0x8000000F, ButtonText = 0x80000012, Highlight = 0x8000000D,
               HighlightText = 0x8000000E;
@@ -56,7 +58,7 @@ void ThumbnailButton::paintEvent(QPaintEvent *)
         m_picture);
     if (isChecked()) {
         // The picture covers the sunken face, so the choice is also drawn over its edge.
-        painter.setPen(QPen(systemColor(Highlight), 2));
+        painter.setPen(QPen(systemColor(this, Highlight), 2));
         painter.drawRect(inside.adjusted(1, 1, -1, -1));
     }
     if (hasFocus()) {
@@ -85,7 +87,7 @@ ThumbnailGrid::ThumbnailGrid(QWidget *parent) : QWidget(parent)
     m_canvas->setObjectName(QStringLiteral("canvas"));
     m_canvas->setAutoFillBackground(true);
     QPalette palette = m_canvas->palette();
-    palette.setColor(QPalette::Window, systemColor(ButtonFace));
+    palette.setColor(QPalette::Window, systemColor(this, ButtonFace));
     m_canvas->setPalette(palette);
     m_canvas->hide();
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
@@ -220,12 +222,12 @@ void ProgressPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const int y = int(std::nearbyint((height() - fontMetrics().height()) / 2.0)) + fontMetrics().ascent();
-    painter.fillRect(rect(), systemColor(ButtonFace));
-    painter.setPen(systemColor(ButtonText));
+    painter.fillRect(rect(), systemColor(this, ButtonFace));
+    painter.setPen(systemColor(this, ButtonText));
     painter.drawText(QPoint(3, y), m_text);
     const int done = int(std::nearbyint(m_percent / 100.0 * width()));
     painter.setClipRect(0, 0, done, height());
-    painter.fillRect(rect(), systemColor(Highlight));
-    painter.setPen(systemColor(HighlightText));
+    painter.fillRect(rect(), systemColor(this, Highlight));
+    painter.setPen(systemColor(this, HighlightText));
     painter.drawText(QPoint(3, y), m_text);
 }

@@ -18,8 +18,9 @@ constexpr quint32 White = 0xFFFFFF;
 
 } // namespace
 
-ThumbnailOptionsWindow::ThumbnailOptionsWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_shared(std::move(shared))
+ThumbnailOptionsWindow::ThumbnailOptionsWindow(PictureBudget::Budget &budget,
+                                               std::shared_ptr<SharedState> shared, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_pictureBudget(budget), m_shared(std::move(shared))
 {
     setWindowTitle(QStringLiteral("Options"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
@@ -38,7 +39,7 @@ void ThumbnailOptionsWindow::showTagFilePicture()
 {
     const QSize box = m_pictureBox->size();
     const std::optional<PictureFile::ReducedPicture> picture =
-        PictureFile::loadReduced(m_shared->tagFilePath(), [box](QSize ownSize) {
+        PictureFile::loadReduced(m_shared->tagFilePath(), m_pictureBudget, [box](QSize ownSize) {
             return Thumbnails::decodeSize(ownSize, ownSize.scaled(box, Qt::KeepAspectRatio));
         });
     if (!picture) return;

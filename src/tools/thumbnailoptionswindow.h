@@ -2,6 +2,7 @@
 // the window opened.
 #pragma once
 
+#include "core/picturebudget.h"
 #include "main/sharedstate.h"
 
 #include <QWidget>
@@ -14,7 +15,9 @@ class ThumbnailOptionsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ThumbnailOptionsWindow(std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
+    // The picture is decoded within budget.
+    ThumbnailOptionsWindow(PictureBudget::Budget &budget, std::shared_ptr<SharedState> shared,
+                           QWidget *parent = nullptr);
 
     TagTextBox *commentText() const { return m_commentText; }
     PictureBox *pictureBox() const { return m_pictureBox; }
@@ -22,6 +25,7 @@ public:
 private:
     void showTagFilePicture();
 
+    PictureBudget::Budget &m_pictureBudget;
     std::shared_ptr<SharedState> m_shared;
     TagTextBox *m_commentText = nullptr;
     PictureBox *m_pictureBox = nullptr;

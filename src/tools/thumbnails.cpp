@@ -42,9 +42,9 @@ QRect pictureRect(QSize ownSize, int box)
     return QRect((box - w) / 2, (box - h) / 2, w, h);
 }
 
-QRgb buttonFace()
+QRgb buttonFace(AppContext *app)
 {
-    return Bgr::toQRgb(SysColors::translate(0x8000000F));
+    return Bgr::toQRgb(SysColors::get(app, SysColors::ButtonFace));
 }
 
 QImage drawThumbnail(const QImage &picture, QSize ownSize, QRgb background, int boxSize)
@@ -79,17 +79,19 @@ QSize decodeSize(QSize ownSize, QSize drawn)
     return QSize();
 }
 
-std::optional<Thumbnail> makeThumbnail(const QString &path, QRgb background, int box)
+std::optional<Thumbnail> makeThumbnail(const QString &path, PictureBudget::Budget &budget, QRgb background,
+                                       int box)
 {
     const std::optional<PictureFile::ReducedPicture> picture = PictureFile::loadReduced(
-        path, [box](QSize ownSize) { return decodeSize(ownSize, pictureRect(ownSize, box).size()); });
+        path, budget, [box](QSize ownSize) { return decodeSize(ownSize, pictureRect(ownSize, box).size()); });
     if (!picture) return std::nullopt;
     return thumbnailOf(picture->image, picture->ownSize, background, box);
 }
 
-std::optional<Thumbnail> makeThumbnailFromFullDecode(const QString &path, QRgb background, int box)
+std::optional<Thumbnail> makeThumbnailFromFullDecode(const QString &path, PictureBudget::Budget &budget,
+                                                     QRgb background, int box)
 {
-    const std::optional<Picture> picture = PictureFile::load(path);
+    const std::optional<Picture> picture = PictureFile::load(path, budget);
     if (!picture) return std::nullopt;
     return thumbnailOf(picture->image, picture->image.size(), background, box);
 }
@@ -183,16 +185,16 @@ qint64 Cache::heldBytes() const
     return m_held;
 }
 
-Loader::Loader(const QStringList &paths, QRgb background, bool fullDecode, std::function<void()> made,
-               Cache *cache, int box)
+Loader::Loader(const QStringList &paths, PictureBudget::Budget &budget, QRgb background, bool fullDecode,
+               std::function<void()> made, Cache *cache, int box)
     : m_paths(paths), m_rebuild(cache ? cache->beginRebuild() : 0),
       m_ahead(
           paths.size(),
-          [this, background, fullDecode, cache, box](qsizetype i) {
+          [this, &budget, background, fullDecode, cache, box](qsizetype i) {
               const QString &path = m_paths.at(i);
               const auto make = [&] {
-                  return fullDecode ? makeThumbnailFromFullDecode(path, background, box)
-                                    : makeThumbnail(path, background, box);
+                  return fullDecode ? makeThumbnailFromFullDecode(path, budget, background, box)
+                                    : makeThumbnail(path, budget, background, box);
               };
               return cache ? cache->thumbnail(path, background, box, m_rebuild, make) : make();
           },

@@ -2,6 +2,7 @@
 // decoding, ahead of the caller on worker threads, and the thumbnail viewer's listing of a folder.
 #pragma once
 
+#include "core/picturebudget.h"
 #include "tools/lookahead.h"
 
 #include <QImage>
@@ -15,6 +16,8 @@
 #include <optional>
 #include <unordered_map>
 
+class AppContext;
+
 namespace Thumbnails {
 
 inline constexpr int BoxSize = 128;
@@ -27,8 +30,9 @@ int windowBoxSize();
 // rounded down.
 QRect pictureRect(QSize ownSize, int box = BoxSize);
 
-// The colour of the box: the system button-face colour. Asked on the user-interface thread only.
-QRgb buttonFace();
+// The colour of the box: the system button-face colour of app (null: the palette's). Asked on the
+// user-interface thread only.
+QRgb buttonFace(AppContext *app);
 
 // The thumbnail: the box (box x box pixels) in the background colour, the picture (whose own size is ownSize;
 // the image may have been decoded smaller) smoothly scaled into pictureRect, and a one-pixel black frame just
@@ -45,10 +49,12 @@ struct Thumbnail
     QSize drawnSize; // the picture's size inside it
 };
 
-// The file's thumbnail; nothing where the picture loader cannot load the file.
-std::optional<Thumbnail> makeThumbnail(const QString &path, QRgb background, int box = BoxSize);
+// The file's thumbnail, decoded within budget; nothing where the picture loader cannot load the file.
+std::optional<Thumbnail> makeThumbnail(const QString &path, PictureBudget::Budget &budget, QRgb background,
+                                       int box = BoxSize);
 // The same from a decode at the picture's own size: the slow way, kept to measure the fast one against.
-std::optional<Thumbnail> makeThumbnailFromFullDecode(const QString &path, QRgb background, int box = BoxSize);
+std::optional<Thumbnail> makeThumbnailFromFullDecode(const QString &path, PictureBudget::Budget &budget,
+                                                     QRgb background, int box = BoxSize);
 
 // The names (not paths) of the folder's files that the viewer shows: regular, not hidden, matching
 // *.jpg, *.jpeg or *.jpe in any letter case, in name order without regard to case.
@@ -102,11 +108,11 @@ private:
 class Loader
 {
 public:
-    // made, where given, runs on a worker thread each time a thumbnail is made. With a cache, a file found
-    // unchanged there is not decoded again, and what is made is kept there. The thumbnails are boxes of
-    // that size.
-    explicit Loader(const QStringList &paths, QRgb background, bool fullDecode = false,
-                    std::function<void()> made = {}, Cache *cache = nullptr, int box = BoxSize);
+    // Each picture is decoded within budget. made, where given, runs on a worker thread each time a
+    // thumbnail is made. With a cache, a file found unchanged there is not decoded again, and what is made
+    // is kept there. The thumbnails are boxes of that size.
+    Loader(const QStringList &paths, PictureBudget::Budget &budget, QRgb background, bool fullDecode = false,
+           std::function<void()> made = {}, Cache *cache = nullptr, int box = BoxSize);
 
     // The thumbnail of file i, waiting for it where it is not made yet. Files are taken in rising order.
     std::optional<Thumbnail> take(int i);

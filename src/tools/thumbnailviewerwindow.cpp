@@ -19,14 +19,15 @@
 #include <QLabel>
 #include <cmath>
 
-ThumbnailViewerWindow::ThumbnailViewerWindow(std::shared_ptr<SharedState> shared, QWidget *parent)
-    : ThumbnailWindow(std::move(shared), QStringLiteral("Thumbnail Viewer"), parent)
+ThumbnailViewerWindow::ThumbnailViewerWindow(AppContext &app, std::shared_ptr<SharedState> shared,
+                                             QWidget *parent)
+    : ThumbnailWindow(app, std::move(shared), QStringLiteral("Thumbnail Viewer"), parent)
 {
     addToolbarButtons({
         {"Browse", "&Browse", "Select a folder", QStyle::SP_DirOpenIcon, [this] { browseFolder(); }},
         {"Edit", "&Edit", "Open selected picture", QStyle::SP_FileDialogDetailedView,
          [this] { editSelectedFile(); }},
-        {"Exit", "E&xit", "Exit program", QStyle::SP_DialogCloseButton, [this] { close(); }},
+        {"Exit", "E&xit", "Exit program", QStyle::SP_DialogCloseButton, [this] { close(); }, "exit"},
     });
     tagSelector()->choose(ImageFile::XPComment);
     saveButton()->setEnabled(false);

@@ -8,7 +8,7 @@ class ThumbnailViewerWindow : public ThumbnailWindow
 {
     Q_OBJECT
 public:
-    explicit ThumbnailViewerWindow(std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
+    ThumbnailViewerWindow(AppContext &app, std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
 
     // Asks for a folder and rebuilds the grid from its JPEG files.
     void browseFolder();

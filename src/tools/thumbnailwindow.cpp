@@ -11,7 +11,9 @@
 #include "main/sharedstate.h"
 #include "main/tagselector.h"
 #include "main/tagtextbox.h"
+#include "main/toolbaricons.h"
 #include "main/twipsgeometry.h"
+#include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "platform/inifile.h"
 #include "platform/msgbox.h"
@@ -27,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -58,8 +61,9 @@ QSize smallestSize()
 
 } // namespace
 
-ThumbnailWindow::ThumbnailWindow(std::shared_ptr<SharedState> shared, const QString &caption, QWidget *parent)
-    : QMainWindow(parent), m_shared(std::move(shared))
+ThumbnailWindow::ThumbnailWindow(AppContext &app, std::shared_ptr<SharedState> shared, const QString &caption,
+                                 QWidget *parent)
+    : QMainWindow(parent), m_app(app), m_shared(std::move(shared))
 {
     setWindowTitle(caption);
     m_toolbar = addToolBar(QStringLiteral("Tools"));
@@ -112,7 +116,7 @@ ThumbnailWindow::ThumbnailWindow(std::shared_ptr<SharedState> shared, const QStr
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setAccessibleName(QStringLiteral("Status"));
 
-    TwipsGeometry::openWithinScreen(this, twips(ClientWidth, ClientHeight));
+    TwipsGeometry::openWithinScreen(m_app, this, twips(ClientWidth, ClientHeight));
 }
 
 void ThumbnailWindow::createTagControls(QWidget *parent)
@@ -171,11 +175,36 @@ void ThumbnailWindow::createCountAndProgress()
     m_progressTools->addWidget(box);
 }
 
+// The program's own picture, or the style's picture centred in a square of the toolbar's icon size, at one
+// and at two screen pixels a pixel: a picture the style has only smaller would make its button lower, its
+// caption out of line with the others.
+QIcon ThumbnailWindow::toolbarIcon(const ToolbarButton &button) const
+{
+    const QSize square = m_toolbar->iconSize();
+    if (button.ownPicture)
+        return ToolbarIcons::icon(QString::fromLatin1(button.ownPicture), m_toolbar->palette(),
+                                  square.width());
+    const QIcon drawn = style()->standardIcon(button.picture);
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        QPixmap full(square * scale);
+        full.fill(Qt::transparent);
+        full.setDevicePixelRatio(scale);
+        const QPixmap own = drawn.pixmap(square, scale);
+        const QSizeF size = own.deviceIndependentSize();
+        const QPointF corner((square.width() - size.width()) / 2, (square.height() - size.height()) / 2);
+        QPainter painter(&full);
+        painter.drawPixmap(QRectF(corner, size), own, own.rect());
+        painter.end();
+        icon.addPixmap(full);
+    }
+    return icon;
+}
+
 void ThumbnailWindow::addToolbarButtons(std::initializer_list<ToolbarButton> buttons)
 {
     for (const ToolbarButton &b : buttons) {
-        auto *action =
-            new QAction(style()->standardIcon(b.picture), QString::fromLatin1(b.caption), m_toolbar);
+        auto *action = new QAction(toolbarIcon(b), QString::fromLatin1(b.caption), m_toolbar);
         const QString key = QString::fromLatin1(b.key);
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(b.toolTip));
@@ -256,9 +285,9 @@ void ThumbnailWindow::countFiles()
     m_countLabel->setText(r.steps.firstCountText + formatCount(n));
     m_progressBar->setMax(n);
     // Each thumbnail made calls for the next one to be taken.
-    r.loader = std::make_unique<Thumbnails::Loader>(r.paths, Thumbnails::buttonFace(), false,
-                                                    later(&ThumbnailWindow::takeThumbnail), &m_made,
-                                                    Thumbnails::windowBoxSize());
+    r.loader = std::make_unique<Thumbnails::Loader>(
+        r.paths, m_app.pictureBudget, Thumbnails::buttonFace(&m_app), false,
+        later(&ThumbnailWindow::takeThumbnail), &m_made, Thumbnails::windowBoxSize());
     showFileProgress();
 }
 
@@ -378,7 +407,7 @@ void ThumbnailWindow::saveTag()
 void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)
 {
     m_shared->setPreviewFilePath(path);
-    if (!FullScreenView::openOn(path))
+    if (!FullScreenView::openOn(m_app.windows, m_app.pictureBudget, path))
         MsgBox::show(failureMessage, MsgBox::OkOnly, Settings::ApplicationTitle, this);
 }
 

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <memory>
 
+class AppContext;
 class ProgressPanel;
 class QAction;
 class QLabel;
@@ -27,7 +28,8 @@ class ThumbnailWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    ThumbnailWindow(std::shared_ptr<SharedState> shared, const QString &caption, QWidget *parent = nullptr);
+    ThumbnailWindow(AppContext &app, std::shared_ptr<SharedState> shared, const QString &caption,
+                    QWidget *parent = nullptr);
     ~ThumbnailWindow() override;
 
     ThumbnailGrid *grid() const { return m_grid; }
@@ -44,6 +46,7 @@ public:
     static QString formatCount(qint64 count);
 
 protected:
+    AppContext &m_app; // its registry opens the full-screen view and the other windows
     // The state this window shares with the main window: it sets the tag file and reads the search's tag.
     std::shared_ptr<SharedState> m_shared;
 
@@ -52,9 +55,12 @@ protected:
         const char *key, *caption, *toolTip;
         QStyle::StandardPixmap picture;
         std::function<void()> command;
+        // The program's own picture, drawn in the toolbar's caption colour, in place of the style's.
+        const char *ownPicture = nullptr;
     };
     // The toolbar's buttons, in order; a click runs the button's command.
     void addToolbarButtons(std::initializer_list<ToolbarButton> buttons);
+    QIcon toolbarIcon(const ToolbarButton &button) const;
 
     // What a rebuild shows besides the grid, where the two windows differ.
     struct RebuildSteps

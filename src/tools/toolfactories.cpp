@@ -2,7 +2,7 @@
 #include "tools/toolfactories.h"
 
 #include "main/mainwindow.h"
-#include "platform/forms.h"
+#include "platform/appcontext.h"
 #include "tools/batcheditwindow.h"
 #include "tools/batchresizewindow.h"
 #include "tools/commentsearchwindow.h"
@@ -29,12 +29,15 @@ QAccessibleInterface *toolWindowAccessible(const QString &className, QObject *ob
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
-// The tool windows are opened from the main window and share its state; without it none is made.
-template <typename ToolWindow> Forms::Factory sharingMainWindowState()
+// The tool windows are opened from the main window and share its state; without it none is made. Those that
+// open other windows are given the application object too, those that only decode its decode budget, as
+// the first of what they are given.
+template <typename ToolWindow, typename... Given>
+Forms::Factory sharingMainWindowState(AppContext &app, Given &...given)
 {
-    return []() -> QWidget * {
-        auto *main = qobject_cast<MainWindow *>(Forms::loadedForm(Forms::Window::Main));
-        return main ? new ToolWindow(main->sharedState()) : nullptr;
+    return [&app, &given...]() -> QWidget * {
+        auto *main = app.windows.loadedForm<MainWindow>(Forms::Window::Main);
+        return main ? new ToolWindow(given..., main->sharedState()) : nullptr;
     };
 }
 
@@ -42,16 +45,22 @@ template <typename ToolWindow> Forms::Factory sharingMainWindowState()
 
 namespace ToolFactories {
 
-void registerToolLibrary()
+void registerToolLibrary(AppContext &app)
 {
     QAccessible::installFactory(toolWindowAccessible);
-    Forms::registerFactory(Forms::Window::CommentSearch, sharingMainWindowState<CommentSearchWindow>());
-    Forms::registerFactory(Forms::Window::SearchSettings, [] { return new SearchSettingsWindow; });
-    Forms::registerFactory(Forms::Window::SearchResults, sharingMainWindowState<SearchResultsWindow>());
-    Forms::registerFactory(Forms::Window::ThumbnailViewer, sharingMainWindowState<ThumbnailViewerWindow>());
-    Forms::registerFactory(Forms::Window::ThumbnailOptions, sharingMainWindowState<ThumbnailOptionsWindow>());
-    Forms::registerFactory(Forms::Window::BatchEdit, [] { return new BatchEditWindow; });
-    Forms::registerFactory(Forms::Window::BatchResize, sharingMainWindowState<BatchResizeWindow>());
+    Forms::Registry &windows = app.windows;
+    windows.registerFactory(Forms::Window::CommentSearch,
+                            sharingMainWindowState<CommentSearchWindow>(app, app));
+    windows.registerFactory(Forms::Window::SearchSettings, [] { return new SearchSettingsWindow; });
+    windows.registerFactory(Forms::Window::SearchResults,
+                            sharingMainWindowState<SearchResultsWindow>(app, app));
+    windows.registerFactory(Forms::Window::ThumbnailViewer,
+                            sharingMainWindowState<ThumbnailViewerWindow>(app, app));
+    windows.registerFactory(Forms::Window::ThumbnailOptions,
+                            sharingMainWindowState<ThumbnailOptionsWindow>(app, app.pictureBudget));
+    windows.registerFactory(Forms::Window::BatchEdit, [] { return new BatchEditWindow; });
+    windows.registerFactory(Forms::Window::BatchResize,
+                            sharingMainWindowState<BatchResizeWindow>(app, app.pictureBudget));
 }
 
 } // namespace ToolFactories

@@ -200,17 +200,15 @@ private slots:
             QSettings(QSettings::IniFormat, QSettings::UserScope, "glossmark", "glossmark").fileName()));
     }
 
-    void badArgumentsPrintOnlyTheUsage_data()
-    {
-        QTest::addColumn<QStringList>("args");
-        QTest::newRow("unknown command") << QStringList{"list", "missing-folder"};
-        QTest::newRow("tag above the five") << QStringList{"read-tags", "missing-folder", "40096"};
-    }
+    // An unknown command, and a tag above the five.
     void badArgumentsPrintOnlyTheUsage()
     {
-        QFETCH(QStringList, args);
-        const Run run = runBench(args);
-        QVERIFY2(run.exitCode > 0 && run.lines.isEmpty() && run.err.contains("usage"), qPrintable(run.err));
+        for (const QStringList &args :
+             {QStringList{"list", "missing-folder"}, QStringList{"read-tags", "missing-folder", "40096"}}) {
+            const Run run = runBench(args);
+            QVERIFY2(run.exitCode > 0 && run.lines.isEmpty() && run.err.contains("usage"),
+                     qPrintable(run.err));
+        }
     }
 };
 

@@ -60,6 +60,7 @@ QByteArray cameraPhoto()
 class TestImageScale : public QObject
 {
     Q_OBJECT
+    PictureBudget::Budget budget_{PictureBudget::Bytes}; // the program's, as its application object holds it
 private slots:
     // Conversions round first, and check the range after.
     void roundsHalfToEven()
@@ -83,7 +84,8 @@ private slots:
     {
         const QByteArray original = contentOf(GLOSSMARK_SOURCE_DIR "/tests/core/pictures/cmyk.jpg");
         const QByteArray trailer("\xFF\x00vendor\xFF\xD9", 10);
-        const ImageScale::ScaledJpeg scaled = ImageScale::scaledJpeg(original + trailer, 24, 16, false);
+        const ImageScale::ScaledJpeg scaled =
+            ImageScale::scaledJpeg(original + trailer, budget_, 24, 16, false);
         QCOMPARE(scaled.outcome, ImageScale::Outcome::Resized);
         const QImage expected =
             ImageScale::decode(original).scaled(24, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -96,27 +98,28 @@ private slots:
         QVERIFY(scaled.content.endsWith(QByteArray("\xFF\xD9", 2) + trailer));
     }
 
-    // A batch decodes a camera photo at the largest reduction that still covers the new size; what it makes
-    // stays within 40 dB of the whole decode scaled the same way.
+    // A batch decodes a camera photo at a half where that covers a quarter more than the new size, at a
+    // quarter or an eighth where they cover twice it; what it makes stays within 40 dB of the whole decode
+    // scaled the same way.
     void batchDecodeCoversTheNewSize_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QSize>("decoded");
         QTest::newRow("1600 x 1200: a half") << QSize(1600, 1200) << QSize(2000, 1500);
-        QTest::newRow("640 x 480: a quarter") << QSize(640, 480) << QSize(1000, 750);
-        QTest::newRow("500 x 376: a quarter, an eighth one row short") << QSize(500, 376) << QSize(1000, 750);
-        QTest::newRow("2001 x 1500: whole") << QSize(2001, 1500) << QSize(4000, 3000);
+        QTest::newRow("640 x 480: a half, a quarter short of twice") << QSize(640, 480) << QSize(2000, 1500);
+        QTest::newRow("500 x 375: a quarter") << QSize(500, 375) << QSize(1000, 750);
+        QTest::newRow("500 x 376: a half, a quarter one row short") << QSize(500, 376) << QSize(2000, 1500);
+        QTest::newRow("1601 x 1200: whole") << QSize(1601, 1200) << QSize(4000, 3000);
     }
     void batchDecodeCoversTheNewSize()
     {
         QFETCH(QSize, size);
-        QFETCH(QSize, decoded);
-        QCOMPARE(ImageScale::coveringDecodingSize({4000, 3000}, size), decoded);
+        QTEST(ImageScale::coveringDecodingSize({4000, 3000}, size), "decoded");
         static const QByteArray photo = cameraPhoto();
         const ImageScale::ScaledJpeg reduced = ImageScale::scaledJpeg(
-            photo, size.width(), size.height(), false, ImageScale::coveringDecodingSize);
+            photo, budget_, size.width(), size.height(), false, ImageScale::coveringDecodingSize);
         const ImageScale::ScaledJpeg whole = ImageScale::scaledJpeg(
-            photo, size.width(), size.height(), false, [](QSize source, QSize) { return source; });
+            photo, budget_, size.width(), size.height(), false, [](QSize source, QSize) { return source; });
         QCOMPARE(reduced.outcome, ImageScale::Outcome::Resized);
         QCOMPARE(whole.outcome, ImageScale::Outcome::Resized);
         const double fidelity = psnr(whole.picture, reduced.picture);
@@ -125,22 +128,17 @@ private slots:
 
     // A file that ends inside its picture is left as it is, with or without an end marker put after the cut:
     // what is missing would come out grey.
-    void refusesATruncatedFile_data()
-    {
-        QTest::addColumn<bool>("endMarkerAppended");
-        QTest::newRow("cut") << false;
-        QTest::newRow("cut, then EOI") << true;
-    }
     void refusesATruncatedFile()
     {
-        QFETCH(bool, endMarkerAppended);
         QTemporaryDir dir;
-        QByteArray content = plainJpeg(320, 240);
-        content.chop((content.size() - findScan(content)) * 2 / 5);
-        if (endMarkerAppended) content.append("\xFF\xD9");
-        const QString path = writeFixture(dir.filePath("photo.jpg"), content);
-        QCOMPARE(ImageScale::resizeFile(path, 40, 30), ImageScale::Outcome::Incomplete);
-        QCOMPARE(contentOf(path), content);
+        for (const bool endMarkerAppended : {false, true}) {
+            QByteArray content = plainJpeg(320, 240);
+            content.chop((content.size() - findScan(content)) * 2 / 5);
+            if (endMarkerAppended) content.append("\xFF\xD9");
+            const QString path = writeFixture(dir.filePath("photo.jpg"), content);
+            QCOMPARE(ImageScale::resizeFile(path, budget_, 40, 30), ImageScale::Outcome::Incomplete);
+            QCOMPARE(contentOf(path), content);
+        }
     }
 };
 

@@ -45,6 +45,7 @@ QByteArray declaring(QByteArray bytes, int width, int height)
 class TestPicture : public QObject
 {
     Q_OBJECT
+    PictureBudget::Budget budget_{PictureBudget::Bytes}; // the program's, as its application object holds it
 private slots:
     void headerSizeIsTheDecodersSize_data()
     {
@@ -87,10 +88,10 @@ private slots:
         QCOMPARE(cost <= PictureBudget::Bytes, loads);
         QTemporaryDir dir;
         const QString path = writeFixture(dir.filePath("picture.jpg"), bytes);
-        const auto reduced = PictureFile::loadReduced(path, [](QSize own) { return own / 8; });
+        const auto reduced = PictureFile::loadReduced(path, budget_, [](QSize own) { return own / 8; });
         QCOMPARE(bool(reduced), loads);
-        if (!loads) QCOMPARE(ImageScale::resizeFile(path, 100, 100), ImageScale::Outcome::TooLarge);
-        QCOMPARE(PictureBudget::Budget::shared().inUse(), 0);
+        if (!loads) QCOMPARE(ImageScale::resizeFile(path, budget_, 100, 100), ImageScale::Outcome::TooLarge);
+        QCOMPARE(budget_.inUse(), 0);
     }
 
     // A reservation that does not fit waits for the memory given back; one larger than the budget is refused

@@ -82,22 +82,15 @@ QByteArray uriList(const QStringList &paths)
 
 } // namespace
 
-void record(Record &record)
+void record(AppContext &app, Record &record)
 {
     record = Record();
-    app().messageBoxResponder = [&record](const MsgBox::Call &call) {
+    app.messageBoxResponder = [&record](const MsgBox::Call &call) {
         record.messages.append(call);
         return record.answer;
     };
-    Forms::setEndHandler([&record] { ++record.ends; });
+    app.windows.setEndHandler([&record] { ++record.ends; });
     folder = std::make_unique<QTemporaryDir>();
-}
-
-AppContext &app()
-{
-    AppContext *app = AppContext::current();
-    if (!app) qFatal("no application object: the test makes one");
-    return *app;
 }
 
 QStringList said(const Record &record)
@@ -129,18 +122,18 @@ QStringList pictures(const QStringList &names)
     return all;
 }
 
-MainWindow *open()
+MainWindow *open(AppContext &app)
 {
-    WindowFactories::registerMainLibrary();
-    auto *window = Forms::form<MainWindow>(Forms::Window::Main);
+    WindowFactories::registerMainLibrary(app);
+    auto *window = app.windows.form<MainWindow>(Forms::Window::Main);
     window->restoreSettings();
     window->show();
     return window;
 }
 
-MainWindow *openWith(const QStringList &paths)
+MainWindow *openWith(AppContext &app, const QStringList &paths)
 {
-    MainWindow *window = open();
+    MainWindow *window = open(app);
     if (!paths.isEmpty()) window->addDroppedFiles(paths);
     return window;
 }
@@ -174,14 +167,14 @@ bool activate(QWidget *window)
 QWidget *fromMenu(MainWindow *window, const char *action, Forms::Window form)
 {
     control<QAction>(window, action)->trigger();
-    QWidget *shown = Forms::loadedForm(form);
+    QWidget *shown = AppContext::of(window)->windows.loadedForm(form);
     if (!shown || !shown->isVisible()) qFatal("%s did not open", qPrintable(Forms::objectName(form)));
     return shown;
 }
 
-bool unloaded(Forms::Window window)
+bool unloaded(const AppContext &app, Forms::Window window)
 {
-    return QTest::qWaitFor([window] { return !Forms::loadedForm(window); });
+    return QTest::qWaitFor([&app, window] { return !app.windows.loadedForm(window); });
 }
 
 Forms::Window windowNamed(const QString &objectName)
@@ -191,31 +184,32 @@ Forms::Window windowNamed(const QString &objectName)
     qFatal("no window is named %s", qPrintable(objectName));
 }
 
-void reset()
+void reset(AppContext &app)
 {
-    for (QWidget *window : Forms::loaded())
+    for (QWidget *window : app.windows.loaded())
         delete window;
     QFile::remove(Settings::settingsFilePath(Settings::ProgramName));
     QFile::remove(Settings::settingsFilePath(Settings::ApplicationTitle));
-    app().messageBoxResponder = nullptr;
-    app().folderBrowserResponder = nullptr;
-    app().commonDialogResponder = nullptr;
+    app.messageBoxResponder = nullptr;
+    app.folderBrowserResponder = nullptr;
+    app.commonDialogResponder = nullptr;
     QApplication::clipboard()->clear();
     folder.reset();
 }
 
-SharedState &shared()
+SharedState &shared(const AppContext &app)
 {
-    auto *window = qobject_cast<MainWindow *>(Forms::loadedForm(Forms::Window::Main));
+    auto *window = app.windows.loadedForm<MainWindow>(Forms::Window::Main);
     if (!window) qFatal("no main window is loaded");
     return *window->sharedState();
 }
 
 MainWindow *restart(MainWindow *window)
 {
+    AppContext &app = *AppContext::of(window);
     QPointer<MainWindow> guard(window);
     if (!window->close() || !QTest::qWaitFor([&guard] { return guard.isNull(); })) return nullptr;
-    return open();
+    return open(app);
 }
 
 } // namespace MainWindowFixture

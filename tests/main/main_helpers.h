@@ -44,10 +44,9 @@ struct Record
     int ends = 0;
 };
 // Starts a test: message boxes and the end of the program go to record until reset(), and the test gets
-// a folder of its own. The test object holds the AppContext they are set on.
-void record(Record &record);
-// The test's AppContext, for its other seams.
-AppContext &app();
+// a folder of its own. The test object holds the AppContext app they are set on, which the helpers below
+// are given or find through the window they are given.
+void record(AppContext &app, Record &record);
 // The boxes shown, each as "prompt | title".
 QStringList said(const Record &record);
 // A path in the test's own folder; path("") is the folder itself.
@@ -59,9 +58,9 @@ QStringList pictures(const QStringList &names);
 
 // The main window as the program starts it: the windows registered, loaded through the registry, its
 // start-up run and shown.
-MainWindow *open();
+MainWindow *open(AppContext &app);
 // The main window with these files dropped on its list, which selects the last one.
-MainWindow *openWith(const QStringList &paths);
+MainWindow *openWith(AppContext &app, const QStringList &paths);
 // Drops the files on the list as a file manager does, with a URI list.
 void drop(MainWindow *window, const QStringList &paths);
 // Makes the window the active one, as a click on it does; false where it does not become active.
@@ -79,14 +78,14 @@ QSize sizeBoxes(const MainWindow *window);
 // where it does not show.
 QWidget *fromMenu(MainWindow *window, const char *action, Forms::Window form);
 // Waits until the window of that name is unloaded.
-bool unloaded(Forms::Window window);
+bool unloaded(const AppContext &app, Forms::Window window);
 // The registry's window whose loaded instance carries that object name; fails the test where none does.
 Forms::Window windowNamed(const QString &objectName);
 // Destroys every loaded window without running its closing steps (the state they share goes with the main
 // window), and forgets the settings, the dialogs' answers, the clipboard and the test's folder.
-void reset();
+void reset(AppContext &app);
 // The state the loaded main window shares with the windows it opens.
-SharedState &shared();
+SharedState &shared(const AppContext &app);
 // Closes the main window as the user does, with nothing to save, waits until it is gone and starts the
 // program again; the settings stay. Null when the window did not close.
 MainWindow *restart(MainWindow *window);

@@ -42,7 +42,8 @@ private slots:
         QGuiApplication::setFont(larger);
         const auto restoreFont = qScopeGuard([font] { QGuiApplication::setFont(font); });
         QTemporaryDir dir;
-        FullScreenView view(Fixtures::writePicture(dir.filePath("a.jpg"), picture.width(), picture.height()),
+        FullScreenView view(app_.pictureBudget,
+                            Fixtures::writePicture(dir.filePath("a.jpg"), picture.width(), picture.height()),
                             screen, twipsPerPixel);
         auto *box = view.findChild<QLabel *>("picture");
         QCOMPARE(box->geometry(), shown);

@@ -38,6 +38,16 @@
 using namespace MainWindowFixture;
 using namespace TestFiles;
 
+// A text arriving in a size box: "type" over the selected text, "paste", "drop" into the emptied box, "tool"
+// (the whole text), "pick" the item with the aspect ratio kept; shown: the box's text, then the selected
+// part.
+struct SizeBoxRow
+{
+    const char *box, *how, *arriving, *shown;
+    QSize sizes;
+};
+Q_DECLARE_METATYPE(SizeBoxRow)
+
 class TestMainWindowCommands : public QObject
 {
     Q_OBJECT
@@ -48,7 +58,7 @@ class TestMainWindowCommands : public QObject
     // The main window, active, with these pictures in its list, the last one selected.
     void openActive(const QStringList &names)
     {
-        window = openWith(pictures(names));
+        window = openWith(app_, pictures(names));
         QVERIFY(activate(window));
     }
     // The main window with pictures of these sizes in its list, the first one selected.
@@ -58,27 +68,30 @@ class TestMainWindowCommands : public QObject
         for (const QSize &size : sizes)
             paths.append(Fixtures::writePicture(path(QString("p%1.jpg").arg(paths.size())), size.width(),
                                                 size.height()));
-        window = openWith(paths);
+        window = openWith(app_, paths);
         window->selectFile(0);
         return window;
     }
 
 private slots:
-    void init() { record(record_); }
-    void cleanup() { reset(); }
+    void init() { record(app_, record_); }
+    void cleanup() { reset(app_); }
 
     // The toolbar's own pictures are drawn in the colour of the palette's button captions, light on a dark
     // palette, and drawn anew, not enlarged, for a screen that shows two pixels for one: the Font picture's
-    // crossbar lies on row 14 of its 24.
+    // crossbar lies on row 14 of its 24, the thumbnail windows' Exit cross meets in its middle.
     void ownToolbarPicturesFollowThePaletteAndTheScale()
     {
         QPalette dark;
         dark.setColor(QPalette::ButtonText, QColor(230, 231, 232));
-        const QIcon font = ToolbarIcons::icon("font", dark, 24);
-        for (qreal scale : {1.0, 2.0}) {
-            const QImage picture = font.pixmap(QSize(24, 24), scale).toImage();
-            QCOMPARE(picture.size(), QSize(24, 24) * scale);
-            QCOMPARE(picture.pixelColor(12 * scale, 14 * scale), QColor(230, 231, 232));
+        for (const auto &[name, stroke] :
+             {std::pair("font", QPoint(12, 14)), std::pair("exit", QPoint(12, 12))}) {
+            const QIcon icon = ToolbarIcons::icon(name, dark, 24);
+            for (qreal scale : {1.0, 2.0}) {
+                const QImage picture = icon.pixmap(QSize(24, 24), scale).toImage();
+                QCOMPARE(picture.size(), QSize(24, 24) * scale);
+                QCOMPARE(picture.pixelColor(stroke * scale), QColor(230, 231, 232));
+            }
         }
     }
 
@@ -102,14 +115,13 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(bool, files);
-        QFETCH(QStringList, ran);
-        window = openWith(files ? pictures({"a.jpg"}) : QStringList());
+        window = openWith(app_, files ? pictures({"a.jpg"}) : QStringList());
         QStringList seen;
-        app().folderBrowserResponder = [&](const QString &prompt, const QString &) {
+        app_.folderBrowserResponder = [&](const QString &prompt, const QString &) {
             seen << "browse: " + prompt;
             return prompt == "Make a copy of the file." ? path("gone") : QString();
         };
-        app().openHandler = [&](const QString &file) {
+        app_.openHandler = [&](const QString &file) {
             seen << "opened: " + QFileInfo(file).fileName();
             return true;
         };
@@ -118,11 +130,11 @@ private slots:
         QAction *button = toolbar->findChild<QAction *>(command);
         (button ? button : control<QAction>(window, command.toLatin1().constData()))->trigger();
         for (const Forms::Window form : {Forms::Window::Clear, Forms::Window::RenameFile})
-            if (Forms::loadedForm(form)) seen << "window: " + Forms::objectName(form);
+            if (app_.windows.loadedForm(form)) seen << "window: " + Forms::objectName(form);
         for (const QString &message : said(record_))
             seen << "said: " + message;
-        app().openHandler = nullptr;
-        QCOMPARE(seen, ran);
+        app_.openHandler = nullptr;
+        QTEST(seen, "ran");
     }
 
     // While a size box has the focus, the edit keys edit that box; the tag text keeps what was typed into it.
@@ -140,7 +152,6 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(QString, keys);
-        QFETCH(QString, after);
         openActive({"a.jpg"});
         window->tagText()->setFocus();
         QTest::keyClicks(window->tagText(), "typed tag");
@@ -154,7 +165,7 @@ private slots:
                 QTest::keyClick(box, keys[i].toLatin1());
         }
         auto *combo = qobject_cast<QComboBox *>(box);
-        QCOMPARE(combo ? combo->currentText() : qobject_cast<QLineEdit *>(box)->text(), after);
+        QTEST(combo ? combo->currentText() : qobject_cast<QLineEdit *>(box)->text(), "after");
         QCOMPARE(window->tagText()->text(), QString("typed tag"));
     }
 
@@ -211,7 +222,7 @@ private slots:
             Fixtures::writeText(txt, "an older and much longer text");
         window->tagText()->setText("line 1\r\nÄ 😀");
         bool dialogWouldAsk = true;
-        app().commonDialogResponder = [&](CommonDialog::Kind kind, CommonDialog &dialog) {
+        app_.commonDialogResponder = [&](CommonDialog::Kind kind, CommonDialog &dialog) {
             dialog.fileName = path("a.jpg");
             dialogWouldAsk = dialog.flags & CommonDialog::OverwritePrompt;
             return kind == CommonDialog::Kind::Save && dialog.filter == "Text Files|*.txt";
@@ -255,7 +266,7 @@ private slots:
         const QStringList before = Fixtures::entries(window->fileList());
         const QByteArray bytes = contentOf(path("b.jpg")), a = contentOf(path("a.jpg"));
         control<QAction>(window, "renameAction")->trigger();
-        auto *rename = qobject_cast<RenameFileDialog *>(Forms::loadedForm(Forms::Window::RenameFile));
+        auto *rename = qobject_cast<RenameFileDialog *>(app_.windows.loadedForm(Forms::Window::RenameFile));
         control<QLineEdit>(rename, "nameBox")->setText(name);
         emit control<StyledButton>(rename, "saveButton")->Click();
 
@@ -288,18 +299,8 @@ private slots:
     // picked size fills the coupled boxes, which come to rest at 498 x 166.
     void sizeBoxesKeepOnlyDigitsHoweverTheTextArrives_data()
     {
-        QTest::addColumn<QString>("box");
-        // "type" over the selected text, "paste", "drop" into the emptied box, "tool" (the whole text),
-        // "pick" the item with the aspect ratio kept
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("arriving");
-        QTest::addColumn<QString>("shown"); // the box's text, then the selected part
-        QTest::addColumn<QSize>("sizes");
-        const struct
-        {
-            const char *box, *how, *arriving, *shown;
-            QSize sizes;
-        } rows[] = {
+        QTest::addColumn<SizeBoxRow>("row");
+        const SizeBoxRow rows[] = {
             {"widthBox", "paste", "7x", "7|", {7, 333}},
             {"widthBox", "paste", "abc", "1000|1000", {1000, 333}},
             {"heightBox", "drop", "3 0", "30|", {1000, 30}},
@@ -315,20 +316,16 @@ private slots:
             {"quickSizeBox", "pick", "50%", "50%|", {498, 166}},
         };
         for (const auto &row : rows)
-            QTest::addRow("%s, %s \"%s\"", row.box, row.how, row.arriving)
-                << row.box << row.how << row.arriving << row.shown << row.sizes;
+            QTest::addRow("%s, %s \"%s\"", row.box, row.how, row.arriving) << row;
     }
     void sizeBoxesKeepOnlyDigitsHoweverTheTextArrives()
     {
-        QFETCH(QString, box);
-        QFETCH(QString, how);
-        QFETCH(QString, arriving);
-        QFETCH(QString, shown);
-        QFETCH(QSize, sizes);
+        QFETCH(SizeBoxRow, row);
+        const QString how = row.how, arriving = row.arriving;
         MainWindow *panel = openSized({{1000, 333}});
         QVERIFY(activate(panel));
         auto *quick = control<QComboBox>(panel, "quickSizeBox");
-        QWidget *target = control<QWidget>(panel, qPrintable(box));
+        QWidget *target = control<QWidget>(panel, row.box);
         QLineEdit *edit = target == quick ? quick->lineEdit() : static_cast<QLineEdit *>(target);
         target->setFocus();
         edit->selectAll();
@@ -356,8 +353,8 @@ private slots:
             QVERIFY(tool);
             tool->replaceText(0, int(edit->text().size()), arriving);
         }
-        QCOMPARE(edit->text() + "|" + edit->selectedText(), shown);
-        QCOMPARE(sizeBoxes(panel), sizes);
+        QCOMPARE(edit->text() + "|" + edit->selectedText(), QString(row.shown));
+        QCOMPARE(sizeBoxes(panel), row.sizes);
         QCOMPARE(quick->count(), 5);
     }
 

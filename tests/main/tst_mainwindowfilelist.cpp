@@ -43,8 +43,8 @@ class TestMainWindowFileList : public QObject
     Record record_;
 
 private slots:
-    void init() { record(record_); }
-    void cleanup() { reset(); }
+    void init() { record(app_, record_); }
+    void cleanup() { reset(app_); }
 
     // Without a start folder the list is empty and nothing can be edited. The folder alone includes hidden
     // files.
@@ -61,14 +61,14 @@ private slots:
         QVERIFY(Fixtures::makeFifo(path("pipe.jpg")));
         if (folder) Settings::saveSetting(Settings::ProgramName, "settings", "startpath", path(""));
         Settings::saveSetting(Settings::ProgramName, "settings", "subfolder", "0");
-        MainWindow *window = open();
+        MainWindow *window = open(app_);
         const QStringList listed = folder ? paths({".hidden.jpg", "a.jpg", "b.JPEG"}) : QStringList();
         QCOMPARE(Fixtures::entries(window->fileList()), listed);
         // One details row per file, the newest on top.
         QCOMPARE(window->detailsView()->topLevelItemCount(), listed.size());
         if (folder) QCOMPARE(window->detailsView()->topLevelItem(0)->text(0), QString("b.JPEG"));
         QCOMPARE(window->fileCountLabel()->text(), QString("Total Files: %1").arg(listed.size()));
-        QCOMPARE(shared().currentFilePath(), listed.value(0));
+        QCOMPARE(shared(app_).currentFilePath(), listed.value(0));
         QCOMPARE(window->tagText()->isEnabled(), folder);
         QVERIFY(record_.messages.isEmpty());
     }
@@ -98,10 +98,10 @@ private slots:
         const int fd = ::open(QFile::encodeName(path("")) + "/b\xff\xfe.jpg", O_CREAT | O_WRONLY, 0600);
         QVERIFY(fd >= 0);
         ::close(fd);
-        app().folderBrowserResponder = [](const QString &prompt, const QString &) {
+        app_.folderBrowserResponder = [](const QString &prompt, const QString &) {
             return prompt == "Glossmark - Please select a folder to add JPEG files." ? path("") : QString();
         };
-        MainWindow *window = open();
+        MainWindow *window = open(app_);
         if (expected == QStringList{"listed.jpg"}) drop(window, pictures(expected));
         window->selectFile(-1);
         control<QCheckBox>(window, "includeSubfoldersBox")->setCheckState(subfolders);
@@ -122,14 +122,14 @@ private slots:
         const QString text = Fixtures::writeText(path("readme.txt"));
         const QStringList inFolder = pictures({"A/one.jpg", "A/two.jpg"});
         pictures({"A/deeper/three.jpg"});
-        MainWindow *window = open();
+        MainWindow *window = open(app_);
         // A FIFO with a JPEG name is listed but never opened: nothing blocks.
         const QString pipe = path("pipe.jpg");
         QVERIFY(Fixtures::makeFifo(pipe));
         drop(window, {single, text, path("A"), pipe});
         QCOMPARE(Fixtures::entries(window->fileList()), QStringList{single} + inFolder + QStringList{pipe});
         QCOMPARE(window->selectedIndex(), 3);
-        QCOMPARE(shared().tagFilePath(), pipe);
+        QCOMPARE(shared(app_).tagFilePath(), pipe);
     }
 
     // Open lists the file, selects it and puts it on top of the four recent files, which a restart restores;
@@ -137,11 +137,11 @@ private slots:
     void openPutsTheFileOnTopOfFourRecentFiles()
     {
         QString answer;
-        app().commonDialogResponder = [&answer](CommonDialog::Kind, CommonDialog &dialog) {
+        app_.commonDialogResponder = [&answer](CommonDialog::Kind, CommonDialog &dialog) {
             dialog.fileName = answer;
             return !answer.isEmpty();
         };
-        MainWindow *window = open();
+        MainWindow *window = open(app_);
         const QStringList opened = pictures({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
         for (const QString &file : opened + QStringList{QString(), path("missing.jpg")}) {
             answer = file;
@@ -165,7 +165,7 @@ private slots:
     {
         for (const char *key : {"0", "2"})
             Settings::saveSetting(Settings::ApplicationTitle, "MRUFiles", key, path(QString(key) + ".jpg"));
-        MainWindow *window = open();
+        MainWindow *window = open(app_);
         QCOMPARE(shownRecentFiles(window), QStringList{path("0.jpg")});
         QVERIFY(restart(window));
         QCOMPARE(Settings::getSetting(Settings::ApplicationTitle, "MRUFiles", "2"), path("2.jpg"));

@@ -44,8 +44,8 @@ class TestMainWindowLayout : public QObject
     MainWindowFixture::Record record_;
 
 private slots:
-    void init() { MainWindowFixture::record(record_); }
-    void cleanup() { MainWindowFixture::reset(); }
+    void init() { MainWindowFixture::record(app_, record_); }
+    void cleanup() { MainWindowFixture::reset(app_); }
 
     // Controls keep their shares of the client area, always measured against the design, so going back
     // restores it exactly. The preview is fitted again from the picture held, decoded reduced for its box,
@@ -65,7 +65,7 @@ private slots:
         QFETCH(bool, rewritten);
         const QString photo =
             Fixtures::writePicture(MainWindowFixture::path("photo.jpg"), 1600, 1200, Qt::red);
-        MainWindow *window = MainWindowFixture::openWith({photo});
+        MainWindow *window = MainWindowFixture::openWith(app_, {photo});
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // Decoded reduced for the box, and the file's own size in the size boxes all the same.
         QCOMPARE(window->previewSource()->image.size(), QSize(800, 600));

@@ -46,13 +46,13 @@ private slots:
     // Five pictures in the list, entry i being i.jpg of (10 + i) x (20 + i) pixels.
     void init()
     {
-        record(record_);
+        record(app_, record_);
         files.clear();
         for (int i = 0; i < 5; ++i)
             files.append(Fixtures::writePicture(path(QString("%1.jpg").arg(i)), 10 + i, 20 + i));
-        window = openWith(files);
+        window = openWith(app_, files);
     }
-    void cleanup() { reset(); }
+    void cleanup() { reset(app_); }
 
     // "Previous picture" moves to the following entry, wrapping around, without changing the selected file:
     // the tag an assistive tool's Toggle chooses is read from the file that Save then writes, in the bytes
@@ -64,10 +64,10 @@ private slots:
         ImageFile::writeXpTag(files[4], ImageFile::XPTitle, "title of the selected file");
         window->selectFile(4);
         QTest::mouseClick(control<SchemeButton>(window, "previousPictureButton"), Qt::LeftButton);
-        QCOMPARE(shared().previewFilePath(), files[0]);
+        QCOMPARE(shared(app_).previewFilePath(), files[0]);
         QCOMPARE(sizeBoxes(window), QSize(14, 24));
         QCOMPARE(window->selectedIndex(), 4);
-        QCOMPARE(shared().tagFilePath(), files[4]);
+        QCOMPARE(shared(app_).tagFilePath(), files[4]);
 
         auto *title = control<QRadioButton>(window, "tagSelector2");
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(title);
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(window->tagText()->text(), QString("title of the selected file"));
         window->tagText()->setPlainText("new title\nÄ");
         // A thumbnail window choosing another tag file meanwhile does not take the text there.
-        shared().setTagFilePath(files[0]);
+        shared(app_).setTagFilePath(files[0]);
         control<QAction>(window, "saveAction")->trigger();
         const char16_t written[] = u"new title\r\nÄ";
         QVERIFY(TestFiles::contentOf(files[4]).contains(
@@ -94,11 +94,11 @@ private slots:
         window->selectFile(1);
         QVERIFY(activate(window));
         QTest::keyClick(window, Qt::Key_F2);
-        QWidget *view = Forms::loadedForm(Forms::Window::FullScreen);
+        QWidget *view = app_.windows.loadedForm(Forms::Window::FullScreen);
         QVERIFY(view && view->isVisible());
         QCOMPARE(QApplication::clipboard()->text(), QString("the user's copy"));
         QTest::keyClick(view, Qt::Key_Escape);
-        QVERIFY(unloaded(Forms::Window::FullScreen));
+        QVERIFY(unloaded(app_, Forms::Window::FullScreen));
         QCOMPARE(QApplication::clipboard()->text(), QString("the user's copy"));
         QVERIFY(record_.messages.isEmpty());
     }
@@ -127,7 +127,7 @@ private slots:
                           gesture == "ctrl" ? Qt::ControlModifier : Qt::NoModifier, where);
         QTRY_COMPARE(list->selectedItems().size(), 1);
         QCOMPARE(window->selectedIndex(), selected);
-        QCOMPARE(shared().tagFilePath(), files[selected]);
+        QCOMPARE(shared(app_).tagFilePath(), files[selected]);
         QCOMPARE(sizeBoxes(window), QSize(10 + selected, 20 + selected));
         if (gesture == "click") QCOMPARE(window->tagText()->toPlainText(), QString("tag of the file\nline"));
         // The tall picture fills the preview's height, centred on white.
@@ -139,24 +139,21 @@ private slots:
     // A save that fails says so, names the file and keeps the text; a Yes at closing then keeps the window.
     void aFailedSaveSaysWhyAndKeepsTheText_data()
     {
-        QTest::addColumn<QString>("damage");
-        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("damage"); // none: a text too long for the file
         QTest::addColumn<QString>("reason");
-        QTest::newRow("file deleted meanwhile") << "delete" << 5 << "the file is no longer there";
-        QTest::newRow("read-only file") << "read-only" << 5 << "the file is read-only";
-        QTest::newRow("folder that cannot be written")
-            << "folder 0555" << 5 << "the folder \"@\" cannot be written";
-        QTest::newRow("folder that cannot be opened")
-            << "folder 0000" << 5 << "the folder \"@\" cannot be opened";
-        QTest::newRow("a PNG named .jpg")
-            << "png" << 5 << "it is not a JPEG file that tags can be written into";
-        QTest::newRow("too long for the EXIF segment")
-            << "" << 100000 << "the text does not fit into the file's EXIF data (64 KB)";
+        const char *rows[][3] = {
+            {"file deleted meanwhile", "delete", "the file is no longer there"},
+            {"read-only file", "read-only", "the file is read-only"},
+            {"folder that cannot be written", "folder 0555", "the folder \"@\" cannot be written"},
+            {"folder that cannot be opened", "folder 0000", "the folder \"@\" cannot be opened"},
+            {"a PNG named .jpg", "png", "it is not a JPEG file that tags can be written into"},
+            {"too long for the EXIF segment", "", "the text does not fit into the file's EXIF data (64 KB)"}};
+        for (const auto &[name, damage, reason] : rows)
+            QTest::newRow(name) << QString(damage) << QString(reason);
     }
     void aFailedSaveSaysWhyAndKeepsTheText()
     {
         QFETCH(QString, damage);
-        QFETCH(int, length);
         QFETCH(QString, reason);
         window->selectFile(2);
         if (damage == "delete") QFile::remove(files[2]);
@@ -176,7 +173,7 @@ private slots:
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         };
         const auto restoreOnReturn = qScopeGuard(restore);
-        const QString text(length, QChar(u'x'));
+        const QString text(damage.isEmpty() ? 100000 : 5, QChar(u'x'));
         window->tagText()->setPlainText(text);
 
         control<QAction>(window, "saveAction")->trigger();
@@ -229,17 +226,17 @@ private slots:
         window->tagText()->selectAll();
         const QString typed = QString::fromUtf8("typed 是");
         Fixtures::typeText(window->tagText(), typed);
-        app().commonDialogResponder = [&](CommonDialog::Kind, CommonDialog &dialog) {
+        app_.commonDialogResponder = [&](CommonDialog::Kind, CommonDialog &dialog) {
             dialog.fileName = files[4];
             return true;
         };
         QStringList seenWhenAsked; // the selected and current rows, the preview's file and the tag chosen
-        app().messageBoxResponder = [&](const MsgBox::Call &call) {
+        app_.messageBoxResponder = [&](const MsgBox::Call &call) {
             record_.messages.append(call);
             seenWhenAsked << QString("%1 %2 %3 %4")
                                  .arg(window->selectedIndex())
                                  .arg(list->currentRow())
-                                 .arg(files.indexOf(shared().previewFilePath()))
+                                 .arg(files.indexOf(shared(app_).previewFilePath()))
                                  .arg(control<QRadioButton>(window, "tagSelector1")->isChecked());
             return answer;
         };
@@ -266,7 +263,7 @@ private slots:
         QCOMPARE(window->selectedIndex(), anotherEntry && goesOn ? 3 : 2);
         QTRY_COMPARE(list->currentRow(), window->selectedIndex());
         QCOMPARE(control<QRadioButton>(window, "tagSelector1")->isChecked(), !(gesture == "tag" && goesOn));
-        QCOMPARE(shared().tagFilePath(), files[window->selectedIndex()]);
+        QCOMPARE(shared(app_).tagFilePath(), files[window->selectedIndex()]);
     }
 
     // The closing question compares exactly, letter case and trailing blanks included, with the text as it
@@ -294,11 +291,11 @@ private slots:
         QFETCH(bool, asked);
         ImageFile::writeXpTag(files[3], ImageFile::XPComment, "Harbour");
         if (then == "delete") {
-            reset();
-            record(record_);
+            reset(app_);
+            record(app_, record_);
             files = {Fixtures::writePicture(path("only.jpg"), 8, 8)};
             ImageFile::writeXpTag(files[0], ImageFile::XPComment, "Harbour");
-            window = openWith(files);
+            window = openWith(app_, files);
         }
         const QString file = files[then == "delete" ? 0 : 3];
         window->selectFile(then == "delete" ? 0 : 3);
@@ -306,7 +303,7 @@ private slots:
         record_.answer = MsgBox::Yes;
         if (then == "clear") {
             control<QAction>(window, "remove")->trigger();
-            QWidget *clear = Forms::loadedForm(Forms::Window::Clear);
+            QWidget *clear = app_.windows.loadedForm(Forms::Window::Clear);
             QVERIFY(clear);
             control<QCheckBox>(clear, "fileListBox")->setChecked(true);
             emit control<StyledButton>(clear, "okButton")->Click();
@@ -334,26 +331,18 @@ private slots:
         QTest::addColumn<QString>("stored"); // null: no tag
         QTest::addColumn<QString>("typed");  // at the start of the text; "\n" is Return
         QTest::addColumn<QString>("written");
-        QTest::newRow("no tag") << QString() << "Holiday\nat sea"
-                                << "Holiday\r\nat sea";
-        QTest::newRow("LF alone") << "a\nb\nc"
-                                  << "x\n"
-                                  << "x\na\nb\nc";
-        QTest::newRow("CR LF") << "a\r\nb"
-                               << "x"
-                               << "xa\r\nb";
-        QTest::newRow("a mixture") << "a\nb\r\nc\rd"
-                                   << "x"
-                                   << "xa\r\nb\r\nc\r\nd";
-        QTest::newRow("a mixture not edited") << "a\nb\r\nc\rd"
-                                              << ""
-                                              << "a\nb\r\nc\rd";
+        const char *rows[][4] = {{"no tag", nullptr, "Holiday\nat sea", "Holiday\r\nat sea"},
+                                 {"LF alone", "a\nb\nc", "x\n", "x\na\nb\nc"},
+                                 {"CR LF", "a\r\nb", "x", "xa\r\nb"},
+                                 {"a mixture", "a\nb\r\nc\rd", "x", "xa\r\nb\r\nc\r\nd"},
+                                 {"a mixture not edited", "a\nb\r\nc\rd", "", "a\nb\r\nc\rd"}};
+        for (const auto &[name, stored, typed, written] : rows)
+            QTest::newRow(name) << QString(stored) << QString(typed) << QString(written);
     }
     void saveWritesTheTypedTextInTheFormItWasRead()
     {
         QFETCH(QString, stored);
         QFETCH(QString, typed);
-        QFETCH(QString, written);
         if (!stored.isNull()) QVERIFY(ImageFile::writeXpTag(files[1], ImageFile::XPComment, stored));
         const QByteArray before = TestFiles::contentOf(files[1]);
         QVERIFY(activate(window));
@@ -373,7 +362,7 @@ private slots:
         if (typed.isEmpty())
             QCOMPARE(TestFiles::contentOf(files[1]), before);
         else
-            QCOMPARE(ImageFile::readXpTag(files[1], ImageFile::XPComment).text, written);
+            QTEST(ImageFile::readXpTag(files[1], ImageFile::XPComment).text, "written");
     }
 
     // A tag that another program wrote after the text was read is replaced only when the user agrees.
@@ -409,21 +398,21 @@ private slots:
         QCOMPARE(PictureRendering::placeInBox(QSize(3, 2), QSize(100, 100), true), QRect(0, 16, 100, 67));
     }
 
+    // Reduced while decoding by a half, a quarter or an eighth, never below twice the fitted size; a picture
+    // decoded whole serves any larger box too.
     void picturesAreDecodedForTheirBox_data()
     {
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QSize>("box");
         QTest::addColumn<QSize>("decoded");
         QTest::addColumn<QSize>("served");
-        QTest::addColumn<bool>("servesLarger");
         QTest::addColumn<QByteArray>("format");
-        // Reduced while decoding by a half, a quarter or an eighth, never below twice the fitted size.
         QTest::newRow("a quarter") << QSize(1600, 1200) << QSize(200, 200) << QSize(400, 300)
-                                   << QSize(180, 120) << false << QByteArray("JPEG");
+                                   << QSize(180, 120) << QByteArray("JPEG");
         QTest::newRow("size not divisible") << QSize(1601, 1200) << QSize(100, 100) << QSize(1601, 1200)
-                                            << QSize(100, 100) << true << QByteArray("JPEG");
+                                            << QSize(100, 100) << QByteArray("JPEG");
         // The formats a photo collection holds besides JPEG load whole.
-        QTest::newRow("TIFF") << QSize(8, 6) << QSize(4, 3) << QSize(8, 6) << QSize(4, 3) << true
+        QTest::newRow("TIFF") << QSize(8, 6) << QSize(4, 3) << QSize(8, 6) << QSize(4, 3)
                               << QByteArray("TIFF");
     }
     void picturesAreDecodedForTheirBox()
@@ -432,19 +421,18 @@ private slots:
         QFETCH(QSize, box);
         QFETCH(QSize, decoded);
         QFETCH(QSize, served);
-        QFETCH(bool, servesLarger);
         QFETCH(QByteArray, format);
         const QString photo = Fixtures::writePicture(path("photo." + format.toLower()), picture.width(),
                                                      picture.height(), Qt::red, format.constData());
         int width = -1, height = -1;
         const std::optional<Picture> loaded =
-            PictureRendering::loadPicture(photo, width, height, 0xFFFFFF, false, box);
+            PictureRendering::loadPicture(photo, app_.pictureBudget, width, height, 0xFFFFFF, false, box);
         QVERIFY(loaded);
         QCOMPARE(loaded->image.size(), decoded);
         QCOMPARE(QSize(width, height), picture);
         QCOMPARE(loaded->ownSize, picture);
         QVERIFY(PictureRendering::servesBox(*loaded, served));
-        QCOMPARE(PictureRendering::servesBox(*loaded, served * 2), servesLarger);
+        QCOMPARE(PictureRendering::servesBox(*loaded, served * 2), decoded == picture);
     }
 
     void hugePicturesHaveASizeButAreNotDecoded()
@@ -459,9 +447,10 @@ private slots:
         file.close();
         QCOMPARE(PictureFile::readSize(file.fileName()).value_or(QSize()).width(), 30000);
         int width = -1, height = -1;
-        QVERIFY(!PictureRendering::loadPicture(file.fileName(), width, height, 0xFFFFFF, false));
-        QVERIFY(
-            !PictureRendering::loadPicture(file.fileName(), width, height, 0xFFFFFF, false, QSize(100, 100)));
+        QVERIFY(!PictureRendering::loadPicture(file.fileName(), app_.pictureBudget, width, height, 0xFFFFFF,
+                                               false));
+        QVERIFY(!PictureRendering::loadPicture(file.fileName(), app_.pictureBudget, width, height, 0xFFFFFF,
+                                               false, QSize(100, 100)));
     }
 };
 

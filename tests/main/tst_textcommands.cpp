@@ -116,28 +116,15 @@ private slots:
         QCOMPARE(text.toPlainText(), QString("dog dog dog"));
     }
 
-    void patternsWriteTheMoment_data()
-    {
-        QTest::addColumn<QDateTime>("moment");
-        QTest::addColumn<QString>("pattern");
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("text");
-        const QLocale german(QLocale::German, QLocale::Germany), finnish(QLocale::Finnish, QLocale::Finland);
-        const QLocale us(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("the locale's separator") << Moment << "d/m/yy" << german << "5.3.09";
-        // AM/PM is always written in English, whatever the locale's own markers.
-        QTest::newRow("time separator, English marker")
-            << Moment << "hh:mm:ss AM/PM" << finnish << "02.07.09 PM";
-        QTest::newRow("midnight") << QDateTime(Moment.date(), QTime(0, 5, 3)) << "h:m:s AM/PM" << us
-                                  << "12:5:3 AM";
-    }
     void patternsWriteTheMoment()
     {
-        QFETCH(QDateTime, moment);
-        QFETCH(QString, pattern);
-        QFETCH(QLocale, locale);
-        QFETCH(QString, text);
-        QCOMPARE(DateTimeFormats::format(moment, pattern, locale), text);
+        const QLocale german(QLocale::German, QLocale::Germany), finnish(QLocale::Finnish, QLocale::Finland);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QCOMPARE(DateTimeFormats::format(Moment, "d/m/yy", german), "5.3.09"); // the locale's separator
+        // AM/PM is always written in English, whatever the locale's own markers.
+        QCOMPARE(DateTimeFormats::format(Moment, "hh:mm:ss AM/PM", finnish), "02.07.09 PM");
+        QCOMPARE(DateTimeFormats::format(QDateTime(Moment.date(), QTime(0, 5, 3)), "h:m:s AM/PM", us),
+                 "12:5:3 AM");
     }
 
     void theWindowInsertsTheChosenTextAtTheCaretAndCloses()

@@ -54,10 +54,10 @@ class TestForms : public QObject
 private slots:
     void initTestCase()
     {
-        Forms::setEndHandler([this] { ++ends; });
+        app_.windows.setEndHandler([this] { ++ends; });
         for (const auto &[window, label] :
              {std::pair{Forms::Window::About, "A"}, {Forms::Window::Clear, "C"}})
-            Forms::registerFactory(window, [this, label] {
+            app_.windows.registerFactory(window, [this, label] {
                 auto *w = new Window;
                 w->label = QString::fromLatin1(label);
                 w->closings = &closings;
@@ -69,19 +69,19 @@ private slots:
     // and unload() both run the closing steps, and the program ends when the last window closes.
     void loadsOnceAndEndsWhenTheLastWindowCloses()
     {
-        auto *c = static_cast<Window *>(Forms::form(Forms::Window::Clear));
-        QWidget *a = Forms::form(Forms::Window::About);
-        QCOMPARE(Forms::form(Forms::Window::About), a);
-        QCOMPARE(Forms::loadedForm(Forms::Window::Settings), nullptr);
-        QCOMPARE(Forms::loaded(), (QList<QWidget *>{c, a}));
+        auto *c = static_cast<Window *>(app_.windows.form(Forms::Window::Clear));
+        QWidget *a = app_.windows.form(Forms::Window::About);
+        QCOMPARE(app_.windows.form(Forms::Window::About), a);
+        QCOMPARE(app_.windows.loadedForm(Forms::Window::Settings), nullptr);
+        QCOMPARE(app_.windows.loaded(), (QList<QWidget *>{c, a}));
         a->show();
         c->refuse = true;
-        QVERIFY(!Forms::unload(c));
+        QVERIFY(!app_.windows.unload(c));
         QVERIFY(a->close());
-        QTRY_COMPARE(Forms::count(), 1);
+        QTRY_COMPARE(app_.windows.count(), 1);
         QCOMPARE(ends, 0);
         c->refuse = false;
-        QVERIFY(Forms::unload(c));
+        QVERIFY(app_.windows.unload(c));
         QCOMPARE(ends, 1);
         QCOMPARE(closings, (QStringList{"C", "A", "C"}));
     }

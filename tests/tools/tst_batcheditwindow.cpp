@@ -29,9 +29,9 @@ class TestBatchEditWindow : public QObject
 
     // The window as the Batch Edit command opens it, on the folder, started from the keyboard to write
     // "new title" as the title: the text typed, Tab pressed until Start has the focus, then Space.
-    static QWidget *startOn(const QString &folder)
+    QWidget *startOn(const QString &folder)
     {
-        QWidget *window = fromMenu(open(), "batchEditAction", Forms::Window::BatchEdit);
+        QWidget *window = fromMenu(open(app_), "batchEditAction", Forms::Window::BatchEdit);
         control<QLineEdit>(window, "folderBox")->setText(folder);
         control<QRadioButton>(window, "tagOption2")->setChecked(true);
         auto *text = control<TagTextBox>(window, "tagText");
@@ -49,9 +49,9 @@ class TestBatchEditWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { ToolFactories::registerToolLibrary(); }
-    void init() { record(record_); }
-    void cleanup() { reset(); }
+    void initTestCase() { ToolFactories::registerToolLibrary(app_); }
+    void init() { record(app_, record_); }
+    void cleanup() { reset(app_); }
 
     void saysWhatIsMissing_data()
     {

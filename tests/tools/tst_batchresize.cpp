@@ -53,10 +53,10 @@ class TestBatchResize : public QObject
 
     // The window as the Batch Resize command opens it, started from src (or another source) to dst (or
     // another destination) at 8 x 6.
-    static QWidget *startResize(const QString &source = "src", bool subfolders = false,
-                                const QString &destination = "dst", bool keepExisting = false)
+    QWidget *startResize(const QString &source = "src", bool subfolders = false,
+                         const QString &destination = "dst", bool keepExisting = false)
     {
-        QWidget *window = fromMenu(open(), "batchResizeAction", Forms::Window::BatchResize);
+        QWidget *window = fromMenu(open(app_), "batchResizeAction", Forms::Window::BatchResize);
         QDir().mkpath(path(source));
         QDir().mkpath(path(destination));
         control<QCheckBox>(window, "includeSubfoldersBox")->setChecked(subfolders);
@@ -76,9 +76,9 @@ class TestBatchResize : public QObject
     static QStringList written() { return QDir(path("dst")).entryList(QDir::Files | QDir::Hidden); }
 
 private slots:
-    void initTestCase() { ToolFactories::registerToolLibrary(); }
-    void init() { record(record_); }
-    void cleanup() { reset(); }
+    void initTestCase() { ToolFactories::registerToolLibrary(app_); }
+    void init() { record(app_, record_); }
+    void cleanup() { reset(app_); }
 
     void listsTheFoldersJpegFiles_data()
     {
@@ -98,39 +98,31 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, subfolders);
-        QFETCH(QStringList, edit);
-        QFETCH(QStringList, resize);
         pictures({"a.jpg", "b.JPG", "xjpg", "c.Jpg", ".hidden.jpg", "S1/c.jpeg", "S2/d.jpg", "S2/T/e.jfif",
                   ".H/f.jpg"});
         Fixtures::writeText(path("notes.txt"));
         typed.replace("@", path(""));
-        QCOMPARE(BatchEdit::listFiles(typed, subfolders).replaceInStrings(path(""), ""), edit);
-        QCOMPARE(BatchResize::listFiles(typed, subfolders).replaceInStrings(path(""), ""), resize);
+        QTEST(BatchEdit::listFiles(typed, subfolders).replaceInStrings(path(""), ""), "edit");
+        QTEST(BatchResize::listFiles(typed, subfolders).replaceInStrings(path(""), ""), "resize");
     }
 
-    void refusesTheFirstMissingInput_data()
-    {
-        // source, destination ("@" is the test's folder), width, height
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("everything empty") << QStringList{"", "", "", ""} << " Please select input folder.";
-        QTest::newRow("no destination") << QStringList{"src", "", "", ""} << " Please select output folder.";
-        QTest::newRow("no width") << QStringList{"src", "@", "", "5"}
-                                  << " Invalid Picture Width. Please try again.";
-        QTest::newRow("zero height") << QStringList{"src", "@", "5", "0"}
-                                     << " Invalid Picture Height. Please try again.";
-        QTest::newRow("missing destination") << QStringList{"src", "@/none", "5", "5"}
-                                             << "Destination directory does not exist. Please try again.";
-        QTest::newRow("00 is no width either")
-            << QStringList{"src", "@", "00", "5"} << " Invalid Picture Width. Please try again.";
-        QTest::newRow("the source is not tested") << QStringList{"none", "@", "5", "5"} << "";
-    }
+    // The sizes' own messages are the main window's, whose test goes through them.
     void refusesTheFirstMissingInput()
     {
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, message);
-        inputs[1].replace("@", path(""));
-        QCOMPARE(BatchResize::inputError(inputs[0], inputs[1], inputs[2], inputs[3]), message);
+        const QString folder = path(""), none = path("none");
+        const struct
+        {
+            const char *source;
+            QString destination, width, height, message;
+        } rows[] = {
+            {"", "", "", "", " Please select input folder."},
+            {"src", "", "", "", " Please select output folder."},
+            {"src", folder, "", "5", " Invalid Picture Width. Please try again."},
+            {"src", none, "5", "5", "Destination directory does not exist. Please try again."},
+            {"none", folder, "5", "5", ""}, // the source is not tested
+        };
+        for (const auto &[source, destination, width, height, message] : rows)
+            QCOMPARE(BatchResize::inputError(source, destination, width, height), message);
     }
 
     // Three files (33%, 67%) are met in the windows' tests.
@@ -159,12 +151,14 @@ private slots:
         QVERIFY(QFile::link("../archive/b.jpg", path("dst/b.jpg")));
         QVERIFY(QFile::link("../nowhere/c.jpg", path("dst/c.jpg")));
         for (const bool keepExisting : {true, false}) {
-            BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6));
+            BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6),
+                                 app_.pictureBudget);
             QCOMPARE(runAll(run, keepExisting), keepExisting ? "SSS" : "WWW");
             for (const char *name : {"dst/a.jpg", "dst/b.jpg", "dst/c.jpg"})
                 QCOMPARE(QFileInfo(path(name)).isSymLink(), keepExisting);
         }
-        BatchResize::Run intoSources(BatchResize::listFiles(path("src"), 0), path("src"), QSize(8, 6));
+        BatchResize::Run intoSources(BatchResize::listFiles(path("src"), 0), path("src"), QSize(8, 6),
+                                     app_.pictureBudget);
         QCOMPARE(runAll(intoSources), "F");
         QCOMPARE(TestFiles::contentOf(archived), archive);
         QCOMPARE(TestFiles::contentOf(path("src/a.jpg")), a);
@@ -278,12 +272,14 @@ private slots:
         pictures({"src/1.jpg", "src/2.jpg", "src/3.jpg"});
         const QByteArray kept = TestFiles::contentOf(Fixtures::writePicture(path("dst/2.jpg"), 4, 4));
         QFile::setPermissions(path("dst/2.jpg"), QFile::ReadOwner);
-        BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6));
+        BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6),
+                             app_.pictureBudget);
         QCOMPARE(runAll(run), "WF");
         QCOMPARE(TestFiles::contentOf(path("dst/2.jpg")), kept);
         QCOMPARE(QDir(path("dst")).entryList(QDir::Files | QDir::Hidden).size(), 2);
         QVERIFY(QDir().mkpath(path("huge")));
-        BatchResize::Run huge(BatchResize::listFiles(path("src"), 0), path("huge"), QSize(60000, 60000));
+        BatchResize::Run huge(BatchResize::listFiles(path("src"), 0), path("huge"), QSize(60000, 60000),
+                              app_.pictureBudget);
         QCOMPARE(runAll(huge), "F");
     }
 
@@ -411,7 +407,7 @@ private slots:
     {
         pictures({"src/a.jpg", "src/b.jpg", "src/c.jpg"});
         startResize()->close();
-        QVERIFY(unloaded(Forms::Window::BatchResize));
+        QVERIFY(unloaded(app_, Forms::Window::BatchResize));
         QCOMPARE(written(), QStringList{"a.jpg"});
     }
 };

@@ -56,7 +56,7 @@ class TestCommentSearchWindow : public QObject
     SearchResultsWindow *sunsetResults()
     {
         search("photos", "sunset");
-        auto *results = qobject_cast<SearchResultsWindow *>(Forms::loadedForm(Forms::Window::SearchResults));
+        auto *results = app_.windows.loadedForm<SearchResultsWindow>(Forms::Window::SearchResults);
         const auto bothShown = [results] { return results->grid()->tag(1) == path("photos/c.jpg"); };
         return results && QTest::qWaitFor(bothShown) ? results : nullptr;
     }
@@ -64,16 +64,16 @@ class TestCommentSearchWindow : public QObject
 private slots:
     void init()
     {
-        record(record_);
+        record(app_, record_);
         // Three photos, two of them with "sunset" in their comment.
         photos_ = pictures({"photos/a.jpg", "photos/b.jpg", "photos/c.jpg"});
         const char *comments[] = {"Sunset at the harbour", "night sky", "sunset, then a red SUNSET"};
         for (int i = 0; i < 3; ++i)
             QVERIFY(ImageFile::writeXpTag(photos_[i], ImageFile::XPComment, comments[i]));
-        ToolFactories::registerToolLibrary();
-        main_ = open();
+        ToolFactories::registerToolLibrary(app_);
+        main_ = open(app_);
     }
-    void cleanup() { reset(); }
+    void cleanup() { reset(app_); }
 
     // Each search follows one for "sunset"; only missing keywords keep its hits. Files that cannot be read
     // as pictures are skipped: the search goes on past them and says at the end how many it could not read.
@@ -127,10 +127,10 @@ private slots:
     {
         QWidget *window = fromMenu(main_, "searchAction", Forms::Window::CommentSearch);
         emit control<StyledButton>(window, "searchSettingsButton")->Click();
-        QWidget *settings = Forms::loadedForm(Forms::Window::SearchSettings);
+        QWidget *settings = app_.windows.loadedForm(Forms::Window::SearchSettings);
         QVERIFY(settings && settings->isVisible());
         emit control<StyledButton>(settings, "okButton")->Click();
-        QVERIFY(unloaded(Forms::Window::SearchSettings));
+        QVERIFY(unloaded(app_, Forms::Window::SearchSettings));
     }
 
     // The results window chooses the tag the search compared, no option clicked, shows the first hit's text,
@@ -152,10 +152,10 @@ private slots:
         QCOMPARE(ImageFile::readXpTag(photos_[0], ImageFile::XPComment).text,
                  "Sunset at the harbour at dawn");
         results->close();
-        QVERIFY(unloaded(Forms::Window::SearchResults));
+        QVERIFY(unloaded(app_, Forms::Window::SearchResults));
 
-        shared().setSearchTag(0);
-        QWidget *unchosen = Forms::form(Forms::Window::SearchResults);
+        shared(app_).setSearchTag(0);
+        QWidget *unchosen = app_.windows.form(Forms::Window::SearchResults);
         unchosen->show();
         QVERIFY(QTest::qWaitForWindowExposed(unchosen));
         const QByteArray before = TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]);
@@ -204,7 +204,7 @@ private slots:
         ActivationSwallower swallower;
         search("photos", "night");
         QCOMPARE(record_.messages.size(), qsizetype(1));
-        auto *results = qobject_cast<SearchResultsWindow *>(Forms::loadedForm(Forms::Window::SearchResults));
+        auto *results = app_.windows.loadedForm<SearchResultsWindow>(Forms::Window::SearchResults);
         QVERIFY(results);
         QTRY_COMPARE(control<QLabel>(results, "countLabel")->text(), QString("Total Files: 1"));
         QCOMPARE(results->grid()->tag(0), photos_[1]);
@@ -238,10 +238,10 @@ private slots:
         if (escape == 2) QTest::keyPress(main_, Qt::Key_Escape);
         QVERIFY(activate(results));
         if (!escape) {
-            QTRY_COMPARE(shared().tagFilePath(), photos_[0]);
+            QTRY_COMPARE(shared(app_).tagFilePath(), photos_[0]);
         } else {
             QCoreApplication::processEvents();
-            QCOMPARE(shared().tagFilePath(), photos_[2]);
+            QCOMPARE(shared(app_).tagFilePath(), photos_[2]);
         }
         QCOMPARE(results->selectedThumbnailIndex(), escape ? 1 : 0);
         if (escape == 2) QTest::keyRelease(main_, Qt::Key_Escape);

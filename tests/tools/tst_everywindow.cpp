@@ -220,8 +220,9 @@ class TestEveryWindow : public QObject
             font.setPointSizeF(points);
             QApplication::setFont(font);
         }
-        MainWindow *main = openWith(pictures({"a.jpg"}));
-        QWidget *shown = window == QLatin1String("MainWindow") ? main : Forms::form(windowNamed(window));
+        MainWindow *main = openWith(app_, pictures({"a.jpg"}));
+        QWidget *shown =
+            window == QLatin1String("MainWindow") ? main : app_.windows.form(windowNamed(window));
         if (!shown) return nullptr;
         shown->show();
         return QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
@@ -231,12 +232,12 @@ private slots:
     void initTestCase() { defaultFont_ = QApplication::font(); }
     void init()
     {
-        record(record_);
-        ToolFactories::registerToolLibrary();
+        record(app_, record_);
+        ToolFactories::registerToolLibrary(app_);
     }
     void cleanup()
     {
-        reset();
+        reset(app_);
         QApplication::setFont(defaultFont_);
         app_.screenRoom = QSize();
         app_.screenScale = 0;
@@ -244,7 +245,8 @@ private slots:
 
     // At 13.5 points everything a window places is half as large again as at 9, so its texts fit as they did;
     // where that would be larger than the screen, the window fits the screen and its texts still fit. So too
-    // on a screen of 144 dpi, whose room is two thirds as many of the desktop's pixels.
+    // on a screen of 144 dpi, whose room is two thirds as many of the desktop's pixels, and at twice the
+    // pixels, where the main window's room is too narrow for its texts in the application font.
     void grownByTheFontTextsFit_data()
     {
         QTest::addColumn<QString>("window");
@@ -259,11 +261,15 @@ private slots:
             << "MainWindow" << false << QString() << QSize(1280, 1024) << 1.0;
         QTest::newRow("ThumbnailViewerWindow on 800 x 600")
             << "ThumbnailViewerWindow" << false << QString() << QSize(800, 600) << 1.0;
-        for (const auto &window : Windows)
-            if (window.name != std::string_view("FullScreenView")) // the screen itself
-                QTest::addRow("%s at 144 dpi on 1280 x 1024", window.name)
-                    << QString::fromLatin1(window.name) << false << QString::fromLatin1(window.expander)
-                    << QSize(853, 682) << 1.5;
+        for (const auto &window : Windows) {
+            if (window.name == std::string_view("FullScreenView")) continue; // the screen itself
+            QTest::addRow("%s at 144 dpi on 1280 x 1024", window.name)
+                << QString::fromLatin1(window.name) << false << QString::fromLatin1(window.expander)
+                << QSize(853, 682) << 1.5;
+            QTest::addRow("%s at twice the pixels on 1280 x 1024", window.name)
+                << QString::fromLatin1(window.name) << false << QString::fromLatin1(window.expander)
+                << QSize(640, 512) << 2.0;
+        }
     }
     void grownByTheFontTextsFit()
     {
@@ -324,8 +330,8 @@ private slots:
                              near(now.y() + now.height(), was.y() + was.height()),
                          qPrintable(moved));
             }
-            reset();
-            record(record_);
+            reset(app_);
+            record(app_, record_);
         }
     }
 
@@ -356,8 +362,11 @@ private slots:
             QCOMPARE(shown->frameGeometry().width(), qRound(346 * points / 9));
         }
         auto *toolbar = shown->findChild<QToolBar *>("toolbar");
-        for (QAction *button : toolbar->actions())
+        // Every button shows its picture in the whole icon square, so the captions stand in one line.
+        for (QAction *button : toolbar->actions()) {
             QVERIFY2(smallest || toolbar->widgetForAction(button)->isVisible(), qPrintable(button->text()));
+            QCOMPARE(button->icon().pixmap(toolbar->iconSize()).size(), toolbar->iconSize());
+        }
         for (const char *name : {"countLabel", "progressBar"}) {
             auto *control = shown->findChild<QWidget *>(QString::fromLatin1(name));
             QVERIFY(control);
@@ -394,13 +403,13 @@ private slots:
         const BarPictures seen(bar);
         record_.answer = MsgBox::Yes;
         if (window == QLatin1String("SearchResultsWindow")) {
-            QWidget *search = Forms::form(Forms::Window::CommentSearch);
+            QWidget *search = app_.windows.form(Forms::Window::CommentSearch);
             search->show();
             control<QLineEdit>(search, "folderBox")->setText(path("photos"));
             control<QLineEdit>(search, "keywordsBox")->setText("sunset");
             QTest::mouseClick(control<SchemeButton>(search, "searchButton"), Qt::LeftButton);
         } else if (window == QLatin1String("ThumbnailViewerWindow")) {
-            app().folderBrowserResponder = [](const QString &, const QString &) { return path("photos"); };
+            app_.folderBrowserResponder = [](const QString &, const QString &) { return path("photos"); };
             control<QAction>(shown, "Browse")->trigger();
         } else {
             const bool edit = window == QLatin1String("BatchEditWindow");
@@ -442,7 +451,7 @@ private slots:
         QWidget *viewer = show("ThumbnailViewerWindow", points);
         QVERIFY(viewer);
         Fixtures::writePicture(path("tall.jpg"), 200, 400, Qt::green);
-        app().folderBrowserResponder = [](const QString &, const QString &) { return path(""); };
+        app_.folderBrowserResponder = [](const QString &, const QString &) { return path(""); };
         control<QAction>(viewer, "Browse")->trigger();
         QTRY_VERIFY(!qobject_cast<ThumbnailWindow *>(viewer)->isRebuilding());
         auto *tall = control<ThumbnailButton>(viewer, "thumbnail1");

@@ -36,7 +36,7 @@ private slots:
         QFETCH(QRect, drawn);
         QImage source(picture, QImage::Format_RGB32);
         source.fill(Qt::red);
-        const QRgb face = Thumbnails::buttonFace(), red = qRgb(255, 0, 0), black = qRgb(0, 0, 0);
+        const QRgb face = Thumbnails::buttonFace(&app_), red = qRgb(255, 0, 0), black = qRgb(0, 0, 0);
         const QImage box = Thumbnails::drawThumbnail(source, picture, face, boxSize);
         QCOMPARE(box.size(), QSize(boxSize, boxSize));
         QCOMPARE(Thumbnails::pictureRect(picture, boxSize), drawn);
@@ -62,7 +62,7 @@ private slots:
                                    writePicture(dir.filePath("b.jpg"), 90, 60, Qt::green)};
         const QByteArray whole = TestFiles::contentOf(writePicture(dir.filePath("whole.jpg"), 800, 600));
         writeText(dir.filePath("truncated.jpg"), whole.left(whole.size() / 3));
-        Thumbnails::Loader loader(paths, qRgb(192, 192, 192));
+        Thumbnails::Loader loader(paths, app_.pictureBudget, qRgb(192, 192, 192));
         const auto first = loader.take(0);
         QVERIFY(first);
         QCOMPARE(first->drawnSize, QSize(126, 94));
@@ -71,7 +71,7 @@ private slots:
             QVERIFY2(!loader.take(i), qPrintable(paths[i]));
         QCOMPARE(loader.take(5)->drawnSize, QSize(90, 60));
         // A truncated picture shows what it holds, as the picture loader does.
-        QVERIFY(Thumbnails::makeThumbnail(dir.filePath("truncated.jpg"), 0));
+        QVERIFY(Thumbnails::makeThumbnail(dir.filePath("truncated.jpg"), app_.pictureBudget, 0));
     }
 
     // A loader over files unchanged since the cache took them decodes none of them: with the decode budget
@@ -85,14 +85,13 @@ private slots:
         // The thumbnails that came, in order, until a decode waits for the budget held elsewhere, if any;
         // then that budget is given back, so that the decode can end.
         using Held = std::optional<PictureBudget::Reservation>;
-        const auto load = [&paths](Thumbnails::Cache &cache, Held &&elsewhere = {}) {
-            Thumbnails::Loader loader(paths, 0, false, {}, &cache);
+        const auto load = [this, &paths](Thumbnails::Cache &cache, Held &&elsewhere = {}) {
+            Thumbnails::Loader loader(paths, app_.pictureBudget, 0, false, {}, &cache);
             QList<std::optional<Thumbnails::Thumbnail>> made;
             for (int i = 0; i < paths.size(); ++i) {
                 std::optional<std::optional<Thumbnails::Thumbnail>> taken;
                 const bool ready = QTest::qWaitFor([&] {
-                    return (taken = loader.tryTake(i)).has_value() ||
-                           PictureBudget::Budget::shared().waiting() > 0;
+                    return (taken = loader.tryTake(i)).has_value() || app_.pictureBudget.waiting() > 0;
                 });
                 if (!ready || !taken) break;
                 made.append(*taken);
@@ -104,7 +103,7 @@ private slots:
         const QList<std::optional<Thumbnails::Thumbnail>> first = load(cache);
         QCOMPARE(first.size(), 2);
         const QList<std::optional<Thumbnails::Thumbnail>> again =
-            load(cache, Held(std::in_place, PictureBudget::Bytes));
+            load(cache, Held(std::in_place, PictureBudget::Bytes, app_.pictureBudget));
         QCOMPARE(again.size(), 2);
         QCOMPARE(again[0]->image, first[0]->image);
         writePicture(paths[1], 60, 90, Qt::red);
@@ -126,13 +125,13 @@ private slots:
         QStringList paths;
         for (int i = 0; i < 5; ++i)
             paths.append(writePicture(dir.filePath(QString::number(i) + ".jpg"), 40, 30, Qt::blue));
-        const auto rebuild = [&paths](Thumbnails::Cache &cache) {
+        const auto rebuild = [this, &paths](Thumbnails::Cache &cache) {
             int decodes = 0;
             const quint64 mark = cache.beginRebuild();
             for (const QString &path : paths)
                 cache.thumbnail(path, 0, Thumbnails::BoxSize, mark, [&] {
                     ++decodes;
-                    return Thumbnails::makeThumbnail(path, 0);
+                    return Thumbnails::makeThumbnail(path, app_.pictureBudget, 0);
                 });
             return decodes;
         };

@@ -38,7 +38,7 @@ class TestThumbnailViewerWindow : public QObject
 
     void browse(const QString &answer)
     {
-        app().folderBrowserResponder = [answer](const QString &, const QString &) { return answer; };
+        app_.folderBrowserResponder = [answer](const QString &, const QString &) { return answer; };
         control<QAction>(viewer, "Browse")->trigger();
     }
     QString count() const { return control<QLabel>(viewer, "countLabel")->text(); }
@@ -48,17 +48,17 @@ class TestThumbnailViewerWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { ToolFactories::registerToolLibrary(); }
+    void initTestCase() { ToolFactories::registerToolLibrary(app_); }
     void init()
     {
-        record(record_);
+        record(app_, record_);
         QFile::remove(IniFile::defaultFilePath());
         viewer = qobject_cast<ThumbnailViewerWindow *>(
-            fromMenu(open(), "thumbnailsAction", Forms::Window::ThumbnailViewer));
+            fromMenu(open(app_), "thumbnailsAction", Forms::Window::ThumbnailViewer));
     }
     void cleanup()
     {
-        reset();
+        reset(app_);
         QFile::remove(IniFile::defaultFilePath());
     }
 
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(percents, QList<int>({12, 25, 38, 50, 62, 75, 88, 100}));
         QCOMPARE(counts, QStringList(8, "Total Files: 8"));
         QCOMPARE(count(), QString("Total Files: 7"));
-        QCOMPARE(shared().tagCommentText(), QString("first"));
+        QCOMPARE(shared(app_).tagCommentText(), QString("first"));
 
         const QString &b = files[1];
         auto *save = control<SchemeButton>(viewer, "saveButton");
@@ -103,12 +103,12 @@ private slots:
         QVERIFY(ImageFile::changesOnlyTag(before, contentOf(b), ImageFile::XPTitle, "Harbour\r\nat dawn"));
 
         // The text never goes into a file another window chose meanwhile.
-        shared().setTagFilePath(files[0]);
+        shared(app_).setTagFilePath(files[0]);
         const QByteArray a = contentOf(files[0]);
         emit save->Click();
         QCOMPARE(contentOf(files[0]), a);
         QCOMPARE(record_.messages.size(), 1);
-        shared().setTagFilePath(b);
+        shared(app_).setTagFilePath(b);
 
         // A tag chosen without a click (the keyboard, an assistive tool) is read in before Save can write.
         selector(1)->setChecked(true);
@@ -139,14 +139,14 @@ private slots:
     void theWindowAnswersWhilePicturesDecode()
     {
         pictures({"a.jpg", "b.jpg", "c.jpg"});
-        std::optional<PictureBudget::Reservation> elsewhere(std::in_place, PictureBudget::Bytes);
+        std::optional<PictureBudget::Reservation> elsewhere(std::in_place, PictureBudget::Bytes,
+                                                            app_.pictureBudget);
         int eventsSinceProgress = 0;
         connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this,
                 [&] { eventsSinceProgress = 0; });
         QTimer events;
         events.callOnTimeout([&] {
-            if (++eventsSinceProgress >= 3 && PictureBudget::Budget::shared().waiting() > 0)
-                elsewhere.reset();
+            if (++eventsSinceProgress >= 3 && app_.pictureBudget.waiting() > 0) elsewhere.reset();
         });
         events.start(0);
         browse(path(""));
@@ -163,13 +163,13 @@ private slots:
         int files = 0;
         connect(control<ProgressPanel>(viewer, "progressPanel"), &ProgressPanel::updated, this, [&] {
             ++files;
-            Forms::loadedForm(Forms::Window::Main)->close();
+            app_.windows.loadedForm(Forms::Window::Main)->close();
             browse(path("")); // a Browse reached as the window closes builds nothing
         });
         browse(path(""));
         QTRY_VERIFY(window.isNull());
         QCOMPARE(files, 1);
-        QCOMPARE(Forms::count(), 0);
+        QCOMPARE(app_.windows.count(), 0);
     }
 
     // A Browse while a rebuild runs starts afresh on the folder chosen last, and the hourglass goes with it.
@@ -193,13 +193,13 @@ private slots:
     // The options window shows the shared state of the moment it opens, and OK closes it.
     void optionsShowTheStateOfTheMomentTheyOpen()
     {
-        shared().setTagCommentText("Beach\r\nat noon");
-        shared().setTagFilePath(pictures({"a.jpg"})[0]);
+        shared(app_).setTagCommentText("Beach\r\nat noon");
+        shared(app_).setTagFilePath(pictures({"a.jpg"})[0]);
         QPointer options =
-            qobject_cast<ThumbnailOptionsWindow *>(Forms::form(Forms::Window::ThumbnailOptions));
+            qobject_cast<ThumbnailOptionsWindow *>(app_.windows.form(Forms::Window::ThumbnailOptions));
         QVERIFY(options);
         options->show();
-        shared().setTagCommentText("read later");
+        shared(app_).setTagCommentText("read later");
         QCOMPARE(options->commentText()->text(), "Beach\r\nat noon");
         QVERIFY(options->pictureBox()->picture().has_value());
         emit control<StyledButton>(options, "okButton")->Click();

@@ -14,11 +14,11 @@ private slots:
     // A window left out of the registration would make its command silently do nothing.
     void everyWindowHasAFactory()
     {
-        WindowFactories::registerMainLibrary();
-        ToolFactories::registerToolLibrary();
+        WindowFactories::registerMainLibrary(app_);
+        ToolFactories::registerToolLibrary(app_);
         for (int i = 0; i < Forms::WindowCount; ++i) {
             const auto window = Forms::Window(i);
-            QVERIFY2(Forms::hasFactory(window), qPrintable(Forms::objectName(window)));
+            QVERIFY2(app_.windows.hasFactory(window), qPrintable(Forms::objectName(window)));
             QVERIFY(!Forms::objectName(window).isEmpty());
         }
     }

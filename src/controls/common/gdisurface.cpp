@@ -110,9 +110,10 @@ void GdiSurface::drawFocusRect(const GdiRect &rect)
     }
 }
 
-GdiRect GdiSurface::drawEdge(const GdiRect &rect, unsigned edge, unsigned flags)
+GdiRect GdiSurface::drawEdge(AppContext *app, const GdiRect &rect, unsigned edge, unsigned flags)
 {
     using namespace SysColors;
+    const auto get = [app](int index) { return SysColors::get(app, index); };
     struct Ring
     {
         quint32 topLeft;
@@ -259,7 +260,7 @@ const TextEngine &GdiSurface::textEngine() const
 {
     if (!m_text) {
         auto &self = const_cast<GdiSurface &>(*this);
-        self.m_text = textEngineFor(QFont());
+        self.m_text = std::make_shared<FontTextEngine>(QFont());
     }
     return *m_text;
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <memory>
 
+class AppContext;
+
 // A rectangle as Windows gives it: right and bottom lie outside.
 struct GdiRect
 {
@@ -109,9 +111,9 @@ public:
     void frameRect(const GdiRect &rect, quint32 colour);
     // The dotted focus rectangle: the border's pixels whose x + y is even are inverted.
     void drawFocusRect(const GdiRect &rect);
-    // 3-D borders in the system colours (button face, shadow, highlight, 3-D light and dark shadow); returns
-    // the rectangle inside the borders drawn.
-    GdiRect drawEdge(const GdiRect &rect, unsigned edge, unsigned flags);
+    // 3-D borders in the system colours of app (button face, shadow, highlight, 3-D light and dark shadow);
+    // returns the rectangle inside the borders drawn.
+    GdiRect drawEdge(AppContext *app, const GdiRect &rect, unsigned edge, unsigned flags);
 
     // The colour of line i of a gradient of steps + 1 lines: channels stepped in single precision, each line
     // rounded half to even; line 0 is from, line steps is to.

@@ -31,6 +31,16 @@ void FontTextEngine::draw(QImage &target, int x, int y, QStringView text, QRgb c
     painter.drawText(x, y + ascent(), text.toString());
 }
 
+std::shared_ptr<const TextEngine> FontTextEngine::scaled(int ratio) const
+{
+    QFont font = m_font;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * ratio);
+    else
+        font.setPixelSize(font.pixelSize() * ratio);
+    return std::make_shared<FontTextEngine>(font);
+}
+
 FixedTextEngine::FixedTextEngine(int cellWidth, int cellHeight, int ascent)
     : m_cellWidth(cellWidth), m_cellHeight(cellHeight), m_ascent(ascent)
 {
@@ -49,8 +59,13 @@ void FixedTextEngine::draw(QImage &target, int x, int y, QStringView text, QRgb 
     }
 }
 
-std::shared_ptr<const TextEngine> textEngineFor(const QFont &font)
+std::shared_ptr<const TextEngine> FixedTextEngine::scaled(int ratio) const
 {
-    if (const AppContext *app = AppContext::current(); app && app->textEngine) return app->textEngine;
+    return std::make_shared<FixedTextEngine>(m_cellWidth * ratio, m_cellHeight * ratio, m_ascent * ratio);
+}
+
+std::shared_ptr<const TextEngine> textEngineFor(const AppContext *app, const QFont &font)
+{
+    if (app && app->textEngine) return app->textEngine;
     return std::make_shared<FontTextEngine>(font);
 }

@@ -7,6 +7,8 @@
 #include <QStringView>
 #include <memory>
 
+class AppContext;
+
 class TextEngine
 {
 public:
@@ -18,6 +20,8 @@ public:
     // Draws one line whose top-left corner is (x, y), clipped to clip.
     virtual void draw(QImage &target, int x, int y, QStringView text, QRgb colour,
                       const QRect &clip) const = 0;
+    // The same text ratio times as large, for a screen that shows ratio pixels for one.
+    virtual std::shared_ptr<const TextEngine> scaled(int ratio) const = 0;
 };
 
 // Text in a real font, rendered as the font renders it; a line is measured and drawn whole, so its letters
@@ -30,6 +34,7 @@ public:
     int ascent() const override;
     int width(QStringView text) const override;
     void draw(QImage &target, int x, int y, QStringView text, QRgb colour, const QRect &clip) const override;
+    std::shared_ptr<const TextEngine> scaled(int ratio) const override;
 
 private:
     QFont m_font;
@@ -45,6 +50,7 @@ public:
     int ascent() const override { return m_ascent; }
     int width(QStringView text) const override { return int(text.size()) * m_cellWidth; }
     void draw(QImage &target, int x, int y, QStringView text, QRgb colour, const QRect &clip) const override;
+    std::shared_ptr<const TextEngine> scaled(int ratio) const override;
 
 private:
     int m_cellWidth;
@@ -52,6 +58,6 @@ private:
     int m_ascent;
 };
 
-// The engine every control uses for a font: a FontTextEngine, unless the AppContext's textEngine stands in
-// for every font's (tests put a FixedTextEngine there).
-std::shared_ptr<const TextEngine> textEngineFor(const QFont &font);
+// The engine every control uses for a font: a FontTextEngine, unless the textEngine of app (the control's
+// AppContext, or null) stands in for every font's (tests put a FixedTextEngine there).
+std::shared_ptr<const TextEngine> textEngineFor(const AppContext *app, const QFont &font);

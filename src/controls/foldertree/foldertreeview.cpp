@@ -144,19 +144,18 @@ QString withoutTrailingSlash(QString path)
 
 } // namespace
 
-int FolderTreeView::itemList(const QString &folder)
+int FolderTreeView::itemList(AppContext &app, const QString &folder)
 {
     const QString path = withoutTrailingSlash(QDir::cleanPath(folder));
-    AppContext *app = AppContext::current();
-    if (path.isEmpty() || path == QLatin1String("/") || !app) return 0;
-    QStringList &folders = app->itemListFolders;
+    if (path.isEmpty() || path == QLatin1String("/")) return 0;
+    QStringList &folders = app.itemListFolders;
     if (!folders.contains(path)) folders.append(path);
     return int(folders.indexOf(path)) + 1;
 }
 
-QString FolderTreeView::folderOfItemList(int itemList)
+QString FolderTreeView::folderOfItemList(int itemList) const
 {
-    const AppContext *app = AppContext::current();
+    const AppContext *app = AppContext::of(this);
     if (!app) return QString();
     const QStringList &folders = app->itemListFolders;
     return itemList > 0 && itemList <= folders.size() ? folders[itemList - 1] : QString();
@@ -169,10 +168,11 @@ QString FolderTreeView::version(bool withDateTime)
 
 // ---- look
 
-QString FolderTreeView::themeName()
+QString FolderTreeView::themeName() const
 {
     // Qt's styles have no colour schemes: the default blue scheme stands for any visual style.
-    return VisualStyles::available() ? QStringLiteral("NormalColor") : QStringLiteral("None");
+    return VisualStyles::available(AppContext::of(this)) ? QStringLiteral("NormalColor")
+                                                         : QStringLiteral("None");
 }
 
 int FolderTreeView::themeAppearance(int theme, const QString &schemeName)
@@ -212,7 +212,7 @@ void FolderTreeView::refresh()
     m_surface.resize(width(), height(), White);
     GdiRect client{0, 0, width(), height()};
     if (m_appearance != 0)
-        client = m_surface.drawEdge(client, Edge::Sunken, Edge::Rect);
+        client = m_surface.drawEdge(AppContext::of(this), client, Edge::Sunken, Edge::Rect);
     else
         m_surface.frameRect(client, themeBorderColor(m_theme, name, m_treeEnabled));
 

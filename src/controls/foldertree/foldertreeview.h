@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <memory>
 
+class AppContext;
 class PropertyBag;
 class QAbstractItemDelegate;
 class TreeCheckBoxes;
@@ -74,10 +75,10 @@ public:
     int root() const { return m_root; }
     void setRoot(int root);
     // An item list for a folder, as the shell hands one out: a number that stands for the folder while the
-    // program runs (its AppContext keeps them; without one every folder is the top). The top of the file
-    // system is 0.
-    static int itemList(const QString &folder);
-    static QString folderOfItemList(int itemList);
+    // program runs (app keeps them; a tree without an AppContext sees every one as the top). The top of the
+    // file system is 0.
+    static int itemList(AppContext &app, const QString &folder);
+    QString folderOfItemList(int itemList) const;
     // 0 to 5: which look and flat border colour the visual style gives (themeAppearance, themeBorderColor).
     int theme() const { return m_theme; }
     void setTheme(int theme) { setChoice(m_theme, theme, "Theme"); }
@@ -96,7 +97,7 @@ public:
     static QString version(bool withDateTime = false);
 
     // The colour-scheme name of the visual style: "NormalColor" while visual styles are on, else "None".
-    static QString themeName();
+    QString themeName() const;
     // The Appearance Refresh gives under theme and scheme name: 1 3D, 0 flat, -1 the host's own.
     static int themeAppearance(int theme, const QString &schemeName);
     // The flat border's colour (0x00BBGGRR) under theme and scheme name; grey for a disabled control.

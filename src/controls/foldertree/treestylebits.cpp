@@ -1,6 +1,7 @@
 // TreeStyleBits: branches, selection and hover of the folder tree drawn as the control's choices ask.
 #include "controls/foldertree/treestylebits.h"
 
+#include "platform/appcontext.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
 
@@ -63,7 +64,7 @@ void TreeStyleBits::drawControl(ControlElement element, const QStyleOption *opti
         look.state &= ~State_MouseOver;
         if (m_choices.hotTracking) {
             look.font.setUnderline(true);
-            const QColor hot = Bgr::toQColor(SysColors::get(SysColors::HotLight));
+            const QColor hot = Bgr::toQColor(SysColors::get(AppContext::of(widget), SysColors::HotLight));
             look.palette.setColor(QPalette::Text, hot);
         }
     }

@@ -36,10 +36,10 @@ quint32 lightenColor(quint32 color, int amount)
     return Bgr::rgb(mix(Bgr::red(color)), mix(Bgr::green(color)), mix(Bgr::blue(color)));
 }
 
-quint32 blendColors(quint32 first, quint32 second, int amount)
+quint32 blendColors(AppContext *app, quint32 first, quint32 second, int amount)
 {
-    first = SysColors::translate(first);
-    second = SysColors::translate(second);
+    first = SysColors::translate(app, first);
+    second = SysColors::translate(app, second);
     const auto mix = [amount](int a, int b) {
         return int(Numeric::roundHalfEven((255 - amount) * b / 255.0 + a * amount / 255.0));
     };

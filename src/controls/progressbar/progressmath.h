@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <optional>
 
+class AppContext;
+
 namespace ProgressMath {
 
 // How the bar's value arithmetic fails, numbered as Windows' run-time errors are.
@@ -25,7 +27,7 @@ inline qint32 clampedPercentage(qint32 percentage)
 
 // Mixes a colour (0x00BBGGRR, top byte ignored) towards white by amount (0 keeps it, 255 gives white).
 quint32 lightenColor(quint32 color, int amount);
-// amount / 255 of first mixed with the rest of second; both may name system colours.
-quint32 blendColors(quint32 first, quint32 second, int amount);
+// amount / 255 of first mixed with the rest of second; both may name system colours, taken from app's.
+quint32 blendColors(AppContext *app, quint32 first, quint32 second, int amount);
 
 } // namespace ProgressMath

@@ -101,8 +101,8 @@ private:
     // columns, from (x + i, y) to (x + i, y2).
     void gradient(quint32 first, quint32 last, int x, int y, int x2, int y2, bool columns)
     {
-        first = SysColors::translate(first);
-        last = SysColors::translate(last);
+        first = SysColors::translate(look.app, first);
+        last = SysColors::translate(look.app, last);
         if (columns)
             s.horizontalGradient(x, y, y2, x2, first, last);
         else
@@ -117,7 +117,7 @@ private:
 
     void drawStyleEtchedGradient()
     {
-        s.drawEdge(client(), Edge::Etched, Edge::Rect);
+        s.drawEdge(look.app, client(), Edge::Etched, Edge::Rect);
         const int n = ProgressGeometry::scaledEdge(p, R - 4);
         gradient(lightenColor(C, 140), lightenColor(C, 200), 2, 2, n, B - 3, true);
     }
@@ -133,14 +133,14 @@ private:
 
     void drawStyleStrong()
     {
-        s.frameRect(client(), blendColors(C, black, 200));
+        s.frameRect(client(), blendColors(look.app, C, black, 200));
         const int n = ProgressGeometry::scaledEdge(p, R - 5);
-        gradient(black, lightenColor(blendColors(C, black, 100), 10), 2, 2, n, B - 2, true);
+        gradient(black, lightenColor(blendColors(look.app, C, black, 100), 10), 2, 2, n, B - 2, true);
     }
 
     bool drawStyleHatched()
     {
-        s.drawEdge(client(), Edge::Bump, Edge::Rect);
+        s.drawEdge(look.app, client(), Edge::Bump, Edge::Rect);
         const GdiRect fill{2, 2, ProgressGeometry::scaledEdge(p, R, 101), B - 2};
         if (look.brushStyle < std::numeric_limits<qint16>::min() ||
             look.brushStyle > std::numeric_limits<qint16>::max())
@@ -157,7 +157,7 @@ private:
 
     void drawStylePicture()
     {
-        s.drawEdge(client(), Edge::SunkenOuter, Edge::Rect);
+        s.drawEdge(look.app, client(), Edge::SunkenOuter, Edge::Rect);
         if (look.image.isNull()) return;
         // The edge is used as a width here, so the pattern reaches one column further than the edge.
         const int f = ProgressGeometry::scaledEdge(p, R, 101);
@@ -174,9 +174,9 @@ private:
         const int f = ProgressGeometry::scaledEdge(p, R - 4);
         const int h = ProgressGeometry::glassMiddle(B);
         gradient(white, silver, 2, 2, R - 3, h, false);
-        gradient(blendColors(silver, black, 255), silver, 2, h, R - 3, h, false);
-        gradient(lightenColor(C, 150), blendColors(C, black, 180), 2, 2, f, h, false);
-        gradient(blendColors(C, black, 190), C, 2, h, f, h, false);
+        gradient(blendColors(look.app, silver, black, 255), silver, 2, h, R - 3, h, false);
+        gradient(lightenColor(C, 150), blendColors(look.app, C, black, 180), 2, 2, f, h, false);
+        gradient(blendColors(look.app, C, black, 190), C, 2, h, f, h, false);
         drawXpFrame();
     }
 

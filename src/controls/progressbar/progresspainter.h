@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+class AppContext;
+
 // What one redraw of the bar reads.
 struct ProgressLook
 {
@@ -16,6 +18,8 @@ struct ProgressLook
     qint32 brushStyle = 0; // hatch pattern of style 7
     QImage image;          // tile pattern of style 8
     bool showText = false;
+    // The application object whose system colours a colour naming one takes; null takes the palette's.
+    AppContext *app = nullptr;
 };
 
 namespace ProgressPainter {

@@ -6,6 +6,7 @@
 #include "controls/progressbar/progressbaraccessible.h"
 #include "controls/progressbar/progressmath.h"
 #include "controls/progressbar/progresspainter.h"
+#include "platform/appcontext.h"
 #include "platform/syscolors.h"
 
 #include <QAccessible>
@@ -31,7 +32,7 @@ StyledProgressBar::StyledProgressBar(QWidget *parent) : QWidget(parent)
     installAccessibleFactory();
     // Every redraw covers the whole bar.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_color = SysColors::translate(highlightColor);
+    m_color = SysColors::translate(AppContext::of(this), highlightColor);
     drawProgressBar();
 }
 
@@ -69,7 +70,7 @@ qint32 StyledProgressBar::value() const
 
 void StyledProgressBar::setColor(quint32 bgr)
 {
-    m_color = SysColors::translate(bgr);
+    m_color = SysColors::translate(AppContext::of(this), bgr);
     drawProgressBar();
 }
 
@@ -126,9 +127,10 @@ void StyledProgressBar::drawProgressBar()
     m_percentage = ProgressMath::clampedPercentage(m_percentage);
     if (m_buffer.exists()) {
         GdiSurface &surface = m_buffer.surface();
-        if (m_showText) surface.setTextEngine(textEngineFor(font()));
-        const ProgressLook look{m_percentage, m_color, m_style,   m_orientation,
-                                m_brushStyle, m_image, m_showText};
+        AppContext *app = AppContext::of(this);
+        if (m_showText) surface.setTextEngine(textEngineFor(app, font()));
+        const ProgressLook look{m_percentage, m_color, m_style,    m_orientation,
+                                m_brushStyle, m_image, m_showText, app};
         ProgressPainter::paint(surface, width(), height(), look);
     }
     update();

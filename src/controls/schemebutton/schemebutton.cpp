@@ -343,9 +343,9 @@ void SchemeButton::readProperties(const PropertyBag &bag)
     setFont(read("FONT", font()).value<QFont>());
     m_look.colorScheme = read("COLTYPE", int(SchemeColors::System)).toInt();
     m_look.showFocusRect = read("FOCUSR", true).toBool();
-    m_backColor = read("BCOL", SysColors::get(SysColors::ButtonFace)).toUInt();
+    m_backColor = read("BCOL", SysColors::get(AppContext::of(this), SysColors::ButtonFace)).toUInt();
     m_backOver = read("BCOLO", m_backColor).toUInt();
-    m_foreColor = read("FCOL", SysColors::get(SysColors::ButtonText)).toUInt();
+    m_foreColor = read("FCOL", SysColors::get(AppContext::of(this), SysColors::ButtonText)).toUInt();
     m_foreOver = read("FCOLO", m_foreColor).toUInt();
     m_maskColor = read("MCOL", 0xC0C0C0u).toUInt();
     m_mousePointer = qint16(read("MPTR", 0).toInt());
@@ -405,6 +405,7 @@ void SchemeButton::writeProperties(PropertyBag &bag) const
 SchemeColors::Palette SchemeButton::colorsFor(quint32 backColor) const
 {
     SchemeColors::Inputs in;
+    in.app = AppContext::of(this);
     in.scheme = m_look.colorScheme;
     in.buttonType = m_look.buttonType;
     in.softBevel = m_look.softBevel;
@@ -432,8 +433,9 @@ void SchemeButton::setAccessKeys()
 
 void SchemeButton::calcTextRect()
 {
-    m_look.layout = SchemeLayout::calcTextRect(m_look.layoutInputs(), m_look.layout,
-                                               SchemePainter::captionMeasure(font(), m_look.caption));
+    m_look.layout = SchemeLayout::calcTextRect(
+        m_look.layoutInputs(), m_look.layout,
+        SchemePainter::captionMeasure(AppContext::of(this), font(), m_look.caption));
 }
 
 void SchemeButton::resizeStep()
@@ -475,6 +477,7 @@ void SchemeButton::redraw(int state, bool force)
     m_lastCaption = m_look.caption;
 
     SchemePainter::Look look = m_look;
+    look.app = AppContext::of(this);
     look.font = font();
     look.lastDrawnState = m_lastState;
     look.ratio = screenRatio();
@@ -682,7 +685,7 @@ void SchemeButton::focusOutEvent(QFocusEvent *)
 bool SchemeButton::isMouseOver() const
 {
     // The hover poll asks where the pointer is: a test may answer in the cursor's place.
-    const AppContext *app = AppContext::current();
+    const AppContext *app = AppContext::of(this);
     const QPoint pointer = app && app->pointerPosition ? app->pointerPosition() : QCursor::pos();
     return QApplication::widgetAt(pointer) == this;
 }

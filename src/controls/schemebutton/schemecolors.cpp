@@ -31,10 +31,10 @@ Palette compute(const Inputs &in)
     Palette p;
     switch (in.scheme) {
     case Custom:
-        p.face = SysColors::translate(in.backColor);
-        p.hoverFace = SysColors::translate(in.backOver);
-        p.text = SysColors::translate(in.foreColor);
-        p.hoverText = SysColors::translate(in.foreOver);
+        p.face = SysColors::translate(in.app, in.backColor);
+        p.hoverFace = SysColors::translate(in.app, in.backOver);
+        p.text = SysColors::translate(in.app, in.foreColor);
+        p.hoverText = SysColors::translate(in.app, in.foreOver);
         p.shadow = shift(p.face, -64);
         p.light = shift(p.face, 31);
         p.highlight = shift(p.face, 47);
@@ -59,21 +59,21 @@ Palette compute(const Inputs &in)
         p.light = shift(p.face, 31);
         p.highlight = shift(p.face, 47);
         p.darkShadow = shift(p.face, -192);
-        p.selection = get(SysColors::Highlight);
+        p.selection = get(in.app, SysColors::Highlight);
         p.lightSelection = blendTowardWhite(p.selection, 176);
         break;
     default:
-        p.face = p.hoverFace = get(SysColors::ButtonFace);
-        p.text = p.hoverText = get(SysColors::ButtonText);
-        p.shadow = get(SysColors::ButtonShadow);
-        p.light = get(SysColors::Light3D);
-        p.highlight = get(SysColors::ButtonHighlight);
-        p.darkShadow = get(SysColors::DarkShadow3D);
-        p.selection = get(SysColors::Highlight);
+        p.face = p.hoverFace = get(in.app, SysColors::ButtonFace);
+        p.text = p.hoverText = get(in.app, SysColors::ButtonText);
+        p.shadow = get(in.app, SysColors::ButtonShadow);
+        p.light = get(in.app, SysColors::Light3D);
+        p.highlight = get(in.app, SysColors::ButtonHighlight);
+        p.darkShadow = get(in.app, SysColors::DarkShadow3D);
+        p.selection = get(in.app, SysColors::Highlight);
         p.lightSelection = blendTowardWhite(p.selection, 176);
         break;
     }
-    p.mask = SysColors::translate(in.maskColor);
+    p.mask = SysColors::translate(in.app, in.maskColor);
     p.base = shiftColor(p.face, 48, in.buttonType == SchemeButtonType::Gradient, in.softBevel);
     return p;
 }

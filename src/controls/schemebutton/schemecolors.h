@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+class AppContext;
+
 namespace SchemeColors {
 
 // Where the button takes its colours from; any other value colours it like System.
@@ -17,6 +19,8 @@ quint32 blendTowardWhite(quint32 colour, int amount);
 // What the colours are computed from. Colour values may name system colours (high bit set).
 struct Inputs
 {
+    // The application object whose system colours the system scheme takes; null takes the palette's.
+    AppContext *app = nullptr;
     int scheme = System;
     int buttonType = 2;
     bool softBevel = false;

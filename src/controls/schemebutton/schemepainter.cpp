@@ -100,6 +100,8 @@ private:
 
     void drawCaption(int n);
     void drawCaptionEffect(const GdiRect &r);
+    void text(const GdiRect &r, quint32 colour);
+    void catchUpDevice();
     void drawPictures(int p);
     void drawPictureEffect(int d, const QImage &picture);
     void picture(const QImage &picture, int dx, int dy, MaskedPictureRule rule = {});
@@ -111,10 +113,10 @@ private:
     SchemeColors::Palette c;
     const SchemeLayout::Layout *m_layout = &l.layout; // the caption's layout, laid out anew for bold text
     int m_captionState = 0;
-    // On a screen of more pixels: the surface as it was before the first picture, enlarged, with the
-    // pictures drawn at the screen's pixels; and the surface as the last picture left it.
+    // On a screen of more pixels: the surface enlarged, with the captions and pictures drawn at the
+    // screen's pixels; and the surface as it was when the enlarged one last caught up with it.
     GdiSurface m_device;
-    QImage m_afterPictures;
+    QImage m_caughtUp;
 };
 
 void Pass::run(int state)
@@ -256,7 +258,7 @@ void Pass::type5(Shown shown)
         dc.line(W - 1, 1, W - 1, H, c.highlight);
         dc.line(1, H - 1, W - 1, H - 1, c.highlight);
         // The pressed caption stays in place, in the hover colour and without effect copies.
-        dc.text(l.caption, l.layout.caption, c.hoverText);
+        text(l.layout.caption, c.hoverText);
     }
     type5FocusMarker();
 }
@@ -380,12 +382,12 @@ void Pass::boldCaption(int n)
     QFont bold = l.font;
     bold.setBold(true);
     const SchemeLayout::Layout boldLayout =
-        SchemeLayout::calcTextRect(l.layoutInputs(), l.layout, captionMeasure(bold, l.caption));
-    dc.surface().setTextEngine(textEngineFor(bold));
+        SchemeLayout::calcTextRect(l.layoutInputs(), l.layout, captionMeasure(l.app, bold, l.caption));
+    dc.surface().setTextEngine(textEngineFor(l.app, bold));
     m_layout = &boldLayout;
     drawCaption(n);
     m_layout = &l.layout;
-    dc.surface().setTextEngine(textEngineFor(l.font));
+    dc.surface().setTextEngine(textEngineFor(l.app, l.font));
 }
 
 void Pass::corners(quint32 colour)
@@ -515,7 +517,7 @@ void Pass::drawCaption(int n)
 {
     m_captionState = n;
     const GdiRect &r = m_layout->caption, &pr = m_layout->pressedCaption;
-    const auto out = [this](const GdiRect &rect, quint32 colour) { dc.text(l.caption, rect, colour); };
+    const auto out = [this](const GdiRect &rect, quint32 colour) { text(rect, colour); };
     // The system scheme's caption stays readable on a face the button type paints in light colours of its
     // own.
     const auto readable = [this, &r](quint32 colour) {
@@ -574,8 +576,8 @@ void Pass::drawCaptionEffect(const GdiRect &r)
              l.colorScheme != SchemeColors::Custom)
         tint = c.lightSelection;
     const bool sunken = l.specialEffect == 2;
-    dc.text(l.caption, SchemeLayout::moved(r, 1, 1), S(tint, sunken ? 40 : -40));
-    if (l.specialEffect < 3) dc.text(l.caption, SchemeLayout::moved(r, -1, -1), S(tint, sunken ? -40 : 40));
+    text(SchemeLayout::moved(r, 1, 1), S(tint, sunken ? 40 : -40));
+    if (l.specialEffect < 3) text(SchemeLayout::moved(r, -1, -1), S(tint, sunken ? -40 : 40));
 }
 
 // ---- pictures
@@ -585,12 +587,42 @@ void Pass::picture(const QImage &p, int dx, int dy, MaskedPictureRule rule)
     rule.transparent = l.useMaskColor ? qint64(c.mask) : -1;
     const int x = l.layout.pictureLeft + dx, y = l.layout.pictureTop + dy, r = l.ratio;
     if (r > 1) {
-        if (m_device.width() == 0) m_device = enlarged(dc.surface().image(), r);
+        catchUpDevice();
         m_device.drawPictureMasked(x * r, y * r, l.pictureWidth * r, l.pictureHeight * r,
                                    onMaskColour(atRatio(p), r), false, 0, rule);
     }
     dc.surface().drawPictureMasked(x, y, l.pictureWidth, l.pictureHeight, onMaskColour(p, 1), false, 0, rule);
-    if (r > 1) m_afterPictures = dc.surface().image();
+    if (r > 1) m_caughtUp = dc.surface().image();
+}
+
+// The caption in the rectangle, and on a screen of more pixels drawn anew at its pixels, not enlarged.
+void Pass::text(const GdiRect &r, quint32 colour)
+{
+    const int k = l.ratio;
+    if (k > 1) {
+        catchUpDevice();
+        m_device.setTextEngine(dc.surface().textEngine().scaled(k));
+        GdiRect device{r.left * k, r.top * k, r.right * k, r.bottom * k};
+        m_device.drawText(l.caption, device, CaptionFormat, colour);
+    }
+    dc.text(l.caption, r, colour);
+    if (k > 1) m_caughtUp = dc.surface().image();
+}
+
+// Brings the enlarged surface up to what was drawn since: each pixel drawn at one pixel becomes a block.
+void Pass::catchUpDevice()
+{
+    const QImage now = dc.surface().image();
+    const int r = l.ratio;
+    if (m_device.width() == 0) {
+        m_device = enlarged(now, r);
+    } else {
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                if (now.pixel(x, y) != m_caughtUp.pixel(x, y))
+                    m_device.fillRect({x * r, y * r, x * r + r, y * r + r}, dc.surface().pixel(x, y));
+    }
+    m_caughtUp = now;
 }
 
 // The picture at the screen's pixels: the sharp normal picture where the look has one, else enlarged.
@@ -697,18 +729,9 @@ void Pass::drawPictureEffect(int d, const QImage &p)
 
 QImage Pass::shown()
 {
-    const GdiSurface &s = dc.surface();
     const int r = l.ratio;
-    if (r <= 1) return s.image();
-    if (m_device.width() == 0) {
-        m_device = enlarged(s.image(), r);
-    } else {
-        // What was drawn after the pictures (the caption over a centred picture) lies over them.
-        for (int y = 0; y < s.height(); ++y)
-            for (int x = 0; x < s.width(); ++x)
-                if (s.image().pixel(x, y) != m_afterPictures.pixel(x, y))
-                    m_device.fillRect({x * r, y * r, x * r + r, y * r + r}, s.pixel(x, y));
-    }
+    if (r <= 1) return dc.surface().image();
+    catchUpDevice();
     QImage image = m_device.image();
     image.setDevicePixelRatio(r);
     return image;
@@ -718,17 +741,17 @@ QImage Pass::shown()
 
 QImage paint(GdiSurface &surface, const Look &look, int state)
 {
-    surface.setTextEngine(textEngineFor(look.font));
+    surface.setTextEngine(textEngineFor(look.app, look.font));
     Pass pass(surface, look);
     pass.run(state);
     return pass.shown();
 }
 
-SchemeLayout::MeasureText captionMeasure(const QFont &font, const QString &caption)
+SchemeLayout::MeasureText captionMeasure(const AppContext *app, const QFont &font, const QString &caption)
 {
-    return [font, caption](const GdiRect &box) {
+    return [app, font, caption](const GdiRect &box) {
         GdiSurface measuring;
-        measuring.setTextEngine(textEngineFor(font));
+        measuring.setTextEngine(textEngineFor(app, font));
         GdiRect r = box;
         measuring.drawText(caption, r, TextFormat::CalcRect | TextFormat::WordBreak, 0);
         return r;

@@ -10,12 +10,16 @@
 #include <QRect>
 #include <QString>
 
+class AppContext;
+
 namespace SchemePainter {
 
 // Everything a pass reads. The colours are those of the pass: a hovered custom-scheme button passes the
 // colours derived from its hover face.
 struct Look
 {
+    // The application object whose text engine draws the caption; null draws it with the font.
+    const AppContext *app = nullptr;
     int width = 0, height = 0;
     int buttonType = 2;
     int colorScheme = SchemeColors::System;
@@ -60,6 +64,6 @@ struct Look
 QImage paint(GdiSurface &surface, const Look &look, int state);
 
 // Measures a caption as the button draws it, word-wrapped in the given rectangle.
-SchemeLayout::MeasureText captionMeasure(const QFont &font, const QString &caption);
+SchemeLayout::MeasureText captionMeasure(const AppContext *app, const QFont &font, const QString &caption);
 
 } // namespace SchemePainter

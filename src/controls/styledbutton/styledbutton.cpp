@@ -9,6 +9,7 @@
 #include "controls/styledbutton/styledbuttonprimitives.h"
 #include "controls/styledbutton/styledbuttontip.h"
 #include "core/numeric.h"
+#include "platform/appcontext.h"
 #include "platform/events.h"
 #include "platform/messagehook.h"
 #include "platform/shell.h"
@@ -48,7 +49,7 @@ StyledButton::StyledButton(QWidget *parent) : QWidget(parent)
     static const bool accessible = (QAccessible::installFactory(&StyledButtonAccessible::factory), true);
     Q_UNUSED(accessible);
     // The system colours follow a new application palette, seeded again once for all buttons.
-    SysColors::followPalette();
+    SysColors::followPalette(AppContext::of(this));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The tip keeps the system tooltip's timing: it shows once the pointer has rested for a double-click
@@ -59,7 +60,7 @@ StyledButton::StyledButton(QWidget *parent) : QWidget(parent)
             m_tip->showAt(QCursor::pos() + QPoint(0, 16),
                           10 * QGuiApplication::styleHints()->mouseDoubleClickInterval());
     });
-    m_surface.setTextEngine(textEngineFor(font()));
+    m_surface.setTextEngine(textEngineFor(AppContext::of(this), font()));
     initProperties();
     // A new button is captioned with its name, which a host gives it after making it.
     connect(this, &QObject::objectNameChanged, this, [this](const QString &name) {
@@ -74,6 +75,7 @@ StyledButton::~StyledButton() = default;
 
 void StyledButton::initProperties()
 {
+    AppContext *app = AppContext::of(this);
     m_face.style = 0;
     m_face.caption = objectName();
     m_face.iconSize = 16;
@@ -82,10 +84,10 @@ void StyledButton::initProperties()
     m_face.enabled = true;
     m_face.showFocus = false;
     m_face.useCustomColors = false;
-    m_face.backColor = SysColors::translate(0x8000000F);
-    m_face.highlightColor = SysColors::translate(0x8000000D);
-    m_face.fontColor = SysColors::translate(0x80000012);
-    m_face.fontHighlightColor = SysColors::translate(0x80000012);
+    m_face.backColor = SysColors::translate(app, 0x8000000F);
+    m_face.highlightColor = SysColors::translate(app, 0x8000000D);
+    m_face.fontColor = SysColors::translate(app, 0x80000012);
+    m_face.fontHighlightColor = SysColors::translate(app, 0x80000012);
     m_toolTipType = 1;
     m_face.captionAlign = 0;
     m_face.iconAlign = 1;
@@ -263,6 +265,7 @@ void StyledButton::readProperties(const PropertyBag &bag)
 {
     m_reading = true;
     using namespace SysColors;
+    const auto get = [app = AppContext::of(this)](int index) { return SysColors::get(app, index); };
     const auto colour = [&bag](const char *key, quint32 fallback) {
         return quint32(bag.readProperty(key, fallback).toLongLong());
     };
@@ -311,6 +314,7 @@ void StyledButton::readProperties(const PropertyBag &bag)
 void StyledButton::writeProperties(PropertyBag &bag) const
 {
     using namespace SysColors;
+    const auto get = [app = AppContext::of(this)](int index) { return SysColors::get(app, index); };
     bag.writeProperty("Icon", m_face.icon);
     bag.writeProperty("Style", qint16(m_face.style), 3);
     bag.writeProperty("Caption", m_face.caption, QString(""));
@@ -402,7 +406,7 @@ void StyledButton::onSubclassedEvent(bool, QEvent *event)
         mouseLeft();
         break;
     case QEvent::PaletteChange:
-        SysColors::followPalette();
+        SysColors::followPalette(AppContext::of(this));
         refresh();
         break;
     case QEvent::StyleChange:
@@ -429,8 +433,17 @@ bool StyledButton::isOverButton(const QPointF &point) const
     return mask().isEmpty() ? rect().contains(p) : mask().contains(p);
 }
 
+void StyledButton::findContext()
+{
+    AppContext *app = AppContext::of(this);
+    if (app == m_face.app) return;
+    m_face.app = app;
+    m_surface.setTextEngine(textEngineFor(app, font()));
+}
+
 void StyledButton::refresh()
 {
+    findContext();
     if (m_surface.width() != width() || m_surface.height() != height()) m_surface.resize(width(), height());
     if (const auto region = StyledButtonPainter::refresh(m_surface, m_face)) setMask(*region);
     update();
@@ -441,6 +454,7 @@ void StyledButton::layOut()
 {
     const int least = Numeric::twipsToPixelsX(300);
     if (width() < least || height() < least) resize(qMax(width(), least), qMax(height(), least));
+    findContext();
     if (m_surface.width() != width() || m_surface.height() != height()) m_surface.resize(width(), height());
     StyledButtonPainter::layoutCaption(m_surface, m_face, width(), height());
     applyWindowRegion();
@@ -500,7 +514,7 @@ void StyledButton::changeEvent(QEvent *event)
             report("Enabled");
         }
     } else if (event->type() == QEvent::FontChange) {
-        m_surface.setTextEngine(textEngineFor(font()));
+        m_surface.setTextEngine(textEngineFor(AppContext::of(this), font()));
         refresh();
         if (testAttribute(Qt::WA_SetFont)) report("Font");
     }
@@ -651,9 +665,9 @@ void StyledButton::createToolTip()
     if (!m_toolTipTitle.isEmpty() || m_toolTipIcon != 0)
         m_tip->setTitle(StyledButtonTip::Icon(m_toolTipIcon), m_toolTipTitle);
     if (m_toolTipForeColor != 0)
-        m_tip->setTextColour(StyledButtonPrimitives::translateColor(m_toolTipForeColor));
+        m_tip->setTextColour(SysColors::translate(AppContext::of(this), m_toolTipForeColor));
     if (m_toolTipBackColor != 0)
-        m_tip->setBackColour(StyledButtonPrimitives::translateColor(m_toolTipBackColor));
+        m_tip->setBackColour(SysColors::translate(AppContext::of(this), m_toolTipBackColor));
 }
 
 void StyledButton::destroyToolTip()

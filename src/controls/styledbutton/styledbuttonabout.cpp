@@ -4,6 +4,7 @@
 #include "controls/common/textengine.h"
 #include "controls/styledbutton/styledbuttonprimitives.h"
 #include "core/numeric.h"
+#include "platform/appcontext.h"
 #include "platform/syscolors.h"
 
 #include <QMouseEvent>
@@ -18,14 +19,14 @@ const QString Address = QStringLiteral("https://example.org/glossmark");
 
 // The panel's text in a size and look, drawn as a single line centred on the middle of top and bottom even
 // where the bottom lies above the top.
-void drawLine(GdiSurface &surface, const QString &text, GdiRect rect, int pointSize, bool bold,
-              bool underline, unsigned format, quint32 colour)
+void drawLine(const AppContext *app, GdiSurface &surface, const QString &text, GdiRect rect, int pointSize,
+              bool bold, bool underline, unsigned format, quint32 colour)
 {
     QFont font(QStringLiteral("Verdana"));
     font.setPointSize(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);
-    surface.setTextEngine(textEngineFor(font));
+    surface.setTextEngine(textEngineFor(app, font));
     surface.drawText(text, rect, format | TextFormat::NoClip | TextFormat::NoPrefix, colour);
 }
 
@@ -60,25 +61,27 @@ void StyledButtonAbout::showEvent(QShowEvent *)
 
 void StyledButtonAbout::drawPanel()
 {
-    m_surface.resize(width(), height(), SysColors::get(SysColors::ButtonFace));
-    const quint32 text = SysColors::get(SysColors::ButtonText);
+    AppContext *app = AppContext::of(this);
+    m_surface.resize(width(), height(), SysColors::get(app, SysColors::ButtonFace));
+    const quint32 text = SysColors::get(app, SysColors::ButtonText);
     const unsigned line = TextFormat::VCenter | TextFormat::SingleLine;
-    drawLine(m_surface, QStringLiteral("StyledButton"), {20, 10, 220, 40}, 18, false, false, line, text);
-    drawLine(m_surface, QStringLiteral("Version ") + m_version, {160, 70, 300, 20}, 10, false, false, line,
-             text);
-    drawLine(m_surface, Credit, {20, 110, 250, 20}, 10, true, false, line, text);
-    drawLine(m_surface, Address, {20, 140, 250, 20}, 10, false, false, line, text);
+    drawLine(app, m_surface, QStringLiteral("StyledButton"), {20, 10, 220, 40}, 18, false, false, line, text);
+    drawLine(app, m_surface, QStringLiteral("Version ") + m_version, {160, 70, 300, 20}, 10, false, false,
+             line, text);
+    drawLine(app, m_surface, Credit, {20, 110, 250, 20}, 10, true, false, line, text);
+    drawLine(app, m_surface, Address, {20, 140, 250, 20}, 10, false, false, line, text);
     drawCloseButton(false);
 }
 
 // Drawn over the panel as it is, so that pressing changes only the button.
 void StyledButtonAbout::drawCloseButton(bool pressed)
 {
-    const quint32 face = SysColors::get(SysColors::ButtonFace);
+    AppContext *app = AppContext::of(this);
+    const quint32 face = SysColors::get(app, SysColors::ButtonFace);
     const quint32 light = shiftColor(face, 15);
     const quint32 dark = shiftColor(face, -15);
     drawVerticalGradient(m_surface, pressed ? dark : light, pressed ? light : dark, 290, 80, 360, 26);
-    const quint32 shadow = SysColors::get(SysColors::ButtonShadow);
+    const quint32 shadow = SysColors::get(app, SysColors::ButtonShadow);
     const int lines[][4] = {{292, 80, 358, 80},   {292, 80, 290, 82},  {358, 80, 360, 82},
                             {290, 82, 290, 104},  {360, 82, 360, 106}, {290, 104, 292, 106},
                             {360, 104, 357, 107}, {292, 106, 358, 106}};
@@ -88,7 +91,7 @@ void StyledButtonAbout::drawCloseButton(bool pressed)
                               {290, 106}, {291, 106}, {290, 105}, {360, 106}, {359, 106}, {360, 105}};
     for (const auto &c : corners)
         m_surface.setPixel(c[0], c[1], face);
-    drawLine(m_surface, QStringLiteral("Close"), {290, 80, 360, 106}, 8, false, true,
+    drawLine(app, m_surface, QStringLiteral("Close"), {290, 80, 360, 106}, 8, false, true,
              TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine, 0xFF0000);
     update();
 }

@@ -11,8 +11,14 @@ namespace ButtonState {
 enum : int { Normal = 1, Hot = 2, Pressed = 3, Disabled = 4 };
 }
 
+class AppContext;
+
 struct StyledButtonFace
 {
+    // The application object whose system colours and visual styles the button is drawn with; null draws it
+    // with the application palette's.
+    AppContext *app = nullptr;
+
     // Settled by the input handlers, adjusted by the redraw.
     int state = ButtonState::Normal;
     bool hasFocus = false;

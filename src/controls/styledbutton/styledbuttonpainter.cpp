@@ -18,9 +18,9 @@ int roundEven(double v)
     return int(std::nearbyint(v));
 }
 
-quint32 sys(int index)
+quint32 sys(const StyledButtonFace &face, int index)
 {
-    return SysColors::get(index);
+    return SysColors::get(face.app, index);
 }
 
 // Styles 0 to 2 use BackColor in these states and HighlightColor in the others.
@@ -32,7 +32,7 @@ bool isBackColorState(int style, int state)
 
 quint32 classicFaceColour(const StyledButtonFace &face)
 {
-    if (!face.useCustomColors) return sys(SysColors::ButtonFace);
+    if (!face.useCustomColors) return sys(face, SysColors::ButtonFace);
     return isBackColorState(face.style, face.state) ? face.backColor : face.highlightColor;
 }
 
@@ -44,7 +44,7 @@ void paintClassic(GdiSurface &surface, StyledButtonFace &face)
     const quint32 faceColour = classicFaceColour(face);
     setSurfaceBackground(surface, face, faceColour);
     const auto edge = [&](unsigned kind) {
-        drawEdgeRect(surface, 0, 0, float(w), float(h), kind, Edge::Rect);
+        drawEdgeRect(face.app, surface, 0, 0, float(w), float(h), kind, Edge::Rect);
     };
     const auto outline = [&](quint32 colour) { drawFrame(surface, 0, 0, w - 1, h - 1, colour); };
     switch (face.style) {
@@ -74,24 +74,25 @@ void paintClassic(GdiSurface &surface, StyledButtonFace &face)
 void paintSoftFrame(GdiSurface &surface, StyledButtonFace &face)
 {
     const bool custom = face.useCustomColors;
-    setSurfaceBackground(surface, face, custom ? face.backColor : sys(SysColors::ButtonFace));
-    quint32 faceColour = custom ? face.backColor : sys(SysColors::ButtonFace);
+    setSurfaceBackground(surface, face, custom ? face.backColor : sys(face, SysColors::ButtonFace));
+    quint32 faceColour = custom ? face.backColor : sys(face, SysColors::ButtonFace);
     if (face.state == ButtonState::Hot)
-        faceColour = custom ? averageColors(face.highlightColor, face.backColor)
-                            : averageColors(sys(SysColors::ButtonShadow), sys(SysColors::ButtonFace));
+        faceColour =
+            custom ? averageColors(face.highlightColor, face.backColor)
+                   : averageColors(sys(face, SysColors::ButtonShadow), sys(face, SysColors::ButtonFace));
     else if (face.state == ButtonState::Pressed)
-        faceColour = custom ? face.highlightColor : sys(SysColors::ButtonShadow);
+        faceColour = custom ? face.highlightColor : sys(face, SysColors::ButtonShadow);
     const int w = surface.width();
     const int h = surface.height();
     surface.fillRect({0, 0, w, h}, faceColour);
-    drawSoftFrame(surface, 0, 0, w - 1, h - 1, sys(SysColors::ButtonShadow), sys(SysColors::Window),
-                  faceColour);
+    drawSoftFrame(surface, 0, 0, w - 1, h - 1, sys(face, SysColors::ButtonShadow),
+                  sys(face, SysColors::Window), faceColour);
 }
 
 void paintSelection(GdiSurface &surface, const StyledButtonFace &face)
 {
-    const quint32 base = face.useCustomColors ? face.backColor : sys(SysColors::ButtonFace);
-    const quint32 selection = face.useCustomColors ? face.highlightColor : sys(SysColors::Highlight);
+    const quint32 base = face.useCustomColors ? face.backColor : sys(face, SysColors::ButtonFace);
+    const quint32 selection = face.useCustomColors ? face.highlightColor : sys(face, SysColors::Highlight);
     const int w = surface.width();
     const int h = surface.height();
     if (face.state == ButtonState::Hot || face.state == ButtonState::Pressed) {
@@ -106,15 +107,15 @@ void paintSelection(GdiSurface &surface, const StyledButtonFace &face)
 // Without a visual style the button falls back to NonThemeStyle for good; this pass draws no face.
 std::optional<QRegion> paintThemed(GdiSurface &surface, StyledButtonFace &face)
 {
-    setSurfaceBackground(surface, face, sys(SysColors::ButtonFace));
+    setSurfaceBackground(surface, face, sys(face, SysColors::ButtonFace));
     const int themeState =
         (face.hasFocus && face.state == ButtonState::Normal) ? int(VisualStyles::Defaulted) : face.state;
     const QRect rect(0, 0, surface.width(), surface.height());
     std::optional<QRegion> region;
-    if (VisualStyles::available() && face.roundedBordersByTheme)
+    if (VisualStyles::available(face.app) && face.roundedBordersByTheme)
         region = VisualStyles::pushButtonRegion(rect.adjusted(-1, -1, 1, 1), themeState);
     QImage image = surface.image();
-    if (!VisualStyles::drawPushButton(image, rect, themeState)) {
+    if (!VisualStyles::drawPushButton(face.app, image, rect, themeState)) {
         face.style = face.nonThemeStyle;
         return std::nullopt;
     }
@@ -180,13 +181,13 @@ void paintIcon(GdiSurface &surface, const StyledButtonFace &face)
 
 std::optional<QRegion> refresh(GdiSurface &surface, StyledButtonFace &face)
 {
-    surface.clear(translateColor(face.surfaceBackground));
+    surface.clear(SysColors::translate(face.app, face.surfaceBackground));
     face.styleMargin = 3;
     if (!face.shown) return std::nullopt;
     if (face.buttonType == 1 && face.value) face.state = ButtonState::Pressed;
     if (!face.enabled) {
         face.state = ButtonState::Disabled;
-        setSurfaceBackground(surface, face, sys(SysColors::ButtonFace));
+        setSurfaceBackground(surface, face, sys(face, SysColors::ButtonFace));
     }
     std::optional<QRegion> region;
     switch (face.style) {

@@ -30,15 +30,10 @@ quint32 averageColors(quint32 a, quint32 b)
                     mean(Bgr::blue(a), Bgr::blue(b)));
 }
 
-quint32 translateColor(quint32 colour)
-{
-    return SysColors::translate(colour);
-}
-
 void setSurfaceBackground(GdiSurface &surface, StyledButtonFace &face, quint32 colour)
 {
     face.surfaceBackground = colour;
-    surface.clear(translateColor(colour));
+    surface.clear(SysColors::translate(face.app, colour));
 }
 
 void drawVerticalGradient(GdiSurface &surface, quint32 top, quint32 bottom, int x1, int y1, int x2, int steps)
@@ -75,26 +70,27 @@ void drawSoftFrame(GdiSurface &surface, int x, int y, int width, int height, qui
     surface.setPixel(x + width - 1, y + 1, inner);
 }
 
-void drawEdgeRect(GdiSurface &surface, float x, float y, float width, float height, unsigned edge,
-                  unsigned flags)
+void drawEdgeRect(AppContext *app, GdiSurface &surface, float x, float y, float width, float height,
+                  unsigned edge, unsigned flags)
 {
     const auto round = [](float v) { return int(std::nearbyint(v)); };
-    surface.drawEdge({round(x), round(y), round(x + width), round(y + height)}, edge, flags);
+    surface.drawEdge(app, {round(x), round(y), round(x + width), round(y + height)}, edge, flags);
 }
 
 void drawCaption(GdiSurface &surface, const StyledButtonFace &face)
 {
     GdiRect rect = face.captionRect;
     const bool disabled = face.state == ButtonState::Disabled;
-    const quint32 buttonText = SysColors::get(SysColors::ButtonText);
+    const quint32 buttonText = SysColors::get(face.app, SysColors::ButtonText);
     quint32 colour = buttonText;
     if (disabled)
-        colour = translateColor(0x80000011);
+        colour = SysColors::get(face.app, SysColors::GrayText);
     else if (face.useCustomColors)
         colour = face.state == ButtonState::Normal ? face.fontColor : face.fontHighlightColor;
     // The palette's colours, not the button's own, follow the face under them.
     if (disabled || !face.useCustomColors) {
-        const bool dark = ReadableCaption::isDark(SysColors::get(SysColors::ButtonFace), buttonText);
+        const bool dark =
+            ReadableCaption::isDark(SysColors::get(face.app, SysColors::ButtonFace), buttonText);
         colour = ReadableCaption::over(surface, rect, colour, dark, disabled);
     }
     surface.drawText(face.caption, rect, face.captionFormat, colour);

@@ -13,8 +13,6 @@ quint32 blendTowardWhite(quint32 colour, int amount);
 quint32 shiftColor(quint32 colour, int amount);
 // Channel means, rounded half to even.
 quint32 averageColors(quint32 a, quint32 b);
-// A colour with the high bit set resolved through the system colours.
-quint32 translateColor(quint32 colour);
 
 // Gives the surface a new background colour (a system colour may be named), filling it with that colour.
 void setSurfaceBackground(GdiSurface &surface, StyledButtonFace &face, quint32 colour);
@@ -29,8 +27,8 @@ void drawFrame(GdiSurface &surface, int x, int y, int width, int height, quint32
 void drawSoftFrame(GdiSurface &surface, int x, int y, int width, int height, quint32 colour1, quint32 colour2,
                    quint32 cornerColour);
 // The 3-D edge of the rectangle from (x, y), its corners rounded half to even.
-void drawEdgeRect(GdiSurface &surface, float x, float y, float width, float height, unsigned edge,
-                  unsigned flags);
+void drawEdgeRect(AppContext *app, GdiSurface &surface, float x, float y, float width, float height,
+                  unsigned edge, unsigned flags);
 // The caption in the colour of the face's state, in its caption rectangle and format.
 void drawCaption(GdiSurface &surface, const StyledButtonFace &face);
 // The icon turned grey (red weighing 0.33; the sixteen pure greys kept), at its own size when width or

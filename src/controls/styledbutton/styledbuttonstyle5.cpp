@@ -66,7 +66,7 @@ void innerFrame(GdiSurface &s, quint32 row1, quint32 row2, quint32 rowH3, quint3
 void paintStyle5(GdiSurface &s, StyledButtonFace &face, int state)
 {
     const int w = s.width(), h = s.height();
-    setSurfaceBackground(s, face, SysColors::get(SysColors::ButtonFace));
+    setSurfaceBackground(s, face, SysColors::get(face.app, SysColors::ButtonFace));
     const auto borderAndCorners = [&] {
         border(s, rgb(0, 60, 116));
         pixels(s, innerCorners(w, h), rgb(72, 110, 144));
@@ -136,8 +136,8 @@ void paintStyle5Custom(GdiSurface &s, StyledButtonFace &face, int state)
             {{1, 0}, {w - 2, 0}, {0, 1}, {0, h - 2}, {1, h - 1}, {w - 2, h - 1}, {w - 1, 1}, {w - 1, h - 2}},
             S(-21));
         if (state == ButtonState::Hot || (face.hasFocus && face.showFocus)) {
-            const quint32 c =
-                state == ButtonState::Hot ? face.highlightColor : SysColors::get(SysColors::Highlight);
+            const quint32 c = state == ButtonState::Hot ? face.highlightColor
+                                                        : SysColors::get(face.app, SysColors::Highlight);
             const auto T = [c](int k) { return shiftColor(c, k); };
             innerFrame(s, T(85), T(69), T(16), c, T(69), T(16));
         }

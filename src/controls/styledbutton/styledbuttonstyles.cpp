@@ -21,7 +21,7 @@ void pixels(GdiSurface &surface, const QList<QPoint> &points, quint32 colour)
 
 quint32 baseColour(const StyledButtonFace &face)
 {
-    return face.useCustomColors ? face.backColor : SysColors::get(SysColors::ButtonFace);
+    return face.useCustomColors ? face.backColor : SysColors::get(face.app, SysColors::ButtonFace);
 }
 
 // Half the height less k, formed exactly and rounded half to even.
@@ -36,7 +36,8 @@ void paintStyle7(GdiSurface &s, StyledButtonFace &face, int state)
 {
     const int w = s.width(), h = s.height();
     const quint32 b = baseColour(face);
-    const quint32 c = face.useCustomColors ? face.highlightColor : SysColors::get(SysColors::Highlight);
+    const quint32 c =
+        face.useCustomColors ? face.highlightColor : SysColors::get(face.app, SysColors::Highlight);
     const int shift = state == ButtonState::Hot        ? 24
                       : state == ButtonState::Pressed  ? -9
                       : state == ButtonState::Disabled ? 18
@@ -94,7 +95,7 @@ void paintStyle8(GdiSurface &s, StyledButtonFace &face, int state)
     quint32 f = b;
     if (state != ButtonState::Normal)
         f = face.useCustomColors ? face.highlightColor
-                                 : shiftColor(SysColors::get(SysColors::ButtonFace), 15);
+                                 : shiftColor(SysColors::get(face.app, SysColors::ButtonFace), 15);
     const quint32 k = shiftColor(b, face.hasFocus && !pressed ? -96 : -48);
     const quint32 light = shiftColor(f, 96);
     setSurfaceBackground(s, face, f);
@@ -119,7 +120,8 @@ void paintStyle9(GdiSurface &s, StyledButtonFace &face, int state)
 {
     const int w = s.width(), h = s.height();
     const quint32 b = baseColour(face);
-    const quint32 a = face.useCustomColors ? face.highlightColor : SysColors::get(SysColors::ButtonFace);
+    const quint32 a =
+        face.useCustomColors ? face.highlightColor : SysColors::get(face.app, SysColors::ButtonFace);
     quint32 f = shiftColor(b, -15);
     if (state == ButtonState::Hot)
         f = shiftColor(a, 1);

@@ -61,10 +61,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(unsigned, format);
-        QFETCH(QRect, expected);
         GdiRect rect{10, 5, 70, 35};
         m_surface.drawText(text, rect, format, Ink);
-        QCOMPARE(inkedExtent(m_surface), expected);
+        QTEST(inkedExtent(m_surface), "expected");
     }
 
     void measuresWithoutDrawing()
@@ -98,7 +97,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QFont, font);
         GdiSurface surface(100, 30);
-        surface.setTextEngine(textEngineFor(font));
+        surface.setTextEngine(textEngineFor(nullptr, font));
         GdiRect rect{4, 4, 96, 26};
         surface.drawText(caption, rect, TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine, 0);
 
@@ -125,28 +124,24 @@ private slots:
     }
 
     // The outline is two pixels thick all round: the pen covers twice the length of the path along its
-    // middle, as a band one pixel either side of it does, and the ends of both axes are two pixels deep.
-    void ellipseOutlineIsTwoPixelsThick_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("wide, the button of type 13") << QSize(90, 30);
-        QTest::newRow("round") << QSize(40, 40);
-        QTest::newRow("tall") << QSize(23, 75);
-    }
+    // middle, as a band one pixel either side of it does, and the ends of both axes are two pixels deep: on
+    // an ellipse as wide as the button of type 13, a round one and a tall one.
     void ellipseOutlineIsTwoPixelsThick()
     {
-        QFETCH(QSize, size);
-        const int w = size.width(), h = size.height();
-        GdiSurface s(w, h);
-        s.drawEllipse({0, 0, w, h}, 2, Ink, White);
-        // Ramanujan's length of the ellipse half a pixel inside the outermost pixels' centres.
-        const double a = w / 2.0 - 1, b = h / 2.0 - 1;
-        const double length = M_PI * (3 * (a + b) - std::sqrt((3 * a + b) * (a + 3 * b)));
-        const double covered = double(inked(s, White).size()) / (2 * length);
-        QVERIFY2(covered > 0.95 && covered < 1.05, qPrintable(QString::number(covered)));
-        QCOMPARE(pixelRow(s, h / 2, 0, 3), (QList<quint32>{Ink, Ink, White}));
-        QCOMPARE((QList<quint32>{s.pixel(w / 2, 0), s.pixel(w / 2, 1), s.pixel(w / 2, 2)}),
-                 (QList<quint32>{Ink, Ink, White}));
+        for (const QSize size : {QSize(90, 30), QSize(40, 40), QSize(23, 75)}) {
+            const int w = size.width(), h = size.height();
+            GdiSurface s(w, h);
+            s.drawEllipse({0, 0, w, h}, 2, Ink, White);
+            // Ramanujan's length of the ellipse half a pixel inside the outermost pixels' centres.
+            const double a = w / 2.0 - 1, b = h / 2.0 - 1;
+            const double length = M_PI * (3 * (a + b) - std::sqrt((3 * a + b) * (a + 3 * b)));
+            const double covered = double(inked(s, White).size()) / (2 * length);
+            QVERIFY2(covered > 0.95 && covered < 1.05,
+                     qPrintable(QString("%1 at %2 x %3").arg(covered).arg(w).arg(h)));
+            QCOMPARE(pixelRow(s, h / 2, 0, 3), (QList<quint32>{Ink, Ink, White}));
+            QCOMPARE((QList<quint32>{s.pixel(w / 2, 0), s.pixel(w / 2, 1), s.pixel(w / 2, 2)}),
+                     (QList<quint32>{Ink, Ink, White}));
+        }
     }
 
     void rectanglesExcludeRightAndBottom()

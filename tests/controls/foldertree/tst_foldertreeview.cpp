@@ -19,10 +19,11 @@ const QStringList BagKeys = QString("Appearance CheckBoxes Enabled FolderFlags F
                                     "HasButtons HideSelection HotTracking Path Root Theme")
                                 .split(' ');
 
-// The control restored from the bag in the host, which then shows; its events go to the log in the order
-// they come.
-FolderTreeView *show(QWidget &host, const PropertyBag &bag, QStringList *log = nullptr)
+// The control restored from the bag in the host, which is given app and then shows; its events go to the log
+// in the order they come.
+FolderTreeView *show(AppContext &app, QWidget &host, const PropertyBag &bag, QStringList *log = nullptr)
 {
+    app.adopt(&host);
     host.resize(320, 400);
     auto *view = new FolderTreeView(&host);
     view->setGeometry(10, 10, 300, 380);
@@ -106,7 +107,7 @@ private slots:
     {
         QStringList log; // outlives the host, whose end still reports to it
         QWidget host;
-        FolderTreeView *view = show(host, {{"Path", dir.filePath("photos")}, {"Theme", 2}}, &log);
+        FolderTreeView *view = show(app_, host, {{"Path", dir.filePath("photos")}, {"Theme", 2}}, &log);
         QTRY_VERIFY(view->tree());
         QCOMPARE(log,
                  QStringList({"PathChange " + dir.filePath("photos/"), "Status SystemTreeView Initalized"}));
@@ -146,9 +147,10 @@ private slots:
     void theBorrowedTreeShowsTheChoices()
     {
         QWidget host;
-        FolderTreeView *view = show(host, {{"Path", dir.filePath("photos/2024")},
-                                           {"CheckBoxes", true},
-                                           {"Root", FolderTreeView::itemList(dir.filePath("photos"))}});
+        FolderTreeView *view = show(app_, host,
+                                    {{"Path", dir.filePath("photos/2024")},
+                                     {"CheckBoxes", true},
+                                     {"Root", FolderTreeView::itemList(app_, dir.filePath("photos"))}});
         QTRY_VERIFY(view->tree());
         QTreeView *tree = view->tree();
         auto *model = qobject_cast<QFileSystemModel *>(tree->model());

@@ -55,38 +55,33 @@ ProgressLook look(int style, int percentage, int orientation = 0, bool showText 
 } // namespace
 
 Q_DECLARE_METATYPE(ProgressLook)
-Q_DECLARE_METATYPE(ValueError)
 
 class TestStyledProgressBar : public QObject
 {
     Q_OBJECT
     AppContext app_; // the application object that holds the system colours the test sets
 private slots:
-    void init() { SysColors::reset(); }
+    void init() { SysColors::reset(app_); }
 
-    // "back" is the value read back once the redraw has lowered the percentage to 100.
-    void valuesBecomePercentagesHalfToEven_data()
-    {
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("max");
-        QTest::addColumn<int>("min");
-        QTest::addColumn<int>("percentage");
-        QTest::addColumn<int>("back");
-        QTest::newRow("1 of 8: tie down") << 1 << 8 << 0 << 12 << 1;
-        QTest::newRow("3 of 8: tie up") << 3 << 8 << 0 << 38 << 3;
-        QTest::newRow("above max") << 15 << 10 << 0 << 150 << 10;
-        QTest::newRow("min adds, then divides") << 50 << 100 << 10 << 60 << 6;
-        QTest::newRow("negative min does not divide") << 70 << 100 << -10 << 60 << 60;
-    }
+    // Each value becomes a percentage half to even, and comes back from the percentage the redraw lowered to
+    // 100.
     void valuesBecomePercentagesHalfToEven()
     {
-        QFETCH(int, value);
-        QFETCH(int, max);
-        QFETCH(int, min);
-        QFETCH(int, percentage);
-        QCOMPARE(ProgressMath::percentageForValue(value, max, min), std::optional(percentage));
-        const int shown = ProgressMath::clampedPercentage(percentage);
-        QTEST(*ProgressMath::valueForPercentage(shown, max, min), "back");
+        const struct
+        {
+            int value, max, min, percentage, back;
+        } rows[] = {
+            {1, 8, 0, 12, 1},       // tie down
+            {3, 8, 0, 38, 3},       // tie up
+            {15, 10, 0, 150, 10},   // above max
+            {50, 100, 10, 60, 6},   // min adds, then divides
+            {70, 100, -10, 60, 60}, // a negative min does not divide
+        };
+        for (const auto &[value, max, min, percentage, back] : rows) {
+            QCOMPARE(ProgressMath::percentageForValue(value, max, min), std::optional(percentage));
+            QCOMPARE(*ProgressMath::valueForPercentage(ProgressMath::clampedPercentage(percentage), max, min),
+                     back);
+        }
     }
 
     void mixesColours()
@@ -94,24 +89,25 @@ private slots:
         // (255 - 150) * 0x80 / 255 = 52.7, truncated before 150 is added.
         QCOMPARE(ProgressMath::lightenColor(0x00000080, 150), 0x009696CAu);
         // 200 / 255 of 0xFF is 200.0; 100 / 255 of 0x80 is 50.196.
-        QCOMPARE(ProgressMath::blendColors(0x008000FF, 0, 200), 0x006400C8u);
-        SysColors::set(SysColors::ButtonFace, 0x00102030);
-        QCOMPARE(ProgressMath::blendColors(0x8000000F, 0x00FFFFFF, 255), 0x00102030u);
+        QCOMPARE(ProgressMath::blendColors(&app_, 0x008000FF, 0, 200), 0x006400C8u);
+        SysColors::set(app_, SysColors::ButtonFace, 0x00102030);
+        QCOMPARE(ProgressMath::blendColors(&app_, 0x8000000F, 0x00FFFFFF, 255), 0x00102030u);
     }
 
     void stylesPaintWhereExpected_data()
     {
-        const quint32 shadow = SysColors::get(SysColors::ButtonShadow);
-        const quint32 light = SysColors::get(SysColors::ButtonHighlight);
-        const quint32 dark = SysColors::get(SysColors::DarkShadow3D);
+        const quint32 shadow = SysColors::get(&app_, SysColors::ButtonShadow);
+        const quint32 light = SysColors::get(&app_, SysColors::ButtonHighlight);
+        const quint32 dark = SysColors::get(&app_, SysColors::DarkShadow3D);
         QTest::addColumn<QSize>("size");
         const QSize bar(200, 17), tall(200, 20), percentBar(101, 17);
         QTest::addColumn<ProgressLook>("look");
         QTest::addColumn<Probes>("probes");
         const auto L = [](int amount) { return lightenColor(green, amount); };
-        const quint32 glassThirdRow = GdiSurface::gradientColor(L(150), blendColors(green, black, 180), 7, 1);
-        const quint32 strongEnd = lightenColor(blendColors(green, black, 100), 10);
-        const quint32 strongFrame = blendColors(green, black, 200);
+        const quint32 glassThirdRow =
+            GdiSurface::gradientColor(L(150), blendColors(&app_, green, black, 180), 7, 1);
+        const quint32 strongEnd = lightenColor(blendColors(&app_, green, black, 100), 10);
+        const quint32 strongFrame = blendColors(&app_, green, black, 200);
         const quint32 flatFrame = L(100), flatFill = L(180);
         QTest::newRow("flat half") << bar << look(3, 50)
                                    << Probes{{0, 0, flatFrame}, {99, 15, flatFill}, {100, 1, white}};
@@ -162,35 +158,32 @@ private slots:
     }
 
     // A value the arithmetic refuses changes nothing, and its error comes back to the caller.
-    void aRefusedValueChangesNothing_data()
-    {
-        QTest::addColumn<qint32>("max");
-        QTest::addColumn<qint32>("min");
-        QTest::addColumn<qint32>("value");
-        QTest::addColumn<ValueError>("error");
-        QTest::newRow("over Max 0") << 0 << 0 << 3 << ValueError::DivisionByZero;
-        QTest::newRow("0 over Max 0") << 0 << 0 << 0 << ValueError::Overflow;
-        QTest::newRow("times 100 leaves 32 bits") << 1 << 0 << 21474837 << ValueError::Overflow;
-        QTest::newRow("below, too") << 1 << 0 << -21474837 << ValueError::Overflow;
-        QTest::newRow("the percentage leaves 32 bits") << 1 << 2147483600 << 1 << ValueError::Overflow;
-    }
     void aRefusedValueChangesNothing()
     {
-        QFETCH(qint32, max);
-        QFETCH(qint32, min);
-        QFETCH(qint32, value);
-        QFETCH(ValueError, error);
         StyledProgressBar bar;
         bar.resize(200, 17);
         bar.setMax(10);
         QCOMPARE(bar.setValue(5), ValueError::None);
         const QImage before = bar.backBuffer().surface().image();
-        // Max and Min take effect with the next value.
-        bar.setMax(max);
-        bar.setMin(min);
-        QCOMPARE(bar.setValue(value), error);
-        QCOMPARE(bar.percentage(), 50);
-        QCOMPARE(bar.backBuffer().surface().image(), before);
+        const struct
+        {
+            qint32 max, min, value;
+            ValueError error;
+        } rows[] = {
+            {0, 0, 3, ValueError::DivisionByZero},    // over Max 0
+            {0, 0, 0, ValueError::Overflow},          // 0 over Max 0
+            {1, 0, 21474837, ValueError::Overflow},   // times 100 leaves 32 bits
+            {1, 0, -21474837, ValueError::Overflow},  // below, too
+            {1, 2147483600, 1, ValueError::Overflow}, // the percentage leaves 32 bits
+        };
+        for (const auto &[max, min, value, error] : rows) {
+            // Max and Min take effect with the next value.
+            bar.setMax(max);
+            bar.setMin(min);
+            QCOMPARE(bar.setValue(value), error);
+            QCOMPARE(bar.percentage(), 50);
+            QCOMPARE(bar.backBuffer().surface().image(), before);
+        }
     }
 
     // The setters of what a designer stores report it; Value and Color, set as the bar runs, do not.
@@ -215,8 +208,9 @@ private slots:
 
     void propertyBagRoundTrip()
     {
-        SysColors::set(SysColors::Highlight, 0x00332211);
+        SysColors::set(app_, SysColors::Highlight, 0x00332211);
         StyledProgressBar bar;
+        app_.adopt(&bar);
         bar.readProperties(PropertyBag());
         QCOMPARE(std::pair(bar.color(), bar.brushStyle()), std::pair(0x00332211u, 4));
 

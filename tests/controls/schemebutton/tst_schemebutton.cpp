@@ -112,9 +112,10 @@ private slots:
 
     void init()
     {
-        SysColors::reset();
+        SysColors::reset(app_);
         g_pointer = QPoint(-1000, -1000);
         host = new QWidget;
+        app_.adopt(host);
         host->setGeometry(100, 100, 200, 100);
         new QLineEdit(host); // takes the window's first focus, so that the button shows unfocused
         button = placeControl<SchemeButton>(*host, FixedGreyBevel, {50, 40, 60, 23});
@@ -129,9 +130,9 @@ private slots:
 
     void newAndReadInstancesTakeTheSystemColours()
     {
-        SysColors::set(SysColors::ButtonFace, 0x224466);
-        SysColors::set(SysColors::ButtonText, 0x010203);
-        SchemeButton b;
+        SysColors::set(app_, SysColors::ButtonFace, 0x224466);
+        SysColors::set(app_, SysColors::ButtonText, 0x010203);
+        SchemeButton b(host);
         b.setObjectName("saveButton");
         QCOMPARE(b.caption(), "saveButton"); // a new instance is named after itself, a read one is blank
         for (bool read : {false, true}) {

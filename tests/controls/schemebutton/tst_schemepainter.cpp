@@ -50,9 +50,10 @@ Look lookFor(int type, const QImage &picture = {})
 }
 
 // Lays out the caption and picture as the button does before drawing; returns what the screen shows.
-GdiSurface draw(Look l, int state)
+GdiSurface draw(AppContext &app, Look l, int state)
 {
-    l.layout = SchemeLayout::calcTextRect(l.layoutInputs(), {}, captionMeasure(l.font, l.caption));
+    l.app = &app;
+    l.layout = SchemeLayout::calcTextRect(l.layoutInputs(), {}, captionMeasure(l.app, l.font, l.caption));
     l.innerRect = SchemeLayout::innerRect(l.buttonType, l.width, l.height);
     GdiSurface s(l.width, l.height, 0x123456);
     const QImage shown = paint(s, l, state);
@@ -96,13 +97,13 @@ Probes across(const std::array<quint32, 7> &colours)
 }
 
 // The system's face, text, highlight, shadow, light, button highlight and dark shadow.
-void setSystemColours(const std::array<quint32, 7> &colours)
+void setSystemColours(AppContext &app, const std::array<quint32, 7> &colours)
 {
     static const SysColors::Index roles[] = {
         SysColors::ButtonFace, SysColors::ButtonText,      SysColors::Highlight,   SysColors::ButtonShadow,
         SysColors::Light3D,    SysColors::ButtonHighlight, SysColors::DarkShadow3D};
     for (int i = 0; i < 7; ++i)
-        SysColors::set(roles[i], colours[i]);
+        SysColors::set(app, roles[i], colours[i]);
 }
 
 // The caption "OK": a pixel of its box at rest and one of its box moved for the pressed look.
@@ -118,46 +119,10 @@ class TestSchemePainter : public QObject
 {
     Q_OBJECT
     AppContext app_; // the application object that holds the system colours and text engine the test sets
-    // Types 1, 2 and 5 to 14 in fixed greys: face C0C0C0, light DFDFDF, highlight FFFFFF, shadow 808080,
-    // dark shadow and text 000000, selection 800000.
-    static void addOtherTypeRows()
-    {
-        const quint32 F = 0xC0C0C0, L = 0xDFDFDF, HL = 0xFFFFFF, SH = 0x808080, DK = 0, SEL = 0x800000;
-        const auto row = [](const char *name, const Look &l, int state, const Probes &p) {
-            QTest::newRow(name) << l << state << p;
-        };
-        // The caption moves when pressed and is engraved when disabled, the same on every type drawing it.
-        row("1 normal", lookFor(1, Focused), 0,
-            Probes{{CaptionX, CaptionY, DK}, {1, H - 2, SH}, {2, H - 3, SH}} + FocusInnerCorner +
-                across({DK, HL, HL, F, SH, SH, DK}));
-        row("1 disabled", lookFor(1, Focused | Off), 0,
-            Probes{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}});
-        // Type 2 draws its outline and focus rectangle only as the default button.
-        row("2 normal, default", lookFor(2, Default), 0,
-            FocusInnerCorner + across({DK, HL, L, F, SH, DK, DK}));
-        row("5 normal", lookFor(5, Focused), 0,
-            Probes{{12, 10, 0xCC9999}, {1, 18, 0x9A9A9A}, {2, 10, 0xCCCCCC}});
-        row("5 disabled", lookFor(5, Focused | Off), 0,
-            Probes{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}});
-        row("7 normal", lookFor(7, Focused), 0, FocusOuterCorner + across({HL, F, F, F, F, F, SH}));
-        row("9 hovered", lookFor(9, Hovered), 0,
-            across({SEL, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, SEL}));
-        row("9 pressed while hovered blends the selection halfway to white", lookFor(9, Hovered), 2,
-            across({SEL, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, SEL}));
-        // Type 11 shows its parent's pixels, a green copy here, and inverts the focus on them.
-        Look seeThrough = lookFor(11, Focused);
-        seeThrough.background = QImage(W, H, QImage::Format_RGB32);
-        seeThrough.background.fill(qRgb(0, 255, 0));
-        row("11 normal", seeThrough, 0, Probes{{3, 3, 0xFF00FF}, {10, 10, 0x00FF00}});
-        // Type 14 darkens the highlight by round(-2.9 i) in double precision: row 5 falls on -15, not -14.
-        row("14 normal", lookFor(14, Focused), 0, Probes{{10, 5, 0xF0F0F0}, {10, 2, HL}, {6, 6, 0x111111}});
-        row("14 pressed", lookFor(14, Focused), 2, Probes{{PressedX, PressedY, 0x4E4E4E}, {6, 6, 0x484848}});
-    }
-
 private slots:
     void initTestCase() { app_.textEngine = std::make_shared<FixedTextEngine>(); }
     void cleanupTestCase() { app_.textEngine = nullptr; }
-    void init() { SysColors::reset(); }
+    void init() { SysColors::reset(app_); }
 
     void shiftsChannelsAndClamps()
     {
@@ -196,11 +161,12 @@ private slots:
     void schemesDeriveTheirColours()
     {
         QFETCH(Inputs, in);
+        in.app = &app_;
         QFETCH(Palette, expected);
-        setSystemColours({0x102030, 0x405060, 0x600000, 0x010101, 0x020202, 0x030303, 0x040404});
+        setSystemColours(app_, {0x102030, 0x405060, 0x600000, 0x010101, 0x020202, 0x030303, 0x040404});
         QVERIFY(compute(in) == expected);
         // A face taken from the system's table is read there at each call.
-        SysColors::set(SysColors::ButtonFace, 0x000000);
+        SysColors::set(app_, SysColors::ButtonFace, 0x000000);
         QCOMPARE(compute(in).face == 0x000000, expected.face == 0x102030);
     }
 
@@ -248,12 +214,11 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, caption);
         QFETCH(GdiRect, captionEdges);
-        QFETCH(QPoint, picture);
         LayoutInputs in{100, 30, position, 16, 16, true, caption};
         const Layout l = calcTextRect(in, {}, fixedText(30, 13));
         QCOMPARE(l.caption, captionEdges);
         QCOMPARE(l.pressedCaption, moved(captionEdges, 1, 1));
-        QCOMPARE(QPoint(l.pictureLeft, l.pictureTop), picture);
+        QTEST(QPoint(l.pictureLeft, l.pictureTop), "picture");
     }
 
     void drawsTheLooks_data()
@@ -280,14 +245,15 @@ private slots:
         row("4 normal", lookFor(4), 0) << Probes{{10, 10, 0xDFDFDF}, {W - 2, 10, 0x808080}, {15, 8, 0}};
         row("4 disabled engraves", lookFor(4, Off), 0) << Probes{{19, 14, 0xFFFFFF}, {15, 8, 0x808080}};
         // A dark system palette's light caption turns black on the light face type 4 paints.
-        const Look darkSystem = [] {
-            SysColors::set(SysColors::ButtonText, White);
-            SysColors::set(SysColors::ButtonFace, 0x353535);
-            SysColors::set(SysColors::Light3D, 0xDCDCDC);
+        const Look darkSystem = [this] {
+            SysColors::set(app_, SysColors::ButtonText, White);
+            SysColors::set(app_, SysColors::ButtonFace, 0x353535);
+            SysColors::set(app_, SysColors::Light3D, 0xDCDCDC);
             Look l = lookFor(4);
             l.colorScheme = SchemeColors::System;
-            l.colors = SchemeColors::compute({.scheme = l.colorScheme, .buttonType = 4, .maskColor = White});
-            SysColors::reset();
+            l.colors = SchemeColors::compute(
+                {.app = &app_, .scheme = l.colorScheme, .buttonType = 4, .maskColor = White});
+            SysColors::reset(app_);
             return l;
         }();
         row("4 normal, light caption of a dark palette", darkSystem, 0)
@@ -307,16 +273,49 @@ private slots:
         };
         row("masked, sharp at twice the pixels", with(pictured, sharp), 0) << Probes{
             {12, 12, Red}, {18, 12, Red}, {19, 12, 0xE6E8E8}, {20, 20, 0xE1E4E4}, {21, 21, 0xE1E4E4}};
+        // So is the caption: the first letter's box of 5 columns (14 to 18) is 11 device columns wide,
+        // not 10.
+        row("4 normal, caption sharp at twice the pixels", with(lookFor(4), [](Look &l) { l.ratio = 2; }), 0)
+            << Probes{{28, 12, 0}, {38, 12, 0}, {39, 12, 0xDFDFDF}};
         row("4 disabled embossed", with(lookFor(4, halfRed()), [](Look &l) { l.enabled = false; }), 0)
             << Probes{{6, 6, 0x808080}, {10, 7, 0xFFFFFF}, {11, 7, 0xDFDFDF}};
-        addOtherTypeRows();
+        // Types 1, 2 and 5 to 14 in fixed greys: face C0C0C0, light DFDFDF, highlight FFFFFF, shadow 808080,
+        // dark shadow and text 000000, selection 800000.
+        const quint32 F = 0xC0C0C0, L = 0xDFDFDF, HL = 0xFFFFFF, SH = 0x808080, DK = 0, SEL = 0x800000;
+        // The caption moves when pressed and is engraved when disabled, the same on every type drawing it.
+        row("1 normal", lookFor(1, Focused), 0)
+            << Probes{{CaptionX, CaptionY, DK}, {1, H - 2, SH}, {2, H - 3, SH}} + FocusInnerCorner +
+                   across({DK, HL, HL, F, SH, SH, DK});
+        row("1 disabled", lookFor(1, Focused | Off), 0)
+            << Probes{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}};
+        // Type 2 draws its outline and focus rectangle only as the default button.
+        row("2 normal, default", lookFor(2, Default), 0)
+            << FocusInnerCorner + across({DK, HL, L, F, SH, DK, DK});
+        row("5 normal", lookFor(5, Focused), 0)
+            << Probes{{12, 10, 0xCC9999}, {1, 18, 0x9A9A9A}, {2, 10, 0xCCCCCC}};
+        row("5 disabled", lookFor(5, Focused | Off), 0)
+            << Probes{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}};
+        row("7 normal", lookFor(7, Focused), 0) << FocusOuterCorner + across({HL, F, F, F, F, F, SH});
+        row("9 hovered", lookFor(9, Hovered), 0)
+            << across({SEL, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, SEL});
+        row("9 pressed while hovered blends the selection halfway to white", lookFor(9, Hovered), 2)
+            << across({SEL, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, SEL});
+        // Type 11 shows its parent's pixels, a green copy here, and inverts the focus on them.
+        Look seeThrough = lookFor(11, Focused);
+        seeThrough.background = QImage(W, H, QImage::Format_RGB32);
+        seeThrough.background.fill(qRgb(0, 255, 0));
+        row("11 normal", seeThrough, 0) << Probes{{3, 3, 0xFF00FF}, {10, 10, 0x00FF00}};
+        // Type 14 darkens the highlight by round(-2.9 i) in double precision: row 5 falls on -15, not -14.
+        row("14 normal", lookFor(14, Focused), 0) << Probes{{10, 5, 0xF0F0F0}, {10, 2, HL}, {6, 6, 0x111111}};
+        row("14 pressed", lookFor(14, Focused), 2)
+            << Probes{{PressedX, PressedY, 0x4E4E4E}, {6, 6, 0x484848}};
     }
     void drawsTheLooks()
     {
         QFETCH(Look, look);
         QFETCH(int, state);
         QFETCH(Probes, pixels);
-        comparePixels(draw(look, state), pixels);
+        comparePixels(draw(app_, look, state), pixels);
     }
 
     // The gallery of every type in every look, one picture per scheme, matches the reviewed pictures, drawn
@@ -324,7 +323,7 @@ private slots:
     // for a person to look at. Each pass covers the whole button.
     void galleryOfEveryTypeLookAndScheme()
     {
-        setSystemColours({0xD8E9EC, 0, 0xC56A31, 0x99A8AC, 0xE2EFF1, 0xFFFFFF, 0x646F71});
+        setSystemColours(app_, {0xD8E9EC, 0, 0xC56A31, 0x99A8AC, 0xE2EFF1, 0xFFFFFF, 0x646F71});
         for (int scheme = 1; scheme <= 4; ++scheme) {
             const QString name = QString("scheme%1.png").arg(scheme);
             compareWithReference(gallery(scheme), "controls/schemebutton/" + name);
@@ -339,7 +338,7 @@ private slots:
 private:
     // Every type (rows) in every look (columns: normal, hovered, focused, default, pressed, disabled) over
     // a patterned parent.
-    static QImage gallery(int scheme)
+    QImage gallery(int scheme)
     {
         QImage icon(16, 16, QImage::Format_ARGB32), parent(90, 30, QImage::Format_RGB32);
         icon.fill(Qt::transparent);
@@ -347,7 +346,7 @@ private:
         parent.fill(qRgb(250, 220, 120));
         QPainter(&parent).fillRect(parent.rect(), QBrush(QColor(120, 180, 250), Qt::BDiagPattern));
         const int inputs[] = {Plain, Hovered, Focused, Default, Plain, Off};
-        SchemeColors::Inputs in{.scheme = scheme, .backColor = 0x8F5A2A, .foreColor = 0xFFFFFF};
+        SchemeColors::Inputs in{.app = &app_, .scheme = scheme, .backColor = 0x8F5A2A, .foreColor = 0xFFFFFF};
         in.backOver = 0xB07840, in.foreOver = 0x80FFFF, in.parentBack = 0xD8E8F0, in.parentText = 0x202060;
         QImage sheet(6 * 94 + 4, 14 * 34 + 4, QImage::Format_RGB32);
         sheet.fill(Qt::white);
@@ -359,7 +358,7 @@ private:
                 l.pictureNormal = icon, l.pictureWidth = l.pictureHeight = 16, l.background = parent;
                 in.buttonType = type;
                 l.colors = SchemeColors::compute(in);
-                const GdiSurface s = draw(l, column == 4 ? 2 : 0);
+                const GdiSurface s = draw(app_, l, column == 4 ? 2 : 0);
                 if (inked(s, 0x123456).size() != l.width * l.height) return {};
                 out.drawImage(4 + column * 94, 4 + (type - 1) * 34, s.image());
             }

@@ -215,7 +215,7 @@ private slots:
         changed.setColor(QPalette::Button, QColor(10, 200, 30));
         QApplication::setPalette(changed);
         QTRY_COMPARE(button->surface().pixel(30, 3), Bgr::rgb(10, 200, 30));
-        QCOMPARE(SysColors::get(SysColors::ButtonFace), Bgr::rgb(10, 200, 30));
+        QCOMPARE(SysColors::get(&app_, SysColors::ButtonFace), Bgr::rgb(10, 200, 30));
     }
 
     // The host's font reaches the button without counting as set on it; a font set on it does.
@@ -249,8 +249,9 @@ private slots:
     void aboutBoxShowsUntilAnyClick()
     {
         // A face far enough from white that neither end of the Close button's gradient is clamped.
-        SysColors::set(SysColors::ButtonFace, Bgr::rgb(200, 200, 200));
+        SysColors::set(app_, SysColors::ButtonFace, Bgr::rgb(200, 200, 200));
         StyledButton button;
+        app_.adopt(&button);
         button.readProperties(PropertyBag{});
         button.about();
         auto *box = button.findChild<StyledButtonAbout *>();

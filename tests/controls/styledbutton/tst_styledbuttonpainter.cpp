@@ -20,9 +20,10 @@ namespace {
 
 constexpr quint32 Ground = rgb(1, 2, 3); // the surface's own background, which no face uses
 
-StyledButtonFace shownFace(int style)
+StyledButtonFace shownFace(AppContext &app, int style)
 {
     StyledButtonFace face;
+    face.app = &app;
     face.shown = true;
     face.style = style;
     face.caption = "";
@@ -31,11 +32,11 @@ StyledButtonFace shownFace(int style)
 
 // Styles 7 to 9 in the button's own colours BackColor (236, 233, 216) and HighlightColor (49, 106, 197),
 // the others in the system's.
-GdiSurface paint(int style, int state, bool focused, bool isDefault = false, bool custom = true,
-                 QSize size = {75, 23})
+GdiSurface paint(AppContext &app, int style, int state, bool focused, bool isDefault = false,
+                 bool custom = true, QSize size = {75, 23})
 {
     GdiSurface surface(size.width(), size.height());
-    StyledButtonFace face = shownFace(style);
+    StyledButtonFace face = shownFace(app, style);
     face.state = state;
     face.hasFocus = focused;
     face.displayAsDefault = isDefault;
@@ -56,13 +57,13 @@ QImage solidIcon(QRgb colour)
 
 // One button of the gallery as the user sees it: the face in state 1 to 4 (focused: state 1 with the focus),
 // and the host's grey wherever the window region cuts it away.
-QImage galleryButton(int style, int state, bool focused, QSize size,
+QImage galleryButton(AppContext &app, int style, int state, bool focused, QSize size,
                      const std::shared_ptr<const TextEngine> &text)
 {
     const int w = size.width(), h = size.height();
     GdiSurface surface(w, h);
     surface.setTextEngine(text);
-    StyledButtonFace face = shownFace(style);
+    StyledButtonFace face = shownFace(app, style);
     face.caption = "&Save";
     face.state = state;
     face.enabled = state != 4;
@@ -78,7 +79,7 @@ QImage galleryButton(int style, int state, bool focused, QSize size,
 }
 
 // Every style (rows) in every state (columns: normal, focused, hot, pressed, disabled).
-QImage gallery(QSize size, const std::shared_ptr<const TextEngine> &text)
+QImage gallery(AppContext &app, QSize size, const std::shared_ptr<const TextEngine> &text)
 {
     const std::pair<int, bool> looks[] = {{1, false}, {1, true}, {2, false}, {3, false}, {4, false}};
     const int gap = 6, w = size.width() + gap, h = size.height() + gap;
@@ -88,7 +89,7 @@ QImage gallery(QSize size, const std::shared_ptr<const TextEngine> &text)
     for (int style = 0; style <= 10; ++style)
         for (int i = 0; i < 5; ++i)
             painter.drawImage(gap + i * w, gap + style * h,
-                              galleryButton(style, looks[i].first, looks[i].second, size, text));
+                              galleryButton(app, style, looks[i].first, looks[i].second, size, text));
     return gallery;
 }
 
@@ -101,10 +102,10 @@ class TestStyledButtonPainter : public QObject
 private slots:
     void init()
     {
-        SysColors::reset();
-        SysColors::set(SysColors::ButtonFace, rgb(236, 233, 216));
-        SysColors::set(SysColors::ButtonShadow, rgb(172, 168, 153));
-        SysColors::set(SysColors::Highlight, rgb(49, 106, 197));
+        SysColors::reset(app_);
+        SysColors::set(app_, SysColors::ButtonFace, rgb(236, 233, 216));
+        SysColors::set(app_, SysColors::ButtonShadow, rgb(172, 168, 153));
+        SysColors::set(app_, SysColors::Highlight, rgb(49, 106, 197));
         app_.visualStyles = true;
     }
 
@@ -171,7 +172,7 @@ private slots:
         QFETCH(bool, isDefault);
         QFETCH(QSize, size);
         QFETCH(Probes, expected);
-        comparePixels(paint(style, state, focused, isDefault, true, size), expected);
+        comparePixels(paint(app_, style, state, focused, isDefault, true, size), expected);
     }
 
     // Every picture of style 10 leaves the same cells of its top-right corner undrawn, counted from the right
@@ -179,7 +180,7 @@ private slots:
     void style10LeavesTheSameCornerUndrawn()
     {
         for (int state : {1, 2, 3}) {
-            const GdiSurface s = paint(10, state, false, false, true, {75, 30});
+            const GdiSurface s = paint(app_, 10, state, false, false, true, {75, 30});
             QList<int> undrawn;
             for (int y = 0; y <= 10; ++y) {
                 int n = 0;
@@ -194,10 +195,10 @@ private slots:
     // Without the button's own colours the system face counts, and style 8's hot face is 15 steps lighter.
     void systemColoursAtTheMomentOfDrawing()
     {
-        SysColors::set(SysColors::ButtonFace, rgb(240, 240, 240));
-        QCOMPARE(paint(8, 2, false, false, false).pixel(72, 10), rgb(255, 255, 255));
-        SysColors::set(SysColors::ButtonFace, rgb(200, 200, 200));
-        QCOMPARE(paint(7, 1, false, false, false).pixel(30, 0), rgb(112, 112, 112));
+        SysColors::set(app_, SysColors::ButtonFace, rgb(240, 240, 240));
+        QCOMPARE(paint(app_, 8, 2, false, false, false).pixel(72, 10), rgb(255, 255, 255));
+        SysColors::set(app_, SysColors::ButtonFace, rgb(200, 200, 200));
+        QCOMPARE(paint(app_, 7, 1, false, false, false).pixel(30, 0), rgb(112, 112, 112));
     }
 
     // BackColor (10, 20, 250) shifts clamp at both ends; the highlight frame needs ShowFocus.
@@ -205,6 +206,7 @@ private slots:
     {
         GdiSurface surface(75, 23, 0);
         StyledButtonFace face;
+        face.app = &app_;
         face.backColor = rgb(10, 20, 250);
         face.highlightColor = rgb(0, 100, 200);
         face.hasFocus = true;
@@ -212,7 +214,7 @@ private slots:
         // The right edge runs the full height; the row-2 line covers the side gradient.
         comparePixels(surface, {{2, 0, rgb(0, 0, 122)}, {74, 0, rgb(0, 0, 122)}, {1, 2, rgb(12, 22, 252)}});
         face.showFocus = true;
-        SysColors::set(SysColors::Highlight, rgb(0, 0, 100));
+        SysColors::set(app_, SysColors::Highlight, rgb(0, 0, 100));
         StyledButtonPainter::paintStyle5Custom(surface, face, 1);
         QCOMPARE(surface.pixel(30, 1), rgb(85, 85, 185));
     }
@@ -221,9 +223,9 @@ private slots:
     // pressed one pixel right and down, and raised on a hot style 4.
     void iconPlacement()
     {
-        const auto drawn = [](int style, int state, int iconAlign, QPoint first) {
+        const auto drawn = [this](int style, int state, int iconAlign, QPoint first) {
             GdiSurface s(75, 23);
-            StyledButtonFace face = shownFace(style);
+            StyledButtonFace face = shownFace(app_, style);
             face.state = state;
             face.icon = solidIcon(qRgb(255, 0, 0));
             face.iconAlign = iconAlign;
@@ -240,7 +242,7 @@ private slots:
     void themedStyleFallsBackWithoutVisualStyles()
     {
         GdiSurface s(75, 23);
-        StyledButtonFace face = shownFace(6);
+        StyledButtonFace face = shownFace(app_, 6);
         face.nonThemeStyle = 3;
         face.roundedBordersByTheme = true;
         QVERIFY(StyledButtonPainter::refresh(s, face).has_value());
@@ -260,7 +262,7 @@ private slots:
     void disabledIconIsGreyedAroundTheMaskColour()
     {
         GdiSurface s(75, 23);
-        StyledButtonFace face = shownFace(4);
+        StyledButtonFace face = shownFace(app_, 4);
         QImage icon = solidIcon(qRgb(255, 0, 255));
         icon.setPixel(8, 8, qRgb(0, 0, 255));
         icon.setPixel(15, 8, qRgb(0x90, 0x90, 0x90));
@@ -296,12 +298,12 @@ private slots:
         QFETCH(int, style);
         QFETCH(bool, enabled);
         QFETCH(quint32, colour);
-        SysColors::set(SysColors::ButtonText, rgb(255, 255, 255));
-        SysColors::set(SysColors::GrayText, rgb(200, 200, 200));
-        SysColors::set(SysColors::ButtonFace, rgb(53, 53, 53));
+        SysColors::set(app_, SysColors::ButtonText, rgb(255, 255, 255));
+        SysColors::set(app_, SysColors::GrayText, rgb(200, 200, 200));
+        SysColors::set(app_, SysColors::ButtonFace, rgb(53, 53, 53));
         GdiSurface s(75, 23);
         s.setTextEngine(std::make_shared<FixedTextEngine>(4, 13, 10));
-        StyledButtonFace face = shownFace(style);
+        StyledButtonFace face = shownFace(app_, style);
         face.caption = "Save";
         face.enabled = enabled;
         StyledButtonPainter::layoutCaption(s, face, 75, 23);
@@ -317,10 +319,11 @@ private slots:
     // keeps the format and the inner rectangle.
     void captionLayout()
     {
-        const auto laidOut = [](int align) {
+        const auto laidOut = [this](int align) {
             GdiSurface s(75, 23);
             s.setTextEngine(std::make_shared<FixedTextEngine>(4, 13, 10));
             StyledButtonFace face;
+            face.app = &app_;
             face.caption = "&Abcdefghij";
             face.captionAlign = align;
             face.styleMargin = 3;
@@ -338,16 +341,16 @@ private slots:
     // build folder for a person to look at.
     void galleryOfEveryStyleAndState()
     {
-        SysColors::set(SysColors::Window, rgb(255, 255, 255));
-        SysColors::set(SysColors::ButtonText, rgb(0, 0, 0));
-        SysColors::set(SysColors::GrayText, rgb(172, 168, 153));
-        SysColors::set(SysColors::ButtonHighlight, rgb(255, 255, 255));
-        SysColors::set(SysColors::Light3D, rgb(241, 239, 226));
-        SysColors::set(SysColors::DarkShadow3D, rgb(113, 111, 100));
+        SysColors::set(app_, SysColors::Window, rgb(255, 255, 255));
+        SysColors::set(app_, SysColors::ButtonText, rgb(0, 0, 0));
+        SysColors::set(app_, SysColors::GrayText, rgb(172, 168, 153));
+        SysColors::set(app_, SysColors::ButtonHighlight, rgb(255, 255, 255));
+        SysColors::set(app_, SysColors::Light3D, rgb(241, 239, 226));
+        SysColors::set(app_, SysColors::DarkShadow3D, rgb(113, 111, 100));
         const QSize size(75, 23);
-        compareWithReference(gallery(size, std::make_shared<FixedTextEngine>()),
+        compareWithReference(gallery(app_, size, std::make_shared<FixedTextEngine>()),
                              "controls/styledbutton/styles-75x23.png");
-        QVERIFY(gallery(size, textEngineFor(QFont("DejaVu Sans", 8)))
+        QVERIFY(gallery(app_, size, textEngineFor(nullptr, QFont("DejaVu Sans", 8)))
                     .save(QStringLiteral(GLOSSMARK_BINARY_DIR "/styles-75x23-in-a-font.png")));
     }
 };
