@@ -142,10 +142,9 @@ int writeTags(const QString &folder, int tag, const QString &text)
     const QStringList files = FolderScan::jpegFilesUnder(folder);
     const qsizetype prefix = FolderScan::withTrailingSlash(folder).size();
     useLargeOutputBuffer();
-    FolderSyncs syncs;
+    WriteBatch batch;
     {
-        const FolderSyncs::Scope batch(syncs);
-        ImageFile::TagWrites writes;
+        ImageFile::TagWrites writes(batch);
         qsizetype begun = 0;
         for (const QString &path : files) {
             while (begun < files.size() && writes.begin(files.at(begun), tag, text))
@@ -155,7 +154,7 @@ int writeTags(const QString &folder, int tag, const QString &text)
                      (written ? QLatin1String("\twritten") : QLatin1String("\tfailed")));
         }
     }
-    syncs.flush();
+    batch.flush();
     std::fflush(stdout);
     printTiming(files.size(), timer);
     return 0;

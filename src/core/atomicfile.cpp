@@ -2,9 +2,11 @@
 #include "core/atomicfile.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -14,8 +16,6 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <linux/magic.h>
-#include <mutex>
-#include <set>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -26,12 +26,10 @@
 
 namespace {
 
-// Our temporaries are ".<name>.glossmark-XXXXXX", the X from mkstemp.
+// Our temporaries are ".<name>.glossmark-XXXXXX", the X letters and digits drawn at random.
 constexpr QByteArrayView TemporaryMarker(".glossmark-");
 constexpr qsizetype TemporaryRandom = 6;
-// How much of the end of carried-over data is compared after the copy: the end of the picture data and any
-// trailer behind it.
-constexpr qint64 TailEndChecked = 64 * 1024;
+constexpr char TemporaryLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 WriteFailure failureOf(int error)
 {
@@ -72,17 +70,16 @@ bool writeAll(int fd, const char *bytes, qint64 size)
     return true;
 }
 
-// n bytes at offset of the open file, or nothing where fewer are there.
-std::optional<QByteArray> readAt(int fd, qint64 offset, qint64 n)
+// Reads n bytes at offset of the open file into buffer; false where fewer are there.
+bool readAt(int fd, char *buffer, qint64 offset, qint64 n)
 {
-    QByteArray bytes(n, Qt::Uninitialized);
     for (qint64 done = 0; done < n;) {
-        const ssize_t got = ::pread(fd, bytes.data() + done, size_t(n - done), off_t(offset + done));
+        const ssize_t got = ::pread(fd, buffer + done, size_t(n - done), off_t(offset + done));
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return std::nullopt;
+        if (got <= 0) return false;
         done += got;
     }
-    return bytes;
+    return true;
 }
 
 // Appends n bytes of the file src from offset from on behind what fd holds: inside the kernel where the
@@ -113,71 +110,47 @@ bool copyBytes(int fd, int src, off_t &from, qint64 n)
     return true;
 }
 
-// The file systems, by device and kind, that refused to share blocks although their kind can (XFS made
-// without reflink).
-struct RefusedClones
-{
-    std::mutex mutex;
-    std::set<std::pair<dev_t, quint64>> fileSystems;
-};
-
-RefusedClones &refusedClones()
-{
-    static RefusedClones refused;
-    return refused;
-}
-
-std::pair<dev_t, quint64> fileSystemOf(int fd)
-{
-    struct stat st;
-    struct statfs fs;
-    if (::fstat(fd, &st) != 0 || ::fstatfs(fd, &fs) != 0) return {};
-    return {st.st_dev, quint64(fs.f_type)};
-}
-
 // Makes fd's bytes from `to` on share the blocks of src's n bytes from `from` on (to its end); both offsets
-// are whole blocks.
-bool cloneBytes(int fd, int src, off_t from, qint64 n, qint64 to)
+// are whole blocks. A file system that cannot is not asked again in the batch.
+bool cloneBytes(int fd, int src, off_t from, qint64 n, qint64 to, WriteBatch *batch)
 {
     struct file_clone_range range = {src, quint64(from), quint64(n), quint64(to)};
     if (::ioctl(fd, FICLONERANGE, &range) == 0) return true;
-    if (errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS) {
-        RefusedClones &refused = refusedClones();
-        const std::lock_guard lock(refused.mutex);
-        refused.fileSystems.insert(fileSystemOf(src));
-    }
+    struct stat st;
+    if ((errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS) && batch && ::fstat(src, &st) == 0)
+        batch->refuseClones(st.st_dev);
     return false;
 }
 
-// Appends the content's tail behind what fd holds. Where the file system shares blocks and the tail starts
-// at the same place within a block in both files, its whole blocks are shared instead of copied.
-bool copyTail(int fd, const FileContent &content)
+// Writes the content into the empty file fd: the head, then the tail. Where the file system shares blocks
+// and the tail starts at the same place within a block in both files, the tail's whole blocks are shared
+// instead of copied. (Sharing the block the tail begins in as well and writing the head over its first part
+// would spare a copy, but the head's write must then read that block from the disk.)
+bool writeContent(int fd, const FileContent &content, WriteBatch *batch)
 {
     off_t from = off_t(content.tailOffset);
     qint64 left = content.tailSize;
     const qint64 to = content.head.size();
+    if (!writeAll(fd, content.head.constData(), to)) return false;
     const qint64 block =
         content.cloneBlock >= 0 ? content.cloneBlock : cloneAlignment(content.tailDescriptor);
     if (block > 0 && left > block && (to - from) % block == 0) {
         const qint64 lead = (block - from % block) % block;
         if (!copyBytes(fd, content.tailDescriptor, from, lead)) return false;
         left -= lead;
-        if (cloneBytes(fd, content.tailDescriptor, from, left, to + lead)) return true;
+        if (cloneBytes(fd, content.tailDescriptor, from, left, to + lead, batch)) return true;
     }
     return copyBytes(fd, content.tailDescriptor, from, left);
 }
 
-// Up to n bytes at offset of the open file in one read: fewer where its end comes first (a read of a
-// regular file this small comes short only there).
-std::optional<QByteArray> readUpTo(int fd, qint64 offset, qint64 n)
+// Up to n bytes at offset of the open file into buffer in one read: fewer where its end comes first (a read
+// of a regular file this small comes short only there); -1 on an error.
+qint64 readUpTo(int fd, char *buffer, qint64 offset, qint64 n)
 {
-    QByteArray bytes(n, Qt::Uninitialized);
     ssize_t got;
-    while ((got = ::pread(fd, bytes.data(), size_t(n), off_t(offset))) < 0 && errno == EINTR) {
+    while ((got = ::pread(fd, buffer, size_t(n), off_t(offset))) < 0 && errno == EINTR) {
     }
-    if (got < 0) return std::nullopt;
-    bytes.truncate(got);
-    return bytes;
+    return got;
 }
 
 // What is checked of the written file before it takes the name: its length (the read of its last bytes asks
@@ -190,15 +163,24 @@ std::optional<QByteArray> readBackHead(int fd, const FileContent &content)
     const qint64 end = std::min<qint64>(content.tailSize, TailEndChecked);
     // Where the end checked follows the head, one read brings both.
     const bool whole = end == content.tailSize;
-    const std::optional<QByteArray> read = readUpTo(fd, 0, whole ? size + 1 : headSize);
-    if (!read || read->size() != (whole ? size : headSize) || read->first(headSize) != content.head)
+    QByteArray read(whole ? size + 1 : headSize, Qt::Uninitialized);
+    const qint64 got = readUpTo(fd, read.data(), 0, read.size());
+    if (got != (whole ? size : headSize) || QByteArrayView(read).first(headSize) != content.head)
         return std::nullopt;
-    const std::optional<QByteArray> last =
-        whole ? std::optional(read->sliced(headSize)) : readUpTo(fd, size - end, end + 1);
-    if (!last || last->size() != end ||
-        (end > 0 && last != readAt(content.tailDescriptor, content.tailOffset + content.tailSize - end, end)))
+    // The ends compared are read into buffers on the stack: a buffer this large freed on every write would
+    // have the allocator give its memory back each time.
+    std::array<char, TailEndChecked + 1> written;
+    std::array<char, TailEndChecked> source;
+    const QByteArrayView last =
+        whole ? QByteArrayView(read).sliced(headSize, end) : QByteArrayView(written.data(), end);
+    if (!whole && readUpTo(fd, written.data(), size - end, end + 1) != end) return std::nullopt;
+    const qint64 sourceEnd = content.tailOffset + content.tailSize - end;
+    const bool known = content.tailEnd.size() == end;
+    if (!known && !readAt(content.tailDescriptor, source.data(), sourceEnd, end)) return std::nullopt;
+    if (last != (known ? QByteArrayView(content.tailEnd) : QByteArrayView(source.data(), end)))
         return std::nullopt;
-    return read->first(headSize);
+    read.truncate(headSize);
+    return read;
 }
 
 // "." + name + marker + random part beside path, the name shortened (by whole characters) where the
@@ -217,17 +199,31 @@ QByteArray temporaryTemplate(const QString &path)
     return folder + "/." + encoded + TemporaryMarker.toByteArray() + QByteArray(TemporaryRandom, 'X');
 }
 
+// A new file from the template, its X replaced by letters and digits at random, made with the permission
+// bits mode (less the umask); -1 with errno set where none can be made.
+int createFromTemplate(QByteArray &name, mode_t mode)
+{
+    const qsizetype random = name.size() - TemporaryRandom;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (qsizetype i = random; i < name.size(); ++i)
+            name[i] = TemporaryLetters[QRandomGenerator::global()->bounded(int(sizeof TemporaryLetters - 1))];
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 // A new temporary from the template, held under an exclusive lock as long as the descriptor returned stays
 // open, so that no other write (of this program or another instance of it) takes it for a killed write's;
 // -1 with errno set where none can be made. One that a cleanup removed before it was locked is made anew.
 // Where the file system keeps no locks, no cleanup can take the lock either, and the temporary stays. made
 // holds its fstat where it was locked (its inode 0 where not).
-int createLockedTemporary(QByteArray &name, struct stat &made)
+int createLockedTemporary(QByteArray &name, struct stat &made, mode_t mode)
 {
     const QByteArray pattern = name;
     for (;;) {
         name = pattern;
-        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        const int fd = createFromTemplate(name, mode);
         if (fd < 0) return -1;
         int locked;
         while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
@@ -251,40 +247,36 @@ bool isTemporaryName(QByteArrayView name)
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-// Removes the temporary name in the open folder dir where it is a regular file of this user's whose lock no
-// write holds (its writer was killed): locked meanwhile, so that a writer that just made it sees it gone.
-bool removeIfLeftOver(int dir, const char *name)
+// Removes the temporary name in the open folder dir where it is a regular file of this user's (user) whose
+// lock no write holds (its writer was killed): locked meanwhile, so that a writer that just made it sees it
+// gone.
+bool removeIfLeftOver(int dir, const char *name, uid_t user)
 {
     const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st, named;
     const bool removed =
-        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == user &&
         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dir, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         named.st_ino == st.st_ino && named.st_dev == st.st_dev && ::unlinkat(dir, name, 0) == 0;
     ::close(fd);
     return removed;
 }
 
-// Removes the temporaries of this user's that killed writes left in folder; returns how many. The folder is
-// looked at once a batch of writes (see FolderSyncs), or at once where full.
-int removeStaleTemporaries(const QByteArray &folder, bool full = false)
+// Removes the temporaries of this user's that killed writes left in folder; returns how many.
+int removeStaleTemporaries(const QByteArray &folder, WriteBatch *batch)
 {
-    if (!full && !FolderSyncs::firstLookInto(folder)) return 0;
     DIR *dir = ::opendir(folder.constData());
     if (!dir) return 0;
+    std::optional<uid_t> user;
     int removed = 0;
-    while (const dirent *entry = ::readdir(dir))
-        if (isTemporaryName(entry->d_name) && removeIfLeftOver(::dirfd(dir), entry->d_name)) ++removed;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!isTemporaryName(entry->d_name)) continue;
+        if (!user) user = batch ? batch->user() : ::geteuid();
+        if (removeIfLeftOver(::dirfd(dir), entry->d_name, *user)) ++removed;
+    }
     ::closedir(dir);
     return removed;
-}
-
-// The innermost open scope of this thread, or null.
-FolderSyncs *&openSyncs()
-{
-    thread_local FolderSyncs *syncs = nullptr;
-    return syncs;
 }
 
 void syncFolder(const QByteArray &folder)
@@ -321,71 +313,96 @@ QList<QByteArray> splitNames(const QByteArray &names)
     return list;
 }
 
-// Gives the temporary the original's extended attributes (POSIX ACLs are stored as such), and removes those
-// it got from its folder that the original lacks, where the system allows.
-bool copyExtendedAttributes(const QByteArray &original, int temporary)
+// The file a replacement writes, as it was found: its name, its stat, and where its extended attributes are
+// read: through the descriptor of the version read where there is one, else by its name.
+struct Original
 {
-    const auto names = attributeNames(
-        [&](char *buffer, size_t size) { return ::listxattr(original.constData(), buffer, size); });
+    QByteArray name;
+    struct stat status;
+    int descriptor = -1;
+    QByteArray attributes; // the names of its extended attributes, NUL-separated
+
+    ssize_t get(const char *attribute, void *value, size_t size) const
+    {
+        return descriptor >= 0 ? ::fgetxattr(descriptor, attribute, value, size)
+                               : ::getxattr(name.constData(), attribute, value, size);
+    }
+};
+
+// Gives the temporary the original's extended attributes (POSIX ACLs are stored as such), and removes those
+// it got from its folder that the original lacks, where the system allows. Whether any had to be set or
+// removed; nothing where they could not be kept.
+std::optional<bool> copyExtendedAttributes(const Original &original, int temporary)
+{
     const auto present =
         attributeNames([&](char *buffer, size_t size) { return ::flistxattr(temporary, buffer, size); });
-    if (!names || !present) return false;
-    const QList<QByteArray> wanted = splitNames(*names);
+    if (!present) return std::nullopt;
+    if (present->isEmpty() && original.attributes.isEmpty()) return false;
+    const QList<QByteArray> wanted = splitNames(original.attributes);
     for (const QByteArray &name : splitNames(*present))
         if (!wanted.contains(name)) ::fremovexattr(temporary, name.constData());
     for (const QByteArray &name : wanted) {
         QByteArray value;
         ssize_t size = 0;
         do {
-            size = ::getxattr(original.constData(), name.constData(), nullptr, 0);
-            if (size < 0) return false;
+            size = original.get(name.constData(), nullptr, 0);
+            if (size < 0) return std::nullopt;
             value.resize(size);
-            size = ::getxattr(original.constData(), name.constData(), value.data(), value.size());
+            size = original.get(name.constData(), value.data(), value.size());
         } while (size < 0 && errno == ERANGE);
-        if (size < 0) return false;
+        if (size < 0) return std::nullopt;
         value.truncate(size);
         if (::fsetxattr(temporary, name.constData(), value.constData(), value.size(), 0) == 0) continue;
         // An attribute the system sets itself (a security label) may hold the value already.
         QByteArray held(value.size() + 1, Qt::Uninitialized);
         if (::fgetxattr(temporary, name.constData(), held.data(), held.size()) != value.size() ||
             held.first(value.size()) != value)
-            return false;
+            return std::nullopt;
     }
     return true;
 }
 
 // The owner and group first (where the temporary has others), since a change of owner clears the setuid and
-// setgid bits, then the attributes (an ACL sets the group bits), then the whole mode. A file this user may
-// not give to its owner is not given away: the write is refused. What counts is the outcome: a file system
-// that keeps one owner and mode for all its files (FAT on a memory card) refuses both calls, and the
-// temporary has them already. made is the temporary's fstat when it was made.
-WriteFailure keepAttributes(int temporary, const struct stat &made, const QByteArray &original,
-                            const struct stat &st)
+// setgid bits, then the attributes (an ACL sets the group bits), then the whole mode, unless the temporary
+// was made with it and nothing since changed it. A file this user may not give to its owner is not given
+// away: the write is refused. What counts is the outcome: a file system that keeps one owner and mode for
+// all its files (FAT on a memory card) refuses both calls, and the temporary has them already. made is the
+// temporary's fstat when it was made.
+WriteFailure keepAttributes(int temporary, const struct stat &made, const Original &original)
 {
+    const struct stat &st = original.status;
     struct stat now = made;
+    bool changed = false;
     const auto sameOwner = [&] { return now.st_uid == st.st_uid && now.st_gid == st.st_gid; };
     if (now.st_ino == 0 && ::fstat(temporary, &now) != 0) return WriteFailure::ReadOnly;
     if (!sameOwner()) {
         [[maybe_unused]] const int owned = ::fchown(temporary, st.st_uid, st.st_gid);
         if (::fstat(temporary, &now) != 0 || !sameOwner()) return WriteFailure::ReadOnly;
+        changed = true;
     }
-    if (!copyExtendedAttributes(original, temporary)) return WriteFailure::WriteError;
+    const std::optional<bool> copied = copyExtendedAttributes(original, temporary);
+    if (!copied) return WriteFailure::WriteError;
+    if (!changed && !*copied && (now.st_mode & 07777) == (st.st_mode & 07777)) return WriteFailure::None;
     [[maybe_unused]] const int moded = ::fchmod(temporary, st.st_mode & 07777);
     if (::fstat(temporary, &now) != 0 || (now.st_mode & 07777) != (st.st_mode & 07777))
         return WriteFailure::ReadOnly;
     return WriteFailure::None;
 }
 
-// The steps replaceFileAtomically adds to writeThroughTemporary's for the file name (canonical) found as st.
+// The steps replaceFileAtomically adds to writeThroughTemporary's for the file found as original, and
+// whether its temporary is made like it (see creationLike).
 struct ReplacementSteps
 {
     PendingWrite::Prepare prepare;
     PendingWrite::Place place;
+    struct stat original = {};
+    bool madeLike = false;
+    const struct stat *like() const { return madeLike ? &original : nullptr; }
 };
-ReplacementSteps replacementSteps(const QByteArray &name, const struct stat &st,
-                                  const RegularFile::Version &expected)
+ReplacementSteps replacementSteps(const Original &original, const RegularFile::Version &expected)
 {
-    return {[name, st](int fd, const struct stat &made) { return keepAttributes(fd, made, name, st); },
+    const QByteArray &name = original.name;
+    return {[original](int fd, const struct stat &made) { return keepAttributes(fd, made, original); },
             [name, expected](const QByteArray &temporary) {
                 // Whatever another program did meanwhile (appended, truncated, replaced the file, put a
                 // symlink in its place) stays; and a file deleted or renamed meanwhile must not come back.
@@ -399,12 +416,26 @@ ReplacementSteps replacementSteps(const QByteArray &name, const struct stat &st,
             }};
 }
 
+// Whether a temporary for original is made with its permission bits: where it will get the original's owner
+// and group (this user, and the folder's group in a setgid folder, else this user's) and the original has no
+// ACL (whose group entry the bits would widen to the group's mask), so that nobody may read it who may not
+// read the original, and it needs no fchmod.
+bool creationLike(const Original &original, WriteBatch *batch)
+{
+    const struct stat &st = original.status;
+    if (!batch || st.st_uid != batch->user() ||
+        splitNames(original.attributes).contains("system.posix_acl_access"))
+        return false;
+    const struct stat &folder = batch->folderStatus(original.name.left(original.name.lastIndexOf('/') + 1));
+    return folder.st_ino != 0 && st.st_gid == ((folder.st_mode & S_ISGID) ? folder.st_gid : batch->group());
+}
+
 // The file a replacement writes: path's target, a regular file this user may replace, still the version
-// read; else why not.
+// read; else why not. descriptor is the version read where it is open.
 std::optional<ReplacementSteps> replacementOf(const QString &path,
                                               const std::optional<RegularFile::Version> &read,
-                                              const struct stat *named, QString &target,
-                                              WriteFailure &failure)
+                                              const struct stat *named, int descriptor, WriteBatch *batch,
+                                              QString &target, WriteFailure &failure)
 {
     // A path that names no symlink is its own target: one lstat (none where the caller knows what it
     // names), no resolution of each of its folders.
@@ -423,44 +454,54 @@ std::optional<ReplacementSteps> replacementOf(const QString &path,
     else if (!mayWrite(name, st))
         failure = WriteFailure::ReadOnly;
     if (failure != WriteFailure::None) return std::nullopt;
-    return replacementSteps(name, st, read.value_or(RegularFile::Version::of(st)));
+    Original original{name, st, descriptor, {}};
+    const std::optional<QByteArray> attributes = attributeNames([&](char *buffer, size_t size) {
+        return descriptor >= 0 ? ::flistxattr(descriptor, buffer, size)
+                               : ::listxattr(name.constData(), buffer, size);
+    });
+    if (!attributes) {
+        failure = WriteFailure::WriteError;
+        return std::nullopt;
+    }
+    original.attributes = *attributes;
+    ReplacementSteps steps = replacementSteps(original, read.value_or(RegularFile::Version::of(st)));
+    steps.original = st;
+    steps.madeLike = creationLike(original, batch);
+    return steps;
 }
 
 } // namespace
 
-qint64 cloneAlignment(int descriptor, std::optional<dev_t> device, const struct statfs *fileSystem)
+qint64 cloneAlignment(int descriptor)
 {
     struct statfs fs;
-    if (fileSystem)
-        fs = *fileSystem;
-    else if (::fstatfs(descriptor, &fs) != 0)
-        return 0;
-    if (fs.f_type != XFS_SUPER_MAGIC && fs.f_type != BTRFS_SUPER_MAGIC) return 0;
-    RefusedClones &refused = refusedClones();
-    const std::lock_guard lock(refused.mutex);
-    if (refused.fileSystems.empty()) return qint64(fs.f_bsize);
-    struct stat st;
-    if (!device && ::fstat(descriptor, &st) != 0) return 0;
-    return refused.fileSystems.count({device.value_or(st.st_dev), quint64(fs.f_type)}) ? 0
-                                                                                       : qint64(fs.f_bsize);
+    if (::fstatfs(descriptor, &fs) != 0) return 0;
+    return fs.f_type == XFS_SUPER_MAGIC || fs.f_type == BTRFS_SUPER_MAGIC ? qint64(fs.f_bsize) : 0;
 }
 
 PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,
-                           Place place)
-    : m_content(std::move(content)), m_verify(std::move(verify)), m_place(std::move(place)),
+                           Place place, WriteBatch *batch, const struct stat *like)
+    : m_content(std::move(content)), m_verify(std::move(verify)), m_place(std::move(place)), m_batch(batch),
       m_temporary(temporaryTemplate(path))
 {
+    const QByteArray folder = m_temporary.left(m_temporary.lastIndexOf('/') + 1);
+    if (!m_batch || m_batch->firstLookInto(folder)) removeStaleTemporaries(folder, m_batch);
     struct stat made;
-    m_fd = createLockedTemporary(m_temporary, made);
+    m_fd = createLockedTemporary(m_temporary, made, like ? like->st_mode & 0777 : 0600);
     if (m_fd < 0) {
         m_failure = failureOf(errno);
         m_temporary.clear();
         return;
     }
+    // Made for like's owner and group but given others (or not known to have them): only this user may
+    // read it until it has them.
+    if (like && (made.st_ino == 0 || made.st_uid != like->st_uid || made.st_gid != like->st_gid) &&
+        ::fchmod(m_fd, 0600) != 0) {
+        m_failure = failureOf(errno);
+        return;
+    }
     errno = 0;
-    m_failure = writeAll(m_fd, m_content.head.constData(), m_content.head.size()) && copyTail(m_fd, m_content)
-                    ? prepare(m_fd, made)
-                    : failureOf(errno);
+    m_failure = writeContent(m_fd, m_content, m_batch) ? prepare(m_fd, made) : failureOf(errno);
 }
 
 PendingWrite::~PendingWrite()
@@ -501,24 +542,24 @@ WriteResult PendingWrite::finish()
     const QByteArray folder = m_temporary.left(m_temporary.lastIndexOf('/') + 1);
     m_temporary.clear(); // it has the file's name now
     ::close(std::exchange(m_fd, -1));
-    if (!FolderSyncs::defer(folder)) syncFolder(folder);
-    removeStaleTemporaries(folder);
+    if (!m_batch || !m_batch->deferSync(folder)) syncFolder(folder);
     return {};
 }
 
 WriteResult writeThroughTemporary(const QString &path, const FileContent &content,
                                   const PendingWrite::Prepare &prepare,
                                   const std::function<bool(const QByteArray &)> &verify,
-                                  const std::function<WriteFailure(const QByteArray &temporary)> &place)
+                                  const std::function<WriteFailure(const QByteArray &temporary)> &place,
+                                  WriteBatch *batch, const struct stat *like)
 {
     for (bool again = true;; again = false) {
-        PendingWrite write(path, content, prepare, verify, place);
+        PendingWrite write(path, content, prepare, verify, place, batch, like);
         write.settle();
         const WriteResult result = write.finish();
         // A disk that a killed run's temporaries filled gets that room back.
         const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
         if (!again || result.failure != WriteFailure::DiskFull ||
-            removeStaleTemporaries(folder + '/', true) == 0)
+            removeStaleTemporaries(folder + '/', batch) == 0)
             return result;
     }
 }
@@ -532,59 +573,91 @@ bool mayReplace(const QString &path)
 
 WriteResult replaceFileAtomically(const QString &path, const FileContent &content,
                                   const std::function<bool(const QByteArray &)> &verify,
-                                  const std::optional<RegularFile::Version> &read)
+                                  const std::optional<RegularFile::Version> &read, WriteBatch *batch)
 {
     QString target;
     WriteFailure failure;
-    const std::optional<ReplacementSteps> steps = replacementOf(path, read, nullptr, target, failure);
+    const std::optional<ReplacementSteps> steps =
+        replacementOf(path, read, nullptr, content.tailDescriptor, batch, target, failure);
     if (!steps) return {failure};
-    return writeThroughTemporary(target, content, steps->prepare, verify, steps->place);
+    return writeThroughTemporary(target, content, steps->prepare, verify, steps->place, batch, steps->like());
 }
 
 WriteResult replaceFileAtomically(const QString &path, const QByteArray &content,
                                   const std::function<bool(const QByteArray &)> &verify,
-                                  const std::optional<RegularFile::Version> &read)
+                                  const std::optional<RegularFile::Version> &read, WriteBatch *batch)
 {
-    return replaceFileAtomically(path, FileContent{content}, verify, read);
+    return replaceFileAtomically(path, FileContent{content}, verify, read, batch);
 }
 
 std::unique_ptr<PendingWrite> beginReplacing(const QString &path, const FileContent &content,
                                              PendingWrite::Verify verify,
                                              const std::optional<RegularFile::Version> &read,
-                                             WriteFailure *failure, const struct stat *named)
+                                             WriteFailure *failure, const struct stat *named,
+                                             WriteBatch *batch)
 {
     QString target;
     WriteFailure why;
-    const std::optional<ReplacementSteps> steps = replacementOf(path, read, named, target, why);
+    const std::optional<ReplacementSteps> steps =
+        replacementOf(path, read, named, content.tailDescriptor, batch, target, why);
     if (failure) *failure = why;
     if (!steps) return nullptr;
-    return std::make_unique<PendingWrite>(target, content, steps->prepare, std::move(verify), steps->place);
+    return std::make_unique<PendingWrite>(target, content, steps->prepare, std::move(verify), steps->place,
+                                          batch, steps->like());
 }
 
-FolderSyncs::Scope::Scope(FolderSyncs &syncs) : m_outer(std::exchange(openSyncs(), &syncs)) {}
-
-FolderSyncs::Scope::~Scope()
-{
-    openSyncs() = m_outer;
-}
-
-void FolderSyncs::flush()
+void WriteBatch::flush()
 {
     for (const QByteArray &folder : std::exchange(m_folders, {}))
         syncFolder(folder);
 }
 
-bool FolderSyncs::defer(const QByteArray &folder)
+bool WriteBatch::deferSync(const QByteArray &folder)
 {
-    if (!openSyncs() || openSyncs()->m_timing == Timing::AtOnce) return false;
-    openSyncs()->m_folders.insert(folder);
+    if (m_timing == Timing::AtOnce) return false;
+    m_folders.insert(folder);
     return true;
 }
 
-bool FolderSyncs::firstLookInto(const QByteArray &folder)
+bool WriteBatch::firstLookInto(const QByteArray &folder)
 {
-    if (!openSyncs()) return true;
-    if (openSyncs()->m_lookedInto.contains(folder)) return false;
-    openSyncs()->m_lookedInto.insert(folder);
+    if (m_lookedInto.contains(folder)) return false;
+    m_lookedInto.insert(folder);
     return true;
+}
+
+qint64 WriteBatch::cloneAlignment(int descriptor, dev_t device)
+{
+    auto known = m_cloneBlocks.find(device);
+    if (known == m_cloneBlocks.end())
+        known = m_cloneBlocks.emplace(device, ::cloneAlignment(descriptor)).first;
+    return known->second;
+}
+
+void WriteBatch::refuseClones(dev_t device)
+{
+    m_cloneBlocks[device] = 0;
+}
+
+uid_t WriteBatch::user()
+{
+    if (!m_user) m_user = ::geteuid();
+    return *m_user;
+}
+
+gid_t WriteBatch::group()
+{
+    if (!m_group) m_group = ::getegid();
+    return *m_group;
+}
+
+const struct stat &WriteBatch::folderStatus(const QByteArray &folder)
+{
+    auto known = m_folderStatus.find(folder);
+    if (known == m_folderStatus.end()) {
+        struct stat st;
+        if (::stat(folder.constData(), &st) != 0) st = {};
+        known = m_folderStatus.emplace(folder, st).first;
+    }
+    return known->second;
 }

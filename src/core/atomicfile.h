@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sys/types.h>
@@ -30,23 +31,31 @@ struct WriteResult
     explicit operator bool() const { return failure == WriteFailure::None; }
 };
 
+class WriteBatch;
+
+// How much of the end of carried-over data is compared after the copy: the end of the picture data and any
+// trailer behind it.
+inline constexpr qint64 TailEndChecked = 64 * 1024;
+
 // A file's new content: head, then tailSize bytes of the open file tailDescriptor from tailOffset on (the
-// picture data a header edit carries over), which are never held in memory.
+// picture data a header edit carries over), which are not held in memory (but for the last TailEndChecked of
+// them in tailEnd, where they were read already). The file written keeps the extended attributes of
+// tailDescriptor where one is given (it is then the version of the file that was read), else of the file at
+// its path.
 struct FileContent
 {
     QByteArray head;
     int tailDescriptor = -1;
     qint64 tailOffset = 0;
     qint64 tailSize = 0;
-    qint64 cloneBlock = -1; // cloneAlignment(tailDescriptor) where already asked, else -1
+    qint64 cloneBlock = -1;  // cloneAlignment(tailDescriptor) where already asked, else -1
+    QByteArray tailEnd = {}; // the tail's last min(tailSize, TailEndChecked) bytes, where read, else empty
 };
 
 // The block size of the file system the open file lies on where it shares blocks between files (XFS,
-// Btrfs) and has not refused to; 0 where it copies. Where a content's tail starts at the same place within a
-// block in the new file as in the file it comes from, its whole blocks are then shared, not copied.
-// The device and the file system's fstatfs, where given, are not asked again.
-qint64 cloneAlignment(int descriptor, std::optional<dev_t> device = std::nullopt,
-                      const struct statfs *fileSystem = nullptr);
+// Btrfs); 0 where it copies. Where a content's tail starts at the same place within a block in the new file
+// as in the file it comes from, its whole blocks are then shared, not copied.
+qint64 cloneAlignment(int descriptor);
 
 // Whether this user may replace the file at path: its owner has write permission (Windows' read-only mark,
 // which binds whoever runs the program) and the system lets this user write it.
@@ -63,33 +72,39 @@ bool mayReplace(const QString &path);
 // touched. Just before the rename the file must still be the one read: `read` when given (the version the
 // content was made from), else the one found when the call began. On any failure, or a refusal, the original
 // stays byte-identical. A hard link to the file keeps the old content: the rename gives the name a new file.
+// batch, where given, is the batch the write belongs to (see WriteBatch).
 WriteResult replaceFileAtomically(const QString &path, const FileContent &content,
                                   const std::function<bool(const QByteArray &)> &verify = {},
-                                  const std::optional<RegularFile::Version> &read = std::nullopt);
+                                  const std::optional<RegularFile::Version> &read = std::nullopt,
+                                  WriteBatch *batch = nullptr);
 // The same with all of the content in memory.
 WriteResult replaceFileAtomically(const QString &path, const QByteArray &content,
                                   const std::function<bool(const QByteArray &)> &verify = {},
-                                  const std::optional<RegularFile::Version> &read = std::nullopt);
+                                  const std::optional<RegularFile::Version> &read = std::nullopt,
+                                  WriteBatch *batch = nullptr);
 
 // The steps every whole-file write shares: content goes to a new hidden temporary file in path's folder,
-// named so that it is recognisably ours (its name fits however long path's own name is); prepare(descriptor,
-// made), made its fstat when it was made, gives it its mode and owner; it is flushed and checked as above,
-// and verify (when given) may refuse the head read back; then place(temporary) gives it its final name. The
-// temporary is removed whenever a step fails; after a placing the folder is synced, and our own temporaries
-// that a killed earlier run left there are removed (those whose lock no running write holds, see FolderSyncs
-// for how often). When the disk is full they are removed at once and, where that made room, the write is made
-// once more.
+// named so that it is recognisably ours (its name fits however long path's own name is) and readable by this
+// user alone (like, where given, is a file whose owner, group and permission bits the temporary is to have:
+// it is made with those bits where it gets that owner and group); prepare(descriptor, made), made its fstat
+// when it was made, gives it its mode and owner; it is flushed and checked as above, and verify (when given)
+// may refuse the head read back; then place(temporary) gives it its final name. The temporary is removed
+// whenever a step fails; after a placing the folder is synced. Before the temporary is made, our own
+// temporaries that a killed earlier run left in the folder are removed (those whose lock no running write
+// holds; once a folder in a batch). When the disk is full they are removed at once and, where that made room,
+// the write is made once more.
 WriteResult
 writeThroughTemporary(const QString &path, const FileContent &content,
                       const std::function<WriteFailure(int descriptor, const struct stat &made)> &prepare,
                       const std::function<bool(const QByteArray &)> &verify,
-                      const std::function<WriteFailure(const QByteArray &temporary)> &place);
+                      const std::function<WriteFailure(const QByteArray &temporary)> &place,
+                      WriteBatch *batch = nullptr, const struct stat *like = nullptr);
 
 // One write through a temporary in three steps, so that a batch can overlap the waits of many: the
 // constructor writes the temporary (content, then prepare) as writeThroughTemporary does; settle(), on any
 // thread, syncs its data, reads it back and checks it; finish() gives it its name (place) where all went
 // well, and syncs its folder as writeThroughTemporary does. Destroyed unfinished, it removes the temporary:
-// the file stays as it was.
+// the file stays as it was. The batch, where given, must outlive it.
 class PendingWrite
 {
 public:
@@ -97,8 +112,8 @@ public:
     using Verify = std::function<bool(const QByteArray &)>;
     using Place = std::function<WriteFailure(const QByteArray &temporary)>;
 
-    PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,
-                 Place place);
+    PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify, Place place,
+                 WriteBatch *batch = nullptr, const struct stat *like = nullptr);
     ~PendingWrite();
     PendingWrite(const PendingWrite &) = delete;
     PendingWrite &operator=(const PendingWrite &) = delete;
@@ -114,6 +129,7 @@ private:
     FileContent m_content;
     Verify m_verify;
     Place m_place;
+    WriteBatch *m_batch;
     QByteArray m_temporary;
     int m_fd = -1;
     WriteFailure m_failure = WriteFailure::None;
@@ -125,46 +141,50 @@ private:
 std::unique_ptr<PendingWrite> beginReplacing(const QString &path, const FileContent &content,
                                              PendingWrite::Verify verify,
                                              const std::optional<RegularFile::Version> &read,
-                                             WriteFailure *failure, const struct stat *named = nullptr);
+                                             WriteFailure *failure, const struct stat *named = nullptr,
+                                             WriteBatch *batch = nullptr);
 
-// The folder syncs of a batch of writes. While a Scope of it is open on a thread, the writes that thread
-// makes sync each file's data as always but leave the sync of their folders to flush(), once a folder, so
-// that a batch pays one sync a file and one a folder (Timing::AtFlush; AtOnce syncs them as without a
-// scope). A crash before the flush can only lose a rename: the file then holds its old content, never a
-// torn one. The temporaries that killed writes left are looked for once a folder in a batch, at every
-// write outside one.
-class FolderSyncs
+// What the writes of one batch (a batch edit's run, a batch resize's run) share, handed to each of them:
+// - the syncs of their folders: with Timing::AtFlush each file's data are synced as always but the sync of
+//   its folder is left to flush(), once a folder, so that a batch pays one sync a file and one a folder
+//   (AtOnce syncs each folder as a single write does). A crash before the flush can only lose a rename: the
+//   file then holds its old content, never a torn one;
+// - the folders already looked into for temporaries that killed writes left (once a folder a batch);
+// - what the file system of each device tells: its block size for sharing blocks (one fstatfs a device),
+//   and whether it refused to share them (XFS made without reflink), so that it is not asked again;
+// - this user's ids and each folder's stat, which tell whether a temporary gets the owner and group of the
+//   file it replaces, and can be made with its mode.
+// Used from one thread at a time.
+class WriteBatch
 {
 public:
     enum class Timing { AtFlush, AtOnce };
-    explicit FolderSyncs(Timing timing = Timing::AtFlush) : m_timing(timing) {}
-    ~FolderSyncs() { flush(); }
-    FolderSyncs(const FolderSyncs &) = delete;
-    FolderSyncs &operator=(const FolderSyncs &) = delete;
-
-    class Scope
-    {
-    public:
-        explicit Scope(FolderSyncs &syncs);
-        ~Scope();
-        Scope(const Scope &) = delete;
-        Scope &operator=(const Scope &) = delete;
-
-    private:
-        FolderSyncs *m_outer;
-    };
+    explicit WriteBatch(Timing timing = Timing::AtFlush) : m_timing(timing) {}
+    ~WriteBatch() { flush(); }
+    WriteBatch(const WriteBatch &) = delete;
+    WriteBatch &operator=(const WriteBatch &) = delete;
 
     // Syncs the folders written since the last flush.
     void flush();
-    // Whether the folder's sync is left to the open scope's flush; false when no scope is open on this
-    // thread.
-    static bool defer(const QByteArray &folder);
-    // Whether a write placed in folder looks there for left temporaries: true outside a scope and at the
-    // first call of the open scope's batch for the folder.
-    static bool firstLookInto(const QByteArray &folder);
+
+    // For the writers. Whether the folder's sync is left to flush().
+    bool deferSync(const QByteArray &folder);
+    // Whether a write into folder looks there for left temporaries: at the batch's first write there.
+    bool firstLookInto(const QByteArray &folder);
+    // cloneAlignment() of the open file on device; 0 where its file system refused to share blocks.
+    qint64 cloneAlignment(int descriptor, dev_t device);
+    void refuseClones(dev_t device);
+    uid_t user();
+    gid_t group();
+    // The folder's stat (all zero where it cannot be asked).
+    const struct stat &folderStatus(const QByteArray &folder);
 
 private:
     const Timing m_timing;
     QSet<QByteArray> m_folders;
     QSet<QByteArray> m_lookedInto;
+    std::map<dev_t, qint64> m_cloneBlocks;
+    std::optional<uid_t> m_user;
+    std::optional<gid_t> m_group;
+    std::map<QByteArray, struct stat> m_folderStatus;
 };

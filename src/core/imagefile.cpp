@@ -13,19 +13,16 @@
 #include <QImageReader>
 #include <QList>
 #include <QSet>
+#include <QThreadPool>
 
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
-#include <future>
-#include <map>
-#include <mutex>
+#include <latch>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -115,7 +112,10 @@ public:
 class FileSource
 {
 public:
-    explicit FileSource(const RegularFile::Reader &file) : m_file(file) {}
+    explicit FileSource(const RegularFile::Reader &file, qint64 readAhead = ReadAhead)
+        : m_file(file), m_readAhead(readAhead)
+    {
+    }
     // Whether the file holds at least end bytes.
     bool reaches(qint64 end)
     {
@@ -145,6 +145,12 @@ public:
         if (m_file.readAt(0, bytes.data(), n) != n) return std::nullopt;
         return bytes;
     }
+    // The n bytes at offset where a read brought them already, else nothing.
+    QByteArrayView held(qint64 offset, qint64 n) const
+    {
+        if (offset < m_start || n < 0 || offset + n > m_start + m_window.size()) return {};
+        return QByteArrayView(m_window).sliced(offset - m_start, n);
+    }
     // The file's first ReadAhead bytes, or all of a shorter file.
     QByteArrayView header()
     {
@@ -157,7 +163,7 @@ private:
     const uchar *refill(qint64 offset, qint64 n)
     {
         if (offset < 0 || n < 0 || (m_length && offset > *m_length - n)) return nullptr;
-        const qint64 wanted = m_length ? std::min(*m_length - offset, n + ReadAhead) : n + ReadAhead;
+        const qint64 wanted = m_length ? std::min(*m_length - offset, n + m_readAhead) : n + m_readAhead;
         // A fresh buffer, not a resize: the EXIF segment may still share the old one.
         m_window = QByteArray(wanted, Qt::Uninitialized);
         const qint64 got = m_file.readAt(offset, m_window.data(), wanted, n);
@@ -174,6 +180,7 @@ private:
     // A camera file's leading segments up to its picture data often fit in the first read.
     static constexpr qint64 ReadAhead = 8192;
     const RegularFile::Reader &m_file;
+    const qint64 m_readAhead;
     std::optional<qint64> m_length; // where known
     QByteArray m_window;
     qint64 m_start = 0;
@@ -670,10 +677,12 @@ struct HeaderEdit
     QByteArray updated;
     TagWriteFailure failure = TagWriteFailure::None;
     qint64 cloneBlock = -1; // the file system's, where it was asked
+    QByteArray tailEnd; // the picture data's end that the read-back compares, where the header's read had it
 
     FileContent content() const
     {
-        return {updated, file->descriptor(), header.size(), file->size() - header.size(), cloneBlock};
+        return {updated, file->descriptor(), header.size(), file->size() - header.size(), cloneBlock,
+                tailEnd};
     }
     // The check of the new header as read back.
     PendingWrite::Verify verifier(int tag, const QString &text) const
@@ -699,30 +708,25 @@ void alignForClone(QByteArray &header, qint64 dataStart, qint64 block)
     header[layout.exifStart + 3] = char(length & 0xFF);
 }
 
-// The clone alignment of the open file's file system, whose fstatfs a batch asks once a device.
-qint64 cloneAlignmentOf(const RegularFile::Reader &file, std::map<dev_t, struct statfs> *fileSystems)
+// The clone alignment of the open file's file system, asked once a device in a batch.
+qint64 cloneAlignmentOf(const RegularFile::Reader &file, WriteBatch *batch)
 {
-    if (!fileSystems) return cloneAlignment(file.descriptor());
-    const dev_t device = file.version().device;
-    auto known = fileSystems->find(device);
-    if (known == fileSystems->end()) {
-        struct statfs fs;
-        if (::fstatfs(file.descriptor(), &fs) != 0) return 0;
-        known = fileSystems->emplace(device, fs).first;
-    }
-    return cloneAlignment(file.descriptor(), device, &known->second);
+    return batch ? batch->cloneAlignment(file.descriptor(), file.version().device)
+                 : cloneAlignment(file.descriptor());
 }
 
+// withoutLinks, where given, tells whether the file was reached without any symlink (see
+// RegularFile::Reader).
 HeaderEdit editHeader(const QString &path, int tag, const QString &text,
-                      std::optional<qint64> cloneBlock = std::nullopt,
-                      std::map<dev_t, struct statfs> *fileSystems = nullptr)
+                      std::optional<qint64> cloneBlock = std::nullopt, WriteBatch *batch = nullptr,
+                      bool *withoutLinks = nullptr)
 {
     HeaderEdit edit;
     const auto fail = [&](TagWriteFailure why) {
         edit.failure = why;
         return std::move(edit);
     };
-    edit.file = std::make_unique<RegularFile::Reader>(path);
+    edit.file = std::make_unique<RegularFile::Reader>(path, RegularFile::Check::AtOpen, withoutLinks);
     const RegularFile::Reader &file = *edit.file;
     if (!file.isOpen()) {
         if (file.tooManyOpen()) return fail(TagWriteFailure::TooManyOpen);
@@ -734,17 +738,22 @@ HeaderEdit editHeader(const QString &path, int tag, const QString &text,
                         ? TagWriteFailure::ReadOnly
                         : TagWriteFailure::WriteError);
     }
-    FileSource source(file);
+    // A small file is read whole at once: the end of its picture data, which the read-back compares, comes
+    // along.
+    constexpr qint64 ReadWhole = 2 * TailEndChecked;
+    FileSource source = file.size() <= ReadWhole ? FileSource(file, file.size()) : FileSource(file);
     const JpegLayout layout = walkMarkers(source);
     if (!layout.wellFormed) return fail(TagWriteFailure::NotJpeg);
     std::optional<QByteArray> header = source.leading(layout.headerEnd);
     if (!header) return fail(TagWriteFailure::WriteError);
     edit.header = std::move(*header);
+    const qint64 end = std::min(file.size() - edit.header.size(), TailEndChecked);
+    edit.tailEnd = source.held(file.size() - end, end).toByteArray();
     TagWriteFailure failure = TagWriteFailure::None;
     std::optional<QByteArray> updated = withXpTag(edit.header, tag, text, &failure);
     if (!updated) return fail(failure);
     edit.updated = std::move(*updated);
-    if (!cloneBlock) edit.cloneBlock = cloneAlignmentOf(file, fileSystems);
+    if (!cloneBlock) edit.cloneBlock = cloneAlignmentOf(file, batch);
     if (const qint64 block = cloneBlock ? *cloneBlock : edit.cloneBlock)
         alignForClone(edit.updated, edit.header.size(), block);
     return edit;
@@ -783,74 +792,58 @@ TagWriteResult writeXpTag(const QString &path, int tag, const QString &text, std
 }
 
 // A write begun: its failure where it could not begin, else the open original (whose picture data the
-// temporary is read back against) and the write, whose sync is under way on the pool.
+// temporary is read back against), the write, and the group it is synced with.
 struct TagWrites::Slot
 {
     TagWriteFailure failure = TagWriteFailure::None;
     std::unique_ptr<RegularFile::Reader> file;
     std::unique_ptr<PendingWrite> write;
-    std::future<void> settled;
+    std::shared_ptr<Group> group;
 };
 
-// The threads that wait for the disk, started as tasks come: each task runs on the first thread free.
-class TagWrites::Pool
+// Writes whose syncs one task of the pool makes, one after another: handing them over together spares the
+// threads a wake-up for each.
+struct TagWrites::Group
 {
-public:
-    explicit Pool(int threads) : m_maxThreads(threads) {}
-    ~Pool()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_all();
-        for (std::thread &thread : m_threads)
-            thread.join();
-    }
-
-    void start(std::function<void()> task)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_tasks.push_back(std::move(task));
-            if (m_idle == 0 && int(m_threads.size()) < m_maxThreads)
-                m_threads.emplace_back([this] { work(); });
-        }
-        m_wake.notify_one();
-    }
-
-private:
-    void work()
-    {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            ++m_idle;
-            m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
-            --m_idle;
-            if (m_tasks.empty()) return;
-            const std::function<void()> task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-
-    const int m_maxThreads;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_tasks;
-    int m_idle = 0;
-    bool m_stopping = false;
-    std::vector<std::thread> m_threads;
+    std::vector<PendingWrite *> writes;
+    std::atomic<bool> settled = false; // waited for without a system call where it is set already
+    void wait() const { settled.wait(false); }
 };
 
-// The syncs wait for the disk, not for a processor: as many at once as the disk's queue takes well.
-TagWrites::TagWrites() : m_pool(std::make_unique<Pool>(SyncThreads)), m_window(MostInFlight)
+namespace {
+
+// How many more descriptors this program may open, up to most.
+int freeDescriptors(int most)
+{
+    std::vector<int> taken;
+    for (int fd; int(taken.size()) < most && (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        taken.push_back(fd);
+    for (const int fd : taken)
+        ::close(fd);
+    return int(taken.size());
+}
+
+} // namespace
+
+// The syncs wait for the disk, not for a processor: as many at once as the disk's queue takes well. A thread
+// of the pool takes a descriptor of its own as it starts (its event dispatcher's) and ends the program where
+// it finds none: so the threads are all started here, as many as there are descriptors for beside those of
+// one write, and kept while the writes last. With none, the syncs are made on the calling thread.
+TagWrites::TagWrites(WriteBatch &batch) : m_batch(batch), m_window(MostInFlight)
 {
     struct rlimit limit;
     if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         m_window = int(std::clamp<rlim_t>(limit.rlim_cur / 8, 1, MostInFlight));
+    const int threads = std::min(SyncThreads, freeDescriptors(SyncThreads + 2) - 2);
+    if (threads <= 0) return;
+    m_pool = std::make_unique<QThreadPool>();
+    m_pool->setMaxThreadCount(threads);
+    m_pool->setExpiryTimeout(-1);
+    // Shared: the last thread to arrive may leave it after this returns.
+    const auto started = std::make_shared<std::latch>(threads);
+    for (int i = 0; i < threads; ++i)
+        m_pool->start([started] { started->arrive_and_wait(); });
+    started->wait();
 }
 
 TagWrites::~TagWrites()
@@ -862,14 +855,13 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
 {
     if (begun() >= m_window) return false;
     auto slot = std::make_unique<Slot>();
-    HeaderEdit edit = editHeader(path, tag, text, std::nullopt, &m_fileSystems);
+    bool direct = false;
+    HeaderEdit edit = editHeader(path, tag, text, std::nullopt, &m_batch, &direct);
     // A file that could not be opened for want of a descriptor is begun once the writes in flight are done.
     if (edit.failure == TagWriteFailure::TooManyOpen && !m_slots.empty()) return false;
     // A batch follows no link that another user made, and writes only the file that the way checked leads to.
     // Where the file was reached without any link, the walk has nothing to check.
     struct stat reached;
-    const bool direct = edit.failure == TagWriteFailure::None &&
-                        RegularFile::reachedWithoutLinks(path, edit.file->descriptor());
     if (edit.failure == TagWriteFailure::None && !direct) {
         if (RegularFile::meetsForeignLink(path, &reached))
             edit.failure = TagWriteFailure::ForeignLink;
@@ -886,7 +878,7 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
                 return false;
         WriteFailure why = WriteFailure::None;
         slot->write = beginReplacing(path, edit.content(), edit.verifier(tag, text), version, &why,
-                                     direct ? &edit.file->status() : nullptr);
+                                     direct ? &edit.file->status() : nullptr, &m_batch);
         if (slot->write) why = slot->write->failure();
         if (why == WriteFailure::TooManyOpen && !m_slots.empty()) return false;
         if (why == WriteFailure::DiskFull) {
@@ -902,17 +894,30 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
     slot->failure = edit.failure;
     if (slot->write && slot->failure == TagWriteFailure::None) {
         slot->file = std::move(edit.file);
-        const auto settled = std::make_shared<std::promise<void>>();
-        slot->settled = settled->get_future();
-        m_pool->start([write = slot->write.get(), settled] {
-            write->settle();
-            settled->set_value();
-        });
+        if (!m_gathering) m_gathering = std::make_shared<Group>();
+        m_gathering->writes.push_back(slot->write.get());
+        slot->group = m_gathering;
     } else {
         slot->write.reset();
     }
     m_slots.push_back(std::move(slot));
+    if (m_gathering && int(m_gathering->writes.size()) >= HandedOverTogether) handOver();
     return true;
+}
+
+void TagWrites::handOver()
+{
+    if (!m_gathering) return;
+    const auto settle = [group = std::exchange(m_gathering, nullptr)] {
+        for (PendingWrite *write : group->writes)
+            write->settle();
+        group->settled = true;
+        group->settled.notify_all();
+    };
+    if (m_pool)
+        m_pool->start(settle);
+    else
+        settle();
 }
 
 TagWriteResult TagWrites::finishOldest()
@@ -921,14 +926,17 @@ TagWriteResult TagWrites::finishOldest()
     const std::unique_ptr<Slot> slot = std::move(m_slots.front());
     m_slots.pop_front();
     if (!slot->write) return {slot->failure};
-    slot->settled.wait();
+    if (slot->group == m_gathering) handOver();
+    slot->group->wait();
     return {tagFailureOf(slot->write->finish().failure)};
 }
 
 void TagWrites::discard()
 {
+    // The writes not handed over have no sync under way: they are only removed.
+    const std::shared_ptr<Group> gathering = std::exchange(m_gathering, nullptr);
     for (const auto &slot : m_slots)
-        if (slot->settled.valid()) slot->settled.wait();
+        if (slot->group && slot->group != gathering) slot->group->wait();
     m_slots.clear();
 }
 

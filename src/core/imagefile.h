@@ -9,10 +9,11 @@
 #include <array>
 #include <deque>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <optional>
-#include <sys/vfs.h>
+
+class QThreadPool;
+class WriteBatch;
 
 namespace ImageFile {
 
@@ -95,20 +96,25 @@ TagRead readXpTag(const QString &path, int tag, RegularFile::Check check = Regul
 TagWriteResult writeXpTag(const QString &path, int tag, const QString &text,
                           std::optional<qint64> cloneBlock = std::nullopt);
 
-// Tag writes into many files whose waits for the disk overlap. Each write begun reads its file's header,
-// builds the new one and writes the temporary at once; the temporary's data sync, read-back and check run
-// on a small pool of threads; finishOldest() waits for the oldest write begun and gives its file the new
-// content, so the files take their new content strictly in the order begun, each only once its own data are
-// on the disk, and each as writeXpTag would. Discarded or destroyed, it waits for the syncs in flight and
-// renames nothing more: those files stay as they were. A file reached through a symlink that another user
-// made (RegularFile::meetsForeignLink) is not written: its write finishes with ForeignLink.
+// Tag writes into many files whose waits for the disk overlap, all of one WriteBatch. Each write begun reads
+// its file's header, builds the new one and writes the temporary at once; the temporaries' data syncs,
+// read-backs and checks run on a small pool of threads, handed over a few at a time; finishOldest() waits for
+// the oldest write begun and gives its file the new content, so the files take their new content strictly
+// in the order begun, each only once its own data are on the disk, and each as writeXpTag would. Discarded
+// or destroyed, it waits for the syncs in flight and renames nothing more: those files stay as they were. A
+// file reached through a symlink that another user made (RegularFile::meetsForeignLink) is not written: its
+// write finishes with ForeignLink.
 class TagWrites
 {
 public:
     static constexpr int MostInFlight = 32; // temporaries written and not yet renamed, at most
     static constexpr int SyncThreads = 8;
+    // Writes handed to a thread together, synced one after another: with MostInFlight, as many groups in
+    // flight as threads.
+    static constexpr int HandedOverTogether = MostInFlight / SyncThreads;
 
-    TagWrites();
+    // batch must outlive the writes.
+    explicit TagWrites(WriteBatch &batch);
     ~TagWrites();
     TagWrites(const TagWrites &) = delete;
     TagWrites &operator=(const TagWrites &) = delete;
@@ -128,11 +134,14 @@ public:
 
 private:
     struct Slot;
-    class Pool;
-    std::unique_ptr<Pool> m_pool;
+    struct Group;
+    void handOver();
+
+    WriteBatch &m_batch;
+    std::unique_ptr<QThreadPool> m_pool;
     std::deque<std::unique_ptr<Slot>> m_slots;
+    std::shared_ptr<Group> m_gathering; // the writes begun since the last hand-over
     int m_window;
-    std::map<dev_t, struct statfs> m_fileSystems; // each device's, asked once
 };
 
 // The same on a whole file's bytes.

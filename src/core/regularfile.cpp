@@ -10,8 +10,10 @@
 #include <climits>
 #include <fcntl.h>
 #include <iterator>
+#include <linux/openat2.h>
 #include <new>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace RegularFile {
@@ -22,14 +24,28 @@ bool isRegularFile(const QString &path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-Reader::Reader(const QString &path, Check check)
+Reader::Reader(const QString &path, Check check, bool *withoutLinks)
 {
     const QByteArray name = QFile::encodeName(path);
+    if (withoutLinks) *withoutLinks = false;
     if (name.isEmpty()) return;
     // Opened before it is looked at, so that one fstat tells both what it is and which version: O_NONBLOCK
     // returns at once from a FIFO and O_NOCTTY keeps a terminal from becoming ours; what is not a regular
     // file is closed again unread. A listed file is looked at only when asked.
-    m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    constexpr int Flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    bool throughLinks = true;
+    if (withoutLinks) {
+        struct open_how how = {};
+        how.flags = Flags;
+        how.resolve = RESOLVE_NO_SYMLINKS;
+        m_fd = int(::syscall(SYS_openat2, AT_FDCWD, name.constData(), &how, sizeof how));
+        *withoutLinks = m_fd >= 0;
+        // A link on the way (ELOOP), or a kernel without openat2: opened through the links. Any other error
+        // is what that would meet as well.
+        throughLinks = m_fd < 0 && (errno == ELOOP || errno == ENOSYS || errno == EINVAL || errno == EPERM ||
+                                    errno == E2BIG);
+    }
+    if (throughLinks) m_fd = ::open(name.constData(), Flags);
     if (m_fd < 0) {
         m_tooManyOpen = errno == EMFILE || errno == ENFILE;
         return;
@@ -129,19 +145,6 @@ bool meetsForeignLink(const QString &path, struct stat *reached)
     }
     if (reached && ::stat(walked.isEmpty() ? "/" : walked.constData(), reached) != 0) *reached = {};
     return false;
-}
-
-bool reachedWithoutLinks(const QString &path, int descriptor)
-{
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (descriptor < 0 || QDir::cleanPath(absolute) != absolute) return false;
-    const QByteArray name = QFile::encodeName(absolute);
-    // The name the kernel keeps for the open file is the way it was reached with every link resolved; it
-    // equals the way asked for only where no link was on it.
-    QByteArray kept(name.size() + 1, Qt::Uninitialized);
-    const QByteArray link = "/proc/self/fd/" + QByteArray::number(descriptor);
-    const ssize_t size = ::readlink(link.constData(), kept.data(), kept.size());
-    return size == name.size() && kept.first(size) == name;
 }
 
 } // namespace RegularFile

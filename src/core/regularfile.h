@@ -53,7 +53,10 @@ enum class Check {
 class Reader
 {
 public:
-    explicit Reader(const QString &path, Check check = Check::AtOpen);
+    // With withoutLinks given, the file is first opened only along a way without any symlink (openat2 with
+    // RESOLVE_NO_SYMLINKS), and *withoutLinks tells whether it was; where a link is on the way, or the kernel
+    // cannot tell, it is opened through the links.
+    explicit Reader(const QString &path, Check check = Check::AtOpen, bool *withoutLinks = nullptr);
     ~Reader();
     Reader(const Reader &) = delete;
     Reader &operator=(const Reader &) = delete;
@@ -89,9 +92,5 @@ std::optional<QByteArray> readAll(const QString &path);
 // a path may pass: a folder run follows no link that another user planted. Where it meets none, reached
 // (when given) holds what the path leads to (its inode 0 where nothing is there).
 bool meetsForeignLink(const QString &path, struct stat *reached = nullptr);
-
-// Whether the open descriptor was reached through path with no symlink on the way: the kernel's own name
-// for it is path, which has no "." or ".." part. False where that cannot be told (the walk above can).
-bool reachedWithoutLinks(const QString &path, int descriptor);
 
 } // namespace RegularFile

@@ -23,7 +23,8 @@ mode_t umaskedFileMode()
 }
 
 // A new file at path: renamed in where the name is still free, or over the symlink found there.
-bool writeNewFile(const QString &path, const QByteArray &content, int newFileMode, bool overLink)
+bool writeNewFile(const QString &path, const QByteArray &content, int newFileMode, bool overLink,
+                  WriteBatch *batch = nullptr)
 {
     const mode_t mode = newFileMode >= 0 ? mode_t(newFileMode) & 07777 : umaskedFileMode();
     const QByteArray name = QFile::encodeName(path);
@@ -41,7 +42,8 @@ bool writeNewFile(const QString &path, const QByteArray &content, int newFileMod
             if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return WriteFailure::Changed;
             return ::rename(temporary.constData(), name.constData()) == 0 ? WriteFailure::None
                                                                           : WriteFailure::ReadOnly;
-        }));
+        },
+        batch));
 }
 
 } // namespace
@@ -56,17 +58,17 @@ bool writeFileAtomically(const QString &path, const QByteArray &content, int new
     return writeNewFile(path, content, newFileMode, false);
 }
 
-bool writeEntryAtomically(const QString &path, const QByteArray &content, int newFileMode)
+bool writeEntryAtomically(const QString &path, const QByteArray &content, int newFileMode, WriteBatch *batch)
 {
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty()) return false;
     struct stat st;
     if (::lstat(name.constData(), &st) != 0)
-        return errno == ENOENT && writeNewFile(path, content, newFileMode, false);
-    if (S_ISLNK(st.st_mode)) return writeNewFile(path, content, newFileMode, true);
+        return errno == ENOENT && writeNewFile(path, content, newFileMode, false, batch);
+    if (S_ISLNK(st.st_mode)) return writeNewFile(path, content, newFileMode, true, batch);
     // The version of the entry itself: should a symlink take its place meanwhile, the write is refused
     // rather than made through it.
-    return bool(replaceFileAtomically(path, FileContent{content}, {}, RegularFile::Version::of(st)));
+    return bool(replaceFileAtomically(path, FileContent{content}, {}, RegularFile::Version::of(st), batch));
 }
 
 FolderAccess folderAccess(const QString &folder)

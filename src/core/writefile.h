@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class WriteBatch;
+
 // Makes content the whole file at path. An existing regular file (through a symlink: its target) is replaced
 // by replaceFileAtomically and keeps its permissions. A missing one is written, flushed and read back under a
 // temporary name in the same folder and then takes the name only if it is still free, so nothing that
@@ -15,7 +17,9 @@ bool writeFileAtomically(const QString &path, const QByteArray &content, int new
 // The same for a name in a folder the program fills (a batch's destination): a symlink at path is never
 // followed but replaced by the new file, whatever it points to (another user may have put it there); a
 // regular file there is replaced as above. The new file gets the permission bits newFileMode or the umask's.
-bool writeEntryAtomically(const QString &path, const QByteArray &content, int newFileMode = -1);
+// batch, where given, is the batch the write belongs to (see WriteBatch).
+bool writeEntryAtomically(const QString &path, const QByteArray &content, int newFileMode = -1,
+                          WriteBatch *batch = nullptr);
 
 // Whether this user can make files in the folder: not where it cannot be opened (it, or a folder above it,
 // does not let this user in), nor where it cannot be written.

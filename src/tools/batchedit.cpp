@@ -21,31 +21,27 @@ QString foreignLinksNote(qsizetype count)
 bool Run::writeNext(int tag, const QString &text)
 {
     if (atEnd()) return false;
-    bool written;
-    {
-        const FolderSyncs::Scope batch(m_folderSyncs);
-        // A tag or text changed during the run applies from this file on.
-        if (tag != m_tag || text != m_text) {
-            m_writes.discard();
-            m_tag = tag;
-            m_text = text;
-            m_begun = m_next;
-        }
-        while (m_begun < m_files.size() && m_writes.begin(m_files.at(m_begun), tag, text))
-            ++m_begun;
-        const ImageFile::TagWriteResult result = m_writes.finishOldest();
-        const bool passedOver = result.failure == ImageFile::TagWriteFailure::ForeignLink;
-        m_foreignLinks += passedOver ? 1 : 0;
-        written = result || passedOver;
-        m_failure = passedOver ? ImageFile::TagWriteFailure::None : result.failure;
+    // A tag or text changed during the run applies from this file on.
+    if (tag != m_tag || text != m_text) {
+        m_writes.discard();
+        m_tag = tag;
+        m_text = text;
+        m_begun = m_next;
     }
+    while (m_begun < m_files.size() && m_writes.begin(m_files.at(m_begun), tag, text))
+        ++m_begun;
+    const ImageFile::TagWriteResult result = m_writes.finishOldest();
+    const bool passedOver = result.failure == ImageFile::TagWriteFailure::ForeignLink;
+    m_foreignLinks += passedOver ? 1 : 0;
+    const bool written = result || passedOver;
+    m_failure = passedOver ? ImageFile::TagWriteFailure::None : result.failure;
     if (written)
         ++m_next;
     else
         m_failed = true;
     if (atEnd()) {
         m_writes.discard();
-        m_folderSyncs.flush();
+        m_batch.flush();
     }
     return written;
 }

@@ -47,9 +47,9 @@ private:
     ImageFile::TagWriteFailure m_failure = ImageFile::TagWriteFailure::None;
     qsizetype m_foreignLinks = 0;
     // Each file's data is synced as it is written, its folder once when the run ends.
-    FolderSyncs m_folderSyncs;
+    WriteBatch m_batch;
     // The writes begun ahead, of files m_next to m_begun - 1, with the tag and text they write.
-    ImageFile::TagWrites m_writes;
+    ImageFile::TagWrites m_writes{m_batch};
     qsizetype m_begun = 0;
     int m_tag = 0;
     QString m_text;

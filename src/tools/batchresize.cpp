@@ -130,8 +130,7 @@ Run::Failure Run::write(const QByteArray &content, bool keepExisting, FileOutcom
             return Failure::DestinationIsSource;
     }
     if (content.isEmpty()) return Failure::Source;
-    const FolderSyncs::Scope batch(m_folderSyncs);
-    if (!writeEntryAtomically(target, content)) return Failure::NotWritten;
+    if (!writeEntryAtomically(target, content, -1, &m_batch)) return Failure::NotWritten;
     m_written.insert(target);
     outcome = FileOutcome::Written;
     return Failure::None;

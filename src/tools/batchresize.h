@@ -82,8 +82,8 @@ private:
     QString m_destination;
     QStringList m_sourceTargets; // the sources' canonical paths, sorted: never a destination
     std::unique_ptr<LookAhead<QByteArray>> m_pipeline;
-    FolderSyncs m_folderSyncs{FolderSyncs::Timing::AtOnce}; // one look for left temporaries a run
-    QSet<QString> m_written;                                // the destinations this run wrote
+    WriteBatch m_batch{WriteBatch::Timing::AtOnce}; // one look for left temporaries a run
+    QSet<QString> m_written;                        // the destinations this run wrote
     qsizetype m_namesTaken = 0;
     qsizetype m_kept = 0;
     qsizetype m_next = 0;
