@@ -186,6 +186,13 @@ void GdiSurface::drawImage(const GdiRect &target, const QImage &image)
     painter.drawImage(QRect(target.left, target.top, target.width(), target.height()), image);
 }
 
+GdiSurface GdiSurface::enlarged(int ratio) const
+{
+    GdiSurface s(width() * ratio, height() * ratio);
+    s.drawImage({0, 0, s.width(), s.height()}, m_image);
+    return s;
+}
+
 void GdiSurface::drawPictureMasked(int x, int y, int width, int height, const QImage &picture, bool isIcon,
                                    quint32 iconBackground, const MaskedPictureRule &rule)
 {
@@ -324,7 +331,19 @@ void breakParagraph(const QString &text, qsizetype start, qsizetype end, int max
 
 int GdiSurface::drawText(const QString &text, GdiRect &rect, unsigned format, quint32 colour)
 {
-    const TextEngine &engine = textEngine();
+    return drawTextAt(textEngine(), 1, text, rect, format, colour);
+}
+
+void GdiSurface::drawTextEnlarged(const TextEngine &engine, int ratio, const QString &text,
+                                  const GdiRect &rect, unsigned format, quint32 colour)
+{
+    GdiRect r = rect;
+    drawTextAt(engine, ratio, text, r, format & ~TextFormat::CalcRect, colour);
+}
+
+int GdiSurface::drawTextAt(const TextEngine &engine, int ratio, const QString &text, GdiRect &rect,
+                           unsigned format, quint32 colour)
+{
     qsizetype underline = -1;
     const QString shown = (format & TextFormat::NoPrefix) ? text : stripAccessKeyMarkers(text, &underline);
     if (format & TextFormat::HidePrefix) underline = -1;
@@ -362,33 +381,39 @@ int GdiSurface::drawText(const QString &text, GdiRect &rect, unsigned format, qu
         return textHeight;
     }
 
-    int y = rect.top;
+    // The lines as broken above, drawn ratio times as large.
+    const std::shared_ptr<const TextEngine> enlarged = ratio > 1 ? engine.scaled(ratio) : nullptr;
+    const TextEngine &pen = enlarged ? *enlarged : engine;
+    const GdiRect box{rect.left * ratio, rect.top * ratio, rect.right * ratio, rect.bottom * ratio};
+    const int penLineHeight = pen.lineHeight();
+    int y = box.top;
     if (format & TextFormat::SingleLine) {
         if (format & TextFormat::VCenter)
-            y = rect.top + (rect.height() - lineHeight) / 2;
+            y = box.top + (box.height() - penLineHeight) / 2;
         else if (format & TextFormat::Bottom)
-            y = rect.bottom - lineHeight;
+            y = box.bottom - penLineHeight;
     }
     QRect clip = m_image.rect();
-    if (!(format & TextFormat::NoClip)) clip &= QRect(rect.left, rect.top, rect.width(), rect.height());
+    if (!(format & TextFormat::NoClip)) clip &= QRect(box.left, box.top, box.width(), box.height());
     const QRgb c = Bgr::toQRgb(colour);
     for (const TextLine &line : lines) {
         const QStringView part = lineText(line);
-        const int w = engine.width(part);
-        int x = rect.left;
+        const int w = pen.width(part);
+        int x = box.left;
         if (format & TextFormat::Center)
-            x = (rect.left + rect.right - w) / 2;
+            x = (box.left + box.right - w) / 2;
         else if (format & TextFormat::Right)
-            x = rect.right - w;
-        engine.draw(m_image, x, y, part, c, clip);
+            x = box.right - w;
+        pen.draw(m_image, x, y, part, c, clip);
         if (underline >= line.start && underline < line.end) {
-            const int ux = x + engine.width(part.left(underline - line.start));
-            const int uw = engine.width(QStringView(shown).mid(underline, 1));
-            const int uy = y + engine.ascent() + 1;
-            for (int px = ux; px < ux + uw; ++px)
-                if (clip.contains(px, uy)) m_image.setPixel(px, uy, c);
+            const int ux = x + pen.width(part.left(underline - line.start));
+            const int uw = pen.width(QStringView(shown).mid(underline, 1));
+            // One pixel below the baseline, one pixel thick, at the smaller surface's pixels.
+            for (int uy = y + pen.ascent() + ratio; uy < y + pen.ascent() + 2 * ratio; ++uy)
+                for (int px = ux; px < ux + uw; ++px)
+                    if (clip.contains(px, uy)) m_image.setPixel(px, uy, c);
         }
-        y += lineHeight;
+        y += penLineHeight;
     }
     return textHeight;
 }

@@ -142,8 +142,16 @@ public:
     // With CalcRect nothing is drawn and rect's right and bottom become the text's extent. Returns the
     // height of the text.
     int drawText(const QString &text, GdiRect &rect, unsigned format, quint32 colour);
+    // The text as drawText draws it on a surface ratio times smaller whose text engine is engine, drawn
+    // here ratio times as large: rect is the smaller surface's, and the lines break where they break there.
+    void drawTextEnlarged(const TextEngine &engine, int ratio, const QString &text, const GdiRect &rect,
+                          unsigned format, quint32 colour);
+    // The surface ratio times as large, each pixel a square block.
+    GdiSurface enlarged(int ratio) const;
 
 private:
+    int drawTextAt(const TextEngine &engine, int ratio, const QString &text, GdiRect &rect, unsigned format,
+                   quint32 colour);
     void plot(int x, int y, QRgb colour);
 
     QImage m_image;

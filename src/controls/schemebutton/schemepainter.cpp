@@ -51,14 +51,6 @@ private:
     GdiSurface &m_surface;
 };
 
-// The image enlarged ratio times, each pixel a square block.
-GdiSurface enlarged(const QImage &image, int ratio)
-{
-    GdiSurface s(image.width() * ratio, image.height() * ratio);
-    s.drawImage({0, 0, s.width(), s.height()}, image);
-    return s;
-}
-
 class Pass
 {
 public:
@@ -601,9 +593,7 @@ void Pass::text(const GdiRect &r, quint32 colour)
     const int k = l.ratio;
     if (k > 1) {
         catchUpDevice();
-        m_device.setTextEngine(dc.surface().textEngine().scaled(k));
-        GdiRect device{r.left * k, r.top * k, r.right * k, r.bottom * k};
-        m_device.drawText(l.caption, device, CaptionFormat, colour);
+        m_device.drawTextEnlarged(dc.surface().textEngine(), k, l.caption, r, CaptionFormat, colour);
     }
     dc.text(l.caption, r, colour);
     if (k > 1) m_caughtUp = dc.surface().image();
@@ -615,7 +605,7 @@ void Pass::catchUpDevice()
     const QImage now = dc.surface().image();
     const int r = l.ratio;
     if (m_device.width() == 0) {
-        m_device = enlarged(now, r);
+        m_device = dc.surface().enlarged(r);
     } else {
         for (int y = 0; y < now.height(); ++y)
             for (int x = 0; x < now.width(); ++x)

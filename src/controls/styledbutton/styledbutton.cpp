@@ -24,6 +24,7 @@
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleHints>
+#include <QtMath>
 
 namespace {
 
@@ -445,7 +446,10 @@ void StyledButton::refresh()
 {
     findContext();
     if (m_surface.width() != width() || m_surface.height() != height()) m_surface.resize(width(), height());
-    if (const auto region = StyledButtonPainter::refresh(m_surface, m_face)) setMask(*region);
+    m_face.ratio = screenRatio();
+    const StyledButtonPainter::Redrawn drawn = StyledButtonPainter::refresh(m_surface, m_face);
+    m_shownImage = drawn.shown;
+    if (drawn.region) setMask(*drawn.region);
     update();
     emit redrawn();
 }
@@ -475,10 +479,17 @@ void StyledButton::updateAccessKey()
     if (marked >= 0) m_accessKey = grabShortcut(QKeySequence::mnemonic(QStringLiteral("&") + shown[marked]));
 }
 
+int StyledButton::screenRatio() const
+{
+    return qMax(1, qCeil(devicePixelRatioF()));
+}
+
 void StyledButton::paintEvent(QPaintEvent *)
 {
+    // Moved to a screen of another pixel ratio, the button draws itself anew for it.
+    if (m_face.ratio != screenRatio()) refresh();
     QPainter painter(this);
-    painter.drawImage(0, 0, m_surface.image());
+    painter.drawImage(0, 0, m_shownImage);
 }
 
 void StyledButton::resizeEvent(QResizeEvent *)

@@ -215,6 +215,8 @@ private:
     bool isOverButton(const QPointF &point) const;
     void layOut();
     void applyWindowRegion();
+    // The screen's pixels per pixel of the surface, rounded up to a whole number.
+    int screenRatio() const;
     void updateAccessKey();
     void pressLeft();
     void clickLogic();
@@ -225,6 +227,7 @@ private:
 
     StyledButtonFace m_face;
     GdiSurface m_surface;
+    QImage m_shownImage; // what the screen shows: the surface, or its drawing for a screen of more pixels
     std::unique_ptr<WindowSubclasser> m_subclasser;
     bool m_hover = false;
     int m_lastMouseButton = 0;

@@ -38,6 +38,7 @@ struct StyledButtonFace
     bool value = false;
     bool roundedBordersByTheme = false;
     bool rightToLeft = false;
+    int ratio = 1; // the screen's pixels per pixel of the surface, a whole number
 
     QImage icon; // a picture with an alpha channel counts as an icon, one without as a bitmap
     int iconAlign = 1;

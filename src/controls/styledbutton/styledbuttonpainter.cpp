@@ -179,11 +179,11 @@ void paintIcon(GdiSurface &surface, const StyledButtonFace &face)
 
 } // namespace
 
-std::optional<QRegion> refresh(GdiSurface &surface, StyledButtonFace &face)
+Redrawn refresh(GdiSurface &surface, StyledButtonFace &face)
 {
     surface.clear(SysColors::translate(face.app, face.surfaceBackground));
     face.styleMargin = 3;
-    if (!face.shown) return std::nullopt;
+    if (!face.shown) return {surface.image(), std::nullopt};
     if (face.buttonType == 1 && face.value) face.state = ButtonState::Pressed;
     if (!face.enabled) {
         face.state = ButtonState::Disabled;
@@ -229,8 +229,15 @@ std::optional<QRegion> refresh(GdiSurface &surface, StyledButtonFace &face)
         break;
     }
     paintIcon(surface, face);
-    drawCaption(surface, face);
-    return region;
+    if (face.ratio <= 1) {
+        drawCaption(surface, face);
+        return {surface.image(), region};
+    }
+    GdiSurface device = surface.enlarged(face.ratio);
+    drawCaption(surface, face, &device);
+    QImage shown = device.image();
+    shown.setDevicePixelRatio(face.ratio);
+    return {shown, region};
 }
 
 void layoutCaption(GdiSurface &surface, StyledButtonFace &face, int width, int height)

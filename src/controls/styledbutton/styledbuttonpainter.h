@@ -10,9 +10,17 @@
 
 namespace StyledButtonPainter {
 
+struct Redrawn
+{
+    // What the screen shows: the surface itself at ratio 1; on a screen of more pixels the surface
+    // enlarged, with the caption drawn anew at the screen's pixels (devicePixelRatio the face's ratio).
+    QImage shown;
+    // The region the visual style gives a themed button, when the window is to take it.
+    std::optional<QRegion> region;
+};
+
 // Redraws the whole button: settles the state, draws the face of its style, the icon and the caption.
-// Returns the region the visual style gives a themed button, when the window is to take it.
-std::optional<QRegion> refresh(GdiSurface &surface, StyledButtonFace &face);
+Redrawn refresh(GdiSurface &surface, StyledButtonFace &face);
 
 // Style 5, the look of the system's windows: built-in colours, and colours derived from BackColor.
 void paintStyle5(GdiSurface &surface, StyledButtonFace &face, int state);

@@ -77,7 +77,7 @@ void drawEdgeRect(AppContext *app, GdiSurface &surface, float x, float y, float 
     surface.drawEdge(app, {round(x), round(y), round(x + width), round(y + height)}, edge, flags);
 }
 
-void drawCaption(GdiSurface &surface, const StyledButtonFace &face)
+void drawCaption(GdiSurface &surface, const StyledButtonFace &face, GdiSurface *device)
 {
     GdiRect rect = face.captionRect;
     const bool disabled = face.state == ButtonState::Disabled;
@@ -93,6 +93,9 @@ void drawCaption(GdiSurface &surface, const StyledButtonFace &face)
             ReadableCaption::isDark(SysColors::get(face.app, SysColors::ButtonFace), buttonText);
         colour = ReadableCaption::over(surface, rect, colour, dark, disabled);
     }
+    if (device)
+        device->drawTextEnlarged(surface.textEngine(), face.ratio, face.caption, rect, face.captionFormat,
+                                 colour);
     surface.drawText(face.caption, rect, face.captionFormat, colour);
 }
 

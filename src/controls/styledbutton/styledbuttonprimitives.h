@@ -29,8 +29,9 @@ void drawSoftFrame(GdiSurface &surface, int x, int y, int width, int height, qui
 // The 3-D edge of the rectangle from (x, y), its corners rounded half to even.
 void drawEdgeRect(AppContext *app, GdiSurface &surface, float x, float y, float width, float height,
                   unsigned edge, unsigned flags);
-// The caption in the colour of the face's state, in its caption rectangle and format.
-void drawCaption(GdiSurface &surface, const StyledButtonFace &face);
+// The caption in the colour of the face's state, in its caption rectangle and format; on device, when
+// given, the surface enlarged face.ratio times, drawn anew at its pixels as well.
+void drawCaption(GdiSurface &surface, const StyledButtonFace &face, GdiSurface *device = nullptr);
 // The icon turned grey (red weighing 0.33; the sixteen pure greys kept), at its own size when width or
 // height is 0; false when there is no icon.
 bool paintIconGrayscale(GdiSurface &surface, const QImage &icon, int x, int y, int height, int width);

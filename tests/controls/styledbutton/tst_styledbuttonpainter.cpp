@@ -31,9 +31,10 @@ StyledButtonFace shownFace(AppContext &app, int style)
 }
 
 // Styles 7 to 9 in the button's own colours BackColor (236, 233, 216) and HighlightColor (49, 106, 197),
-// the others in the system's.
+// the others in the system's. On a screen of ratio pixels for one the button shows the caption "OK" in fixed
+// cells, and what the screen shows is returned.
 GdiSurface paint(AppContext &app, int style, int state, bool focused, bool isDefault = false,
-                 bool custom = true, QSize size = {75, 23})
+                 bool custom = true, QSize size = {75, 23}, int ratio = 1)
 {
     GdiSurface surface(size.width(), size.height());
     StyledButtonFace face = shownFace(app, style);
@@ -44,8 +45,17 @@ GdiSurface paint(AppContext &app, int style, int state, bool focused, bool isDef
     face.backColor = rgb(236, 233, 216);
     face.highlightColor = rgb(49, 106, 197);
     face.surfaceBackground = Ground;
-    StyledButtonPainter::refresh(surface, face);
-    return surface;
+    face.ratio = ratio;
+    if (ratio > 1) {
+        surface.setTextEngine(std::make_shared<FixedTextEngine>());
+        face.caption = "OK";
+        StyledButtonPainter::layoutCaption(surface, face, size.width(), size.height());
+    }
+    const QImage shown = StyledButtonPainter::refresh(surface, face).shown;
+    if (ratio == 1) return surface;
+    GdiSurface screen(shown.width(), shown.height());
+    screen.drawImage({0, 0, screen.width(), screen.height()}, shown);
+    return screen;
 }
 
 QImage solidIcon(QRgb colour)
@@ -116,15 +126,20 @@ private slots:
         QTest::addColumn<bool>("focused");
         QTest::addColumn<bool>("isDefault");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("ratio");
         QTest::addColumn<Probes>("expected");
         const auto row = [](const char *name, int style, int state, bool focused, bool isDefault,
-                            QSize size = {75, 23}) -> QTestData & {
-            return QTest::newRow(name) << style << state << focused << isDefault << size;
+                            QSize size = {75, 23}, int ratio = 1) -> QTestData & {
+            return QTest::newRow(name) << style << state << focused << isDefault << size << ratio;
         };
         row("0 default button outlined", 0, 1, false, true) << Probes{{74, 22, 0}};
         row("1 pressed sunken", 1, 3, false, false) << Probes{{0, 0, rgb(172, 168, 153)}};
         row("3 hot face, halves to even", 3, 2, false, false) << Probes{{30, 10, rgb(204, 200, 184)}};
         row("4 normal, blends truncate", 4, 1, false, false) << Probes{{74, 22, rgb(238, 235, 220)}};
+        // At twice the pixels the caption is drawn anew, not enlarged: the first letter's box of 5 columns
+        // (30 to 34) is 11 device columns wide, not 10.
+        row("4 normal, caption sharp at twice the pixels", 4, 1, false, false, {75, 23}, 2)
+            << Probes{{60, 18, 0}, {70, 18, 0}, {71, 18, rgb(238, 235, 220)}};
         // Style 5, the system's buttons: the chamfered corner keeps the face, its neighbours blend toward it.
         row("5 normal", 5, 1, false, false) << Probes{{0, 0, rgb(236, 233, 216)}, {1, 1, rgb(72, 110, 144)}};
         row("5 focused", 5, 1, true, false) << Probes{{2, 1, rgb(206, 231, 255)}};
@@ -171,8 +186,9 @@ private slots:
         QFETCH(bool, focused);
         QFETCH(bool, isDefault);
         QFETCH(QSize, size);
+        QFETCH(int, ratio);
         QFETCH(Probes, expected);
-        comparePixels(paint(app_, style, state, focused, isDefault, true, size), expected);
+        comparePixels(paint(app_, style, state, focused, isDefault, true, size, ratio), expected);
     }
 
     // Every picture of style 10 leaves the same cells of its top-right corner undrawn, counted from the right
@@ -245,10 +261,10 @@ private slots:
         StyledButtonFace face = shownFace(app_, 6);
         face.nonThemeStyle = 3;
         face.roundedBordersByTheme = true;
-        QVERIFY(StyledButtonPainter::refresh(s, face).has_value());
+        QVERIFY(StyledButtonPainter::refresh(s, face).region.has_value());
         QCOMPARE(face.style, 6);
         face.roundedBordersByTheme = false;
-        QVERIFY(!StyledButtonPainter::refresh(s, face).has_value());
+        QVERIFY(!StyledButtonPainter::refresh(s, face).region.has_value());
 
         app_.visualStyles = false;
         StyledButtonPainter::refresh(s, face);
