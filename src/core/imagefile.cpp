@@ -482,9 +482,10 @@ std::optional<QByteArray> minimalTiff(int tag, const QByteArray &value)
     return tiff.data();
 }
 
-std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QByteArray &value)
+std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QByteArray &value,
+                                   qint64 *valuesRead)
 {
-    const TiffData::Reader tiff(original);
+    const TiffData::Reader tiff(original, valuesRead);
     if (!tiff.isValid() || tiff.ifd0Offset() < HeaderSize) return std::nullopt;
     const std::optional<Ifd> ifd0 = tiff.readIfd(tiff.ifd0Offset());
     if (!ifd0) return std::nullopt;
@@ -619,7 +620,7 @@ QByteArray readExifSegment(const QString &path)
 }
 
 std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text,
-                                    TagWriteFailure *failure)
+                                    TagWriteFailure *failure, qint64 *valuesRead)
 {
     const auto fail = [&](TagWriteFailure why) {
         if (failure) *failure = why;
@@ -632,7 +633,7 @@ std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QStri
     const QByteArray value = encodeXpValue(text);
     const bool hasExif = layout.exifStart >= 0;
     const std::optional<QByteArray> tiff =
-        hasExif ? editTiff(tiffOfSegment(source.exif(layout)).toByteArray(), tag, value)
+        hasExif ? editTiff(tiffOfSegment(source.exif(layout)).toByteArray(), tag, value, valuesRead)
                 : minimalTiff(tag, value);
     if (!tiff) return fail(TagWriteFailure::NotJpeg);
     const qint64 length = 2 + ExifSignature.size() + tiff->size();

@@ -147,9 +147,9 @@ private:
 // The same on a whole file's bytes.
 TagRead readXpTagFromBytes(const QByteArray &file, int tag);
 // The file's bytes with the tag set; nothing when the bytes are no JPEG the tag can be written into, and then
-// failure (when given) says why.
+// failure (when given) says why. valuesRead, where given, counts the values read from the EXIF data.
 std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text,
-                                    TagWriteFailure *failure = nullptr);
+                                    TagWriteFailure *failure = nullptr, qint64 *valuesRead = nullptr);
 
 // Whether after holds before's tags with tag set to text as any reader sees it (up to a first NUL), and the
 // other four tags as they were.

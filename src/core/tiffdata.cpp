@@ -30,7 +30,7 @@ qint64 typeSize(quint16 type)
     }
 }
 
-Reader::Reader(QByteArrayView data) : m_data(data)
+Reader::Reader(QByteArrayView data, qint64 *valuesRead) : m_data(data), m_valuesRead(valuesRead)
 {
     if (size() < HeaderSize) return;
     if (std::memcmp(m_data.data(), "II*\0", 4) == 0)
@@ -42,25 +42,16 @@ Reader::Reader(QByteArrayView data) : m_data(data)
     m_valid = true;
 }
 
-namespace {
-thread_local qint64 readsOnThisThread = 0;
-}
-
-qint64 valuesRead()
-{
-    return readsOnThisThread;
-}
-
 quint16 Reader::uncheckedU16(qint64 offset) const
 {
-    ++readsOnThisThread;
+    if (m_valuesRead) ++*m_valuesRead;
     const uchar *p = at(offset);
     return m_littleEndian ? quint16(p[0] | p[1] << 8) : quint16(p[0] << 8 | p[1]);
 }
 
 quint32 Reader::uncheckedU32(qint64 offset) const
 {
-    ++readsOnThisThread;
+    if (m_valuesRead) ++*m_valuesRead;
     const uchar *p = at(offset);
     return m_littleEndian ? quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24
                           : quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
@@ -88,7 +79,8 @@ std::optional<Ifd> Reader::readIfd(qint64 offset, std::optional<quint16> onlyTag
     for (qint64 pos = offset + 2; pos < nextPos; pos += EntrySize) {
         const quint16 tag = uncheckedU16(pos);
         if (!onlyTag || tag == *onlyTag)
-            ifd.entries.append({pos, tag, uncheckedU16(pos + 2), uncheckedU32(pos + 4), uncheckedU32(pos + 8)});
+            ifd.entries.append(
+                {pos, tag, uncheckedU16(pos + 2), uncheckedU32(pos + 4), uncheckedU32(pos + 8)});
     }
     const bool hasNext = fits(nextPos, 4);
     ifd.next = hasNext ? uncheckedU32(nextPos) : 0;

@@ -55,8 +55,10 @@ struct Ifd
 class Reader
 {
 public:
-    // The byte order comes from the header; data without a TIFF header reads as invalid.
-    explicit Reader(QByteArrayView data);
+    // The byte order comes from the header; data without a TIFF header reads as invalid. Each value read
+    // is counted in valuesRead where given: the measure of what walking crafted data costs, whatever the
+    // machine's speed.
+    explicit Reader(QByteArrayView data, qint64 *valuesRead = nullptr);
 
     bool isValid() const { return m_valid; }
     bool littleEndian() const { return m_littleEndian; }
@@ -84,11 +86,8 @@ private:
     QByteArrayView m_data;
     bool m_valid = false;
     bool m_littleEndian = true;
+    qint64 *m_valuesRead = nullptr;
 };
-
-// How many values the readers on this thread have read so far: the measure of what walking crafted data
-// costs, whatever the machine's speed.
-qint64 valuesRead();
 
 // Stores the low `width` bytes (2 or 4) of value at p in the given byte order.
 void store(uchar *p, int width, quint32 value, bool littleEndian);

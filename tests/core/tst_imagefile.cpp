@@ -320,10 +320,10 @@ private slots:
         for (qint64 j = 0; j < elements; ++j)
             put(tiff, arrayAt + 2 * j, 2 * j, 2);
         // Followed naively the file names 256 * 3 * 22,000 blocks; the walk reads about one value a byte.
-        const qint64 readBefore = TiffData::valuesRead();
-        const std::optional<QByteArray> written = withXpTag(withExif(tiff), XPTitle, "crafted");
-        const qint64 read = TiffData::valuesRead() - readBefore;
-        QVERIFY2(read < 2 * tiff.size(), qPrintable(QString("%1 values read").arg(read)));
+        qint64 read = 0;
+        const std::optional<QByteArray> written =
+            withXpTag(withExif(tiff), XPTitle, "crafted", nullptr, &read);
+        QVERIFY2(read > ifds && read < 2 * tiff.size(), qPrintable(QString("%1 values read").arg(read)));
         QVERIFY(written);
         QCOMPARE(readXpTagFromBytes(*written, XPTitle), present("crafted"));
     }
