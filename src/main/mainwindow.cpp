@@ -1,6 +1,7 @@
 // MainWindow: the main window: its controls, start-up, editing controls and closing.
 #include "main/mainwindow.h"
 
+#include "controls/common/readablecaption.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "main/checkboxvalue.h"
 #include "main/closeallwindows.h"
@@ -14,6 +15,7 @@
 #include "main/tagtextbox.h"
 #include "main/twipsgeometry.h"
 #include "platform/appcontext.h"
+#include "platform/bgr.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
@@ -71,29 +73,38 @@ constexpr int ColumnWidth = 1350; // the five columns fit the view before they a
 
 // The stored properties of the colour-scheme buttons: the stepping buttons show an arrow (white is drawn
 // transparent) and are stored disabled; Resize is the panel's own button type. The arrow is drawn at scale
-// times the pixels for a screen that shows that many for one.
-QImage arrowPicture(bool pointsLeft, int scale = 1)
+// times the pixels for a screen that shows that many for one, its edge blended toward ground.
+QImage arrowPicture(bool pointsLeft, int scale, QRgb ground)
 {
     QImage arrow(16 * scale, 16 * scale, QImage::Format_RGB32);
-    arrow.fill(Qt::white);
+    arrow.fill(ground);
     arrow.setDevicePixelRatio(scale);
-    QPainter painter(&arrow);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    const QPolygon left{{11, 3}, {4, 8}, {11, 13}};
-    const QPolygon right{{5, 3}, {12, 8}, {5, 13}};
-    painter.drawPolygon(pointsLeft ? left : right);
+    {
+        QPainter painter(&arrow);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        const QPolygon left{{11, 3}, {4, 8}, {11, 13}};
+        const QPolygon right{{5, 3}, {12, 8}, {5, 13}};
+        painter.drawPolygon(pointsLeft ? left : right);
+    }
+    for (int y = 0; y < arrow.height(); ++y)
+        for (int x = 0; x < arrow.width(); ++x)
+            if (arrow.pixel(x, y) == ground) arrow.setPixel(x, y, qRgb(255, 255, 255));
     return arrow;
 }
 
 // The picture stepping buttons show only their arrow, white being the see-through colour of its picture;
-// they stay disabled until the list has pictures to step through.
-void setUpSteppingButton(SchemeButton *button, bool pointsLeft)
+// they stay disabled until the list has pictures to step through. The arrow's edge blends toward white, or
+// on a dark palette toward its button face, which would otherwise show light specks around it.
+void setUpSteppingButton(AppContext &app, SchemeButton *button, bool pointsLeft)
 {
     DialogControls::setUpSchemeButton(button, SchemeButtonType::Gradient, QString());
     button->setMaskColor(0xFFFFFF);
-    button->setPictureNormal(arrowPicture(pointsLeft), arrowPicture(pointsLeft, 2));
+    const quint32 face = SysColors::get(&app, SysColors::ButtonFace);
+    const bool dark = ReadableCaption::isDark(face, SysColors::get(&app, SysColors::ButtonText));
+    const QRgb ground = dark ? Bgr::toQRgb(face) : qRgb(255, 255, 255);
+    button->setPictureNormal(arrowPicture(pointsLeft, 1, ground), arrowPicture(pointsLeft, 2, ground));
     button->setEnabled(false);
 }
 
@@ -172,12 +183,12 @@ void MainWindow::createControls()
     connect(m_previewBox, &PictureBox::doubleClicked, this, &MainWindow::viewFullScreen);
     m_previousPictureButton =
         place(new SchemeButton(m_previewFrame), "previousPictureButton", PreviousPictureButtonPlace);
-    setUpSteppingButton(m_previousPictureButton, true);
+    setUpSteppingButton(m_app, m_previousPictureButton, true);
     m_previousPictureButton->setToolTipText(QStringLiteral("Previous picture"));
     connect(m_previousPictureButton, &SchemeButton::Click, this, &MainWindow::showPreviousPicture);
     m_nextPictureButton =
         place(new SchemeButton(m_previewFrame), "nextPictureButton", NextPictureButtonPlace);
-    setUpSteppingButton(m_nextPictureButton, false);
+    setUpSteppingButton(m_app, m_nextPictureButton, false);
     m_nextPictureButton->setToolTipText(QStringLiteral("Next picture"));
     connect(m_nextPictureButton, &SchemeButton::Click, this, &MainWindow::showNextPicture);
 

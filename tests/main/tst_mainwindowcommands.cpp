@@ -12,9 +12,11 @@
 #include "main/tagtextbox.h"
 #include "main/toolbaricons.h"
 #include "main_helpers.h"
+#include "platform/bgr.h"
 #include "platform/commondialog.h"
 #include "platform/folderbrowser.h"
 #include "platform/shell.h"
+#include "platform/syscolors.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -79,9 +81,21 @@ private slots:
 
     // The toolbar's own pictures are drawn in the colour of the palette's button captions, light on a dark
     // palette, and drawn anew, not enlarged, for a screen that shows two pixels for one: the Font picture's
-    // crossbar lies on row 14 of its 24, the thumbnail windows' Exit cross meets in its middle.
-    void ownToolbarPicturesFollowThePaletteAndTheScale()
+    // crossbar lies on row 14 of its 24, the thumbnail windows' Exit cross meets in its middle. On a dark
+    // palette the stepping buttons' arrows blend their edge toward the button face: no pixel is lighter
+    // than the face but the see-through white.
+    void ownPicturesFollowThePaletteAndTheScale()
     {
+        SysColors::set(app_, SysColors::ButtonFace, Bgr::rgb(53, 53, 53));
+        SysColors::set(app_, SysColors::ButtonText, Bgr::rgb(230, 231, 232));
+        window = openWith(app_, {});
+        for (const char *name : {"previousPictureButton", "nextPictureButton"}) {
+            const QImage arrow = control<SchemeButton>(window, name)->pictureNormal();
+            for (int y = 0; y < arrow.height(); ++y)
+                for (int x = 0; x < arrow.width(); ++x)
+                    QVERIFY(arrow.pixel(x, y) == qRgb(255, 255, 255) || qGray(arrow.pixel(x, y)) <= 53);
+        }
+        SysColors::reset(app_);
         QPalette dark;
         dark.setColor(QPalette::ButtonText, QColor(230, 231, 232));
         for (const auto &[name, stroke] :
