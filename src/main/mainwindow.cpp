@@ -72,9 +72,9 @@ constexpr Place DetailsViewPlace{150, 330, 6840, 3360};
 constexpr int ColumnWidth = 1350; // the five columns fit the view before they are sized to their texts
 
 // The stored properties of the colour-scheme buttons: the stepping buttons show an arrow (white is drawn
-// transparent) and are stored disabled; Resize is the panel's own button type. The arrow is drawn at scale
-// times the pixels for a screen that shows that many for one, its edge blended toward ground.
-QImage arrowPicture(bool pointsLeft, int scale, QRgb ground)
+// transparent) and are stored disabled; Resize is the panel's own button type. The arrow is drawn in ink at
+// scale times the pixels for a screen that shows that many for one, its edge blended toward ground.
+QImage arrowPicture(bool pointsLeft, int scale, QRgb ink, QRgb ground)
 {
     QImage arrow(16 * scale, 16 * scale, QImage::Format_RGB32);
     arrow.fill(ground);
@@ -83,7 +83,7 @@ QImage arrowPicture(bool pointsLeft, int scale, QRgb ground)
         QPainter painter(&arrow);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
+        painter.setBrush(QColor(ink));
         const QPolygon left{{11, 3}, {4, 8}, {11, 13}};
         const QPolygon right{{5, 3}, {12, 8}, {5, 13}};
         painter.drawPolygon(pointsLeft ? left : right);
@@ -95,16 +95,22 @@ QImage arrowPicture(bool pointsLeft, int scale, QRgb ground)
 }
 
 // The picture stepping buttons show only their arrow, white being the see-through colour of its picture;
-// they stay disabled until the list has pictures to step through. The arrow's edge blends toward white, or
-// on a dark palette toward its button face, which would otherwise show light specks around it.
+// they stay disabled until the list has pictures to step through. The arrow is drawn in the colour a caption
+// takes on the button face, so that it shows on a dark palette too; a white one is drawn a step darker, not
+// to be seen through. Its edge blends toward white, or on a dark palette toward the button face, which would
+// otherwise show light specks around it.
 void setUpSteppingButton(AppContext &app, SchemeButton *button, bool pointsLeft)
 {
     DialogControls::setUpSchemeButton(button, SchemeButtonType::Gradient, QString());
     button->setMaskColor(0xFFFFFF);
     const quint32 face = SysColors::get(&app, SysColors::ButtonFace);
-    const bool dark = ReadableCaption::isDark(face, SysColors::get(&app, SysColors::ButtonText));
+    const quint32 text = SysColors::get(&app, SysColors::ButtonText);
+    const bool dark = ReadableCaption::isDark(face, text);
+    const QRgb caption = Bgr::toQRgb(ReadableCaption::over(face, text, dark));
+    const QRgb ink = caption == qRgb(255, 255, 255) ? qRgb(254, 254, 254) : caption;
     const QRgb ground = dark ? Bgr::toQRgb(face) : qRgb(255, 255, 255);
-    button->setPictureNormal(arrowPicture(pointsLeft, 1, ground), arrowPicture(pointsLeft, 2, ground));
+    button->setPictureNormal(arrowPicture(pointsLeft, 1, ink, ground),
+                             arrowPicture(pointsLeft, 2, ink, ground));
     button->setEnabled(false);
 }
 

@@ -82,18 +82,19 @@ private slots:
     // The toolbar's own pictures are drawn in the colour of the palette's button captions, light on a dark
     // palette, and drawn anew, not enlarged, for a screen that shows two pixels for one: the Font picture's
     // crossbar lies on row 14 of its 24, the thumbnail windows' Exit cross meets in its middle. On a dark
-    // palette the stepping buttons' arrows blend their edge toward the button face: no pixel is lighter
-    // than the face but the see-through white.
+    // palette the stepping buttons' arrows are drawn in its white button text, a step darker so as not to
+    // be seen through, their edge blended toward the button face: no pixel is darker than the face.
     void ownPicturesFollowThePaletteAndTheScale()
     {
         SysColors::set(app_, SysColors::ButtonFace, Bgr::rgb(53, 53, 53));
-        SysColors::set(app_, SysColors::ButtonText, Bgr::rgb(230, 231, 232));
+        SysColors::set(app_, SysColors::ButtonText, Bgr::rgb(255, 255, 255));
         window = openWith(app_, {});
         for (const char *name : {"previousPictureButton", "nextPictureButton"}) {
             const QImage arrow = control<SchemeButton>(window, name)->pictureNormal();
+            QCOMPARE(arrow.pixel(8, 8), qRgb(254, 254, 254));
             for (int y = 0; y < arrow.height(); ++y)
                 for (int x = 0; x < arrow.width(); ++x)
-                    QVERIFY(arrow.pixel(x, y) == qRgb(255, 255, 255) || qGray(arrow.pixel(x, y)) <= 53);
+                    QVERIFY(qGray(arrow.pixel(x, y)) >= 53);
         }
         SysColors::reset(app_);
         QPalette dark;
