@@ -277,6 +277,11 @@ private slots:
         // not 10.
         row("4 normal, caption sharp at twice the pixels", with(lookFor(4), [](Look &l) { l.ratio = 2; }), 0)
             << Probes{{28, 12, 0}, {38, 12, 0}, {39, 12, 0xDFDFDF}};
+        // So is the disabled look's engraved caption: the shadow box as wide, its highlight copy two device
+        // pixels right and down.
+        row("4 disabled, caption sharp at twice the pixels",
+            with(lookFor(4, Off), [](Look &l) { l.ratio = 2; }), 0)
+            << Probes{{38, 12, 0x808080}, {39, 12, White}, {40, 28, White}};
         row("4 disabled embossed", with(lookFor(4, halfRed()), [](Look &l) { l.enabled = false; }), 0)
             << Probes{{6, 6, 0x808080}, {10, 7, 0xFFFFFF}, {11, 7, 0xDFDFDF}};
         // Types 1, 2 and 5 to 14 in fixed greys: face C0C0C0, light DFDFDF, highlight FFFFFF, shadow 808080,
