@@ -19,6 +19,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -59,13 +60,19 @@ bool mayWrite(const QByteArray &name, const struct stat &st)
     return (st.st_mode & S_IWUSR) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
 }
 
-bool writeAll(int fd, const char *bytes, qint64 size)
+// Writes first, then second, in one call where the kernel takes all of them.
+bool writeAll(int fd, QByteArrayView first, QByteArrayView second = {})
 {
-    for (qint64 done = 0; done < size;) {
-        const ssize_t put = ::write(fd, bytes + done, size_t(size - done));
+    while (!first.isEmpty() || !second.isEmpty()) {
+        struct iovec pieces[] = {{const_cast<char *>(first.data()), size_t(first.size())},
+                                 {const_cast<char *>(second.data()), size_t(second.size())}};
+        const ssize_t put =
+            second.isEmpty() ? ::write(fd, first.data(), size_t(first.size())) : ::writev(fd, pieces, 2);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) return false;
-        done += put;
+        const qint64 ofFirst = std::min<qint64>(put, first.size());
+        first = first.sliced(ofFirst);
+        second = second.sliced(put - ofFirst);
     }
     return true;
 }
@@ -100,7 +107,7 @@ bool copyBytes(int fd, int src, off_t &from, qint64 n)
         } else {
             buffer.resize(chunk);
             moved = ::pread(src, buffer.data(), size_t(chunk), from);
-            if (moved > 0 && !writeAll(fd, buffer.constData(), moved)) return false;
+            if (moved > 0 && !writeAll(fd, QByteArrayView(buffer).first(moved))) return false;
             if (moved > 0) from += moved;
         }
         if (moved < 0 && errno == EINTR) continue;
@@ -124,22 +131,29 @@ bool cloneBytes(int fd, int src, off_t from, qint64 n, qint64 to, WriteBatch *ba
 
 // Writes the content into the empty file fd: the head, then the tail. Where the file system shares blocks
 // and the tail starts at the same place within a block in both files, the tail's whole blocks are shared
-// instead of copied. (Sharing the block the tail begins in as well and writing the head over its first part
-// would spare a copy, but the head's write must then read that block from the disk.)
+// instead of copied; its bytes before the first whole block go in the head's write where they were read
+// with it (tailStart), else are copied. (Sharing the block the tail begins in as well and writing the head
+// over its first part would spare the copy too, but the head's write must then read that block from the
+// disk.)
 bool writeContent(int fd, const FileContent &content, WriteBatch *batch)
 {
     off_t from = off_t(content.tailOffset);
     qint64 left = content.tailSize;
     const qint64 to = content.head.size();
-    if (!writeAll(fd, content.head.constData(), to)) return false;
     const qint64 block =
         content.cloneBlock >= 0 ? content.cloneBlock : cloneAlignment(content.tailDescriptor);
-    if (block > 0 && left > block && (to - from) % block == 0) {
-        const qint64 lead = (block - from % block) % block;
-        if (!copyBytes(fd, content.tailDescriptor, from, lead)) return false;
-        left -= lead;
-        if (cloneBytes(fd, content.tailDescriptor, from, left, to + lead, batch)) return true;
-    }
+    const bool clone = block > 0 && left > block && (to - from) % block == 0;
+    const qint64 lead = clone ? (block - from % block) % block : 0;
+    const bool leadHeld = lead > 0 && lead <= content.tailStart.size();
+    if (!writeAll(fd, content.head,
+                  leadHeld ? QByteArrayView(content.tailStart).first(lead) : QByteArrayView()))
+        return false;
+    if (leadHeld)
+        from += lead;
+    else if (!copyBytes(fd, content.tailDescriptor, from, lead))
+        return false;
+    left -= lead;
+    if (clone && cloneBytes(fd, content.tailDescriptor, from, left, to + lead, batch)) return true;
     return copyBytes(fd, content.tailDescriptor, from, left);
 }
 

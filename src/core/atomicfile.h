@@ -38,10 +38,10 @@ class WriteBatch;
 inline constexpr qint64 TailEndChecked = 64 * 1024;
 
 // A file's new content: head, then tailSize bytes of the open file tailDescriptor from tailOffset on (the
-// picture data a header edit carries over), which are not held in memory (but for the last TailEndChecked of
-// them in tailEnd, where they were read already). The file written keeps the extended attributes of
-// tailDescriptor where one is given (it is then the version of the file that was read), else of the file at
-// its path.
+// picture data a header edit carries over), which are not held in memory (but for the first of them in
+// tailStart and the last TailEndChecked in tailEnd, where they were read already). The file written keeps the
+// extended attributes of tailDescriptor where one is given (it is then the version of the file that was
+// read), else of the file at its path.
 struct FileContent
 {
     QByteArray head;
@@ -50,6 +50,9 @@ struct FileContent
     qint64 tailSize = 0;
     qint64 cloneBlock = -1;  // cloneAlignment(tailDescriptor) where already asked, else -1
     QByteArray tailEnd = {}; // the tail's last min(tailSize, TailEndChecked) bytes, where read, else empty
+    // The tail's first bytes, where read (written with the head where they lie before the tail's first whole
+    // block, which is shared), else empty.
+    QByteArray tailStart = {};
 };
 
 // The block size of the file system the open file lies on where it shares blocks between files (XFS,

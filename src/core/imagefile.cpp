@@ -679,11 +679,12 @@ struct HeaderEdit
     TagWriteFailure failure = TagWriteFailure::None;
     qint64 cloneBlock = -1; // the file system's, where it was asked
     QByteArray tailEnd; // the picture data's end that the read-back compares, where the header's read had it
+    QByteArray tailStart; // the picture data's bytes before their first whole block, where the read had them
 
     FileContent content() const
     {
         return {updated, file->descriptor(), header.size(), file->size() - header.size(), cloneBlock,
-                tailEnd};
+                tailEnd, tailStart};
     }
     // The check of the new header as read back.
     PendingWrite::Verify verifier(int tag, const QString &text) const
@@ -755,8 +756,13 @@ HeaderEdit editHeader(const QString &path, int tag, const QString &text,
     if (!updated) return fail(failure);
     edit.updated = std::move(*updated);
     if (!cloneBlock) edit.cloneBlock = cloneAlignmentOf(file, batch);
-    if (const qint64 block = cloneBlock ? *cloneBlock : edit.cloneBlock)
+    if (const qint64 block = cloneBlock ? *cloneBlock : edit.cloneBlock; block > 0) {
         alignForClone(edit.updated, edit.header.size(), block);
+        // Written with the new header where the file system shares the picture data's whole blocks.
+        const qint64 start = edit.header.size();
+        edit.tailStart =
+            source.held(start, std::min((block - start % block) % block, file.size() - start)).toByteArray();
+    }
     return edit;
 }
 
