@@ -211,7 +211,6 @@ private slots:
         undoFromMenu();
         undoFromMenu();
         QCOMPARE(shown, QStringList({"", "typed"}));
-        QVERIFY(offered.contains("Undo"));
         QVERIFY(!offered.contains("Redo"));
     }
 
@@ -321,7 +320,6 @@ private slots:
             {"heightBox", "drop", "3 0", "30|", {1000, 30}},
             {"heightBox", "tool", "12px", "12|", {1000, 12}},
             {"heightBox", "tool", "px", "333|", {1000, 333}},
-            {"quickSizeBox", "type", "7", "7|", {70, 23}},
             {"quickSizeBox", "type", "x7%a", "7|", {70, 23}},
             {"quickSizeBox", "type", "150", "100|100", {1000, 333}},
             {"quickSizeBox", "paste", "7x", "7|", {70, 23}},

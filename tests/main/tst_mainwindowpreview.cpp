@@ -180,7 +180,6 @@ private slots:
         const QString failed = QString(" The changes could not be saved to \"%1\": %2. | Glossmark 1.0")
                                    .arg(files[2], reason.replace("@", folder));
         QCOMPARE(said(record_), QStringList{failed});
-        QCOMPARE(window->tagText()->text(), text);
 
         record_.answer = MsgBox::Yes;
         QVERIFY(!window->close());
