@@ -14,21 +14,13 @@ class TestFolderScan : public QObject
 {
     Q_OBJECT
 private slots:
-    void jpegNameTest_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("jpeg");
-        // Each ending is known in lower and in upper case only, and needs no dot before it.
-        for (const char *name : {"a.jpg", "A.JPG", "a.jpe", "a.jpeg", "A.JFIF", "xjpg"})
-            QTest::newRow(name) << QString(name) << true;
-        for (const char *name : {"a.Jpg", "a.jPeg", "a.png", "a.jpg ", "jp", ""})
-            QTest::newRow(*name ? name : "empty") << QString(name) << false;
-    }
+    // Each ending is known in lower and in upper case only, and needs no dot before it.
     void jpegNameTest()
     {
-        QFETCH(QString, name);
-        QFETCH(bool, jpeg);
-        QCOMPARE(FolderScan::isJpegFileName(name), jpeg);
+        for (const char *name : {"a.jpg", "A.JPG", "a.jpe", "a.jpeg", "A.JFIF", "xjpg"})
+            QVERIFY2(FolderScan::isJpegFileName(name), name);
+        for (const char *name : {"a.Jpg", "a.jPeg", "a.png", "a.jpg ", "jp", ""})
+            QVERIFY2(!FolderScan::isJpegFileName(name), name);
     }
 
     // Files come before subfolders, depth first; hidden entries, FIFOs, broken links and symlinked folders
