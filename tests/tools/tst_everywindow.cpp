@@ -34,8 +34,9 @@ using namespace MainWindowFixture;
 
 namespace {
 
-// Every window, whether it is placed by its design geometry alone (the others fit their controls to the
-// room left by a toolbar or to the screen), and the button that shows the rest of it, if any.
+// Every window, each shown from its factory (one left out would leave its command silently doing nothing);
+// whether it is placed by its design geometry alone (the others fit their controls to the room left by a
+// toolbar or to the screen), and the button that shows the rest of it, if any.
 const struct
 {
     const char *name;
@@ -228,7 +229,11 @@ class TestEveryWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { defaultFont_ = QApplication::font(); }
+    void initTestCase()
+    {
+        defaultFont_ = QApplication::font();
+        QCOMPARE(std::size(Windows), size_t(Forms::WindowCount));
+    }
     void init()
     {
         record(app_, record_);
