@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRandomGenerator>
@@ -324,8 +325,9 @@ private slots:
             else
                 pictures({"src/" + name});
         }
+        QHash<QString, QByteArray> kept;
         for (const QString &name : existing)
-            Fixtures::writePicture(path("dst/" + name), 4, 4);
+            kept[name] = TestFiles::contentOf(Fixtures::writePicture(path("dst/" + name), 4, 4));
         QDir().mkpath(path("dst"));
         std::optional<Fixtures::PermissionBitsBind> bitsBind;
         if (option == "read-only") {
@@ -341,8 +343,11 @@ private slots:
         QFile::setPermissions(path("dst"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(TestBatchResize::written(), written);
         QCOMPARE(MainWindowFixture::said(record_), QStringList{said.replace("@", path(""))});
-        for (const QString &name : existing)
-            QCOMPARE(Fixtures::pictureSize(path("dst/" + name)), QSize(4, 4));
+        for (const QString &name : written)
+            if (kept.contains(name))
+                QCOMPARE(TestFiles::contentOf(path("dst/" + name)), kept[name]);
+            else
+                QCOMPARE(Fixtures::pictureSize(path("dst/" + name)), QSize(8, 6));
         if (option == "stop") QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), 0);
     }
 
