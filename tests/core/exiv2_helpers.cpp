@@ -35,7 +35,7 @@ Dump dump(const QByteArray &file)
             result.exif.append(datumOf(datum));
         result.ok = true;
     } catch (const std::exception &) {
-        result.ok = false;
+        // not a file Exiv2 reads: ok stays false
     }
     return result;
 }

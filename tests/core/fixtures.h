@@ -31,33 +31,8 @@ public:
         : m_folder("/tmp/glossmark-fs-XXXXXX"), m_mountPoint(m_folder.filePath("mnt"))
     {
         QDir().mkpath(m_mountPoint);
-        QStringList mount{"-t", type};
-        if (::geteuid() != 0) {
-            m_why = "needs root, to mount a file system of its own";
-            return;
-        }
-        if (type == "tmpfs") {
-            mount << "-o" << options.join(',') << "glossmark";
-        } else {
-            const QString image = m_folder.filePath("image");
-            QFile file(image);
-            if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(320) << 20)) {
-                m_why = "cannot make an image file";
-                return;
-            }
-            file.close();
-            if (quietly("mkfs." + type, QStringList{"-q"} + options + QStringList{image}) != 0) {
-                m_why = "mkfs." + type + " is missing or failed";
-                return;
-            }
-            mount << "-o"
-                  << "loop" << image;
-        }
-        if (quietly("mount", mount << m_mountPoint) != 0) {
-            m_why = "cannot mount a " + type + " file system here";
-            return;
-        }
-        m_mounted = true;
+        m_why = mount(type, options);
+        m_mounted = m_why.isEmpty();
     }
     ~ScratchFileSystem()
     {
@@ -71,6 +46,28 @@ public:
     const QString &path() const { return m_mountPoint; }
 
 private:
+    // Makes and mounts the file system; empty where it is mounted, else why it is not.
+    QString mount(const QString &type, const QStringList &options)
+    {
+        if (::geteuid() != 0) return "needs root, to mount a file system of its own";
+        QStringList arguments{"-t", type};
+        if (type == "tmpfs") {
+            arguments << "-o" << options.join(',') << "glossmark";
+        } else {
+            const QString image = m_folder.filePath("image");
+            QFile file(image);
+            if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(320) << 20))
+                return "cannot make an image file";
+            file.close();
+            if (quietly("mkfs." + type, QStringList{"-q"} + options + QStringList{image}) != 0)
+                return "mkfs." + type + " is missing or failed";
+            arguments << "-o"
+                      << "loop" << image;
+        }
+        if (quietly("mount", arguments << m_mountPoint) != 0)
+            return "cannot mount a " + type + " file system here";
+        return {};
+    }
     // The program's exit code, its output dropped; -1 where it could not run.
     static int quietly(const QString &program, const QStringList &arguments)
     {

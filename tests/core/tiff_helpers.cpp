@@ -65,19 +65,19 @@ struct Writer
     }
 };
 
-QByteArray segment(uchar marker, const QByteArray &payload)
-{
-    const qint64 length = payload.size() + 2;
-    return QByteArray("\xFF", 1).append(char(marker)).append(char(length >> 8)).append(char(length)) +
-           payload;
-}
-
 qint64 segmentEnd(const QByteArray &jpeg, qint64 pos)
 {
     return pos + 2 + (qint64(uchar(jpeg[pos + 2])) << 8 | uchar(jpeg[pos + 3]));
 }
 
 } // namespace
+
+QByteArray segment(uchar marker, const QByteArray &payload)
+{
+    const qint64 length = payload.size() + 2;
+    return QByteArray("\xFF", 1).append(char(marker)).append(char(length >> 8)).append(char(length)) +
+           payload;
+}
 
 QByteArray plainJpeg(int width, int height)
 {

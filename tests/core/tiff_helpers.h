@@ -20,6 +20,8 @@ struct Field
 // An XP tag as Windows stores it.
 Field xpField(quint16 tag, const QString &text);
 
+// A marker segment: the marker, the length and the payload.
+QByteArray segment(uchar marker, const QByteArray &payload);
 QByteArray plainJpeg(int width = 16, int height = 12); // JFIF from QImage at quality 90, without EXIF
 // A camera-like JPEG of the given picture (by default plainJpeg()): IFD0 with ordinary tags and the given XP
 // tags, an Exif IFD with the pixel size and a maker note, IFD1 with a thumbnail, then a comment.

@@ -131,38 +131,31 @@ private slots:
     // A disk that temporaries filled: a killed run's (its lock free, however young) are removed and the
     // write is made again; a running write's (its lock held, however old) stay, and the failure says the
     // disk is full.
-    void makesRoomOnAFullDisk_data()
-    {
-        QTest::addColumn<bool>("running");
-        QTest::addColumn<WriteFailure>("failure");
-        QTest::newRow("a killed run's temporary") << false << WriteFailure::None;
-        QTest::newRow("a running write's temporary") << true << WriteFailure::DiskFull;
-    }
     void makesRoomOnAFullDisk()
     {
-        QFETCH(bool, running);
-        QFETCH(WriteFailure, failure);
-        const ScratchFileSystem disk("tmpfs", {"size=1m"});
-        if (!disk.why().isEmpty()) QSKIP(qPrintable(disk.why()));
-        const QDir dir(disk.path());
-        const QString path = writeFixture(dir.filePath("photo.jpg"), "old");
-        const QString filler = dir.filePath(".photo.jpg.glossmark-F1ll3r");
-        QFile fill(filler);
-        QVERIFY(fill.open(QIODevice::WriteOnly));
-        const QByteArray chunk(64 * 1024, 'f');
-        while (fill.write(chunk) == chunk.size() && fill.flush()) {
-        }
-        fill.close();
-        QFile writer;
-        if (running) QVERIFY(holdLock(writer, filler, 7200));
+        for (const bool running : {false, true}) {
+            const ScratchFileSystem disk("tmpfs", {"size=1m"});
+            if (!disk.why().isEmpty()) QSKIP(qPrintable(disk.why()));
+            const QDir dir(disk.path());
+            const QString path = writeFixture(dir.filePath("photo.jpg"), "old");
+            const QString filler = dir.filePath(".photo.jpg.glossmark-F1ll3r");
+            QFile fill(filler);
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            const QByteArray chunk(64 * 1024, 'f');
+            while (fill.write(chunk) == chunk.size() && fill.flush()) {
+            }
+            fill.close();
+            QFile writer;
+            if (running) QVERIFY(holdLock(writer, filler, 7200));
 
-        const QByteArray content(200 * 1024, 'n');
-        QCOMPARE(replaceFileAtomically(path, content).failure, failure);
-        QCOMPARE(TestFiles::contentOf(path), failure == WriteFailure::None ? content : QByteArray("old"));
-        const QStringList left = failure == WriteFailure::None
-                                     ? QStringList{"photo.jpg"}
-                                     : QStringList{".photo.jpg.glossmark-F1ll3r", "photo.jpg"};
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
+            const QByteArray content(200 * 1024, 'n');
+            QCOMPARE(replaceFileAtomically(path, content).failure,
+                     running ? WriteFailure::DiskFull : WriteFailure::None);
+            QCOMPARE(TestFiles::contentOf(path), running ? QByteArray("old") : content);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                     (running ? QStringList{".photo.jpg.glossmark-F1ll3r", "photo.jpg"}
+                              : QStringList{"photo.jpg"}));
+        }
     }
 };
 

@@ -14,21 +14,13 @@ class TestFolderScan : public QObject
 {
     Q_OBJECT
 private slots:
-    void jpegNameTest_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("jpeg");
-        // Each ending is known in lower and in upper case only, and needs no dot before it.
-        for (const char *name : {"a.jpg", "A.JPG", "a.jpe", "a.jpeg", "A.JFIF", "xjpg"})
-            QTest::newRow(name) << QString(name) << true;
-        for (const char *name : {"a.Jpg", "a.jPeg", "a.png", "a.jpg ", "jp", ""})
-            QTest::newRow(*name ? name : "empty") << QString(name) << false;
-    }
+    // Each ending is known in lower and in upper case only, and needs no dot before it.
     void jpegNameTest()
     {
-        QFETCH(QString, name);
-        QFETCH(bool, jpeg);
-        QCOMPARE(FolderScan::isJpegFileName(name), jpeg);
+        for (const char *name : {"a.jpg", "A.JPG", "a.jpe", "a.jpeg", "A.JFIF", "xjpg"})
+            QVERIFY2(FolderScan::isJpegFileName(name), name);
+        for (const char *name : {"a.Jpg", "a.jPeg", "a.png", "a.jpg ", "jp", ""})
+            QVERIFY2(!FolderScan::isJpegFileName(name), name);
     }
 
     // Files come before subfolders, depth first; hidden entries, FIFOs, broken links and symlinked folders
@@ -55,37 +47,26 @@ private slots:
 
     // Each level in the order of its names in lower case (where '_' and '[' come after 'Z' but before 'a'),
     // whether its names are all ASCII or not.
-    void scanSortsNamesInLowerCase_data()
-    {
-        QTest::addColumn<QStringList>("names"); // in the order wanted
-        QTest::newRow("ASCII") << QStringList{"[x.jpg", "_b.jpg", "a.jpg", "A1.jpg", "b.JPG", "B_.jpg", "BB.jpg"};
-        QTest::newRow("not all ASCII") << QStringList{"[x.jpg", "_b.jpg", "a.jpg", "b.JPG", "Ä.jpg", "é.jpg"};
-    }
     void scanSortsNamesInLowerCase()
     {
-        QFETCH(QStringList, names);
-        QTemporaryDir dir;
-        QStringList expected;
-        for (auto name = names.crbegin(); name != names.crend(); ++name)
-            expected.prepend(Fixtures::writeText(dir.filePath(*name)));
-        QStringList files;
-        QString path = dir.path();
-        FolderScan::scanFolder(files, path, "*.*", false);
-        QCOMPARE(files, expected);
+        // Each in the order wanted.
+        for (const QStringList &names :
+             {QStringList{"[x.jpg", "_b.jpg", "a.jpg", "A1.jpg", "b.JPG", "B_.jpg", "BB.jpg"},
+              QStringList{"[x.jpg", "_b.jpg", "a.jpg", "b.JPG", "Ä.jpg", "é.jpg"}}) {
+            QTemporaryDir dir;
+            QStringList expected;
+            for (auto name = names.crbegin(); name != names.crend(); ++name)
+                expected.prepend(Fixtures::writeText(dir.filePath(*name)));
+            QStringList files;
+            QString path = dir.path();
+            FolderScan::scanFolder(files, path, "*.*", false);
+            QCOMPARE(files, expected);
+        }
     }
 
     // Names that are not UTF-8 cannot be listed; they are counted, a folder's whole content with its name.
-    void countsFilesWhoseNamesAreNotUtf8_data()
-    {
-        QTest::addColumn<bool>("recurse");
-        QTest::addColumn<int>("count");
-        QTest::newRow("folder alone") << false << 1;
-        QTest::newRow("with subfolders") << true << 4;
-    }
     void countsFilesWhoseNamesAreNotUtf8()
     {
-        QFETCH(bool, recurse);
-        QFETCH(int, count);
         QTemporaryDir dir;
         const QByteArray root = QFile::encodeName(dir.path());
         for (const char *folder : {"/dir\xe9", "/dir\xe9/sub", "/fine"})
@@ -97,7 +78,8 @@ private slots:
             ::close(fd);
         }
         QCOMPARE(FolderScan::jpegFilesUnder(dir.path()), QStringList{dir.path() + "/good.jpg"});
-        QCOMPARE(FolderScan::filesWithUnreadableNames(dir.path(), recurse), count);
+        QCOMPARE(FolderScan::filesWithUnreadableNames(dir.path(), false), 1);
+        QCOMPARE(FolderScan::filesWithUnreadableNames(dir.path(), true), 4);
     }
 };
 

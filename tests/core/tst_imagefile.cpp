@@ -61,9 +61,7 @@ QList<std::pair<qint64, qint64>> entryAndValue(const QByteArray &tiff, int tag)
     return ranges;
 }
 
-// after is before with text written into tag: the other tags and all Exiv2 reads are as they were, and so is
-// every byte outside the segment and, in the old TIFF data, outside the header's IFD0 offset, the tag's entry
-// and its old value.
+// Writes value at pos, little-endian, in width bytes.
 void put(QByteArray &bytes, qint64 pos, quint32 value, int width)
 {
     for (int i = 0; i < width; ++i)
@@ -74,10 +72,7 @@ void put(QByteArray &bytes, qint64 pos, quint32 value, int width)
 QByteArray withExif(const QByteArray &tiff)
 {
     const QByteArray plain = plainJpeg();
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray app1("\xFF\xE1\0\0", 4);
-    app1[2] = char((payload.size() + 2) >> 8), app1[3] = char(payload.size() + 2);
-    return plain.left(2) + app1 + payload + plain.mid(2);
+    return plain.left(2) + segment(0xE1, QByteArray("Exif\0\0", 6) + tiff) + plain.mid(2);
 }
 
 // An IFD of these entries (tag, type, count, value or offset) and the next IFD's offset, little-endian.
@@ -101,6 +96,9 @@ QByteArray withTiff(const QList<std::array<quint32, 4>> &entries, const QByteArr
     return withExif(QByteArray("II*\0\x08\0\0\0", 8) + ifd(entries, next) + data);
 }
 
+// after is before with text written into tag: the other tags and all Exiv2 reads are as they were, and so is
+// every byte outside the segment and, in the old TIFF data, outside the header's IFD0 offset, the tag's entry
+// and its old value.
 void verifyOnlyTagChanged(const QByteArray &before, const QByteArray &after, int tag, const QString &text)
 {
     const Exiv2Oracle::Dump dumpAfter = Exiv2Oracle::dump(after);
@@ -161,36 +159,32 @@ private slots:
     void roundTripsEveryTag_data()
     {
         QTest::addColumn<int>("tag");
-        // richJpeg II, richJpeg MM, the same without tags, plain, richJpeg II with tags of type UNDEFINED
-        QTest::addColumn<int>("file");
+        QTest::addColumn<QByteArray>("original");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("ASCII") << int(XPTitle) << 0 << "A" << QByteArray::fromHex("41000000");
+        QTest::newRow("ASCII") << int(XPTitle) << richJpeg(true, true) << "A"
+                               << QByteArray::fromHex("41000000");
         QTest::newRow("code units whose low byte is 0")
-            << int(XPTitle) << 0 << QStringView(u"\u4E00\u3000\u0100").toString()
+            << int(XPTitle) << richJpeg(true, true) << QStringView(u"\u4E00\u3000\u0100").toString()
             << QByteArray::fromHex("004e003000010000");
         QTest::newRow("over a value of type UNDEFINED")
-            << int(XPAuthor) << 4 << "B" << QByteArray::fromHex("42000000");
+            << int(XPAuthor) << richJpeg(true, true, Undefined) << "B" << QByteArray::fromHex("42000000");
         QTest::newRow("non-BMP, big-endian")
-            << int(XPComment) << 1 << QStringView(u"🎉").toString() << QByteArray::fromHex("3cd889df0000");
-        QTest::newRow("CR LF, a new IFD0 entry")
-            << int(XPKeywords) << 2 << "a\r\nb" << QByteArray::fromHex("61000d000a0062000000");
-        QTest::newRow("no EXIF yet") << int(XPSubject) << 3 << QString("Su")
+            << int(XPComment) << richJpeg(false, true) << QStringView(u"🎉").toString()
+            << QByteArray::fromHex("3cd889df0000");
+        QTest::newRow("CR LF, a new IFD0 entry") << int(XPKeywords) << richJpeg(false, false) << "a\r\nb"
+                                                 << QByteArray::fromHex("61000d000a0062000000");
+        QTest::newRow("no EXIF yet") << int(XPSubject) << plainJpeg() << QString("Su")
                                      << QByteArray::fromHex("530075000000");
     }
     void roundTripsEveryTag()
     {
         QFETCH(int, tag);
-        QFETCH(int, file);
+        QFETCH(QByteArray, original);
         QFETCH(QString, text);
         QFETCH(QByteArray, stored);
-        const QByteArray original = file == 3   ? plainJpeg()
-                                    : file == 4 ? richJpeg(true, true, Undefined)
-                                                : richJpeg(file == 0, file < 2);
         const QString path = fileWith(original);
-        const TagRead before = file == 2 || file == 3 ? TagRead{TagStatus::Absent, {}}
-                                                      : Exiv2Oracle::xpRead(Exiv2Oracle::dump(original), tag);
-        QCOMPARE(readXpTag(path, tag), before);
+        QCOMPARE(readXpTag(path, tag), Exiv2Oracle::xpRead(Exiv2Oracle::dump(original), tag));
         QVERIFY(writeXpTag(path, tag, text));
         QCOMPARE(readXpTag(path, tag), present(text));
         const QByteArray written = contentOf(path);
@@ -235,8 +229,7 @@ private slots:
                      ifd1At);
         QTest::newRow("a broken IFD1") << brokenIfd1 << "";
         QTest::newRow("a broken IFD1 on XFS") << brokenIfd1 << "xfs";
-        QFile corpus(GLOSSMARK_SOURCE_DIR "/../shared/corpus/broken-ifd1.jpg");
-        const QByteArray corpusFile = corpus.open(QIODevice::ReadOnly) ? corpus.readAll() : QByteArray();
+        const QByteArray corpusFile = contentOf(GLOSSMARK_SOURCE_DIR "/../shared/corpus/broken-ifd1.jpg");
         QTest::newRow("the corpus's broken IFD1") << corpusFile << "";
         QTest::newRow("the corpus's broken IFD1 on XFS") << corpusFile << "xfs";
     }
@@ -244,7 +237,7 @@ private slots:
     {
         QFETCH(QByteArray, original);
         QFETCH(QString, fileSystem);
-        if (original.isEmpty()) QSKIP("no ../shared/corpus/broken-ifd1.jpg beside the source folder");
+        if (original == "missing") QSKIP("no ../shared/corpus/broken-ifd1.jpg beside the source folder");
         std::optional<ScratchFileSystem> disk;
         if (!fileSystem.isEmpty()) {
             disk.emplace(fileSystem, QStringList{"-m", "reflink=1"});
@@ -303,22 +296,17 @@ private slots:
     void boundsTheCostOfACraftedSegment()
     {
         const int ifds = 256, ifdSize = 2 + 6 * 12 + 4;
-        const qint64 arrayAt = 8 + ifdSize * ifds, elements = (65000 - arrayAt) / 2;
-        QByteArray tiff = QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(arrayAt - 8 + 2 * elements, '\0');
-        for (int i = 0; i < ifds; ++i) {
-            const qint64 at = 8 + ifdSize * i;
-            put(tiff, at, 6, 2);
-            // Offsets and sizes of each kind of block, all read from the one array.
-            const int tags[] = {273, 279, 324, 325, 513, 514};
-            for (int t = 0; t < 6; ++t) {
-                const qint64 entry = at + 2 + 12 * t;
-                put(tiff, entry, tags[t], 2), put(tiff, entry + 2, Short, 2);
-                put(tiff, entry + 4, elements, 4), put(tiff, entry + 8, arrayAt, 4);
-            }
-            put(tiff, at + ifdSize - 4, i + 1 < ifds ? at + ifdSize : 0, 4);
-        }
-        for (qint64 j = 0; j < elements; ++j)
-            put(tiff, arrayAt + 2 * j, 2 * j, 2);
+        const quint32 arrayAt = 8 + ifdSize * ifds, elements = (65000 - arrayAt) / 2;
+        // Offsets and sizes of each kind of block, all read from the one array.
+        QList<std::array<quint32, 4>> blocks;
+        for (const quint32 tag : {273, 279, 324, 325, 513, 514})
+            blocks << std::array<quint32, 4>{tag, Short, elements, arrayAt};
+        QByteArray tiff("II*\0\x08\0\0\0", 8), array(2 * elements, '\0');
+        for (int i = 0; i < ifds; ++i)
+            tiff += ifd(blocks, i + 1 < ifds ? 8 + ifdSize * (i + 1) : 0);
+        for (quint32 j = 0; j < elements; ++j)
+            put(array, 2 * j, 2 * j, 2);
+        tiff += array;
         // Followed naively the file names 256 * 3 * 22,000 blocks; the walk reads about one value a byte.
         qint64 read = 0;
         const std::optional<QByteArray> written =
@@ -383,22 +371,14 @@ private slots:
     }
 
     // Without EXIF the new segment holds 34 bytes besides the value: 65501 bytes of value fit at most.
-    void refusesASegmentOver64KiB_data()
-    {
-        QTest::addColumn<int>("length");
-        QTest::addColumn<int>("failure"); // a TagWriteFailure
-        QTest::newRow("the longest text that fits") << 32749 << int(TagWriteFailure::None);
-        QTest::newRow("one character more") << 32750 << int(TagWriteFailure::NoRoom);
-        QTest::newRow("two more") << 32751 << int(TagWriteFailure::NoRoom);
-    }
     void refusesASegmentOver64KiB()
     {
-        QFETCH(int, length);
-        QFETCH(int, failure);
-        TagWriteFailure why = TagWriteFailure::None;
-        QCOMPARE(bool(withXpTag(plainJpeg(), XPTitle, QString(length, QChar('x')), &why)),
-                 failure == int(TagWriteFailure::None));
-        QCOMPARE(int(why), failure);
+        for (const int length : {32749, 32750, 32751}) {
+            const bool fits = length == 32749;
+            TagWriteFailure why = TagWriteFailure::None;
+            QCOMPARE(bool(withXpTag(plainJpeg(), XPTitle, QString(length, QChar('x')), &why)), fits);
+            QCOMPARE(int(why), int(fits ? TagWriteFailure::None : TagWriteFailure::NoRoom));
+        }
     }
 
     // A name a folder listing gave as a file is read without asking what it is: a FIFO or a folder that took

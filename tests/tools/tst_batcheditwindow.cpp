@@ -53,63 +53,52 @@ private slots:
     void init() { record(app_, record_); }
     void cleanup() { reset(app_); }
 
-    void saysWhatIsMissing_data()
+    // A folder that is missing or holds no JPEG file starts no run. Yes to Stop, or a file that cannot be
+    // written, ends the run before the next file: the files after it keep their bytes, without the
+    // temporaries written ahead for them. The window says why, and can start again.
+    void endsTheRunAndSaysWhy_data()
     {
-        QTest::addColumn<QString>("folder"); // "@" stands for the test's folder
-        QTest::addColumn<QString>("said");
-        QTest::newRow("a file") << QString("@/a.txt") << "Invalid path. Please try again. | Error";
-        QTest::newRow("no JPEG file") << QString("@") << "No JPEG files found. | Glossmark 1.0";
+        QTest::addColumn<QString>("folder"); // "@" stands for the test's folder, which holds a.txt
+        QTest::addColumn<QString>("option"); // "stop": Stop clicked; "read-only": b.jpg is; else no pictures
+        QTest::addColumn<QString>("said");   // "@" as above
+        QTest::newRow("a file") << QString("@/a.txt") << QString()
+                                << "Invalid path. Please try again. | Error";
+        QTest::newRow("no JPEG file") << QString("@") << QString() << "No JPEG files found. | Glossmark 1.0";
+        QTest::newRow("Yes to Stop") << QString("@") << QString("stop")
+                                     << "Do you want to stop the process? | Batch Editing...";
+        QTest::newRow("a file that cannot be written")
+            << QString("@") << QString("read-only")
+            << " The tag could not be written into \"@/b.jpg\": the file is read-only. 1 of 3 files written; "
+               "the others keep their tags. | Error";
     }
-    void saysWhatIsMissing()
+    void endsTheRunAndSaysWhy()
     {
         QFETCH(QString, folder);
+        QFETCH(QString, option);
         QFETCH(QString, said);
         Fixtures::writeText(path("a.txt"));
-        QWidget *window = startOn(folder.replace("@", path("")));
-        QCOMPARE(MainWindowFixture::said(record_), QStringList{said});
-        QVERIFY(enabled(window, "startButton") && !enabled(window, "stopButton"));
-    }
-
-    // Yes to Stop ends the run before the next file and leaves the files after it untouched, without the
-    // temporaries written ahead for them.
-    void stopAnsweredYesLeavesTheRestUntouched()
-    {
-        const QStringList files = pictures({"a.jpg", "b.jpg", "c.jpg"});
-        const QByteArray before = contentOf(files[0]), untouched = contentOf(files[1]) + contentOf(files[2]);
+        const QStringList files = option.isEmpty() ? QStringList() : pictures({"a.jpg", "b.jpg", "c.jpg"});
+        if (option == "read-only") QFile::setPermissions(files[1], QFile::ReadOwner);
+        QList<QByteArray> before;
+        for (const QString &file : files)
+            before << contentOf(file);
         record_.answer = MsgBox::Yes;
-        QWidget *window = startOn(path(""));
-        QCOMPARE(control<QLabel>(window, "fileCountLabel")->text(), "3 Files");
-        emit control<StyledButton>(window, "stopButton")->Click();
+        QWidget *window = startOn(folder.replace("@", path("")));
+        if (option == "stop") emit control<StyledButton>(window, "stopButton")->Click();
         QVERIFY(QTest::qWaitFor([&] { return enabled(window, "startButton"); }));
-        QCOMPARE(said(record_), QStringList{"Do you want to stop the process? | Batch Editing..."});
-        QVERIFY(ImageFile::changesOnlyTag(before, contentOf(files[0]), ImageFile::XPTitle, "new title"));
-        QCOMPARE(contentOf(files[1]) + contentOf(files[2]), untouched);
-        QCOMPARE(QDir(path("")).entryList(QDir::Files | QDir::Hidden),
-                 QStringList({"a.jpg", "b.jpg", "c.jpg"}));
-        QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), 0);
-    }
-
-    // A file that cannot be written ends the run there: the files after it keep their bytes, the window
-    // names the file and why and how many were written, and can start again.
-    void aFileThatCannotBeWrittenEndsTheRunAndSaysSo()
-    {
-        const QStringList files = pictures({"a.jpg", "b.jpg", "c.jpg"});
-        QFile::setPermissions(files[1], QFile::ReadOwner);
-        const QByteArray untouched = contentOf(files[1]) + contentOf(files[2]);
-        QWidget *window = startOn(path(""));
-        QVERIFY(QTest::qWaitFor([&] { return enabled(window, "startButton"); }));
-        QCOMPARE(
-            said(record_),
-            QStringList{QString(" The tag could not be written into \"%1\": the file is read-only. 1 of 3 "
-                                "files written; the others keep their tags. | Error")
-                            .arg(files[1])});
-        // The run took a file per turn of the event loop: the turn after the failure wrote nothing.
+        QCOMPARE(MainWindowFixture::said(record_), QStringList{said.replace("@", path(""))});
+        // The run took a file per turn of the event loop: the turn after its end writes nothing.
         bool turned = false;
         QTimer::singleShot(0, this, [&turned] { turned = true; });
         QTRY_VERIFY(turned);
-        QCOMPARE(ImageFile::readXpTag(files[0], ImageFile::XPTitle).text, "new title");
-        QCOMPARE(contentOf(files[1]) + contentOf(files[2]), untouched);
         QVERIFY(enabled(window, "cancelButton") && !enabled(window, "stopButton"));
+        if (files.isEmpty()) return;
+        QCOMPARE(control<QLabel>(window, "fileCountLabel")->text(), "3 Files");
+        QVERIFY(ImageFile::changesOnlyTag(before[0], contentOf(files[0]), ImageFile::XPTitle, "new title"));
+        QCOMPARE(contentOf(files[1]) + contentOf(files[2]), before[1] + before[2]);
+        QCOMPARE(QDir(path("")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"a.jpg", "a.txt", "b.jpg", "c.jpg"}));
+        if (option == "stop") QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), 0);
     }
 
     // In a folder anyone may write, a run follows a symlink made by this user or by the folder's owner, and

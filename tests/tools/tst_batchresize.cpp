@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRandomGenerator>
@@ -30,20 +31,6 @@
 #include <unistd.h>
 
 using namespace MainWindowFixture;
-
-namespace {
-
-// Every file of the run, written in order; the outcomes as letters: W written, S skipped, F failed, T name
-// taken.
-QString runAll(BatchResize::Run &run, bool keepExisting = false)
-{
-    QString outcomes;
-    while (!run.atEnd())
-        outcomes += "WSFT"[int(run.writeNext(keepExisting))];
-    return outcomes;
-}
-
-} // namespace
 
 class TestBatchResize : public QObject
 {
@@ -72,6 +59,17 @@ class TestBatchResize : public QObject
     {
         return QTest::qWaitFor([&] { return !control<StyledButton>(window, "stopButton")->isEnabled(); }) &&
                control<StyledButton>(window, "resizeButton")->isEnabled();
+    }
+    // Every file of src resized into the destination, written in order; the outcomes as letters: W written,
+    // S skipped, F failed, T name taken.
+    QString resizeAll(const QString &destination, QSize size = QSize(8, 6), bool keepExisting = false)
+    {
+        BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path(destination), size,
+                             app_.pictureBudget);
+        QString outcomes;
+        while (!run.atEnd())
+            outcomes += "WSFT"[int(run.writeNext(keepExisting))];
+        return outcomes;
     }
     static QStringList written() { return QDir(path("dst")).entryList(QDir::Files | QDir::Hidden); }
 
@@ -125,7 +123,6 @@ private slots:
             QCOMPARE(BatchResize::inputError(source, destination, width, height), message);
     }
 
-    // Three files (33%, 67%) are met in the windows' tests.
     void showsEachFilesShareRoundedToEven()
     {
         QStringList eight;
@@ -151,15 +148,11 @@ private slots:
         QVERIFY(QFile::link("../archive/b.jpg", path("dst/b.jpg")));
         QVERIFY(QFile::link("../nowhere/c.jpg", path("dst/c.jpg")));
         for (const bool keepExisting : {true, false}) {
-            BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6),
-                                 app_.pictureBudget);
-            QCOMPARE(runAll(run, keepExisting), keepExisting ? "SSS" : "WWW");
+            QCOMPARE(resizeAll("dst", QSize(8, 6), keepExisting), keepExisting ? "SSS" : "WWW");
             for (const char *name : {"dst/a.jpg", "dst/b.jpg", "dst/c.jpg"})
                 QCOMPARE(QFileInfo(path(name)).isSymLink(), keepExisting);
         }
-        BatchResize::Run intoSources(BatchResize::listFiles(path("src"), 0), path("src"), QSize(8, 6),
-                                     app_.pictureBudget);
-        QCOMPARE(runAll(intoSources), "F");
+        QCOMPARE(resizeAll("src"), "F");
         QCOMPARE(TestFiles::contentOf(archived), archive);
         QCOMPARE(TestFiles::contentOf(path("src/a.jpg")), a);
         QVERIFY(!QFileInfo::exists(path("nowhere/c.jpg")));
@@ -272,20 +265,17 @@ private slots:
         pictures({"src/1.jpg", "src/2.jpg", "src/3.jpg"});
         const QByteArray kept = TestFiles::contentOf(Fixtures::writePicture(path("dst/2.jpg"), 4, 4));
         QFile::setPermissions(path("dst/2.jpg"), QFile::ReadOwner);
-        BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path("dst"), QSize(8, 6),
-                             app_.pictureBudget);
-        QCOMPARE(runAll(run), "WF");
+        QCOMPARE(resizeAll("dst"), "WF");
         QCOMPARE(TestFiles::contentOf(path("dst/2.jpg")), kept);
         QCOMPARE(QDir(path("dst")).entryList(QDir::Files | QDir::Hidden).size(), 2);
         QVERIFY(QDir().mkpath(path("huge")));
-        BatchResize::Run huge(BatchResize::listFiles(path("src"), 0), path("huge"), QSize(60000, 60000),
-                              app_.pictureBudget);
-        QCOMPARE(runAll(huge), "F");
+        QCOMPARE(resizeAll("huge", QSize(60000, 60000)), "F");
     }
 
     void saysWhyItWritesNoMore_data()
     {
-        // Of src, with its subfolders where a name has one; a name after "!" is no picture.
+        // Of src, with its subfolders where a name has one; a name after "!" is no picture. Option "stop":
+        // Stop clicked as the run starts.
         QTest::addColumn<QStringList>("sources");
         QTest::addColumn<QString>("destination");
         QTest::addColumn<QStringList>("existing"); // pictures in dst before the run
@@ -314,6 +304,9 @@ private slots:
             << QStringList{"a.jpg", "out/a.jpg"} << "src/out" << QStringList() << "" << QStringList()
             << " The destination folder \"@/src/out\" holds \"@/src/out/a.jpg\", one of the pictures to "
                "resize: choose another destination folder. | Error";
+        QTest::newRow("Yes to Stop ends the run before the next file")
+            << abc << "dst" << QStringList{"b.jpg"} << "stop" << QStringList{"a.jpg", "b.jpg"}
+            << "Do you want to stop the process? | Picture Resizing...";
         QTest::newRow("a destination that cannot be written")
             << abc << "dst" << QStringList() << "read-only" << QStringList()
             << " The destination folder \"@/dst\" cannot be written. | Error";
@@ -332,8 +325,9 @@ private slots:
             else
                 pictures({"src/" + name});
         }
+        QHash<QString, QByteArray> kept;
         for (const QString &name : existing)
-            Fixtures::writePicture(path("dst/" + name), 4, 4);
+            kept[name] = TestFiles::contentOf(Fixtures::writePicture(path("dst/" + name), 4, 4));
         QDir().mkpath(path("dst"));
         std::optional<Fixtures::PermissionBitsBind> bitsBind;
         if (option == "read-only") {
@@ -341,30 +335,20 @@ private slots:
             if (!bitsBind->why().isEmpty()) QSKIP(qPrintable(bitsBind->why()));
             QFile::setPermissions(path("dst"), QFile::ReadOwner | QFile::ExeOwner);
         }
+        record_.answer = MsgBox::Yes;
         QWidget *window = startResize("src", sources.join(' ').contains('/'), destination, option == "keep");
+        if (option == "stop") emit control<StyledButton>(window, "stopButton")->Click();
         QVERIFY(runEnded(window));
         bitsBind.reset();
         QFile::setPermissions(path("dst"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(TestBatchResize::written(), written);
         QCOMPARE(MainWindowFixture::said(record_), QStringList{said.replace("@", path(""))});
-        for (const QString &name : existing)
-            QCOMPARE(Fixtures::pictureSize(path("dst/" + name)), QSize(4, 4));
-    }
-
-    // Yes to Stop ends the run before the next file: a file of that name already there stays as it was.
-    void stopAnsweredYesWritesNoMore()
-    {
-        pictures({"src/a.jpg", "src/b.jpg", "src/c.jpg"});
-        const QByteArray kept = TestFiles::contentOf(Fixtures::writePicture(path("dst/b.jpg"), 4, 4));
-        record_.answer = MsgBox::Yes;
-        QWidget *window = startResize();
-        emit control<StyledButton>(window, "stopButton")->Click();
-        QVERIFY(runEnded(window));
-        QCOMPARE(said(record_), QStringList{"Do you want to stop the process? | Picture Resizing..."});
-        QCOMPARE(Fixtures::pictureSize(path("dst/a.jpg")), QSize(8, 6));
-        QCOMPARE(TestFiles::contentOf(path("dst/b.jpg")), kept);
-        QCOMPARE(written(), QStringList({"a.jpg", "b.jpg"}));
-        QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), 0);
+        for (const QString &name : written)
+            if (kept.contains(name))
+                QCOMPARE(TestFiles::contentOf(path("dst/" + name)), kept[name]);
+            else
+                QCOMPARE(Fixtures::pictureSize(path("dst/" + name)), QSize(8, 6));
+        if (option == "stop") QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), 0);
     }
 
     // A camera's folder path, longer than the list is wide, shows whole in the list's width, and whole as a

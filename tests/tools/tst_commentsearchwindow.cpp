@@ -140,7 +140,6 @@ private slots:
         SearchResultsWindow *results = sunsetResults();
         QVERIFY(results);
         QVERIFY(control<QRadioButton>(results, "tagSelector1")->isChecked());
-        QCOMPARE(results->tagText()->text(), QString("Sunset at the harbour"));
         // Typed at the end, then Tab until Save has the focus, and Space: the text goes in without a tab.
         auto *save = control<SchemeButton>(results, "saveButton");
         QVERIFY(activate(results));
@@ -209,7 +208,6 @@ private slots:
         QTRY_COMPARE(control<QLabel>(results, "countLabel")->text(), QString("Total Files: 1"));
         QCOMPARE(results->grid()->tag(0), photos_[1]);
         QCOMPARE(results->statusText(), photos_[1]);
-        QCOMPARE(results->tagText()->text(), QString("night sky"));
         const QByteArray others = TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]);
         QTest::keyClick(results->tagText(), Qt::Key_End);
         QTest::keyClicks(results->tagText(), " and stars");

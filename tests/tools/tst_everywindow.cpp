@@ -6,7 +6,6 @@
 #include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "main/mainwindow.h"
-#include "main/twipsgeometry.h"
 #include "platform/folderbrowser.h"
 #include "platform/forms.h"
 #include "platform/settings.h"
@@ -35,8 +34,9 @@ using namespace MainWindowFixture;
 
 namespace {
 
-// Every window, whether it is placed by its design geometry alone (the others fit their controls to the
-// room left by a toolbar or to the screen), and the button that shows the rest of it, if any.
+// Every window, each shown from its factory (one left out would leave its command silently doing nothing);
+// whether it is placed by its design geometry alone (the others fit their controls to the room left by a
+// toolbar or to the screen), and the button that shows the rest of it, if any.
 const struct
 {
     const char *name;
@@ -229,7 +229,11 @@ class TestEveryWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { defaultFont_ = QApplication::font(); }
+    void initTestCase()
+    {
+        defaultFont_ = QApplication::font();
+        QCOMPARE(std::size(Windows), size_t(Forms::WindowCount));
+    }
     void init()
     {
         record(app_, record_);
@@ -336,7 +340,8 @@ private slots:
     }
 
     // The thumbnail windows' count and progress bar stay in sight at the window's default and smallest size,
-    // also where a larger font grows them; at the default size, so does every toolbar button.
+    // also where a larger font grows them; at the default size, so does every toolbar button. The viewer's
+    // thumbnails fill their cells at either font.
     void countAndProgressStayInSight_data()
     {
         QTest::addColumn<QString>("window");
@@ -368,11 +373,23 @@ private slots:
             QCOMPARE(button->icon().pixmap(toolbar->iconSize()).size(), toolbar->iconSize());
         }
         for (const char *name : {"countLabel", "progressBar"}) {
-            auto *control = shown->findChild<QWidget *>(QString::fromLatin1(name));
-            QVERIFY(control);
-            QVERIFY2(control->isVisible(), name);
-            const QRect where(control->mapTo(shown, QPoint()), control->size());
+            auto *shownControl = control<QWidget>(shown, name);
+            QVERIFY2(shownControl->isVisible(), name);
+            const QRect where(shownControl->mapTo(shown, QPoint()), shownControl->size());
             QVERIFY2(shown->rect().contains(where), name);
+        }
+        if (window != QLatin1String("ThumbnailViewerWindow")) return;
+        // A thumbnail fills its cell: a tall picture shows from the cell's top to its bottom, with no frame
+        // line of the box it was drawn in and no face colour above or below it.
+        Fixtures::writePicture(path("tall.jpg"), 200, 400, Qt::green);
+        app_.folderBrowserResponder = [](const QString &, const QString &) { return path(""); };
+        control<QAction>(shown, "Browse")->trigger();
+        QTRY_VERIFY(!qobject_cast<ThumbnailWindow *>(shown)->isRebuilding());
+        const QImage tall = control<ThumbnailButton>(shown, "thumbnail1")->grab().toImage();
+        // Clear of the button's border and of the focus frame.
+        for (int y = 5; y < tall.height() - 5; ++y) {
+            const QColor pixel = tall.pixelColor(tall.width() / 2, y);
+            QVERIFY2(pixel.green() > 150 && pixel.red() < 100, qPrintable(QString::number(y)));
         }
     }
 
@@ -437,32 +454,6 @@ private slots:
         QCOMPARE(after, stopped ? atRest : flatBar(bar->size(), 100, 0xFF00));
     }
 
-    // A thumbnail fills its cell at either font: a tall picture shows from the cell's top to its bottom, with
-    // no frame line of the box it was drawn in and no face colour above or below it.
-    void thumbnailsFillTheirCells_data()
-    {
-        QTest::addColumn<double>("points");
-        QTest::newRow("9 pt") << 9.0;
-        QTest::newRow("13.5 pt") << 13.5;
-    }
-    void thumbnailsFillTheirCells()
-    {
-        QFETCH(double, points);
-        QWidget *viewer = show("ThumbnailViewerWindow", points);
-        QVERIFY(viewer);
-        Fixtures::writePicture(path("tall.jpg"), 200, 400, Qt::green);
-        app_.folderBrowserResponder = [](const QString &, const QString &) { return path(""); };
-        control<QAction>(viewer, "Browse")->trigger();
-        QTRY_VERIFY(!qobject_cast<ThumbnailWindow *>(viewer)->isRebuilding());
-        auto *tall = control<ThumbnailButton>(viewer, "thumbnail1");
-        const QImage shown = tall->grab().toImage();
-        // Clear of the button's border and of the focus frame.
-        for (int y = 5; y < shown.height() - 5; ++y) {
-            const QColor pixel = shown.pixelColor(shown.width() / 2, y);
-            QVERIFY2(pixel.green() > 150 && pixel.red() < 100, qPrintable(QString::number(y)));
-        }
-    }
-
     // A check box stores its setting however it is ticked: by a click, or by an assistive tool's Toggle.
     void checkBoxesStoreTheirSetting_data()
     {
@@ -493,8 +484,7 @@ private slots:
         QFETCH(bool, byAssistiveTool);
         QWidget *shown = show(window);
         QVERIFY(shown);
-        auto *checkBox = shown->findChild<QCheckBox *>(box);
-        QVERIFY(checkBox);
+        auto *checkBox = control<QCheckBox>(shown, qPrintable(box));
         const QString section = setting.section(QLatin1Char('/'), 0, 0),
                       key = setting.section(QLatin1Char('/'), 1);
         for (const char *stored : {"1", "0"}) {

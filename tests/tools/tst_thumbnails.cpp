@@ -75,8 +75,7 @@ private slots:
     }
 
     // A loader over files unchanged since the cache took them decodes none of them: with the decode budget
-    // held elsewhere, every thumbnail still comes. A file written since is made anew, and the cache keeps no
-    // more bytes than it is given, the thumbnail used last staying.
+    // held elsewhere, every thumbnail still comes. A file written since is made anew.
     void cacheServesUnchangedFilesWithoutDecoding()
     {
         QTemporaryDir dir;
@@ -110,15 +109,10 @@ private slots:
         const QList<std::optional<Thumbnails::Thumbnail>> changed = load(cache);
         QCOMPARE(changed.size(), 2);
         QCOMPARE(changed[1]->drawnSize, QSize(60, 90));
-
-        const qint64 one = cache.heldBytes() / 2;
-        Thumbnails::Cache small(one * 3 / 2);
-        load(small);
-        QCOMPARE(small.heldBytes(), one);
     }
 
-    // Rebuilds over more files than the cache holds: the second decodes only what did not fit, since a
-    // rebuild does not drop what it has used itself to make room.
+    // Rebuilds over more files than the cache holds: it keeps no more bytes than it is given, and the second
+    // decodes only what did not fit, since a rebuild does not drop what it has used itself to make room.
     void cacheKeepsWhatFitsOverRebuildsLargerThanIt()
     {
         QTemporaryDir dir;

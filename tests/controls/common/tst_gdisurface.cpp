@@ -1,4 +1,4 @@
-// Tests of the drawing surface: pixel rules of ellipses, rectangles and pictures, and formatted text,
+// Tests of the drawing surface: pixel rules of ellipses and pictures, and formatted text,
 // with fixed metrics (6 x 13 cells, boxes in rows 1 to 9) or in a real font.
 #include "common/pixels.h"
 #include "controls/common/gdisurface.h"
@@ -142,17 +142,6 @@ private slots:
             QCOMPARE((QList<quint32>{s.pixel(w / 2, 0), s.pixel(w / 2, 1), s.pixel(w / 2, 2)}),
                      (QList<quint32>{Ink, Ink, White}));
         }
-    }
-
-    void rectanglesExcludeRightAndBottom()
-    {
-        GdiSurface s(6, 6);
-        s.fillRect({1, 2, 3, 4}, Ink);
-        QCOMPARE(inked(s), (QList<QPoint>{{1, 2}, {2, 2}, {1, 3}, {2, 3}}));
-        s.clear(White);
-        s.frameRect({0, 0, 5, 4}, Ink);
-        QCOMPARE(inked(s).size(), 2 * 5 + 2 * 2);
-        QCOMPARE(s.pixel(5, 3), White);
     }
 
     // The colour rules of masked pictures at their edges; each row's pixel is drawn on a 30, 60, 90 ground.

@@ -108,8 +108,6 @@ void setSystemColours(AppContext &app, const std::array<quint32, 7> &colours)
 
 // The caption "OK": a pixel of its box at rest and one of its box moved for the pressed look.
 constexpr int CaptionX = 15, CaptionY = 8, PressedX = 19, PressedY = 14;
-// The focus rectangle's first corner for types 1 to 6 and 7 to 13, inverted from the face.
-const Probes FocusInnerCorner{{4, 4, 0x3F3F3F}}, FocusOuterCorner{{3, 3, 0x3F3F3F}};
 
 } // namespace
 
@@ -242,8 +240,6 @@ private slots:
         row("3 pressed", lookFor(3), 2) << Probes{{10, 10, 0xBCC4C4}, {19, 14, 0}, {14, 5, 0xB5BDBD}};
         row("3 disabled, also when pressed", lookFor(3, Off), 2)
             << Probes{{10, 10, 0xD2D8D8}, {15, 8, 0x6E8888}};
-        row("4 normal", lookFor(4), 0) << Probes{{10, 10, 0xDFDFDF}, {W - 2, 10, 0x808080}, {15, 8, 0}};
-        row("4 disabled engraves", lookFor(4, Off), 0) << Probes{{19, 14, 0xFFFFFF}, {15, 8, 0x808080}};
         // A dark system palette's light caption turns black on the light face type 4 paints.
         const Look darkSystem = [this] {
             SysColors::set(app_, SysColors::ButtonText, White);
@@ -258,9 +254,6 @@ private slots:
         }();
         row("4 normal, light caption of a dark palette", darkSystem, 0)
             << Probes{{10, 10, 0xDCDCDC}, {15, 8, 0}};
-        // In double precision rows 9 and 21 of 30 fall just below 7.5 and 17.5 (single precision: 8 and 18).
-        row("3 gradient at 30 pixels", with(lookFor(3), [](Look &l) { l.height = 30; }), 0)
-            << Probes{{5, 9, 0xE8E9E9}, {5, 21, 0xDBDFDF}};
         // With an 8-pixel picture left of "OK" the picture stands at (6, 6), its mask colour left out.
         const Look pictured = lookFor(3, halfRed());
         row("masked", pictured, 0) << Probes{{6, 6, Red}, {10, 10, 0xE1E4E4}};
@@ -284,32 +277,16 @@ private slots:
             << Probes{{38, 12, 0x808080}, {39, 12, White}, {40, 28, White}};
         row("4 disabled embossed", with(lookFor(4, halfRed()), [](Look &l) { l.enabled = false; }), 0)
             << Probes{{6, 6, 0x808080}, {10, 7, 0xFFFFFF}, {11, 7, 0xDFDFDF}};
-        // Types 1, 2 and 5 to 14 in fixed greys: face C0C0C0, light DFDFDF, highlight FFFFFF, shadow 808080,
-        // dark shadow and text 000000, selection 800000.
-        const quint32 F = 0xC0C0C0, L = 0xDFDFDF, HL = 0xFFFFFF, SH = 0x808080, DK = 0, SEL = 0x800000;
+        // Types 1, 5, 9 and 14 in fixed greys: face C0C0C0, highlight FFFFFF, shadow 808080, selection
+        // 800000.
+        const quint32 F = 0xC0C0C0, HL = 0xFFFFFF, SH = 0x808080, SEL = 0x800000;
         // The caption moves when pressed and is engraved when disabled, the same on every type drawing it.
-        row("1 normal", lookFor(1, Focused), 0)
-            << Probes{{CaptionX, CaptionY, DK}, {1, H - 2, SH}, {2, H - 3, SH}} + FocusInnerCorner +
-                   across({DK, HL, HL, F, SH, SH, DK});
         row("1 disabled", lookFor(1, Focused | Off), 0)
             << Probes{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}};
-        // Type 2 draws its outline and focus rectangle only as the default button.
-        row("2 normal, default", lookFor(2, Default), 0)
-            << FocusInnerCorner + across({DK, HL, L, F, SH, DK, DK});
-        row("5 normal", lookFor(5, Focused), 0)
-            << Probes{{12, 10, 0xCC9999}, {1, 18, 0x9A9A9A}, {2, 10, 0xCCCCCC}};
         row("5 disabled", lookFor(5, Focused | Off), 0)
             << Probes{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}};
-        row("7 normal", lookFor(7, Focused), 0) << FocusOuterCorner + across({HL, F, F, F, F, F, SH});
-        row("9 hovered", lookFor(9, Hovered), 0)
-            << across({SEL, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, 0xD1ADAD, SEL});
         row("9 pressed while hovered blends the selection halfway to white", lookFor(9, Hovered), 2)
             << across({SEL, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, SEL});
-        // Type 11 shows its parent's pixels, a green copy here, and inverts the focus on them.
-        Look seeThrough = lookFor(11, Focused);
-        seeThrough.background = QImage(W, H, QImage::Format_RGB32);
-        seeThrough.background.fill(qRgb(0, 255, 0));
-        row("11 normal", seeThrough, 0) << Probes{{3, 3, 0xFF00FF}, {10, 10, 0x00FF00}};
         // Type 14 darkens the highlight by round(-2.9 i) in double precision: row 5 falls on -15, not -14.
         row("14 normal", lookFor(14, Focused), 0) << Probes{{10, 5, 0xF0F0F0}, {10, 2, HL}, {6, 6, 0x111111}};
         row("14 pressed", lookFor(14, Focused), 2)

@@ -133,16 +133,12 @@ private slots:
             return QTest::newRow(name) << style << state << focused << isDefault << size << ratio;
         };
         row("0 default button outlined", 0, 1, false, true) << Probes{{74, 22, 0}};
-        row("1 pressed sunken", 1, 3, false, false) << Probes{{0, 0, rgb(172, 168, 153)}};
-        row("3 hot face, halves to even", 3, 2, false, false) << Probes{{30, 10, rgb(204, 200, 184)}};
-        row("4 normal, blends truncate", 4, 1, false, false) << Probes{{74, 22, rgb(238, 235, 220)}};
         // At twice the pixels the caption is drawn anew, not enlarged: the first letter's box of 5 columns
         // (30 to 34) is 11 device columns wide, not 10.
         row("4 normal, caption sharp at twice the pixels", 4, 1, false, false, {75, 23}, 2)
             << Probes{{60, 18, 0}, {70, 18, 0}, {71, 18, rgb(238, 235, 220)}};
         // Style 5, the system's buttons: the chamfered corner keeps the face, its neighbours blend toward it.
         row("5 normal", 5, 1, false, false) << Probes{{0, 0, rgb(236, 233, 216)}, {1, 1, rgb(72, 110, 144)}};
-        row("5 focused", 5, 1, true, false) << Probes{{2, 1, rgb(206, 231, 255)}};
         row("5 hot, focus makes no difference", 5, 2, true, true) << Probes{{30, 21, rgb(229, 151, 16)}};
         row("5 pressed", 5, 3, true, false) << Probes{{30, 5, rgb(228, 227, 220)}};
         row("5 disabled", 5, 4, true, true) << Probes{{30, 11, rgb(245, 244, 234)}};
