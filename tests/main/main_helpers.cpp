@@ -72,14 +72,6 @@ namespace {
 
 std::unique_ptr<QTemporaryDir> folder;
 
-QByteArray uriList(const QStringList &paths)
-{
-    QByteArray list;
-    for (const QString &path : paths)
-        list += QUrl::fromLocalFile(path).toEncoded() + "\r\n";
-    return list;
-}
-
 } // namespace
 
 void record(AppContext &app, Record &record)
@@ -138,18 +130,25 @@ MainWindow *openWith(AppContext &app, const QStringList &paths)
     return window;
 }
 
-void drop(MainWindow *window, const QStringList &paths)
+void dropData(QWidget *target, const QMimeData &data)
 {
-    QMimeData data;
-    data.setData("text/uri-list", uriList(paths));
-    QWidget *viewport = window->fileList()->viewport();
     const QPoint where(10, 10);
     QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &enter);
+    QCoreApplication::sendEvent(target, &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent dropped(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &dropped);
+    QCoreApplication::sendEvent(target, &dropped);
     QVERIFY(dropped.isAccepted());
+}
+
+void drop(MainWindow *window, const QStringList &paths)
+{
+    QByteArray list;
+    for (const QString &path : paths)
+        list += QUrl::fromLocalFile(path).toEncoded() + "\r\n";
+    QMimeData data;
+    data.setData("text/uri-list", list);
+    dropData(window->fileList()->viewport(), data);
 }
 
 QSize sizeBoxes(const MainWindow *window)

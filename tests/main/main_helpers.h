@@ -17,6 +17,7 @@
 class MainWindow;
 class SharedState;
 class QListWidget;
+class QMimeData;
 class QPlainTextEdit;
 class QWidget;
 
@@ -61,6 +62,9 @@ QStringList pictures(const QStringList &names);
 MainWindow *open(AppContext &app);
 // The main window with these files dropped on its list, which selects the last one.
 MainWindow *openWith(AppContext &app, const QStringList &paths);
+// Drops the data on the widget as a drag from another program ends there; the test fails where the widget
+// refuses it.
+void dropData(QWidget *target, const QMimeData &data);
 // Drops the files on the list as a file manager does, with a URI list.
 void drop(MainWindow *window, const QStringList &paths);
 // Makes the window the active one, as a click on it does; false where it does not become active.

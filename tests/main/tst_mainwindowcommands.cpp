@@ -355,11 +355,7 @@ private slots:
             edit->clear();
             QMimeData data;
             data.setText(arriving);
-            QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(edit, &enter);
-            QDropEvent dropped(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(edit, &dropped);
-            QVERIFY(dropped.isAccepted());
+            dropData(edit, data);
         } else {
             QAccessibleEditableTextInterface *tool =
                 QAccessible::queryAccessibleInterface(edit)->editableTextInterface();
