@@ -54,10 +54,11 @@ WriteFailure failureOf(int error)
 }
 
 // Windows' rule that a file marked read-only is not written, by whoever: the owner's write bit; and the
-// system's rule for this user.
-bool mayWrite(const QByteArray &name, const struct stat &st)
+// system's rule for this user, asked unless the file is known to be open for writing.
+bool mayWrite(const QByteArray &name, const struct stat &st, bool openForWriting = false)
 {
-    return (st.st_mode & S_IWUSR) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
+    return (st.st_mode & S_IWUSR) &&
+           (openForWriting || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0);
 }
 
 // Writes first, then second, in one call where the kernel takes all of them.
@@ -448,14 +449,14 @@ bool creationLike(const Original &original, WriteBatch *batch)
 // read; else why not. descriptor is the version read where it is open.
 std::optional<ReplacementSteps> replacementOf(const QString &path,
                                               const std::optional<RegularFile::Version> &read,
-                                              const struct stat *named, int descriptor, WriteBatch *batch,
+                                              const OpenedFile *named, int descriptor, WriteBatch *batch,
                                               QString &target, WriteFailure &failure)
 {
     // A path that names no symlink is its own target: one lstat (none where the caller knows what it
     // names), no resolution of each of its folders.
     QByteArray name = QFile::encodeName(path);
     struct stat st;
-    if (named) st = *named;
+    if (named) st = named->status;
     const bool direct =
         named || (!name.isEmpty() && ::lstat(name.constData(), &st) == 0 && !S_ISLNK(st.st_mode));
     target = direct ? QFileInfo(path).absoluteFilePath() : QFileInfo(path).canonicalFilePath();
@@ -465,7 +466,7 @@ std::optional<ReplacementSteps> replacementOf(const QString &path,
         failure = WriteFailure::Vanished;
     else if (read && !(RegularFile::Version::of(st) == *read))
         failure = WriteFailure::Changed;
-    else if (!mayWrite(name, st))
+    else if (!mayWrite(name, st, named && named->writable))
         failure = WriteFailure::ReadOnly;
     if (failure != WriteFailure::None) return std::nullopt;
     Original original{name, st, descriptor, {}};
@@ -607,7 +608,7 @@ WriteResult replaceFileAtomically(const QString &path, const QByteArray &content
 std::unique_ptr<PendingWrite> beginReplacing(const QString &path, const FileContent &content,
                                              PendingWrite::Verify verify,
                                              const std::optional<RegularFile::Version> &read,
-                                             WriteFailure *failure, const struct stat *named,
+                                             WriteFailure *failure, const OpenedFile *named,
                                              WriteBatch *batch)
 {
     QString target;

@@ -138,13 +138,21 @@ private:
     WriteFailure m_failure = WriteFailure::None;
 };
 
+// What a caller that opened a file knows of it: its stat, and whether it was opened for writing (so that
+// this user may write it).
+struct OpenedFile
+{
+    struct stat status;
+    bool writable = false;
+};
+
 // The replacement replaceFileAtomically makes, as a PendingWrite; nothing when the file cannot be replaced
 // (failure then says why). content's tail descriptor must stay open until the write is finished. named,
-// where given, is what path names, known to be no symlink (it is then not asked again).
+// where given, is the file path names, known to be no symlink (it is then not asked again).
 std::unique_ptr<PendingWrite> beginReplacing(const QString &path, const FileContent &content,
                                              PendingWrite::Verify verify,
                                              const std::optional<RegularFile::Version> &read,
-                                             WriteFailure *failure, const struct stat *named = nullptr,
+                                             WriteFailure *failure, const OpenedFile *named = nullptr,
                                              WriteBatch *batch = nullptr);
 
 // What the writes of one batch (a batch edit's run, a batch resize's run) share, handed to each of them:

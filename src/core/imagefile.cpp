@@ -680,6 +680,7 @@ struct HeaderEdit
     qint64 cloneBlock = -1; // the file system's, where it was asked
     QByteArray tailEnd; // the picture data's end that the read-back compares, where the header's read had it
     QByteArray tailStart; // the picture data's bytes before their first whole block, where the read had them
+    bool writable = false; // opened for writing: this user may write it
 
     FileContent content() const
     {
@@ -717,8 +718,8 @@ qint64 cloneAlignmentOf(const RegularFile::Reader &file, WriteBatch *batch)
                  : cloneAlignment(file.descriptor());
 }
 
-// withoutLinks, where given, tells whether the file was reached without any symlink (see
-// RegularFile::Reader).
+// withoutLinks, where given, tells whether the file was reached without any symlink (and it is then opened
+// for writing where it can be: see RegularFile::Reader).
 HeaderEdit editHeader(const QString &path, int tag, const QString &text,
                       std::optional<qint64> cloneBlock = std::nullopt, WriteBatch *batch = nullptr,
                       bool *withoutLinks = nullptr)
@@ -728,7 +729,8 @@ HeaderEdit editHeader(const QString &path, int tag, const QString &text,
         edit.failure = why;
         return std::move(edit);
     };
-    edit.file = std::make_unique<RegularFile::Reader>(path, RegularFile::Check::AtOpen, withoutLinks);
+    edit.file = std::make_unique<RegularFile::Reader>(path, RegularFile::Check::AtOpen, withoutLinks,
+                                                      withoutLinks ? &edit.writable : nullptr);
     const RegularFile::Reader &file = *edit.file;
     if (!file.isOpen()) {
         if (file.tooManyOpen()) return fail(TagWriteFailure::TooManyOpen);
@@ -843,6 +845,7 @@ TagWrites::TagWrites(WriteBatch &batch) : m_batch(batch), m_window(MostInFlight)
         m_window = int(std::clamp<rlim_t>(limit.rlim_cur / 8, 1, MostInFlight));
     const int threads = std::min(SyncThreads, freeDescriptors(SyncThreads + 2) - 2);
     if (threads <= 0) return;
+    m_together = std::max(1, m_window / threads);
     m_pool = std::make_unique<QThreadPool>();
     m_pool->setMaxThreadCount(threads);
     m_pool->setExpiryTimeout(-1);
@@ -884,8 +887,9 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
                 other->file->version().inode == version.inode)
                 return false;
         WriteFailure why = WriteFailure::None;
+        const OpenedFile opened{edit.file->status(), edit.writable};
         slot->write = beginReplacing(path, edit.content(), edit.verifier(tag, text), version, &why,
-                                     direct ? &edit.file->status() : nullptr, &m_batch);
+                                     direct ? &opened : nullptr, &m_batch);
         if (slot->write) why = slot->write->failure();
         if (why == WriteFailure::TooManyOpen && !m_slots.empty()) return false;
         if (why == WriteFailure::DiskFull) {
@@ -908,7 +912,7 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
         slot->write.reset();
     }
     m_slots.push_back(std::move(slot));
-    if (m_gathering && int(m_gathering->writes.size()) >= HandedOverTogether) handOver();
+    if (m_gathering && int(m_gathering->writes.size()) >= m_together) handOver();
     return true;
 }
 

@@ -107,11 +107,8 @@ TagWriteResult writeXpTag(const QString &path, int tag, const QString &text,
 class TagWrites
 {
 public:
-    static constexpr int MostInFlight = 32; // temporaries written and not yet renamed, at most
+    static constexpr int MostInFlight = 64; // temporaries written and not yet renamed, at most
     static constexpr int SyncThreads = 8;
-    // Writes handed to a thread together, synced one after another: with MostInFlight, as many groups in
-    // flight as threads.
-    static constexpr int HandedOverTogether = MostInFlight / SyncThreads;
 
     // batch must outlive the writes.
     explicit TagWrites(WriteBatch &batch);
@@ -142,6 +139,9 @@ private:
     std::deque<std::unique_ptr<Slot>> m_slots;
     std::shared_ptr<Group> m_gathering; // the writes begun since the last hand-over
     int m_window;
+    // Writes handed to a thread together, synced one after another: as many groups in flight as threads, so
+    // that as many syncs run at once, with one wake-up of a thread for each group.
+    int m_together = 1;
 };
 
 // The same on a whole file's bytes.

@@ -24,28 +24,36 @@ bool isRegularFile(const QString &path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-Reader::Reader(const QString &path, Check check, bool *withoutLinks)
+Reader::Reader(const QString &path, Check check, bool *withoutLinks, bool *writable)
 {
     const QByteArray name = QFile::encodeName(path);
     if (withoutLinks) *withoutLinks = false;
+    if (writable) *writable = false;
     if (name.isEmpty()) return;
     // Opened before it is looked at, so that one fstat tells both what it is and which version: O_NONBLOCK
-    // returns at once from a FIFO and O_NOCTTY keeps a terminal from becoming ours; what is not a regular
-    // file is closed again unread. A listed file is looked at only when asked.
-    constexpr int Flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    // returns at once from a FIFO (and from a file another program holds a lease on) and O_NOCTTY keeps a
+    // terminal from becoming ours; what is not a regular file is closed again unread. A listed file is looked
+    // at only when asked.
+    constexpr int Flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     bool throughLinks = true;
     if (withoutLinks) {
-        struct open_how how = {};
-        how.flags = Flags;
-        how.resolve = RESOLVE_NO_SYMLINKS;
-        m_fd = int(::syscall(SYS_openat2, AT_FDCWD, name.constData(), &how, sizeof how));
+        const auto openWithoutLinks = [&](int access) {
+            struct open_how how = {};
+            how.flags = Flags | access;
+            how.resolve = RESOLVE_NO_SYMLINKS;
+            m_fd = int(::syscall(SYS_openat2, AT_FDCWD, name.constData(), &how, sizeof how));
+            // A link on the way (ELOOP), or a kernel without openat2: opened through the links. Any other
+            // error is what that would meet as well.
+            throughLinks = m_fd < 0 && (errno == ELOOP || errno == ENOSYS || errno == EINVAL ||
+                                        errno == EPERM || errno == E2BIG);
+        };
+        openWithoutLinks(writable ? O_RDWR : O_RDONLY);
+        if (writable) *writable = m_fd >= 0;
+        // Refused for writing (not this user's to write, a lease, a folder): opened for reading.
+        if (writable && m_fd < 0 && !throughLinks) openWithoutLinks(O_RDONLY);
         *withoutLinks = m_fd >= 0;
-        // A link on the way (ELOOP), or a kernel without openat2: opened through the links. Any other error
-        // is what that would meet as well.
-        throughLinks = m_fd < 0 && (errno == ELOOP || errno == ENOSYS || errno == EINVAL || errno == EPERM ||
-                                    errno == E2BIG);
     }
-    if (throughLinks) m_fd = ::open(name.constData(), Flags);
+    if (throughLinks) m_fd = ::open(name.constData(), Flags | O_RDONLY);
     if (m_fd < 0) {
         m_tooManyOpen = errno == EMFILE || errno == ENFILE;
         return;
@@ -53,6 +61,7 @@ Reader::Reader(const QString &path, Check check, bool *withoutLinks)
     if (check == Check::AtOpen && !S_ISREG(status().st_mode)) {
         ::close(m_fd);
         m_fd = -1;
+        if (writable) *writable = false;
     }
 }
 

@@ -49,14 +49,17 @@ enum class Check {
     Listed,
 };
 
-// A read-only descriptor on a regular file.
+// A descriptor on a regular file that is only read from.
 class Reader
 {
 public:
     // With withoutLinks given, the file is first opened only along a way without any symlink (openat2 with
     // RESOLVE_NO_SYMLINKS), and *withoutLinks tells whether it was; where a link is on the way, or the kernel
-    // cannot tell, it is opened through the links.
-    explicit Reader(const QString &path, Check check = Check::AtOpen, bool *withoutLinks = nullptr);
+    // cannot tell, it is opened through the links. With writable given as well, that open is made for
+    // writing too where the system lets this user (so that it need not be asked again before the file is
+    // replaced), and *writable tells whether it was; a file this user may not write is opened for reading.
+    explicit Reader(const QString &path, Check check = Check::AtOpen, bool *withoutLinks = nullptr,
+                    bool *writable = nullptr);
     ~Reader();
     Reader(const Reader &) = delete;
     Reader &operator=(const Reader &) = delete;

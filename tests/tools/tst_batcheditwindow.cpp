@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,7 +60,9 @@ private slots:
     void endsTheRunAndSaysWhy_data()
     {
         QTest::addColumn<QString>("folder"); // "@" stands for the test's folder, which holds a.txt
-        QTest::addColumn<QString>("option"); // "stop": Stop clicked; "read-only": b.jpg is; else no pictures
+        // "stop": Stop clicked; "read-only": b.jpg is; "another user's": b.jpg is, writable by its owner only;
+        // else no pictures
+        QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("said");   // "@" as above
         QTest::newRow("a file") << QString("@/a.txt") << QString()
                                 << "Invalid path. Please try again. | Error";
@@ -68,6 +71,10 @@ private slots:
                                      << "Do you want to stop the process? | Batch Editing...";
         QTest::newRow("a file that cannot be written")
             << QString("@") << QString("read-only")
+            << " The tag could not be written into \"@/b.jpg\": the file is read-only. 1 of 3 files written; "
+               "the others keep their tags. | Error";
+        QTest::newRow("another user's file, its owner's to write")
+            << QString("@") << QString("another user's")
             << " The tag could not be written into \"@/b.jpg\": the file is read-only. 1 of 3 files written; "
                "the others keep their tags. | Error";
     }
@@ -79,6 +86,13 @@ private slots:
         Fixtures::writeText(path("a.txt"));
         const QStringList files = option.isEmpty() ? QStringList() : pictures({"a.jpg", "b.jpg", "c.jpg"});
         if (option == "read-only") QFile::setPermissions(files[1], QFile::ReadOwner);
+        std::optional<Fixtures::PermissionBitsBind> bitsBind;
+        if (option == "another user's") {
+            if (::geteuid() != 0) QSKIP("needs root, to give the file to another user");
+            QVERIFY(::chown(QFile::encodeName(files[1]).constData(), 4321, 4321) == 0);
+            bitsBind.emplace();
+            if (!bitsBind->why().isEmpty()) QSKIP(qPrintable(bitsBind->why()));
+        }
         QList<QByteArray> before;
         for (const QString &file : files)
             before << contentOf(file);
@@ -86,6 +100,7 @@ private slots:
         QWidget *window = startOn(folder.replace("@", path("")));
         if (option == "stop") emit control<StyledButton>(window, "stopButton")->Click();
         QVERIFY(QTest::qWaitFor([&] { return enabled(window, "startButton"); }));
+        bitsBind.reset();
         QCOMPARE(MainWindowFixture::said(record_), QStringList{said.replace("@", path(""))});
         // The run took a file per turn of the event loop: the turn after its end writes nothing.
         bool turned = false;
