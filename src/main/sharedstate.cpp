@@ -38,9 +38,9 @@ void SharedState::setTagCommentText(const QString &text)
     if (changed(m_tagCommentText, text)) emit tagCommentTextChanged(text);
 }
 
-void SharedState::setSearchTag(int tag)
+void SharedState::setSearchField(int tag)
 {
-    if (changed(m_searchTag, tag)) emit searchTagChanged(tag);
+    if (changed(m_searchField, tag)) emit searchFieldChanged(tag);
 }
 
 void SharedState::setPreviewIndex(int32_t index)

@@ -28,8 +28,8 @@ public:
     const QString &tagCommentText() const { return m_tagCommentText; }
     void setTagCommentText(const QString &text);
     // The tag last chosen on the comment search; 0 before any was.
-    int searchTag() const { return m_searchTag; }
-    void setSearchTag(int tag);
+    int searchField() const { return m_searchField; }
+    void setSearchField(int tag);
     // The list position from which the main window's picture stepping starts.
     int32_t previewIndex() const { return m_previewIndex; }
     void setPreviewIndex(int32_t index);
@@ -40,7 +40,7 @@ signals:
     void currentFilePathChanged(const QString &path);
     void pictureSizeChanged(QSize size);
     void tagCommentTextChanged(const QString &text);
-    void searchTagChanged(int tag);
+    void searchFieldChanged(int tag);
     void previewIndexChanged(int32_t index);
 
 private:
@@ -49,6 +49,6 @@ private:
     QString m_currentFilePath;
     QSize m_pictureSize{0, 0};
     QString m_tagCommentText;
-    int m_searchTag = 0;
+    int m_searchField = 0;
     int32_t m_previewIndex = 0;
 };

@@ -72,7 +72,7 @@ CommentSearchWindow::CommentSearchWindow(AppContext &app, std::shared_ptr<Shared
             column == TagOptionColumns - 1 ? LastColumnWidth : TagOptionWidth, TagOptionHeight);
     }
     m_tagSelector->choose(ImageFile::XPComment);
-    connect(m_tagSelector, &TagSelector::clicked, this, [this](int tag) { m_shared->setSearchTag(tag); });
+    connect(m_tagSelector, &TagSelector::clicked, this, [this](int tag) { m_shared->setSearchField(tag); });
 
     m_searchButton = placed(new SchemeButton(this), QStringLiteral("searchButton"), 4680, 2880, 1335, 450);
     setUpSchemeButton(m_searchButton, SchemeButtonType::Gradient, QStringLiteral("Search"));
@@ -90,7 +90,7 @@ CommentSearchWindow::CommentSearchWindow(AppContext &app, std::shared_ptr<Shared
     restoreSettings();
 }
 
-// SearchField is left as it is: it follows the tag options only when they are clicked.
+// The shared searchField is left as it is: it follows the tag options only when they are clicked.
 void CommentSearchWindow::restoreSettings()
 {
     CheckBoxValue::setValue(m_caseSensitiveBox,
@@ -149,7 +149,7 @@ void CommentSearchWindow::search()
     UnreadableNames::say(FolderScan::filesWithUnreadableNames(query.folder, query.includeSubfolders), this);
     if (!m_hits.isEmpty()) {
         // The results window starts with the tag the search compared, clicked or not.
-        if (const int tag = m_tagSelector->chosenTag()) m_shared->setSearchTag(tag);
+        if (const int tag = m_tagSelector->chosenTag()) m_shared->setSearchField(tag);
         m_app.windows.show(Forms::Window::SearchResults);
         // Rebuilt here rather than on the activation asked for: a message box shown next may take the focus
         // before the window gets it, and the window would keep the hits of the search before.

@@ -42,7 +42,7 @@ SearchResultsWindow::SearchResultsWindow(AppContext &app, std::shared_ptr<Shared
          [this] { m_app.windows.show(Forms::Window::ThumbnailOptions); }},
     });
     // The tag last chosen on the comment search; none before any was clicked there.
-    tagSelector()->choose(m_shared->searchTag());
+    tagSelector()->choose(m_shared->searchField());
 
     connect(grid(), &ThumbnailGrid::thumbnailClicked, this,
             [this](int index) { selectFile(index, grid()->tag(index)); });

@@ -153,7 +153,7 @@ private slots:
         results->close();
         QVERIFY(unloaded(app_, Forms::Window::SearchResults));
 
-        shared(app_).setSearchTag(0);
+        shared(app_).setSearchField(0);
         QWidget *unchosen = app_.windows.form(Forms::Window::SearchResults);
         unchosen->show();
         QVERIFY(QTest::qWaitForWindowExposed(unchosen));
