@@ -6,6 +6,7 @@
 #include "core/jpegsegments.h"
 #include "core/regularfile.h"
 #include "core/tiffdata.h"
+#include "core/workerthreads.h"
 
 #include <QBuffer>
 #include <QByteArrayView>
@@ -20,7 +21,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
-#include <latch>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -679,7 +679,7 @@ struct HeaderEdit
     TagWriteFailure failure = TagWriteFailure::None;
     qint64 cloneBlock = -1; // the file system's, where it was asked
     QByteArray tailEnd; // the picture data's end that the read-back compares, where the header's read had it
-    QByteArray tailStart; // the picture data's bytes before their first whole block, where the read had them
+    QByteArray tailStart;  // the picture data's bytes before their first whole block, where the read had them
     bool writable = false; // opened for writing: this user may write it
 
     FileContent content() const
@@ -819,41 +819,19 @@ struct TagWrites::Group
     void wait() const { settled.wait(false); }
 };
 
-namespace {
-
-// How many more descriptors this program may open, up to most.
-int freeDescriptors(int most)
-{
-    std::vector<int> taken;
-    for (int fd; int(taken.size()) < most && (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
-        taken.push_back(fd);
-    for (const int fd : taken)
-        ::close(fd);
-    return int(taken.size());
-}
-
-} // namespace
-
-// The syncs wait for the disk, not for a processor: as many at once as the disk's queue takes well. A thread
-// of the pool takes a descriptor of its own as it starts (its event dispatcher's) and ends the program where
-// it finds none: so the threads are all started here, as many as there are descriptors for beside those of
-// one write, and kept while the writes last. With none, the syncs are made on the calling thread.
+// The syncs wait for the disk, not for a processor: as many at once as the disk's queue takes well, each
+// thread with the descriptor of its event dispatcher, beside those of one write. With none, the syncs are
+// made on the calling thread.
 TagWrites::TagWrites(WriteBatch &batch) : m_batch(batch), m_window(MostInFlight)
 {
     struct rlimit limit;
     if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         m_window = int(std::clamp<rlim_t>(limit.rlim_cur / 8, 1, MostInFlight));
-    const int threads = std::min(SyncThreads, freeDescriptors(SyncThreads + 2) - 2);
+    const int threads = WorkerThreads::available(SyncThreads, 1, 2);
     if (threads <= 0) return;
     m_together = std::max(1, m_window / threads);
     m_pool = std::make_unique<QThreadPool>();
-    m_pool->setMaxThreadCount(threads);
-    m_pool->setExpiryTimeout(-1);
-    // Shared: the last thread to arrive may leave it after this returns.
-    const auto started = std::make_shared<std::latch>(threads);
-    for (int i = 0; i < threads; ++i)
-        m_pool->start([started] { started->arrive_and_wait(); });
-    started->wait();
+    WorkerThreads::start(*m_pool, threads);
 }
 
 TagWrites::~TagWrites()

@@ -2,6 +2,8 @@
 // the one the caller takes next, and taken in list order.
 #pragma once
 
+#include "core/workerthreads.h"
+
 #include <QThreadPool>
 
 #include <algorithm>
@@ -17,13 +19,19 @@ public:
     // make(i) runs on a worker thread for each entry i from 0 to count - 1; it must not throw. At most twice
     // as many entries as there are threads wait, made or being made, beyond the one taken next, so memory
     // holds a few results, never the whole list. made, where given, runs on the worker thread after each
-    // result is stored, for a caller that does not wait in take().
+    // result is stored, for a caller that does not wait in take(). Where the program has no descriptors to
+    // spare for a thread, each entry is made on the caller's thread as it is taken.
     LookAhead(qsizetype count, std::function<Result(qsizetype)> make, int threads,
               std::function<void()> made = {})
         : m_make(std::move(make)), m_onMade(std::move(made)), m_results(count)
     {
-        m_pool.setMaxThreadCount(std::max(1, threads));
-        m_ahead = 2 * m_pool.maxThreadCount();
+        // A thread holds its event dispatcher's descriptor and the file its work reads; the caller keeps a
+        // few for what it writes.
+        const int started = WorkerThreads::available(std::max(1, threads), 2, 4);
+        if (started == 0) return;
+        WorkerThreads::start(m_pool, started);
+        m_onCaller = false;
+        m_ahead = 2 * started;
         const std::lock_guard lock(m_mutex);
         scheduleAhead();
     }
@@ -39,6 +47,7 @@ public:
     // The result of entry i, waiting for it where it is not made yet. Entries are taken in rising order.
     Result take(qsizetype i)
     {
+        if (m_onCaller) return m_make(i);
         std::unique_lock lock(m_mutex);
         m_taken = i;
         scheduleAhead();
@@ -48,6 +57,7 @@ public:
     // The result of entry i where it is made, else nothing at once. Entries are taken in rising order.
     std::optional<Result> tryTake(qsizetype i)
     {
+        if (m_onCaller) return std::optional<Result>(std::in_place, m_make(i));
         const std::lock_guard lock(m_mutex);
         m_taken = i;
         scheduleAhead();
@@ -88,5 +98,6 @@ private:
     std::condition_variable m_made;
     std::vector<std::optional<Result>> m_results;
     qsizetype m_scheduled = 0, m_taken = 0, m_ahead = 0;
+    bool m_onCaller = true; // no thread could be started
     QThreadPool m_pool;
 };

@@ -13,6 +13,7 @@
 #include "tools/batchedit.h"
 #include "tools/batchprogress.h"
 #include "tools/batchresize.h"
+#include "tools/thumbnails.h"
 #include "tools/toolfactories.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace MainWindowFixture;
 
@@ -203,20 +205,25 @@ private slots:
 
     // A disk with room for a few temporaries, or a descriptor limit that leaves room for a few files open,
     // not for all the writes a run begins ahead: those wait for the ones before them, and the run writes
-    // every file. Without a descriptor for even one write, the run says so, not that the disk is full.
-    void batchEditWaitsForRoom_data()
+    // every file. Without a descriptor for even one write, the run says so, not that the disk is full. With
+    // none to spare for a thread, a batch resize and a thumbnail loader make every picture on their own.
+    void runsWaitForRoom_data()
     {
+        QTest::addColumn<QString>("run"); // "edit", "resize" or "thumbnails"
         QTest::addColumn<int>("files");
         QTest::addColumn<int>("descriptors"); // the limit during the run; 0 leaves it
         QTest::addColumn<int>("free");        // of them, the others held open; -1 holds none
-        QTest::addColumn<int>("written");
-        QTest::newRow("a nearly full disk") << 8 << 0 << -1 << 8;
-        QTest::newRow("64 descriptors") << 100 << 64 << -1 << 100;
-        QTest::newRow("64 descriptors, three of them free") << 100 << 64 << 3 << 100;
-        QTest::newRow("64 descriptors, one of them free") << 100 << 64 << 1 << 0;
+        QTest::addColumn<int>("written");     // or made
+        QTest::newRow("a nearly full disk") << "edit" << 8 << 0 << -1 << 8;
+        QTest::newRow("64 descriptors") << "edit" << 100 << 64 << -1 << 100;
+        QTest::newRow("64 descriptors, three of them free") << "edit" << 100 << 64 << 3 << 100;
+        QTest::newRow("64 descriptors, one of them free") << "edit" << 100 << 64 << 1 << 0;
+        QTest::newRow("a resize, three of 64 descriptors free") << "resize" << 20 << 64 << 3 << 20;
+        QTest::newRow("thumbnails, three of 64 descriptors free") << "thumbnails" << 20 << 64 << 3 << 20;
     }
-    void batchEditWaitsForRoom()
+    void runsWaitForRoom()
     {
+        QFETCH(QString, run);
         QFETCH(int, files);
         QFETCH(int, descriptors);
         QFETCH(int, free);
@@ -227,11 +234,13 @@ private slots:
         QByteArray trailer(150 * 1024, Qt::Uninitialized);
         for (char &byte : trailer)
             byte = char(random.generate());
+        QStringList pictures;
         for (int i = 0; i < files; ++i) {
-            const QString file = Fixtures::writePicture(disk.filePath(QString("p%1.jpg").arg(i)), 16, 12);
-            QFile picture(file);
+            pictures << Fixtures::writePicture(disk.filePath(QString("p%1.jpg").arg(i)), 16, 12);
+            QFile picture(pictures.back());
             QVERIFY(picture.open(QIODevice::Append) && picture.write(trailer) == trailer.size());
         }
+        QVERIFY(QDir().mkpath(disk.filePath("out")));
         struct rlimit limit;
         QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
         const struct rlimit lowered = {rlim_t(descriptors), limit.rlim_max};
@@ -243,18 +252,35 @@ private slots:
             ::close(held.back());
             held.pop_back();
         }
-        BatchEdit::Run run(BatchEdit::listFiles(disk.path(), 0));
-        while (!run.atEnd())
-            run.writeNext(ImageFile::XPTitle, "room");
+        qsizetype done = 0;
+        ImageFile::TagWriteFailure failure = ImageFile::TagWriteFailure::None;
+        if (run == "edit") {
+            BatchEdit::Run edit(BatchEdit::listFiles(disk.path(), 0));
+            while (!edit.atEnd())
+                edit.writeNext(ImageFile::XPTitle, "room");
+            done = edit.next();
+            failure = edit.failure();
+        } else if (run == "resize") {
+            BatchResize::Run resize(pictures, disk.filePath("out"), QSize(8, 6), app_.pictureBudget);
+            while (!resize.atEnd())
+                resize.writeNext(false);
+            done = resize.next();
+        } else {
+            Thumbnails::Loader loader(pictures, app_.pictureBudget, 0);
+            for (int i = 0; i < files; ++i)
+                done += loader.take(i).has_value();
+        }
         for (const int fd : held)
             ::close(fd);
         QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
-        QCOMPARE(run.next(), written);
-        QCOMPARE(
-            ImageFile::readXpTag(disk.filePath(QString("p%1.jpg").arg(files - 1)), ImageFile::XPTitle).text,
-            written == files ? "room" : "");
+        QCOMPARE(done, written);
+        if (run == "resize")
+            QCOMPARE(QDir(disk.filePath("out")).entryList(QDir::Files | QDir::Hidden).size(), written);
+        if (run != "edit") return;
+        QCOMPARE(ImageFile::readXpTag(pictures.back(), ImageFile::XPTitle).text,
+                 written == files ? "room" : "");
         if (written < files)
-            QCOMPARE(TagSaving::whyNotWritten(run.failure(), disk.filePath("p0.jpg")),
+            QCOMPARE(TagSaving::whyNotWritten(failure, disk.filePath("p0.jpg")),
                      "too many files are open at once");
     }
 
