@@ -294,13 +294,17 @@ int removeStaleTemporaries(const QByteArray &folder, WriteBatch *batch)
     return removed;
 }
 
+// Where the folder cannot be opened (no descriptor is free, or this user may write into it but not read
+// it), all the system's writes are flushed instead, so that its new names are on the disk all the same.
 void syncFolder(const QByteArray &folder)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    if (fd < 0) {
+        ::sync();
+        return;
     }
+    ::fsync(fd);
+    ::close(fd);
 }
 
 // The names of a file's extended attributes, NUL-separated; empty where the file system keeps none.
