@@ -231,6 +231,9 @@ int batchResize(const QStringList &args, PictureBudget::Budget &budget)
         case BatchResize::FileOutcome::NameTaken:
             outcome = "name taken";
             break;
+        case BatchResize::FileOutcome::PassedOver:
+            outcome = "passed over";
+            break;
         case BatchResize::FileOutcome::Failed:
             break;
         }

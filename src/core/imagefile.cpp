@@ -848,14 +848,10 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
     // A file that could not be opened for want of a descriptor is begun once the writes in flight are done.
     if (edit.failure == TagWriteFailure::TooManyOpen && !m_slots.empty()) return false;
     // A batch follows no link that another user made, and writes only the file that the way checked leads to.
-    // Where the file was reached without any link, the walk has nothing to check.
-    struct stat reached;
-    if (edit.failure == TagWriteFailure::None && !direct) {
-        if (RegularFile::meetsForeignLink(path, &reached))
-            edit.failure = TagWriteFailure::ForeignLink;
-        else if (reached.st_dev != edit.file->version().device ||
-                 reached.st_ino != edit.file->version().inode)
-            edit.failure = TagWriteFailure::Changed; // a link was put on the way since the file was opened
+    if (edit.failure == TagWriteFailure::None) {
+        const RegularFile::Way way = RegularFile::wayTo(path, *edit.file, direct);
+        if (way == RegularFile::Way::Foreign) edit.failure = TagWriteFailure::ForeignLink;
+        if (way == RegularFile::Way::Changed) edit.failure = TagWriteFailure::Changed;
     }
     if (edit.failure == TagWriteFailure::None) {
         const RegularFile::Version &version = edit.file->version();

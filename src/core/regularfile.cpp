@@ -156,4 +156,13 @@ bool meetsForeignLink(const QString &path, struct stat *reached)
     return false;
 }
 
+Way wayTo(const QString &path, const Reader &file, bool withoutLinks)
+{
+    if (withoutLinks) return Way::Trusted; // nothing to walk
+    struct stat reached;
+    if (meetsForeignLink(path, &reached)) return Way::Foreign;
+    const Version opened = file.version();
+    return reached.st_dev == opened.device && reached.st_ino == opened.inode ? Way::Trusted : Way::Changed;
+}
+
 } // namespace RegularFile

@@ -96,4 +96,11 @@ std::optional<QByteArray> readAll(const QString &path);
 // (when given) holds what the path leads to (its inode 0 where nothing is there).
 bool meetsForeignLink(const QString &path, struct stat *reached = nullptr);
 
+// How the open file was reached by path, which a folder run follows only where it is Trusted: without any
+// symlink (withoutLinks, as Reader told it), or through links that this user or the owners of their folders
+// made; Foreign through one that another user made; Changed where the way now leads elsewhere (a link was
+// put on it since the file was opened).
+enum class Way { Trusted, Foreign, Changed };
+Way wayTo(const QString &path, const Reader &file, bool withoutLinks);
+
 } // namespace RegularFile

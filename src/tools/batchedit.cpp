@@ -12,12 +12,6 @@ QStringList listFiles(const QString &folder, int subfolders)
     return BatchFiles::jpegFiles(folder, FolderScan::withTrailingSlash(folder), subfolders);
 }
 
-QString foreignLinksNote(qsizetype count)
-{
-    if (count == 1) return QStringLiteral("1 file was left out because it is a link that another user made.");
-    return QStringLiteral("%1 files were left out because they are links that other users made.").arg(count);
-}
-
 bool Run::writeNext(int tag, const QString &text)
 {
     if (atEnd()) return false;

@@ -13,9 +13,6 @@ namespace BatchEdit {
 // one "/".
 QStringList listFiles(const QString &folder, int subfolders);
 
-// What the end of a run says about the files it passed over because another user's link leads to them.
-QString foreignLinksNote(qsizetype count);
-
 // One run over its files, in order; it ends at the first file that cannot be written, which keeps its
 // former content, and nothing after it is touched. The files ahead of the next one are written under
 // temporary names while it waits for the disk (see ImageFile::TagWrites), but none takes its new content

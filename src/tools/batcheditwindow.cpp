@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "platform/tagsaving.h"
 #include "tools/batchedit.h"
+#include "tools/batchfiles.h"
 #include "tools/batchprogress.h"
 
 #include <QCheckBox>
@@ -172,7 +173,7 @@ void BatchEditWindow::writeNextFile()
         m_run.reset();
         setRunning(false);
         if (foreignLinks > 0)
-            MsgBox::show(BatchEdit::foreignLinksNote(foreignLinks), MsgBox::OkOnly | MsgBox::Information,
+            MsgBox::show(BatchFiles::foreignLinksNote(foreignLinks), MsgBox::OkOnly | MsgBox::Information,
                          Settings::ApplicationTitle, this);
         UnreadableNames::say(m_unreadableNames, this);
         return;

@@ -15,4 +15,10 @@ QStringList jpegFiles(const QString &folder, const QString &folderPath, int subf
     return {};
 }
 
+QString foreignLinksNote(qsizetype count)
+{
+    if (count == 1) return QStringLiteral("1 file was left out because it is a link that another user made.");
+    return QStringLiteral("%1 files were left out because they are links that other users made.").arg(count);
+}
+
 } // namespace BatchFiles

@@ -11,4 +11,7 @@ namespace BatchFiles {
 // does not exist, gives nothing.
 QStringList jpegFiles(const QString &folder, const QString &folderPath, int subfolders);
 
+// What the end of a run says about the files it passed over because they are links that another user made.
+QString foreignLinksNote(qsizetype count);
+
 } // namespace BatchFiles

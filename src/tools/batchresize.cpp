@@ -60,16 +60,23 @@ QString keptNote(qsizetype count)
 
 namespace {
 
-// The new file's content; empty when the source cannot be read or scaled. Runs on a worker thread.
-QByteArray scaledContent(const QString &path, QSize size, PictureBudget::Budget &budget,
-                         ImageScale::DecodingRule decodeAt)
+// The new file's content. Like a batch edit, a run follows no link that another user made: one could lead to
+// a picture of this user's that the other may not see, which the run would copy into the destination. Runs
+// on a worker thread.
+ScaledPicture scaledPicture(const QString &path, QSize size, PictureBudget::Budget &budget,
+                            ImageScale::DecodingRule decodeAt)
 {
     try {
-        const std::optional<QByteArray> original = RegularFile::readAll(path);
-        if (!original) return {};
+        bool withoutLinks = false;
+        const RegularFile::Reader file(path, RegularFile::Check::AtOpen, &withoutLinks);
+        if (!file.isOpen()) return {};
+        const RegularFile::Way way = RegularFile::wayTo(path, file, withoutLinks);
+        if (way == RegularFile::Way::Foreign) return {{}, true};
+        const std::optional<QByteArray> original = file.readAll();
+        if (way == RegularFile::Way::Changed || !original) return {};
         const ImageScale::ScaledJpeg scaled =
             ImageScale::scaledJpeg(*original, budget, size.width(), size.height(), false, decodeAt);
-        return scaled.outcome == ImageScale::Outcome::Resized ? scaled.content : QByteArray();
+        return {scaled.outcome == ImageScale::Outcome::Resized ? scaled.content : QByteArray()};
     } catch (const std::bad_alloc &) {
         return {}; // a picture that does not fit into memory fails like one that does not decode
     }
@@ -85,10 +92,10 @@ Run::Run(QStringList files, QString destination, QSize size, PictureBudget::Budg
         m_sourceTargets.append(QFileInfo(path).canonicalFilePath());
     std::sort(m_sourceTargets.begin(), m_sourceTargets.end());
     if (threads <= 0) threads = std::max(1, QThread::idealThreadCount());
-    m_pipeline = std::make_unique<LookAhead<QByteArray>>(
+    m_pipeline = std::make_unique<LookAhead<ScaledPicture>>(
         m_files.size(),
         [files = m_files, size, &budget, decodeAt](qsizetype i) {
-            return scaledContent(files.at(i), size, budget, decodeAt);
+            return scaledPicture(files.at(i), size, budget, decodeAt);
         },
         threads);
 }
@@ -107,10 +114,15 @@ FileOutcome Run::writeNext(bool keepExisting)
     return outcome;
 }
 
-Run::Failure Run::write(const QByteArray &content, bool keepExisting, FileOutcome &outcome)
+Run::Failure Run::write(const ScaledPicture &picture, bool keepExisting, FileOutcome &outcome)
 {
     const QString target = destinationPath(m_destination, m_files.at(m_next));
     outcome = FileOutcome::Failed;
+    if (picture.foreignLink) {
+        ++m_foreignLinks;
+        outcome = FileOutcome::PassedOver;
+        return Failure::None;
+    }
     if (m_written.contains(target)) {
         ++m_namesTaken;
         outcome = FileOutcome::NameTaken;
@@ -129,8 +141,8 @@ Run::Failure Run::write(const QByteArray &content, bool keepExisting, FileOutcom
                                                         existing.canonicalFilePath()))
             return Failure::DestinationIsSource;
     }
-    if (content.isEmpty()) return Failure::Source;
-    if (!writeEntryAtomically(target, content, -1, &m_batch)) return Failure::NotWritten;
+    if (picture.content.isEmpty()) return Failure::Source;
+    if (!writeEntryAtomically(target, picture.content, -1, &m_batch)) return Failure::NotWritten;
     m_written.insert(target);
     outcome = FileOutcome::Written;
     return Failure::None;

@@ -28,12 +28,20 @@ QString inputError(const QString &source, const QString &destination, const QStr
 QString destinationPath(const QString &destination, const QString &source);
 
 enum class FileOutcome {
-    Written,   // the destination file holds the scaled picture
-    Skipped,   // the destination file exists and is to be kept: it is untouched
-    Failed,    // the source cannot be read or scaled, the destination cannot be written or is one of the
-               // run's own sources: nothing was written
-    NameTaken, // an earlier picture of the run was written under the same name (from another subfolder):
-               // that one stays
+    Written,    // the destination file holds the scaled picture
+    Skipped,    // the destination file exists and is to be kept: it is untouched
+    Failed,     // the source cannot be read or scaled, the destination cannot be written or is one of the
+                // run's own sources: nothing was written
+    NameTaken,  // an earlier picture of the run was written under the same name (from another subfolder):
+                // that one stays
+    PassedOver, // the source is reached through a link that another user made: it is not read
+};
+
+// A source's picture as the run writes it: empty where it could not be read or scaled.
+struct ScaledPicture
+{
+    QByteArray content;
+    bool foreignLink = false; // not read: see FileOutcome::PassedOver
 };
 
 // What the end of a run says about the pictures it left out because an earlier one had their name.
@@ -65,6 +73,8 @@ public:
     qsizetype namesTaken() const { return m_namesTaken; }
     // How many it left out because a file of their name was kept.
     qsizetype kept() const { return m_kept; }
+    // How many it passed over because they are links that another user made.
+    qsizetype foreignLinks() const { return m_foreignLinks; }
     // Once a file failed: what went wrong, the source picture named where it could not be resized, the
     // destination where that is what is wrong.
     QString failureMessage() const;
@@ -76,16 +86,17 @@ public:
 
 private:
     enum class Failure { None, Source, DestinationIsSource, NotWritten };
-    Failure write(const QByteArray &content, bool keepExisting, FileOutcome &outcome);
+    Failure write(const ScaledPicture &picture, bool keepExisting, FileOutcome &outcome);
 
     QStringList m_files;
     QString m_destination;
     QStringList m_sourceTargets; // the sources' canonical paths, sorted: never a destination
-    std::unique_ptr<LookAhead<QByteArray>> m_pipeline;
+    std::unique_ptr<LookAhead<ScaledPicture>> m_pipeline;
     WriteBatch m_batch{WriteBatch::Timing::AtOnce}; // one look for left temporaries a run
     QSet<QString> m_written;                        // the destinations this run wrote
     qsizetype m_namesTaken = 0;
     qsizetype m_kept = 0;
+    qsizetype m_foreignLinks = 0;
     qsizetype m_next = 0;
     bool m_failed = false;
     Failure m_failure = Failure::None;

@@ -14,6 +14,7 @@
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "tools/batchprogress.h"
+#include "tools/batchfiles.h"
 #include "tools/batchresize.h"
 
 #include <QCheckBox>
@@ -308,6 +309,7 @@ void BatchResizeWindow::writeNextFile()
         QStringList notes;
         if (m_run->namesTaken() > 0) notes.append(BatchResize::nameTakenNote(m_run->namesTaken()));
         if (m_run->kept() > 0) notes.append(BatchResize::keptNote(m_run->kept()));
+        if (m_run->foreignLinks() > 0) notes.append(BatchFiles::foreignLinksNote(m_run->foreignLinks()));
         endRun(false);
         if (!notes.isEmpty())
             MsgBox::show(notes.join(u'\n'), MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle,

@@ -41,6 +41,23 @@ bool makeFifo(const QString &path)
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
+bool plantLinks(const QString &shared)
+{
+    const QByteArray folder = QFile::encodeName(shared);
+    if (!QDir().mkpath(shared) || ::chmod(folder.constData(), 0777) != 0 ||
+        ::chown(folder.constData(), FolderOwner, 0) != 0)
+        return false;
+    for (const auto &[name, owner] :
+         {std::pair("mine.jpg", ::geteuid()), std::pair("owners.jpg", FolderOwner),
+          std::pair("planted.jpg", Stranger)}) {
+        const QByteArray link = folder + '/' + name;
+        if (::symlink(QByteArray("../private/") + name, link.constData()) != 0 ||
+            ::lchown(link.constData(), owner, 0) != 0)
+            return false;
+    }
+    return true;
+}
+
 namespace {
 
 // The capabilities by which root reads, searches and writes whatever the permission bits say.

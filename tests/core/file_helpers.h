@@ -18,6 +18,12 @@ QSize pictureSize(const QString &path);
 // Makes a FIFO; false where the file system cannot hold one.
 bool makeFifo(const QString &path);
 
+// Makes shared a folder that anyone may write, of another user's (FolderOwner), and in it, to the pictures
+// of their names in the folder private beside it, the links "mine.jpg" of this user's, "owners.jpg" of the
+// folder owner's and "planted.jpg" of a stranger's; false where they cannot be made (it takes root).
+inline constexpr unsigned FolderOwner = 1234, Stranger = 4321;
+bool plantLinks(const QString &shared);
+
 // While it lives, the permission bits of files and folders bind this thread as they bind any user, also
 // where it runs as root: root's capabilities that override them are set aside. why() says why they could
 // not be, and is empty where the bits bind.

@@ -60,10 +60,10 @@ private slots:
     void endsTheRunAndSaysWhy_data()
     {
         QTest::addColumn<QString>("folder"); // "@" stands for the test's folder, which holds a.txt
-        // "stop": Stop clicked; "read-only": b.jpg is; "another user's": b.jpg is, writable by its owner only;
-        // else no pictures
+        // "stop": Stop clicked; "read-only": b.jpg is; "another user's": b.jpg is, writable by its owner
+        // only; else no pictures
         QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("said");   // "@" as above
+        QTest::addColumn<QString>("said"); // "@" as above
         QTest::newRow("a file") << QString("@/a.txt") << QString()
                                 << "Invalid path. Please try again. | Error";
         QTest::newRow("no JPEG file") << QString("@") << QString() << "No JPEG files found. | Glossmark 1.0";
@@ -89,7 +89,8 @@ private slots:
         std::optional<Fixtures::PermissionBitsBind> bitsBind;
         if (option == "another user's") {
             if (::geteuid() != 0) QSKIP("needs root, to give the file to another user");
-            QVERIFY(::chown(QFile::encodeName(files[1]).constData(), 4321, 4321) == 0);
+            QVERIFY(::chown(QFile::encodeName(files[1]).constData(), Fixtures::Stranger,
+                            Fixtures::Stranger) == 0);
             bitsBind.emplace();
             if (!bitsBind->why().isEmpty()) QSKIP(qPrintable(bitsBind->why()));
         }
@@ -122,19 +123,11 @@ private slots:
     void passesOverLinksThatAnotherUserMade()
     {
         if (::geteuid() != 0) QSKIP("needs root, to give links to other users");
-        constexpr uid_t FolderOwner = 1234, Stranger = 4321;
         const QStringList targets =
             pictures({"private/mine.jpg", "private/owners.jpg", "private/planted.jpg"});
         const QStringList files = pictures({"shared/a.jpg"});
-        const QByteArray shared = QFile::encodeName(path("shared")), planted = contentOf(targets[2]);
-        QVERIFY(::chmod(shared.constData(), 0777) == 0 && ::chown(shared.constData(), FolderOwner, 0) == 0);
-        for (const auto &[name, owner] :
-             {std::pair("mine.jpg", ::geteuid()), std::pair("owners.jpg", FolderOwner),
-              std::pair("planted.jpg", Stranger)}) {
-            const QByteArray link = shared + '/' + name;
-            QVERIFY(::symlink(QByteArray("../private/") + name, link.constData()) == 0);
-            QVERIFY(::lchown(link.constData(), owner, 0) == 0);
-        }
+        const QByteArray planted = contentOf(targets[2]);
+        QVERIFY(Fixtures::plantLinks(path("shared")));
         QWidget *window = startOn(path("shared"));
         QVERIFY(QTest::qWaitFor([&] { return enabled(window, "startButton"); }));
         QCOMPARE(

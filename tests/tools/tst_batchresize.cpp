@@ -163,6 +163,21 @@ private slots:
                  QSize(8, 6));
     }
 
+    // As a batch edit, a run from a folder anyone may write follows the links that this user or the folder's
+    // owner made, and passes over one that another user planted (to a private picture outside it), which
+    // would copy that picture where the other user may see it: the end of the run says how many it passed.
+    void passesOverLinksThatAnotherUserMade()
+    {
+        if (::geteuid() != 0) QSKIP("needs root, to give links to other users");
+        pictures({"private/mine.jpg", "private/owners.jpg", "private/planted.jpg", "shared/a.jpg"});
+        QVERIFY(Fixtures::plantLinks(path("shared")));
+        QVERIFY(runEnded(startResize("shared")));
+        QCOMPARE(
+            said(record_),
+            QStringList{"1 file was left out because it is a link that another user made. | Glossmark 1.0"});
+        QCOMPARE(written(), QStringList({"a.jpg", "mine.jpg", "owners.jpg"}));
+    }
+
     // 40 files, more than the writes begun ahead: each file takes its new tag only when the run comes to it,
     // a run destroyed between two files leaves the rest as they were and no temporary behind, a text changed
     // during the run applies from the next file on, and a file that cannot be written ends the run there.
