@@ -33,7 +33,8 @@ using namespace TiffData;
 using JpegSegments::ExifSignature;
 using JpegSegments::ExifTiffStart;
 
-constexpr qint64 MaxSegmentLength = 0xFFFF; // the length field counts itself
+constexpr qint64 MaxSegmentLength = 0xFFFF;              // the length field counts itself
+constexpr qint64 MaxTiffSize = MaxSegmentLength - 2 - 6; // behind the length and "Exif\0\0"
 
 bool isXpTag(int tag)
 {
@@ -287,6 +288,7 @@ public:
 
     RegionSet regions; // what other data occupies: IFDs, their values, data blocks
     QSet<qint64> visited;
+    QList<Region> values; // the out-of-line values, as their entries declare them (past the end, too)
 
     void unknownAt(qint64 offset)
     {
@@ -337,12 +339,15 @@ void walkIfd(const TiffData::Reader &tiff, qint64 offset, bool isIfd0, Structure
             continue;
         }
         if (isIfd0 && isXpTag(entry.tag)) continue;
-        // A value that runs past the end of the data is data the walk cannot follow: its in-bounds part would
-        // grow with every byte appended behind it.
-        if (const auto value = wholeValue(tiff, entry))
-            structure.regions.add(*value);
-        else if (!entry.isInline())
+        // Where a value's bytes end is told once our own are known (see keepValues). One that runs past the
+        // end of the data is data the walk cannot follow.
+        if (const auto value = wholeValue(tiff, entry)) {
+            structure.values.append(*value);
+        } else if (!entry.isInline()) {
             structure.unknownAt(entry.offset);
+            if (entry.offset < tiff.size())
+                structure.values.append({entry.offset, entry.offset + entry.byteSize()});
+        }
         if (std::find(std::begin(PointerTags), std::end(PointerTags), entry.tag) != std::end(PointerTags)) {
             for (quint32 i = 0; i < entry.count && structure.spend(0, 1); ++i)
                 if (const auto sub = tiff.element(entry, i)) walkIfd(tiff, *sub, false, structure);
@@ -471,6 +476,22 @@ qint64 appendedByUs(const TiffData::Reader &tiff, const Ifd &ifd0, const Structu
     return reclaimableFrom(data, from, owned) == from ? from : none;
 }
 
+// Each value keeps its bytes within the data, up to IFD0 or an XP value that starts within it: there a broken
+// value's bytes end. One that runs past the end of the data (or did, before writes of ours appended behind
+// it) would else take in what a write laid out behind all else, and grow with every write. One that starts
+// within IFD0 or an XP value holds nothing of another's.
+void keepValues(Structure &structure, const QList<Region> &owned, qint64 size)
+{
+    for (const Region &value : std::as_const(structure.values)) {
+        qint64 end = std::min(value.end, size);
+        for (const Region &region : owned) {
+            if (region.start <= value.start && value.start < region.end) end = value.start;
+            if (region.start > value.start) end = std::min(end, region.start);
+        }
+        if (value.start < end) structure.regions.add({value.start, end});
+    }
+}
+
 std::optional<QByteArray> minimalTiff(int tag, const QByteArray &value)
 {
     TiffEditor tiff(QByteArray("II*\0", 4) + QByteArray(4 + 2 + EntrySize + 4, '\0'), true);
@@ -494,16 +515,17 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
 
     qsizetype target = -1;
     QList<Region> owned{{ifd0->offset, ifd0->end}};
-    // What a walk cut short found may be anything, our own space included.
-    RegionSet others = structure.exhausted() ? RegionSet() : structure.regions;
-    others.add({0, HeaderSize});
-    others.add({ifd0->offset, ifd0->end});
     for (qsizetype i = 0; i < ifd0->entries.size(); ++i) {
         const Entry &entry = ifd0->entries[i];
         if (entry.tag == tag) target = i;
         if (!isXpTag(entry.tag)) continue;
         if (const auto region = wholeValue(tiff, entry)) owned.append(*region);
     }
+    keepValues(structure, owned, tiff.size());
+    // What a walk cut short found may be anything, our own space included.
+    RegionSet others = structure.exhausted() ? RegionSet() : structure.regions;
+    others.add({0, HeaderSize});
+    others.add({ifd0->offset, ifd0->end});
     // Beyond this nothing but IFD0 and the XP values lies, as far as we can tell.
     const qint64 floor =
         structure.bounded() ? structure.knownEnd() : appendedByUs(tiff, *ifd0, structure, owned);
@@ -547,6 +569,18 @@ std::optional<QByteArray> editTiff(const QByteArray &original, int tag, const QB
             if (const auto region = wholeValue(tiff, entries[i]); region && region->start >= reclaimFrom)
                 moved[i] = original.mid(region->start, region->size());
     editor.data().truncate(reclaimFrom);
+    // A value that runs past the end of what stays, by less than the segment has room for beside what is
+    // appended, gets zeros up to its end first: it then reads the same after every write, and what is
+    // appended is no part of it.
+    // (What is appended: the new IFD0, the values laid out again, the tag's, each with a byte to start even.)
+    qint64 appended = value.size() + (newEntry ? 2 + (entries.size() + 1) * EntrySize + 4 : 0) + 7;
+    for (const auto &bytes : moved)
+        appended += bytes ? bytes->size() : 0;
+    qint64 paddedTo = reclaimFrom;
+    for (const Region &other : std::as_const(structure.values))
+        if (other.start < reclaimFrom && other.end > paddedTo && other.end + appended <= MaxTiffSize)
+            paddedTo = other.end;
+    editor.data().append(QByteArray(paddedTo - reclaimFrom, '\0'));
     if (newEntry) {
         target = std::find_if(entries.cbegin(), entries.cend(), [&](const Entry &e) { return e.tag > tag; }) -
                  entries.cbegin();

@@ -96,6 +96,16 @@ QByteArray withTiff(const QList<std::array<quint32, 4>> &entries, const QByteArr
     return withExif(QByteArray("II*\0\x08\0\0\0", 8) + ifd(entries, next) + data);
 }
 
+// A JPEG whose IFD0 holds a value that runs pastBy bytes past the end of the TIFF data, its bytes within it
+// ending in zeros, as a camera's own data may.
+QByteArray valuePastTheEnd(quint32 pastBy)
+{
+    const QByteArray data = QByteArray("maker data") + QByteArray(16, '\0');
+    return withTiff(
+        {{270, Ascii, 4, 0x0064644F}, {0xC4A5, Undefined, quint32(data.size()) + pastBy, 8 + 2 + 2 * 12 + 4}},
+        data);
+}
+
 // after is before with text written into tag: the other tags and all Exiv2 reads are as they were, and so is
 // every byte outside the segment and, in the old TIFF data, outside the header's IFD0 offset, the tag's entry
 // and its old value.
@@ -176,6 +186,8 @@ private slots:
                                                  << QByteArray::fromHex("61000d000a0062000000");
         QTest::newRow("no EXIF yet") << int(XPSubject) << plainJpeg() << QString("Su")
                                      << QByteArray::fromHex("530075000000");
+        QTest::newRow("behind a value that runs past the end, its last bytes zeros")
+            << int(XPTitle) << valuePastTheEnd(0x10000) << QString("T") << QByteArray::fromHex("54000000");
     }
     void roundTripsEveryTag()
     {
@@ -227,6 +239,7 @@ private slots:
                              0x47B4D766) +
                          QByteArray(300, 'Z'),
                      ifd1At);
+        QTest::newRow("a value that runs a little past the end") << valuePastTheEnd(100) << "";
         QTest::newRow("a broken IFD1") << brokenIfd1 << "";
         QTest::newRow("a broken IFD1 on XFS") << brokenIfd1 << "xfs";
         const QByteArray corpusFile = contentOf(GLOSSMARK_SOURCE_DIR "/../shared/corpus/broken-ifd1.jpg");
