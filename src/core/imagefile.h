@@ -102,8 +102,8 @@ TagWriteResult writeXpTag(const QString &path, int tag, const QString &text,
 // the oldest write begun and gives its file the new content, so the files take their new content strictly
 // in the order begun, each only once its own data are on the disk, and each as writeXpTag would. Discarded
 // or destroyed, it waits for the syncs in flight and renames nothing more: those files stay as they were. A
-// file reached through a symlink that another user made (RegularFile::meetsForeignLink) is not written: its
-// write finishes with ForeignLink.
+// file reached through a symlink that another user made (RegularFile::wayTo) is not written: its write
+// finishes with ForeignLink.
 class TagWrites
 {
 public:

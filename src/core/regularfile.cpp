@@ -115,6 +115,11 @@ std::optional<QByteArray> readAll(const QString &path)
     return Reader(path).readAll();
 }
 
+namespace {
+
+// Whether the way to path meets a symlink that neither this user nor the owner of the folder holding it
+// owns, or more links than a path may pass. Where it meets none, reached holds what the path leads to (its
+// inode 0 where nothing is there).
 bool meetsForeignLink(const QString &path, struct stat *reached)
 {
     constexpr int MostLinks = 40; // as the kernel allows
@@ -155,6 +160,8 @@ bool meetsForeignLink(const QString &path, struct stat *reached)
     if (reached && ::stat(walked.isEmpty() ? "/" : walked.constData(), reached) != 0) *reached = {};
     return false;
 }
+
+} // namespace
 
 Way wayTo(const QString &path, const Reader &file, bool withoutLinks)
 {

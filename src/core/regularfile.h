@@ -90,16 +90,11 @@ private:
 // The whole content of a regular file; nothing when it cannot be read or is too large to hold in memory.
 std::optional<QByteArray> readAll(const QString &path);
 
-// Whether the way to path meets a symlink that neither this user nor the owner of the folder holding it
-// owns (the rule the kernel applies to links in sticky folders, here in every folder), or more links than
-// a path may pass: a folder run follows no link that another user planted. Where it meets none, reached
-// (when given) holds what the path leads to (its inode 0 where nothing is there).
-bool meetsForeignLink(const QString &path, struct stat *reached = nullptr);
-
 // How the open file was reached by path, which a folder run follows only where it is Trusted: without any
 // symlink (withoutLinks, as Reader told it), or through links that this user or the owners of their folders
-// made; Foreign through one that another user made; Changed where the way now leads elsewhere (a link was
-// put on it since the file was opened).
+// own (the rule the kernel applies to links in sticky folders, here in every folder); Foreign through one
+// that another user owns, or more links than a path may pass; Changed where the way now leads elsewhere (a
+// link was put on it since the file was opened).
 enum class Way { Trusted, Foreign, Changed };
 Way wayTo(const QString &path, const Reader &file, bool withoutLinks);
 
