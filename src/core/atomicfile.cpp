@@ -295,12 +295,13 @@ int removeStaleTemporaries(const QByteArray &folder, WriteBatch *batch)
 }
 
 // Where the folder cannot be opened (no descriptor is free, or this user may write into it but not read
-// it), all the system's writes are flushed instead, so that its new names are on the disk all the same.
+// it), all the system's writes are flushed instead, so that its new names are on the disk all the same; a
+// folder that is gone has none.
 void syncFolder(const QByteArray &folder)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        ::sync();
+        if (errno != ENOENT && errno != ENOTDIR) ::sync();
         return;
     }
     ::fsync(fd);
