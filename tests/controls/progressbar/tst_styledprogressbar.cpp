@@ -1,6 +1,6 @@
-// Tests of the progress bar: its value and the arithmetic of its percentage and colours, the pixels of its
-// styles and percentage text, drawn on a surface without a widget, its property bag and what screen readers
-// see.
+// Tests of the progress bar: its value and the arithmetic of its percentage and colours, the gallery of its
+// styles, orientations and percentage text, drawn on a surface without a widget, the bars the gallery leaves
+// out, its property bag and what screen readers see.
 #include "common/pixels.h"
 #include "controls/common/propertybag.h"
 #include "controls/common/textengine.h"
@@ -8,20 +8,18 @@
 #include "controls/progressbar/progresspainter.h"
 #include "controls/progressbar/styledprogressbar.h"
 #include "platform/appcontext.h"
-#include "platform/bgr.h"
 #include "platform/syscolors.h"
 
 #include <QAccessible>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
-using ProgressMath::blendColors;
-using ProgressMath::lightenColor;
 using ProgressMath::ValueError;
 
 namespace {
 
-constexpr quint32 green = 0x00FF00, white = 0xFFFFFF, black = 0, silver = 0xC0C0C0, darkText = 0x000040;
+constexpr quint32 green = 0x00FF00, white = 0xFFFFFF;
 
 GdiSurface paintBar(int width, int height, const ProgressLook &look)
 {
@@ -52,9 +50,36 @@ ProgressLook look(int style, int percentage, int orientation = 0, bool showText 
     return l;
 }
 
-} // namespace
+// Every style (rows), horizontal in 121 x 20 and vertical in 31 x 62, each at 0, 50 and 100 % without and
+// with the text (columns); style 7 hatches a diagonal cross, style 8 tiles tile(). The sizes put halves where
+// the fills, the glass's middle and the text's place round to the even neighbour.
+QImage gallery(AppContext &app)
+{
+    const QSize sizes[] = {{121, 20}, {31, 62}};
+    const int gap = 6, rowHeight = sizes[1].height() + gap;
+    QImage gallery(gap + 6 * (sizes[0].width() + sizes[1].width() + 2 * gap), gap + 10 * rowHeight,
+                   QImage::Format_RGB32);
+    gallery.fill(qRgb(128, 128, 128));
+    QPainter painter(&gallery);
+    for (int style = 0; style <= 9; ++style) {
+        int x = gap;
+        for (int orientation : {0, 1})
+            for (int percentage : {0, 50, 100})
+                for (bool showText : {false, true}) {
+                    ProgressLook l = look(style, percentage, orientation, showText);
+                    l.app = &app;
+                    l.brushStyle = 5;
+                    l.image = tile();
+                    const QSize size = sizes[orientation];
+                    painter.drawImage(x, gap + style * rowHeight,
+                                      paintBar(size.width(), size.height(), l).image());
+                    x += size.width() + gap;
+                }
+    }
+    return gallery;
+}
 
-Q_DECLARE_METATYPE(ProgressLook)
+} // namespace
 
 class TestStyledProgressBar : public QObject
 {
@@ -94,67 +119,26 @@ private slots:
         QCOMPARE(ProgressMath::blendColors(&app_, 0x8000000F, 0x00FFFFFF, 255), 0x00102030u);
     }
 
-    void stylesPaintWhereExpected_data()
+    // The gallery matches the reviewed picture, drawn with fixed metrics in the edge colours set here.
+    void galleryOfEveryStyleOrientationAndPercentage()
     {
-        const quint32 shadow = SysColors::get(&app_, SysColors::ButtonShadow);
-        const quint32 light = SysColors::get(&app_, SysColors::ButtonHighlight);
-        const quint32 dark = SysColors::get(&app_, SysColors::DarkShadow3D);
-        QTest::addColumn<QSize>("size");
-        const QSize bar(200, 17), tall(200, 20), percentBar(101, 17);
-        QTest::addColumn<ProgressLook>("look");
-        QTest::addColumn<Probes>("probes");
-        const auto L = [](int amount) { return lightenColor(green, amount); };
-        const quint32 glassThirdRow =
-            GdiSurface::gradientColor(L(150), blendColors(&app_, green, black, 180), 7, 1);
-        const quint32 strongEnd = lightenColor(blendColors(&app_, green, black, 100), 10);
-        const quint32 strongFrame = blendColors(&app_, green, black, 200);
-        const quint32 flatFrame = L(100), flatFill = L(180);
-        QTest::newRow("flat half") << bar << look(3, 50)
-                                   << Probes{{0, 0, flatFrame}, {99, 15, flatFill}, {100, 1, white}};
-        QTest::newRow("flat negative") << bar << look(3, -2147483600) << Probes{{1, 1, white}};
-        QTest::newRow("etched empty keeps column 2")
-            << bar << look(4, 0) << Probes{{2, 2, L(140)}, {0, 0, shadow}, {1, 1, light}};
-        QTest::newRow("gradient bar divides by 101")
-            << percentBar << look(5, 100) << Probes{{100, 2, L(25)}, {3, 3, L(250)}};
-        QTest::newRow("strong on black")
-            << bar << look(6, 100) << Probes{{0, 0, strongFrame}, {197, 8, strongEnd}, {198, 8, black}};
-        QTest::newRow("hatched divides by 101")
-            << percentBar << look(7, 100) << Probes{{99, 5, L(140)}, {100, 5, dark}};
-        QTest::newRow("glass tracks and fill")
-            << bar << look(9, 100)
-            << Probes{{196, 3, 0x00F6F6F6}, {196, 12, silver}, {100, 3, glassThirdRow}};
-        QTest::newRow("chunks up to 49")
-            << tall << look(0, 49) << Probes{{9, 9, green},  {10, 9, white}, {11, 9, white},
-                                             {12, 9, green}, {97, 9, green}, {98, 9, white}};
-        QTest::newRow("band at 98 pulled back")
-            << tall << look(1, 98) << Probes{{194, 9, green}, {195, 9, white}};
-        QTest::newRow("marquee at 50")
-            << tall << look(2, 50)
-            << Probes{{79, 9, white}, {80, 9, L(220)}, {113, 9, L(120)}, {114, 9, white}};
-        // 60 / 101 x 101 gives 60 where a division by 100 would give 61; the pattern lies on the surface's
-        // grid.
-        ProgressLook tiled = look(8, 60);
-        tiled.image = tile();
-        QTest::newRow("picture tiles")
-            << percentBar << tiled << Probes{{61, 5, Bgr::fromQRgb(tile().pixel(1, 2))}, {62, 5, white}};
-        // A pattern number beyond 16 bits ends the redraw before the text.
+        SysColors::set(app_, SysColors::ButtonShadow, 0x99A8AC);
+        SysColors::set(app_, SysColors::ButtonHighlight, white);
+        SysColors::set(app_, SysColors::Light3D, 0xE2EFF1);
+        SysColors::set(app_, SysColors::DarkShadow3D, 0x646F71);
+        compareWithReference(gallery(app_), "controls/progressbar/progress-styles.png");
+    }
+
+    // What the gallery does not draw: a negative percentage leaves the bar empty; at 98 the band, full
+    // already, is pulled back 4 pixels from the frame (at 100 the frame hides where it ends); a pattern
+    // number beyond 16 bits ends the redraw before the fill and the text.
+    void barsTheGalleryLeavesOut()
+    {
+        comparePixels(paintBar(200, 17, look(3, -2147483600)), {{1, 1, white}});
+        comparePixels(paintBar(200, 20, look(1, 98)), {{194, 9, green}, {195, 9, white}});
         ProgressLook hatched = look(7, 100, 0, true);
         hatched.brushStyle = 40000;
-        QTest::newRow("hatch beyond 16 bits") << percentBar << hatched << Probes{{38, 5, white}};
-        // Text cells of 6 x 13: "45 %" is 24 wide and starts at (88, 2) in a 200 x 17 bar, its boxes on rows
-        // 3 to 11.
-        QTest::newRow("text centred") << bar << look(3, 45, 0, true)
-                                      << Probes{{88, 3, darkText}, {110, 11, darkText}, {87, 3, flatFill}};
-        // At 50 the fill ends at column 100, between the "0" (94 to 98) and the "%" (106 to 110).
-        QTest::newRow("glass overdraws the text")
-            << bar << look(9, 50, 0, true) << Probes{{94, 5, white}, {106, 5, darkText}};
-    }
-    void stylesPaintWhereExpected()
-    {
-        QFETCH(QSize, size);
-        QFETCH(ProgressLook, look);
-        QFETCH(Probes, probes);
-        comparePixels(paintBar(size.width(), size.height(), look), probes);
+        comparePixels(paintBar(101, 17, hatched), {{38, 5, white}});
     }
 
     // A value the arithmetic refuses changes nothing, and its error comes back to the caller.
