@@ -130,9 +130,7 @@ public:
 
 template <typename W> W *place(W *widget, const char *name, const Place &p)
 {
-    widget->setObjectName(QString::fromLatin1(name));
-    TwipsGeometry::place(widget, p.left, p.top, p.width, p.height);
-    return widget;
+    return DialogControls::placed(widget, QString::fromLatin1(name), p.left, p.top, p.width, p.height);
 }
 
 QGroupBox *groupBox(QWidget *parent, const char *name, const char *caption, const Place &p)
