@@ -509,7 +509,6 @@ void Pass::drawCaption(int n)
 {
     m_captionState = n;
     const GdiRect &r = m_layout->caption, &pr = m_layout->pressedCaption;
-    const auto out = [this](const GdiRect &rect, quint32 colour) { text(rect, colour); };
     // The system scheme's caption stays readable on a face the button type paints in light colours of its
     // own.
     const auto readable = [this, &r](quint32 colour) {
@@ -521,39 +520,39 @@ void Pass::drawCaption(int n)
     case 0: {
         const quint32 colour = readable(c.text);
         drawCaptionEffect(r);
-        out(r, colour);
+        text(r, colour);
         break;
     }
     case 1: {
         const quint32 colour = readable(c.hoverText);
         drawCaptionEffect(r);
-        out(r, colour);
+        text(r, colour);
         break;
     }
     case 2:
         drawCaptionEffect(pr);
-        out(pr, l.buttonType == LightPanel ? c.light : c.hoverText);
+        text(pr, l.buttonType == LightPanel ? c.light : c.hoverText);
         break;
     case 3:
-        out(pr, c.highlight);
-        out(r, c.shadow);
+        text(pr, c.highlight);
+        text(r, c.shadow);
         break;
     case 4:
-        out(r, c.shadow);
+        text(r, c.shadow);
         break;
     case 5:
-        out(r, SP(c.base, -104));
+        text(r, SP(c.base, -104));
         break;
     case 6:
-        out(pr, c.highlight);
-        out(r, c.face);
+        text(pr, c.highlight);
+        text(r, c.face);
         break;
     case 7:
-        out(pr, S(c.shadow, -50));
-        out(r, c.highlight);
+        text(pr, S(c.shadow, -50));
+        text(r, c.highlight);
         break;
     default:
-        out(r, c.text);
+        text(r, c.text);
         break;
     }
 }
