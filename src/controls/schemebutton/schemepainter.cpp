@@ -509,22 +509,14 @@ void Pass::drawCaption(int n)
 {
     m_captionState = n;
     const GdiRect &r = m_layout->caption, &pr = m_layout->pressedCaption;
-    // The system scheme's caption stays readable on a face the button type paints in light colours of its
-    // own.
-    const auto readable = [this, &r](quint32 colour) {
-        return l.colorScheme == SchemeColors::System
-                   ? ReadableCaption::over(dc.surface(), r, colour, ReadableCaption::isDark(c.face, c.text))
-                   : colour;
-    };
     switch (n) {
-    case 0: {
-        const quint32 colour = readable(c.text);
-        drawCaptionEffect(r);
-        text(r, colour);
-        break;
-    }
+    case 0:
     case 1: {
-        const quint32 colour = readable(c.hoverText);
+        // The system scheme's caption stays readable on a face the button type paints in light colours of
+        // its own, read before the effect's copies are drawn over it.
+        quint32 colour = n == 0 ? c.text : c.hoverText;
+        if (l.colorScheme == SchemeColors::System)
+            colour = ReadableCaption::over(dc.surface(), r, colour, ReadableCaption::isDark(c.face, c.text));
         drawCaptionEffect(r);
         text(r, colour);
         break;
