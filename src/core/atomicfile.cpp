@@ -583,9 +583,8 @@ WriteResult writeThroughTemporary(const QString &path, const FileContent &conten
         write.settle();
         const WriteResult result = write.finish();
         // A disk that a killed run's temporaries filled gets that room back.
-        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
         if (!again || result.failure != WriteFailure::DiskFull ||
-            removeStaleTemporaries(folder + '/', batch) == 0)
+            removeStaleTemporaries(QFile::encodeName(QFileInfo(path).absolutePath()) + '/', batch) == 0)
             return result;
     }
 }
