@@ -1,7 +1,6 @@
 // RegularFile: POSIX reads of regular files only: a FIFO never blocks, and nothing else is read.
 #include "core/regularfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
