@@ -13,8 +13,8 @@
 #include "main/unreadablenames.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
-#include "tools/batchprogress.h"
 #include "tools/batchfiles.h"
+#include "tools/batchprogress.h"
 #include "tools/batchresize.h"
 
 #include <QCheckBox>
@@ -207,12 +207,7 @@ void BatchResizeWindow::showEntry(int row)
     m_previewBox->setPicture(std::nullopt);
     if (row < 0) return;
     const QString path = m_sourceList->item(row)->text();
-    int width = -1, height = -1;
-    const std::optional<Picture> picture =
-        PictureRendering::loadPicture(path, m_pictureBudget, width, height, White, false);
-    if (picture) m_shared->setPictureSize(picture->ownSize);
-    m_previewBox->setPicture(
-        PictureRendering::scaledPicture(picture, m_previewBox->width(), m_previewBox->height(), White, true));
+    preview(path);
     if (!QFileInfo::exists(path)) return;
     m_quickSizeBox->setEnabled(true);
     pickQuickSize(FullSizeItem);
@@ -234,10 +229,15 @@ void BatchResizeWindow::loadSourceFiles()
     const bool firstCount = m_fileCountLabel->text().isEmpty();
     m_fileCountLabel->setText(BatchProgress::countText(files.size()));
     if (firstCount) m_fileCountLabel->show();
-    if (files.isEmpty()) return;
+    if (!files.isEmpty()) preview(files.first());
+}
+
+// The picture in the preview box, and its own size as the size the percentages take.
+void BatchResizeWindow::preview(const QString &path)
+{
     int width = -1, height = -1;
     const std::optional<Picture> picture =
-        PictureRendering::loadPicture(files.first(), m_pictureBudget, width, height, White, false);
+        PictureRendering::loadPicture(path, m_pictureBudget, width, height, White, false);
     if (picture) m_shared->setPictureSize(picture->ownSize);
     m_previewBox->setPicture(
         PictureRendering::scaledPicture(picture, m_previewBox->width(), m_previewBox->height(), White, true));

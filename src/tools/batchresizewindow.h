@@ -41,6 +41,7 @@ private:
     void browseForDestination();
     void showEntry(int row);
     void loadSourceFiles();
+    void preview(const QString &path);
     void startRun();
     void writeNextFile();
     void endRun(bool stopped);
