@@ -71,9 +71,8 @@ constexpr Place PropertiesFramePlace{6240, 5340, 7140, 3840};
 constexpr Place DetailsViewPlace{150, 330, 6840, 3360};
 constexpr int ColumnWidth = 1350; // the five columns fit the view before they are sized to their texts
 
-// The stored properties of the colour-scheme buttons: the stepping buttons show an arrow (white is drawn
-// transparent) and are stored disabled; Resize is the panel's own button type. The arrow is drawn in ink at
-// scale times the pixels for a screen that shows that many for one, its edge blended toward ground.
+// A stepping button's arrow, drawn in ink at scale times the pixels for a screen that shows that many for
+// one, its edge blended toward ground; the ground left around it is then white, the see-through colour.
 QImage arrowPicture(bool pointsLeft, int scale, QRgb ink, QRgb ground)
 {
     QImage arrow(16 * scale, 16 * scale, QImage::Format_RGB32);
@@ -131,9 +130,7 @@ public:
 
 template <typename W> W *place(W *widget, const char *name, const Place &p)
 {
-    widget->setObjectName(QString::fromLatin1(name));
-    TwipsGeometry::place(widget, p.left, p.top, p.width, p.height);
-    return widget;
+    return DialogControls::placed(widget, QString::fromLatin1(name), p.left, p.top, p.width, p.height);
 }
 
 QGroupBox *groupBox(QWidget *parent, const char *name, const char *caption, const Place &p)

@@ -208,7 +208,8 @@ private:
     CommonDialog m_commonDialog;
     AppContext &m_app; // its registry opens the other windows
     std::shared_ptr<SharedState> m_shared = std::make_shared<SharedState>();
-    // The picture of the previewed file at its own size; every fit into the preview is made from it.
+    // The picture of the previewed file, decoded for the preview box (at its own size when that is no
+    // larger); every fit into the preview is made from it.
     std::optional<Picture> m_previewSource;
     // The file m_previewSource was decoded from, as it was then: a resize fits again from the picture held
     // only while the file is still that one.

@@ -55,8 +55,9 @@ QList<QWidget *> MainWindow::layoutControls() const
 // the window recorded when it was made (before it was fitted to the screen).
 void MainWindow::layOutControls()
 {
-    m_layoutRecords.resizeControls(centralWidget(), layoutControls());
-    ProportionalLayout::fitTexts(centralWidget(), layoutControls());
+    const QList<QWidget *> controls = layoutControls();
+    m_layoutRecords.resizeControls(centralWidget(), controls);
+    ProportionalLayout::fitTexts(centralWidget(), controls);
     if (isMaximized() && m_fileList->count() >= 1) renderPreviewAgain();
     if (!isMaximized() && !isMinimized()) renderPreviewAgain();
 }

@@ -103,6 +103,12 @@ bool listHasFiles(QListWidget *list, QWidget *window)
     return false;
 }
 
+// The command that shows the registered window.
+std::function<void()> showing(Forms::Registry &windows, Forms::Window window)
+{
+    return [&windows, window] { windows.show(window); };
+}
+
 } // namespace
 
 void MainWindow::createMenus()
@@ -154,8 +160,7 @@ void MainWindow::createMenus()
     connect(m_fontAction, &QAction::triggered, this, &MainWindow::chooseFont);
     m_editMenu->addSeparator();
     m_findAction = menuItem(m_editMenu, "findAction", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(m_findAction, &QAction::triggered, this,
-            [this] { m_app.windows.show(Forms::Window::FindReplace); });
+    connect(m_findAction, &QAction::triggered, this, showing(m_app.windows, Forms::Window::FindReplace));
     // Find Next and Replace do nothing, and no one reaches them.
     m_findNextAction = menuItem(m_editMenu, "findNextAction", "Find Next");
     m_findNextAction->setVisible(false);
@@ -163,27 +168,23 @@ void MainWindow::createMenus()
     m_replaceAction->setVisible(false);
     m_editMenu->addSeparator();
     m_batchEditAction = menuItem(m_editMenu, "batchEditAction", "Batch Edit", QKeySequence(Qt::Key_F4));
-    connect(m_batchEditAction, &QAction::triggered, this,
-            [this] { m_app.windows.show(Forms::Window::BatchEdit); });
+    connect(m_batchEditAction, &QAction::triggered, this, showing(m_app.windows, Forms::Window::BatchEdit));
 
     m_viewMenu = topMenu(menuBar(), "viewMenu", "View");
     m_thumbnailsAction = menuItem(m_viewMenu, "thumbnailsAction", "Thumbnails", QKeySequence(Qt::Key_F5));
     connect(m_thumbnailsAction, &QAction::triggered, this,
-            [this] { m_app.windows.show(Forms::Window::ThumbnailViewer); });
+            showing(m_app.windows, Forms::Window::ThumbnailViewer));
     m_fullScreenAction = menuItem(m_viewMenu, "fullScreenAction", "Full Screen", QKeySequence(Qt::Key_F2));
     connect(m_fullScreenAction, &QAction::triggered, this, &MainWindow::viewFullScreen);
 
     m_optionsMenu = topMenu(menuBar(), "optionsMenu", "Options");
     m_settingsAction = menuItem(m_optionsMenu, "settingsAction", "Settings", QKeySequence(Qt::Key_F6));
-    connect(m_settingsAction, &QAction::triggered, this,
-            [this] { m_app.windows.show(Forms::Window::Settings); });
+    connect(m_settingsAction, &QAction::triggered, this, showing(m_app.windows, Forms::Window::Settings));
     m_searchAction = menuItem(m_optionsMenu, "searchAction", "Search Comments", QKeySequence(Qt::Key_F7));
-    connect(m_searchAction, &QAction::triggered, this,
-            [this] { m_app.windows.show(Forms::Window::CommentSearch); });
+    connect(m_searchAction, &QAction::triggered, this, showing(m_app.windows, Forms::Window::CommentSearch));
     m_dateTimeAction =
         menuItem(m_optionsMenu, "dateTimeAction", "Insert Date and  Time", QKeySequence(Qt::Key_F8));
-    connect(m_dateTimeAction, &QAction::triggered, this,
-            [this] { m_app.windows.show(Forms::Window::DateTime); });
+    connect(m_dateTimeAction, &QAction::triggered, this, showing(m_app.windows, Forms::Window::DateTime));
     m_wordCaseMenu = subMenu(m_optionsMenu, "wordCaseMenu", "Change Case");
     m_upperCaseAction = menuItem(m_wordCaseMenu, "upperCaseAction", "Upper Case");
     connect(m_upperCaseAction, &QAction::triggered, this, &MainWindow::toUpperCase);
@@ -198,14 +199,14 @@ void MainWindow::createMenus()
     m_batchResizeAction =
         menuItem(m_optionsMenu, "batchResizeAction", "Batch Resize", QKeySequence(Qt::Key_F12));
     connect(m_batchResizeAction, &QAction::triggered, this,
-            [this] { m_app.windows.show(Forms::Window::BatchResize); });
+            showing(m_app.windows, Forms::Window::BatchResize));
 
     m_helpMenu = topMenu(menuBar(), "helpMenu", "Help");
     m_userGuideAction = menuItem(m_helpMenu, "userGuideAction", "User Guide", QKeySequence(Qt::Key_F1));
     connect(m_userGuideAction, &QAction::triggered, this, &MainWindow::showUserGuide);
     m_helpMenu->addSeparator();
     m_aboutAction = menuItem(m_helpMenu, "aboutAction", "About Glossmark");
-    connect(m_aboutAction, &QAction::triggered, this, [this] { m_app.windows.show(Forms::Window::About); });
+    connect(m_aboutAction, &QAction::triggered, this, showing(m_app.windows, Forms::Window::About));
 
     new CommandKeysFirst(this, {m_undoAction, m_cutAction, m_copyAction, m_pasteAction, m_selectAllAction});
 }
@@ -230,7 +231,7 @@ void MainWindow::createToolbar()
     const ToolbarButton buttons[] = {
         {"folder", "Add Folder", "Add JPEG files", "folder", "folder", [this] { addFolder(); }},
         {"thumb", "View", "View thumbnails", "view-preview", "thumb",
-         [this] { m_app.windows.show(Forms::Window::ThumbnailViewer); }},
+         showing(m_app.windows, Forms::Window::ThumbnailViewer)},
         {"font", "Font", "Font size", "preferences-desktop-font", "font",
          [this] { TextCommands::chooseFont(m_commonDialog, m_tagText, this); }},
         {"open", "Open", "Open file", "document-open", "open", [this] { open(); }},
@@ -243,7 +244,7 @@ void MainWindow::createToolbar()
              if (listHasFiles(m_fileList, this)) m_app.windows.show(Forms::Window::Clear);
          }},
         {"Search", "Search", "Search comments", "edit-find", "search",
-         [this] { m_app.windows.show(Forms::Window::CommentSearch); }},
+         showing(m_app.windows, Forms::Window::CommentSearch)},
         {"Help", "Help", "Glossmark Help", "help-contents", "help", [this] { showUserGuide(); }},
     };
     for (const ToolbarButton &button : buttons) {

@@ -40,11 +40,10 @@ bool isNamedControl(const QWidget *widget)
     return !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"));
 }
 
-// The room a control that shows a text gives it, and the size the text needs in the font; nothing for a
-// control without such a text.
-std::optional<std::pair<QSize, QSize>> textRoom(const QWidget *control, const QFont &font)
+// The room a control that shows a text gives it, and the size the text needs in the font measured by
+// metrics; nothing for a control without such a text.
+std::optional<std::pair<QSize, QSize>> textRoom(const QWidget *control, const QFontMetrics &metrics)
 {
-    const QFontMetrics metrics(font);
     if (auto *label = qobject_cast<const QLabel *>(control)) {
         if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText) return {};
         return std::pair(label->contentsRect().size(),
@@ -67,9 +66,10 @@ std::optional<std::pair<QSize, QSize>> textRoom(const QWidget *control, const QF
 
 bool textsFit(const QList<QWidget *> &controls, const QFont &font)
 {
-    return std::ranges::all_of(controls, [&font](const QWidget *control) {
+    const QFontMetrics metrics(font);
+    return std::ranges::all_of(controls, [&metrics](const QWidget *control) {
         if (control->testAttribute(Qt::WA_SetFont)) return true;
-        const auto text = textRoom(control, font);
+        const auto text = textRoom(control, metrics);
         if (!text) return true;
         const auto &[room, needed] = *text;
         return needed.width() <= room.width() && needed.height() <= room.height();
