@@ -198,6 +198,12 @@ std::optional<QByteArray> readBackHead(int fd, const FileContent &content)
     return read;
 }
 
+// The folder of a file's absolute name, with its trailing slash.
+QByteArray folderOf(const QByteArray &name)
+{
+    return name.left(name.lastIndexOf('/') + 1);
+}
+
 // "." + name + marker + random part beside path, the name shortened (by whole characters) where the
 // template would pass the longest name a folder entry may have.
 QByteArray temporaryTemplate(const QString &path)
@@ -446,7 +452,7 @@ bool creationLike(const Original &original, WriteBatch *batch)
     if (!batch || st.st_uid != batch->user() ||
         splitNames(original.attributes).contains("system.posix_acl_access"))
         return false;
-    const struct stat &folder = batch->folderStatus(original.name.left(original.name.lastIndexOf('/') + 1));
+    const struct stat &folder = batch->folderStatus(folderOf(original.name));
     return folder.st_ino != 0 && st.st_gid == ((folder.st_mode & S_ISGID) ? folder.st_gid : batch->group());
 }
 
@@ -504,7 +510,7 @@ PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepa
     : m_content(std::move(content)), m_verify(std::move(verify)), m_place(std::move(place)), m_batch(batch),
       m_temporary(temporaryTemplate(path))
 {
-    const QByteArray folder = m_temporary.left(m_temporary.lastIndexOf('/') + 1);
+    const QByteArray folder = folderOf(m_temporary);
     if (!m_batch || m_batch->firstLookInto(folder)) removeStaleTemporaries(folder, m_batch);
     struct stat made;
     m_fd = createLockedTemporary(m_temporary, made, like ? like->st_mode & 0777 : 0600);
@@ -559,7 +565,7 @@ WriteResult PendingWrite::finish()
         discard();
         return {m_failure};
     }
-    const QByteArray folder = m_temporary.left(m_temporary.lastIndexOf('/') + 1);
+    const QByteArray folder = folderOf(m_temporary);
     m_temporary.clear(); // it has the file's name now
     ::close(std::exchange(m_fd, -1));
     if (!m_batch || !m_batch->deferSync(folder)) syncFolder(folder);
@@ -577,9 +583,8 @@ WriteResult writeThroughTemporary(const QString &path, const FileContent &conten
         write.settle();
         const WriteResult result = write.finish();
         // A disk that a killed run's temporaries filled gets that room back.
-        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
         if (!again || result.failure != WriteFailure::DiskFull ||
-            removeStaleTemporaries(folder + '/', batch) == 0)
+            removeStaleTemporaries(QFile::encodeName(QFileInfo(path).absolutePath()) + '/', batch) == 0)
             return result;
     }
 }

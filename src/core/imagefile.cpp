@@ -879,15 +879,14 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
     auto slot = std::make_unique<Slot>();
     bool direct = false;
     HeaderEdit edit = editHeader(path, tag, text, std::nullopt, &m_batch, &direct);
-    // A file that could not be opened for want of a descriptor is begun once the writes in flight are done.
-    if (edit.failure == TagWriteFailure::TooManyOpen && !m_slots.empty()) return false;
+    TagWriteFailure failure = edit.failure;
     // A batch follows no link that another user made, and writes only the file that the way checked leads to.
-    if (edit.failure == TagWriteFailure::None) {
+    if (failure == TagWriteFailure::None) {
         const RegularFile::Way way = RegularFile::wayTo(path, *edit.file, direct);
-        if (way == RegularFile::Way::Foreign) edit.failure = TagWriteFailure::ForeignLink;
-        if (way == RegularFile::Way::Changed) edit.failure = TagWriteFailure::Changed;
+        if (way == RegularFile::Way::Foreign) failure = TagWriteFailure::ForeignLink;
+        if (way == RegularFile::Way::Changed) failure = TagWriteFailure::Changed;
     }
-    if (edit.failure == TagWriteFailure::None) {
+    if (failure == TagWriteFailure::None) {
         const RegularFile::Version &version = edit.file->version();
         // A second name of a file in flight (a symlink) is written once the first is renamed in.
         for (const auto &other : m_slots)
@@ -898,20 +897,18 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
         const OpenedFile opened{edit.file->status(), edit.writable};
         slot->write = beginReplacing(path, edit.content(), edit.verifier(tag, text), version, &why,
                                      direct ? &opened : nullptr, &m_batch);
-        if (slot->write) why = slot->write->failure();
-        if (why == WriteFailure::TooManyOpen && !m_slots.empty()) return false;
-        if (why == WriteFailure::DiskFull) {
-            // The temporaries in flight may be what fills the disk: this one waits for them. Alone, it gets
-            // the single write's remedy.
-            if (!m_slots.empty()) return false;
-            slot->write.reset();
-            edit.failure = writeXpTag(path, tag, text).failure;
-        } else {
-            edit.failure = tagFailureOf(why);
-        }
+        failure = tagFailureOf(slot->write ? slot->write->failure() : why);
     }
-    slot->failure = edit.failure;
-    if (slot->write && slot->failure == TagWriteFailure::None) {
+    // The writes in flight may be what holds the descriptors or fills the disk: this one waits for them.
+    if ((failure == TagWriteFailure::TooManyOpen || failure == TagWriteFailure::DiskFull) && !m_slots.empty())
+        return false;
+    // Alone, a write that finds the disk full gets the single write's remedy.
+    if (failure == TagWriteFailure::DiskFull) {
+        slot->write.reset();
+        failure = writeXpTag(path, tag, text).failure;
+    }
+    slot->failure = failure;
+    if (slot->write && failure == TagWriteFailure::None) {
         slot->file = std::move(edit.file);
         if (!m_gathering) m_gathering = std::make_shared<Group>();
         m_gathering->writes.push_back(slot->write.get());

@@ -1,7 +1,6 @@
 // RegularFile: POSIX reads of regular files only: a FIFO never blocks, and nothing else is read.
 #include "core/regularfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -120,7 +119,7 @@ namespace {
 // Whether the way to path meets a symlink that neither this user nor the owner of the folder holding it
 // owns, or more links than a path may pass. Where it meets none, reached holds what the path leads to (its
 // inode 0 where nothing is there).
-bool meetsForeignLink(const QString &path, struct stat *reached)
+bool meetsForeignLink(const QString &path, struct stat &reached)
 {
     constexpr int MostLinks = 40; // as the kernel allows
     // The parts still to walk, the next one last; walked, the folders reached so far, links resolved.
@@ -138,7 +137,7 @@ bool meetsForeignLink(const QString &path, struct stat *reached)
         const QByteArray next = walked + '/' + part;
         struct stat st;
         if (::lstat(next.constData(), &st) != 0) {
-            if (reached) *reached = {}; // nothing there: no link to follow
+            reached = {}; // nothing there: no link to follow
             return false;
         }
         if (!S_ISLNK(st.st_mode)) {
@@ -157,7 +156,7 @@ bool meetsForeignLink(const QString &path, struct stat *reached)
         const QByteArrayList parts = target.split('/');
         std::copy(parts.crbegin(), parts.crend(), std::back_inserter(ahead));
     }
-    if (reached && ::stat(walked.isEmpty() ? "/" : walked.constData(), reached) != 0) *reached = {};
+    if (::stat(walked.isEmpty() ? "/" : walked.constData(), &reached) != 0) reached = {};
     return false;
 }
 
@@ -167,7 +166,7 @@ Way wayTo(const QString &path, const Reader &file, bool withoutLinks)
 {
     if (withoutLinks) return Way::Trusted; // nothing to walk
     struct stat reached;
-    if (meetsForeignLink(path, &reached)) return Way::Foreign;
+    if (meetsForeignLink(path, reached)) return Way::Foreign;
     const Version opened = file.version();
     return reached.st_dev == opened.device && reached.st_ino == opened.inode ? Way::Trusted : Way::Changed;
 }

@@ -7,6 +7,7 @@
 #include "controls/common/defaultbutton.h"
 #include "controls/common/mousepointer.h"
 #include "controls/common/propertybag.h"
+#include "controls/common/screenratio.h"
 #include "platform/appcontext.h"
 #include "platform/bgr.h"
 #include "platform/syscolors.h"
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QtMath>
 
 namespace {
 
@@ -480,7 +480,7 @@ void SchemeButton::redraw(int state, bool force)
     look.app = AppContext::of(this);
     look.font = font();
     look.lastDrawnState = m_lastState;
-    look.ratio = screenRatio();
+    look.ratio = screenRatio(*this);
     // A hovered custom button takes every colour of this pass from its hover face.
     if (m_look.hovered && m_look.colorScheme == SchemeColors::Custom) look.colors = colorsFor(m_backOver);
     if (m_surface.width() != m_look.width || m_surface.height() != m_look.height)
@@ -489,15 +489,10 @@ void SchemeButton::redraw(int state, bool force)
     update();
 }
 
-int SchemeButton::screenRatio() const
-{
-    return qMax(1, qCeil(devicePixelRatioF()));
-}
-
 void SchemeButton::paintEvent(QPaintEvent *)
 {
     // Moved to a screen of another pixel ratio, the button draws itself anew for it.
-    if (m_shownImage.devicePixelRatio() != screenRatio()) redrawLast();
+    if (m_shownImage.devicePixelRatio() != screenRatio(*this)) redrawLast();
     QPainter painter(this);
     painter.drawImage(0, 0, m_shownImage);
 }

@@ -147,8 +147,6 @@ private:
     void captureParentBackground();
     void redraw(int state, bool force);
     void redrawLast() { redraw(m_lastState, true); }
-    // The screen's pixels per pixel of the surface, rounded up to a whole number.
-    int screenRatio() const;
     void report(const char *key)
     {
         if (!m_reading) emit propertyChanged(QString::fromLatin1(key));

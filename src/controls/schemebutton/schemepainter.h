@@ -60,7 +60,8 @@ struct Look
 
 // Draws the look for state 0 (up) or 2 (down) onto a surface of the look's size; any other state draws
 // only the face. Returns what the screen shows: the surface itself at ratio 1; on a screen of more pixels
-// the surface enlarged, with its pictures drawn at the screen's pixels (devicePixelRatio the look's ratio).
+// the surface enlarged, with its captions and pictures drawn at the screen's pixels (devicePixelRatio the
+// look's ratio).
 QImage paint(GdiSurface &surface, const Look &look, int state);
 
 // Measures a caption as the button draws it, word-wrapped in the given rectangle.

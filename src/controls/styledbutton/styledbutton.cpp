@@ -3,6 +3,7 @@
 
 #include "controls/common/defaultbutton.h"
 #include "controls/common/mousepointer.h"
+#include "controls/common/screenratio.h"
 #include "controls/styledbutton/styledbuttonabout.h"
 #include "controls/styledbutton/styledbuttonaccessible.h"
 #include "controls/styledbutton/styledbuttonpainter.h"
@@ -24,7 +25,6 @@
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleHints>
-#include <QtMath>
 
 namespace {
 
@@ -446,7 +446,7 @@ void StyledButton::refresh()
 {
     findContext();
     if (m_surface.width() != width() || m_surface.height() != height()) m_surface.resize(width(), height());
-    m_face.ratio = screenRatio();
+    m_face.ratio = screenRatio(*this);
     const StyledButtonPainter::Redrawn drawn = StyledButtonPainter::refresh(m_surface, m_face);
     m_shownImage = drawn.shown;
     if (drawn.region) setMask(*drawn.region);
@@ -479,15 +479,10 @@ void StyledButton::updateAccessKey()
     if (marked >= 0) m_accessKey = grabShortcut(QKeySequence::mnemonic(QStringLiteral("&") + shown[marked]));
 }
 
-int StyledButton::screenRatio() const
-{
-    return qMax(1, qCeil(devicePixelRatioF()));
-}
-
 void StyledButton::paintEvent(QPaintEvent *)
 {
     // Moved to a screen of another pixel ratio, the button draws itself anew for it.
-    if (m_face.ratio != screenRatio()) refresh();
+    if (m_face.ratio != screenRatio(*this)) refresh();
     QPainter painter(this);
     painter.drawImage(0, 0, m_shownImage);
 }

@@ -215,8 +215,6 @@ private:
     bool isOverButton(const QPointF &point) const;
     void layOut();
     void applyWindowRegion();
-    // The screen's pixels per pixel of the surface, rounded up to a whole number.
-    int screenRatio() const;
     void updateAccessKey();
     void pressLeft();
     void clickLogic();
