@@ -220,10 +220,9 @@ void MainWindow::createControls()
     m_heightLabel = label(m_newSizeFrame, "heightLabel", "Height", HeightLabelPlace);
     m_heightBox = place(new QLineEdit(m_newSizeFrame), "heightBox", HeightBoxPlace);
     m_heightUnitsLabel = label(m_newSizeFrame, "heightUnitsLabel", "pixels", HeightUnitsLabelPlace);
-    ResizePanel::nameByLabels({m_quickSizeBox, m_widthBox, m_heightBox, m_keepAspectBox}, m_quickSizeLabel,
-                              m_widthLabel, m_heightLabel);
     m_keepAspectBox = place(new QCheckBox(QStringLiteral("Maintain aspect ratio"), m_newSizeFrame),
                             "keepAspectBox", KeepAspectBoxPlace);
+    ResizePanel::nameByLabels(sizePanel(), m_quickSizeLabel, m_widthLabel, m_heightLabel);
     m_resizeButton = place(new SchemeButton(m_newSizeFrame), "resizeButton", ResizeButtonPlace);
     DialogControls::setUpSchemeButton(m_resizeButton, SchemeButtonType::LightPanel, QStringLiteral("Resize"));
 

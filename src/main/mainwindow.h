@@ -6,6 +6,7 @@
 #include "main/cleardialog.h"
 #include "main/filecommands.h"
 #include "main/proportionallayout.h"
+#include "main/resizepanel.h"
 #include "main/sharedstate.h"
 #include "platform/commondialog.h"
 
@@ -170,6 +171,7 @@ private:
     // The "New size" panel: quick size, coupled width and height, and Resize on the file whose tags are
     // edited.
     void connectNewSizePanel();
+    ResizePanel::Controls sizePanel() const;
     void applyQuickSize();
     void resizeSelectedFile();
 

@@ -38,16 +38,10 @@ QAction *menuItem(QMenu *menu, const char *name, const char *caption, const QKey
     return action;
 }
 
-QMenu *subMenu(QMenu *parent, const char *name, const char *caption)
+// A menu of the menu bar or a submenu of a menu.
+template <typename Parent> QMenu *namedMenu(Parent *parent, const char *name, const char *caption)
 {
     QMenu *menu = parent->addMenu(QString::fromLatin1(caption));
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
-
-QMenu *topMenu(QMenuBar *bar, const char *name, const char *caption)
-{
-    QMenu *menu = bar->addMenu(QString::fromLatin1(caption));
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
 }
@@ -119,7 +113,7 @@ void MainWindow::createMenus()
     m_pasteFilesAction = menuItem(m_fileListMenu, "pasteFilesAction", "Paste");
     connect(m_pasteFilesAction, &QAction::triggered, this, &MainWindow::pasteFiles);
 
-    m_fileMenu = topMenu(menuBar(), "fileMenu", "File");
+    m_fileMenu = namedMenu(menuBar(), "fileMenu", "File");
     m_newAction = menuItem(m_fileMenu, "newAction", "New", QKeySequence(Qt::CTRL | Qt::Key_N));
     m_newAction->setVisible(false);
     connect(m_newAction, &QAction::triggered, this, &MainWindow::clearTagText);
@@ -135,14 +129,14 @@ void MainWindow::createMenus()
     connect(m_importAction, &QAction::triggered, this, &MainWindow::importTag);
     m_recentFilesSeparator = m_fileMenu->addSeparator();
     m_recentFilesSeparator->setObjectName(QStringLiteral("recentFilesSeparator"));
-    m_recentFilesMenu = subMenu(m_fileMenu, "recentFilesMenu", "Recent Files");
+    m_recentFilesMenu = namedMenu(m_fileMenu, "recentFilesMenu", "Recent Files");
     m_recentFilesMenu->setEnabled(false);
     m_recentFileActions.append(menuItem(m_recentFilesMenu, "recentFileAction", "MRU FileList"));
     m_fileMenu->addSeparator();
     m_exitAction = menuItem(m_fileMenu, "exitAction", "Exit");
     connect(m_exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
 
-    m_editMenu = topMenu(menuBar(), "editMenu", "Edit");
+    m_editMenu = namedMenu(menuBar(), "editMenu", "Edit");
     m_undoAction = menuItem(m_editMenu, "undoAction", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(m_undoAction, &QAction::triggered, this, &MainWindow::undo);
     m_editMenu->addSeparator();
@@ -170,14 +164,14 @@ void MainWindow::createMenus()
     m_batchEditAction = menuItem(m_editMenu, "batchEditAction", "Batch Edit", QKeySequence(Qt::Key_F4));
     connect(m_batchEditAction, &QAction::triggered, this, showing(m_app.windows, Forms::Window::BatchEdit));
 
-    m_viewMenu = topMenu(menuBar(), "viewMenu", "View");
+    m_viewMenu = namedMenu(menuBar(), "viewMenu", "View");
     m_thumbnailsAction = menuItem(m_viewMenu, "thumbnailsAction", "Thumbnails", QKeySequence(Qt::Key_F5));
     connect(m_thumbnailsAction, &QAction::triggered, this,
             showing(m_app.windows, Forms::Window::ThumbnailViewer));
     m_fullScreenAction = menuItem(m_viewMenu, "fullScreenAction", "Full Screen", QKeySequence(Qt::Key_F2));
     connect(m_fullScreenAction, &QAction::triggered, this, &MainWindow::viewFullScreen);
 
-    m_optionsMenu = topMenu(menuBar(), "optionsMenu", "Options");
+    m_optionsMenu = namedMenu(menuBar(), "optionsMenu", "Options");
     m_settingsAction = menuItem(m_optionsMenu, "settingsAction", "Settings", QKeySequence(Qt::Key_F6));
     connect(m_settingsAction, &QAction::triggered, this, showing(m_app.windows, Forms::Window::Settings));
     m_searchAction = menuItem(m_optionsMenu, "searchAction", "Search Comments", QKeySequence(Qt::Key_F7));
@@ -185,7 +179,7 @@ void MainWindow::createMenus()
     m_dateTimeAction =
         menuItem(m_optionsMenu, "dateTimeAction", "Insert Date and  Time", QKeySequence(Qt::Key_F8));
     connect(m_dateTimeAction, &QAction::triggered, this, showing(m_app.windows, Forms::Window::DateTime));
-    m_wordCaseMenu = subMenu(m_optionsMenu, "wordCaseMenu", "Change Case");
+    m_wordCaseMenu = namedMenu(m_optionsMenu, "wordCaseMenu", "Change Case");
     m_upperCaseAction = menuItem(m_wordCaseMenu, "upperCaseAction", "Upper Case");
     connect(m_upperCaseAction, &QAction::triggered, this, &MainWindow::toUpperCase);
     m_lowerCaseAction = menuItem(m_wordCaseMenu, "lowerCaseAction", "Lower Case");
@@ -201,7 +195,7 @@ void MainWindow::createMenus()
     connect(m_batchResizeAction, &QAction::triggered, this,
             showing(m_app.windows, Forms::Window::BatchResize));
 
-    m_helpMenu = topMenu(menuBar(), "helpMenu", "Help");
+    m_helpMenu = namedMenu(menuBar(), "helpMenu", "Help");
     m_userGuideAction = menuItem(m_helpMenu, "userGuideAction", "User Guide", QKeySequence(Qt::Key_F1));
     connect(m_userGuideAction, &QAction::triggered, this, &MainWindow::showUserGuide);
     m_helpMenu->addSeparator();

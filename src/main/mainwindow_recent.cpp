@@ -77,12 +77,12 @@ void MainWindow::insertRecentFile(const QString &path)
         m_recentFilesSeparator->setVisible(true);
         m_recentFilesMenu->setEnabled(true);
     }
-    for (int i = m_lastRecentIndex; i >= 1; --i)
-        m_recentFileActions[i]->setText(m_recentFileActions[i - 1]->text());
-    m_recentFileActions[0]->setText(path);
+    // A full list lets its oldest entry go.
+    moveRecentFileToTop(path, m_lastRecentIndex);
 }
 
-// The path replaces the matching caption in its own letter case.
+// The entries above index move down one over it and the path goes on top; moved from the matching entry,
+// the path replaces that caption in its own letter case.
 void MainWindow::moveRecentFileToTop(const QString &path, int index)
 {
     for (int i = index; i >= 1; --i)

@@ -11,17 +11,20 @@
 void MainWindow::connectNewSizePanel()
 {
     // The panel's percentages and proportions refer to the size last loaded.
-    ResizePanel::connectBoxes({m_quickSizeBox, m_widthBox, m_heightBox, m_keepAspectBox}, this,
-                              [this] { return m_shared->pictureSize(); });
+    ResizePanel::connectBoxes(sizePanel(), this, [this] { return m_shared->pictureSize(); });
     connect(m_keepAspectBox, &QCheckBox::clicked, this,
             [this] { ResizePanel::aspectRatioClicked(m_keepAspectBox); });
     connect(m_resizeButton, &SchemeButton::Click, this, &MainWindow::resizeSelectedFile);
 }
 
+ResizePanel::Controls MainWindow::sizePanel() const
+{
+    return {m_quickSizeBox, m_widthBox, m_heightBox, m_keepAspectBox};
+}
+
 void MainWindow::applyQuickSize()
 {
-    ResizePanel::quickSizePicked({m_quickSizeBox, m_widthBox, m_heightBox, m_keepAspectBox},
-                                 m_quickSizeBox->currentIndex(), m_shared->pictureSize());
+    ResizePanel::quickSizePicked(sizePanel(), m_quickSizeBox->currentIndex(), m_shared->pictureSize());
 }
 
 // The file selected in the list is rewritten, whatever picture the stepping buttons show; the preview and
