@@ -186,15 +186,15 @@ int Records::widthFactor(QWidget *window)
     return scaleFactor(Numeric::pixelsToTwipsX(window->width()), r.scaleWidth);
 }
 
-float Records::heightFactor(QWidget *window)
+int Records::heightFactor(QWidget *window)
 {
     const LayoutRecord &r = windowRecord(findOrAddWindow(window));
-    return float(scaleFactor(Numeric::pixelsToTwipsY(window->height()), r.scaleHeight));
+    return scaleFactor(Numeric::pixelsToTwipsY(window->height()), r.scaleHeight);
 }
 
 void Records::resizeControl(QWidget *control, QWidget *window)
 {
-    const int factorY = int(heightFactor(window));
+    const int factorY = heightFactor(window);
     const int factorX = widthFactor(window);
     const int r = findControl(control, window->objectName());
     if (r < 0) return;

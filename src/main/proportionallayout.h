@@ -32,7 +32,7 @@ public:
     // The first call for a window records it and all its named controls at their current geometry (the
     // factor is then 100); later calls compare its inner size with that record.
     int widthFactor(QWidget *window);
-    float heightFactor(QWidget *window);
+    int heightFactor(QWidget *window);
 
     // Moves and sizes one control of the window in proportion; a control that was not recorded stays.
     void resizeControl(QWidget *control, QWidget *window);
