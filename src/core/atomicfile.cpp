@@ -415,15 +415,14 @@ WriteFailure keepAttributes(int temporary, const struct stat &made, const Origin
     return WriteFailure::None;
 }
 
-// The steps replaceFileAtomically adds to writeThroughTemporary's for the file found as original, and
-// whether its temporary is made like it (see creationLike).
+// The steps replaceFileAtomically adds to writeThroughTemporary's for the file found as original, and its
+// stat where its temporary is made like it (see creationLike).
 struct ReplacementSteps
 {
     PendingWrite::Prepare prepare;
     PendingWrite::Place place;
-    struct stat original = {};
-    bool madeLike = false;
-    const struct stat *like() const { return madeLike ? &original : nullptr; }
+    std::optional<struct stat> madeLike = {};
+    const struct stat *like() const { return madeLike ? &*madeLike : nullptr; }
 };
 ReplacementSteps replacementSteps(const Original &original, const RegularFile::Version &expected)
 {
@@ -491,8 +490,7 @@ std::optional<ReplacementSteps> replacementOf(const QString &path,
     }
     original.attributes = *attributes;
     ReplacementSteps steps = replacementSteps(original, read.value_or(RegularFile::Version::of(st)));
-    steps.original = st;
-    steps.madeLike = creationLike(original, batch);
+    if (creationLike(original, batch)) steps.madeLike = st;
     return steps;
 }
 

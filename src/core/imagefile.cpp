@@ -126,7 +126,7 @@ public:
     }
     const uchar *bytes(qint64 offset, qint64 n)
     {
-        if (offset >= m_start && n >= 0 && offset + n <= m_start + m_window.size())
+        if (holds(offset, n))
             return reinterpret_cast<const uchar *>(m_window.constData()) + (offset - m_start);
         return refill(offset, n);
     }
@@ -141,7 +141,7 @@ public:
     // The file's first n bytes, from the window where it holds them.
     std::optional<QByteArray> leading(qint64 n)
     {
-        if (m_start == 0 && n <= m_window.size()) return m_window.first(n);
+        if (holds(0, n)) return m_window.first(n);
         QByteArray bytes(n, Qt::Uninitialized);
         if (m_file.readAt(0, bytes.data(), n) != n) return std::nullopt;
         return bytes;
@@ -149,8 +149,7 @@ public:
     // The n bytes at offset where a read brought them already, else nothing.
     QByteArrayView held(qint64 offset, qint64 n) const
     {
-        if (offset < m_start || n < 0 || offset + n > m_start + m_window.size()) return {};
-        return QByteArrayView(m_window).sliced(offset - m_start, n);
+        return holds(offset, n) ? QByteArrayView(m_window).sliced(offset - m_start, n) : QByteArrayView();
     }
     // The file's first ReadAhead bytes, or all of a shorter file.
     QByteArrayView header()
@@ -160,6 +159,11 @@ public:
     }
 
 private:
+    // Whether the window holds the n bytes at offset.
+    bool holds(qint64 offset, qint64 n) const
+    {
+        return offset >= m_start && n >= 0 && offset + n <= m_start + m_window.size();
+    }
     // Reads the window anew at offset: at least n bytes, else nothing.
     const uchar *refill(qint64 offset, qint64 n)
     {

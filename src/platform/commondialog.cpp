@@ -86,8 +86,7 @@ bool runFileDialog(CommonDialog &state, bool save, QWidget *parent)
     dialog.setDirectory(startFolder(state));
     if (!state.fileName.isEmpty()) dialog.selectFile(QFileInfo(state.fileName).fileName());
 
-    if (dialog.exec() != QDialog::Accepted || !owned.alive() || dialog.selectedFiles().isEmpty())
-        return false;
+    if (!owned.runModal() || dialog.selectedFiles().isEmpty()) return false;
     state.fileName = QDir::cleanPath(dialog.selectedFiles().first());
     state.fileTitle = QFileInfo(state.fileName).fileName();
     if (!nameFilters.isEmpty()) {
@@ -188,7 +187,7 @@ bool runFontDialog(CommonDialog &state, QWidget *parent)
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setWindowTitle(QStringLiteral("Font"));
     QComboBox *colorChoice = (state.flags & FontEffects) ? addColorChoice(dialog, state.color) : nullptr;
-    if (dialog.exec() != QDialog::Accepted || !owned.alive()) return false;
+    if (!owned.runModal()) return false;
 
     const QFont chosen = dialog.selectedFont();
     state.fontName = chosen.family();
@@ -206,7 +205,7 @@ bool runColorDialog(CommonDialog &state, QWidget *parent)
     const WindowDialog<QColorDialog> owned(Bgr::toQColor(state.color), parent);
     QColorDialog &dialog = *owned;
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || !owned.alive()) return false;
+    if (!owned.runModal()) return false;
     state.color = Bgr::fromQRgb(dialog.selectedColor().rgb());
     return true;
 }

@@ -30,7 +30,7 @@ QString browse(QWidget *parent, const QString &prompt, const QString &startFolde
         return app->folderBrowserResponder(prompt, startFolder);
     const WindowDialog<FolderBrowseDialog> owned(parent, prompt, startFolder, flags);
     FolderBrowseDialog &dialog = *owned;
-    return dialog.exec() == QDialog::Accepted && owned.alive() ? dialog.chosenFolder() : QString();
+    return owned.runModal() ? dialog.chosenFolder() : QString();
 }
 
 } // namespace FolderBrowser

@@ -3,6 +3,7 @@
 // longer touches it.
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
 #include <utility>
 
@@ -20,6 +21,8 @@ public:
     Dialog &operator*() const { return *m_dialog; }
     // False once the dialog's window took it along.
     bool alive() const { return !m_dialog.isNull(); }
+    // Shows the dialog modally: true where the user accepted it and it is still there to be read.
+    bool runModal() const { return m_dialog->exec() == QDialog::Accepted && alive(); }
 
 private:
     QPointer<Dialog> m_dialog;

@@ -72,8 +72,9 @@ ScaledPicture scaledPicture(const QString &path, QSize size, PictureBudget::Budg
         if (!file.isOpen()) return {};
         const RegularFile::Way way = RegularFile::wayTo(path, file, withoutLinks);
         if (way == RegularFile::Way::Foreign) return {{}, true};
+        if (way == RegularFile::Way::Changed) return {};
         const std::optional<QByteArray> original = file.readAll();
-        if (way == RegularFile::Way::Changed || !original) return {};
+        if (!original) return {};
         const ImageScale::ScaledJpeg scaled =
             ImageScale::scaledJpeg(*original, budget, size.width(), size.height(), false, decodeAt);
         return {scaled.outcome == ImageScale::Outcome::Resized ? scaled.content : QByteArray()};

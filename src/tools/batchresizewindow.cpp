@@ -13,8 +13,8 @@
 #include "main/unreadablenames.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
-#include "tools/batchprogress.h"
 #include "tools/batchfiles.h"
+#include "tools/batchprogress.h"
 #include "tools/batchresize.h"
 
 #include <QCheckBox>
@@ -207,12 +207,7 @@ void BatchResizeWindow::showEntry(int row)
     m_previewBox->setPicture(std::nullopt);
     if (row < 0) return;
     const QString path = m_sourceList->item(row)->text();
-    int width = -1, height = -1;
-    const std::optional<Picture> picture =
-        PictureRendering::loadPicture(path, m_pictureBudget, width, height, White, false);
-    if (picture) m_shared->setPictureSize(picture->ownSize);
-    m_previewBox->setPicture(
-        PictureRendering::scaledPicture(picture, m_previewBox->width(), m_previewBox->height(), White, true));
+    preview(path);
     if (!QFileInfo::exists(path)) return;
     m_quickSizeBox->setEnabled(true);
     pickQuickSize(FullSizeItem);
@@ -220,9 +215,9 @@ void BatchResizeWindow::showEntry(int row)
     m_heightBox->setText(QString::number(m_shared->pictureSize().height()));
 }
 
-// Rebuilds the source list and previews its first file, which gives the percentages their picture size; the
-// selection and the size boxes stay as they are.
-void BatchResizeWindow::loadSourceFiles()
+// Rebuilds the source list from the source folder and previews its first file, which gives the percentages
+// their picture size; the selection and the size boxes stay as they are. Gives the files listed.
+QStringList BatchResizeWindow::loadSourceFiles()
 {
     const QSignalBlocker blocker(m_sourceList);
     m_sourceList->clear();
@@ -234,10 +229,16 @@ void BatchResizeWindow::loadSourceFiles()
     const bool firstCount = m_fileCountLabel->text().isEmpty();
     m_fileCountLabel->setText(BatchProgress::countText(files.size()));
     if (firstCount) m_fileCountLabel->show();
-    if (files.isEmpty()) return;
+    if (!files.isEmpty()) preview(files.first());
+    return files;
+}
+
+// The picture in the preview box, and its own size as the size the percentages take.
+void BatchResizeWindow::preview(const QString &path)
+{
     int width = -1, height = -1;
     const std::optional<Picture> picture =
-        PictureRendering::loadPicture(files.first(), m_pictureBudget, width, height, White, false);
+        PictureRendering::loadPicture(path, m_pictureBudget, width, height, White, false);
     if (picture) m_shared->setPictureSize(picture->ownSize);
     m_previewBox->setPicture(
         PictureRendering::scaledPicture(picture, m_previewBox->width(), m_previewBox->height(), White, true));
@@ -261,10 +262,10 @@ void BatchResizeWindow::startRun()
         return;
     }
     m_run.reset();
-    loadSourceFiles();
+    const QStringList files = loadSourceFiles();
     m_unreadableNames = FolderScan::filesWithUnreadableNames(
         m_sourceBox->text(), CheckBoxValue::value(m_includeSubfoldersBox) == 1);
-    const int count = m_sourceList->count();
+    const int count = int(files.size());
     if (count == 0) {
         BatchProgress::reset(m_progressBar);
         m_percentLabel->hide();
@@ -276,15 +277,11 @@ void BatchResizeWindow::startRun()
     m_progressBar->show();
     m_progressBar->setMax(count);
     m_progressBar->setValue(0);
-    QStringList files;
-    for (int i = 0; i < count; ++i)
-        files.append(m_sourceList->item(i)->text());
     const QSize size(ResizePanel::pixelsOf(m_widthBox->text()), ResizePanel::pixelsOf(m_heightBox->text()));
     m_run = std::make_unique<BatchResize::Run>(files, m_destinationBox->text(), size, m_pictureBudget);
     startPolling();
     m_stopButton->setEnabled(true);
-    m_fileCountLabel->setText(BatchProgress::countText(count));
-    m_fileCountLabel->show();
+    m_fileCountLabel->show(); // the listing gave it the count
     writeNextFile();
 }
 

@@ -40,7 +40,8 @@ private:
     void browseForSource();
     void browseForDestination();
     void showEntry(int row);
-    void loadSourceFiles();
+    QStringList loadSourceFiles();
+    void preview(const QString &path);
     void startRun();
     void writeNextFile();
     void endRun(bool stopped);

@@ -509,51 +509,42 @@ void Pass::drawCaption(int n)
 {
     m_captionState = n;
     const GdiRect &r = m_layout->caption, &pr = m_layout->pressedCaption;
-    const auto out = [this](const GdiRect &rect, quint32 colour) { text(rect, colour); };
-    // The system scheme's caption stays readable on a face the button type paints in light colours of its
-    // own.
-    const auto readable = [this, &r](quint32 colour) {
-        return l.colorScheme == SchemeColors::System
-                   ? ReadableCaption::over(dc.surface(), r, colour, ReadableCaption::isDark(c.face, c.text))
-                   : colour;
-    };
     switch (n) {
-    case 0: {
-        const quint32 colour = readable(c.text);
-        drawCaptionEffect(r);
-        out(r, colour);
-        break;
-    }
+    case 0:
     case 1: {
-        const quint32 colour = readable(c.hoverText);
+        // The system scheme's caption stays readable on a face the button type paints in light colours of
+        // its own, read before the effect's copies are drawn over it.
+        quint32 colour = n == 0 ? c.text : c.hoverText;
+        if (l.colorScheme == SchemeColors::System)
+            colour = ReadableCaption::over(dc.surface(), r, colour, ReadableCaption::isDark(c.face, c.text));
         drawCaptionEffect(r);
-        out(r, colour);
+        text(r, colour);
         break;
     }
     case 2:
         drawCaptionEffect(pr);
-        out(pr, l.buttonType == LightPanel ? c.light : c.hoverText);
+        text(pr, l.buttonType == LightPanel ? c.light : c.hoverText);
         break;
     case 3:
-        out(pr, c.highlight);
-        out(r, c.shadow);
+        text(pr, c.highlight);
+        text(r, c.shadow);
         break;
     case 4:
-        out(r, c.shadow);
+        text(r, c.shadow);
         break;
     case 5:
-        out(r, SP(c.base, -104));
+        text(r, SP(c.base, -104));
         break;
     case 6:
-        out(pr, c.highlight);
-        out(r, c.face);
+        text(pr, c.highlight);
+        text(r, c.face);
         break;
     case 7:
-        out(pr, S(c.shadow, -50));
-        out(r, c.highlight);
+        text(pr, S(c.shadow, -50));
+        text(r, c.highlight);
         break;
     default:
-        out(r, c.text);
+        text(r, c.text);
         break;
     }
 }
