@@ -1,4 +1,4 @@
-// BatchEdit: the listing, the captions and the file loop of a batch tag write.
+// BatchEdit: the listing and the file loop of a batch tag write.
 #include "tools/batchedit.h"
 
 #include "core/folderscan.h"

@@ -1,4 +1,5 @@
-// BatchFiles: the folder alone or the scan with subfolders, both through the JPEG name test.
+// BatchFiles: the folder alone or the scan with subfolders, both through the JPEG name test, and the note
+// on the links a run passed over.
 #include "tools/batchfiles.h"
 
 #include "core/folderscan.h"

@@ -1,4 +1,5 @@
-// BatchFiles: the JPEG files that a batch window works through, gathered from its folder.
+// BatchFiles: what the two batch runs share: the JPEG files they work through, gathered from their folder,
+// and what they say of the links they pass over.
 #pragma once
 
 #include <QString>

@@ -19,7 +19,6 @@ public:
     int thumbnailFileCount() const { return m_fileCount; }
     QString selectedThumbnailPath() const { return m_selectedPath; }
 
-protected:
 private:
     // The folder with its trailing "/" ("" before the first Browse): every file is this and a bare name.
     QString folderPath() const;
