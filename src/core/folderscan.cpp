@@ -32,7 +32,8 @@ int compareAsciiLower(const QString &a, const QString &b)
     const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i)
-        if (const char16_t x = lower(a[i].unicode()), y = lower(b[i].unicode()); x != y) return x < y ? -1 : 1;
+        if (const char16_t x = lower(a[i].unicode()), y = lower(b[i].unicode()); x != y)
+            return x < y ? -1 : 1;
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 

@@ -99,8 +99,8 @@ struct Marker
 };
 
 // Source: reaches(end), whether the data are at least end bytes long, and bytes(offset, n), which gives n
-// bytes valid until its next call, or nullptr where they do not lie within the data. The walker asks for no byte before it needs it, so that a source reading a
-// file reads only the header.
+// bytes valid until its next call, or nullptr where they do not lie within the data. The walker asks for no
+// byte before it needs it, so that a source reading a file reads only the header.
 template <typename Source> class Walker
 {
 public:
