@@ -63,14 +63,14 @@ class TestBatchResize : public QObject
                control<StyledButton>(window, "resizeButton")->isEnabled();
     }
     // Every file of src resized into the destination, written in order; the outcomes as letters: W written,
-    // S skipped, F failed, T name taken.
+    // S skipped, F failed, T name taken, P passed over.
     QString resizeAll(const QString &destination, QSize size = QSize(8, 6), bool keepExisting = false)
     {
         BatchResize::Run run(BatchResize::listFiles(path("src"), 0), path(destination), size,
                              app_.pictureBudget);
         QString outcomes;
         while (!run.atEnd())
-            outcomes += "WSFT"[int(run.writeNext(keepExisting))];
+            outcomes += "WSFTP"[int(run.writeNext(keepExisting))];
         return outcomes;
     }
     static QStringList written() { return QDir(path("dst")).entryList(QDir::Files | QDir::Hidden); }
