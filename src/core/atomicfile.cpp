@@ -348,6 +348,11 @@ struct Original
     int descriptor = -1;
     QByteArray attributes; // the names of its extended attributes, NUL-separated
 
+    ssize_t list(char *names, size_t size) const
+    {
+        return descriptor >= 0 ? ::flistxattr(descriptor, names, size)
+                               : ::listxattr(name.constData(), names, size);
+    }
     ssize_t get(const char *attribute, void *value, size_t size) const
     {
         return descriptor >= 0 ? ::fgetxattr(descriptor, attribute, value, size)
@@ -480,10 +485,8 @@ std::optional<ReplacementSteps> replacementOf(const QString &path,
         failure = WriteFailure::ReadOnly;
     if (failure != WriteFailure::None) return std::nullopt;
     Original original{name, st, descriptor, {}};
-    const std::optional<QByteArray> attributes = attributeNames([&](char *buffer, size_t size) {
-        return descriptor >= 0 ? ::flistxattr(descriptor, buffer, size)
-                               : ::listxattr(name.constData(), buffer, size);
-    });
+    const std::optional<QByteArray> attributes =
+        attributeNames([&](char *buffer, size_t size) { return original.list(buffer, size); });
     if (!attributes) {
         failure = WriteFailure::WriteError;
         return std::nullopt;
