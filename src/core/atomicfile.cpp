@@ -141,8 +141,10 @@ bool writeContent(int fd, const FileContent &content, WriteBatch *batch)
     off_t from = off_t(content.tailOffset);
     qint64 left = content.tailSize;
     const qint64 to = content.head.size();
-    const qint64 block =
-        content.cloneBlock >= 0 ? content.cloneBlock : cloneAlignment(content.tailDescriptor);
+    // Content all in memory has no tail to share, and its file system is not asked.
+    const qint64 block = left == 0                 ? 0
+                         : content.cloneBlock >= 0 ? content.cloneBlock
+                                                   : cloneAlignment(content.tailDescriptor);
     const bool clone = block > 0 && left > block && (to - from) % block == 0;
     const qint64 lead = clone ? (block - from % block) % block : 0;
     const bool leadHeld = lead > 0 && lead <= content.tailStart.size();
