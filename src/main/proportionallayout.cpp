@@ -40,6 +40,32 @@ bool isNamedControl(const QWidget *widget)
     return !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"));
 }
 
+// The whole percentage of the recorded inner size that the current one is, truncated. A window first
+// recorded without an inner size keeps its layout (100).
+int scaleFactor(double currentScale, int recordedScale)
+{
+    if (recordedScale == 0) return 100;
+    return Numeric::toInt32(currentScale * 100).value_or(0) / recordedScale;
+}
+
+// A length scaled by a percentage, truncated toward zero.
+int scaledLength(int value, int factor)
+{
+    return int(qint64(value) * factor / 100);
+}
+
+struct Geometry
+{
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// A control's new geometry from its record.
+Geometry scaledGeometry(const LayoutRecord &record, int factorX, int factorY)
+{
+    return {scaledLength(record.left, factorX), scaledLength(record.top, factorY),
+            scaledLength(record.width, factorX), scaledLength(record.height, factorY)};
+}
+
 // The room a control that shows a text gives it, and the size the text needs in the font measured by
 // metrics; nothing for a control without such a text.
 std::optional<std::pair<QSize, QSize>> textRoom(const QWidget *control, const QFontMetrics &metrics)
@@ -86,23 +112,6 @@ void fitTexts(QWidget *window, const QList<QWidget *> &controls)
     while (!textsFit(controls, font) && font.pointSizeF() > 1)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     window->setFont(font == inherited ? QFont() : font);
-}
-
-int scaleFactor(double currentScale, int recordedScale)
-{
-    if (recordedScale == 0) return 100;
-    return Numeric::toInt32(currentScale * 100).value_or(0) / recordedScale;
-}
-
-int scaledLength(int value, int factor)
-{
-    return int(qint64(value) * factor / 100);
-}
-
-Geometry scaledGeometry(const LayoutRecord &record, int factorX, int factorY)
-{
-    return {scaledLength(record.left, factorX), scaledLength(record.top, factorY),
-            scaledLength(record.width, factorX), scaledLength(record.height, factorY)};
 }
 
 int Records::findWindow(const QWidget *window) const
@@ -177,15 +186,15 @@ int Records::widthFactor(QWidget *window)
     return scaleFactor(Numeric::pixelsToTwipsX(window->width()), r.scaleWidth);
 }
 
-float Records::heightFactor(QWidget *window)
+int Records::heightFactor(QWidget *window)
 {
     const LayoutRecord &r = windowRecord(findOrAddWindow(window));
-    return float(scaleFactor(Numeric::pixelsToTwipsY(window->height()), r.scaleHeight));
+    return scaleFactor(Numeric::pixelsToTwipsY(window->height()), r.scaleHeight);
 }
 
 void Records::resizeControl(QWidget *control, QWidget *window)
 {
-    const int factorY = int(heightFactor(window));
+    const int factorY = heightFactor(window);
     const int factorX = widthFactor(window);
     const int r = findControl(control, window->objectName());
     if (r < 0) return;

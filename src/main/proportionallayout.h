@@ -1,4 +1,5 @@
-// ProportionalLayout: keeps a window's controls in proportion to the first layout it recorded.
+// ProportionalLayout: keeps a window's controls in proportion to the first layout it recorded, their texts
+// in a font in which they fit.
 #pragma once
 
 #include <QList>
@@ -18,20 +19,6 @@ struct LayoutRecord
     int scaleHeight = 0, scaleWidth = 0; // a window's inner size; 0 for a control
 };
 
-struct Geometry
-{
-    int left = 0, top = 0, width = 0, height = 0;
-    bool operator==(const Geometry &) const = default;
-};
-
-// The whole percentage of the recorded inner size that the current one is, truncated. A window first
-// recorded without an inner size keeps its layout (100).
-int scaleFactor(double currentScale, int recordedScale);
-// A length scaled by a percentage, truncated toward zero.
-int scaledLength(int value, int factor);
-// A control's new geometry from its record.
-Geometry scaledGeometry(const LayoutRecord &record, int factorX, int factorY);
-
 // Where the room the layout gave a control is narrower or lower than its text (a label's, a check box's or
 // an option button's) needs in the window's font, the window's controls get a smaller font, the largest in
 // which every such text of them fits; where all fit, the font the window inherits. A control with a font
@@ -42,17 +29,10 @@ void fitTexts(QWidget *window, const QList<QWidget *> &controls);
 class Records
 {
 public:
-    int findWindow(const QWidget *window) const;
-    int addWindow(QWidget *window);
-    int findControl(const QWidget *control, const QString &windowName) const;
-    int addControl(QWidget *control, const QString &windowName);
-    const LayoutRecord &windowRecord(int index) const;
-    const LayoutRecord &controlRecord(int index) const;
-
     // The first call for a window records it and all its named controls at their current geometry (the
     // factor is then 100); later calls compare its inner size with that record.
     int widthFactor(QWidget *window);
-    float heightFactor(QWidget *window);
+    int heightFactor(QWidget *window);
 
     // Moves and sizes one control of the window in proportion; a control that was not recorded stays.
     void resizeControl(QWidget *control, QWidget *window);
@@ -60,6 +40,12 @@ public:
     void resizeControls(QWidget *window, const QList<QWidget *> &controls);
 
 private:
+    int findWindow(const QWidget *window) const;
+    int addWindow(QWidget *window);
+    int findControl(const QWidget *control, const QString &windowName) const;
+    int addControl(QWidget *control, const QString &windowName);
+    const LayoutRecord &windowRecord(int index) const;
+    const LayoutRecord &controlRecord(int index) const;
     int findOrAddWindow(QWidget *window);
 
     QList<LayoutRecord> m_windows;
