@@ -4,6 +4,7 @@
 
 #include "controls/progressbar/styledprogressbar.h"
 #include "core/folderscan.h"
+#include "core/imagefile.h"
 #include "main/checkboxvalue.h"
 #include "main/dialogcontrols.h"
 #include "main/folderpickers.h"
@@ -165,7 +166,7 @@ void BatchEditWindow::writeNextFile()
     // the run got, and can be used again.
     // The tag is read for every file: a change during the run applies to the files after it.
     if (!m_run->writeNext(m_tagSelector->chosenTag(), m_tagText->text())) {
-        reportFailure(m_run->nextPath(), m_run->failure(), index - m_run->foreignLinks(), m_run->count());
+        reportFailure();
         return;
     }
     if (m_run->atEnd()) {
@@ -181,17 +182,18 @@ void BatchEditWindow::writeNextFile()
     QTimer::singleShot(0, this, &BatchEditWindow::writeNextFile);
 }
 
-void BatchEditWindow::reportFailure(QString path, ImageFile::TagWriteFailure failure, qsizetype written,
-                                    qsizetype count)
+void BatchEditWindow::reportFailure()
 {
+    const QString &path = m_run->nextPath();
+    const QString message =
+        QStringLiteral(" The tag could not be written into \"%1\": %2. %3 of %4 files "
+                       "written; the others keep their tags.")
+            .arg(path, TagSaving::whyNotWritten(m_run->failure(), path))
+            .arg(m_run->next() - m_run->foreignLinks()) // those before it, less those passed over
+            .arg(m_run->count());
     m_run.reset();
     setRunning(false);
-    MsgBox::show(QStringLiteral(" The tag could not be written into \"%1\": %2. %3 of %4 files written; "
-                                "the others keep their tags.")
-                     .arg(path, TagSaving::whyNotWritten(failure, path))
-                     .arg(written)
-                     .arg(count),
-                 MsgBox::Information, QStringLiteral("Error"), this);
+    MsgBox::show(message, MsgBox::Information, QStringLiteral("Error"), this);
 }
 
 void BatchEditWindow::endStopped()

@@ -2,7 +2,6 @@
 // folder.
 #pragma once
 
-#include "core/imagefile.h"
 #include "tools/batchwindow.h"
 
 #include <memory>
@@ -33,9 +32,9 @@ private:
     void startRun();
     void writeNextFile();
     void endStopped();
-    // The run ended at a file it could not write: the buttons come back and the user is told. The path is
-    // a copy, as the run that holds it ends here.
-    void reportFailure(QString path, ImageFile::TagWriteFailure failure, qsizetype written, qsizetype count);
+    // The run ended at a file it could not write: the buttons come back and the user is told which file, why,
+    // and how far the run got.
+    void reportFailure();
     void setRunning(bool running);
 
     QLineEdit *m_folderBox = nullptr;

@@ -153,9 +153,6 @@ public:
     void readProperties(const PropertyBag &bag);
     void writeProperties(PropertyBag &bag) const;
 
-    // Takes the application object of the window the button sits in, which may be given it after the button
-    // was made: its colours, visual styles and text engine.
-    void findContext();
     // Redraws the whole face.
     void refresh();
     // The display state (normal, hot, pressed, disabled) and the drawn face, as the user sees them.
@@ -213,6 +210,9 @@ private:
     void applyMousePointer(int pointer);
     void updateDisplayAsDefault();
     bool isOverButton(const QPointF &point) const;
+    // Takes the application object of the window the button sits in, which may be given it after the button
+    // was made: its colours, visual styles and text engine.
+    void findContext();
     void layOut();
     void applyWindowRegion();
     void updateAccessKey();
