@@ -1,6 +1,8 @@
 // Check-box values: the grey state is Qt's partially checked state.
 #include "main/checkboxvalue.h"
 
+#include "platform/settings.h"
+
 #include <QCheckBox>
 
 namespace CheckBoxValue {
@@ -24,6 +26,13 @@ bool setValue(QCheckBox *box, const QString &text)
     if (!ok || v < 0 || v > 2) return false;
     box->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     return true;
+}
+
+void store(const QCheckBox *box, const QString &section, const QString &key)
+{
+    const int stored = value(box);
+    if (stored == 0 || stored == 1)
+        Settings::saveSetting(Settings::ProgramName, section, key, QString::number(stored));
 }
 
 } // namespace CheckBoxValue

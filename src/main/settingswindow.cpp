@@ -43,7 +43,9 @@ SettingsWindow::SettingsWindow(QWidget *parent) : QWidget(parent, Qt::Dialog)
     m_cancelButton = placed(new SchemeButton(this), QStringLiteral("cancelButton"), 3960, 2280, 1275, 450);
     setUpSchemeButton(m_cancelButton, SchemeButtonType::Gradient, QStringLiteral("Cancel"));
 
-    connect(m_includeSubfoldersBox, &QCheckBox::clicked, this, &SettingsWindow::storeSubfolderOption);
+    // Stored at once, so Cancel does not take the choice back.
+    connect(m_includeSubfoldersBox, &QCheckBox::clicked, this,
+            [this] { CheckBoxValue::store(m_includeSubfoldersBox, Section, SubfolderKey); });
     connect(m_browseButton, &StyledButton::Click, this, &SettingsWindow::browseForStartupFolder);
     connect(m_okButton, &SchemeButton::Click, this, &SettingsWindow::storeStartupFolder);
     connect(m_cancelButton, &SchemeButton::Click, this, &QWidget::close);
@@ -55,14 +57,6 @@ void SettingsWindow::restoreSettings()
     CheckBoxValue::setValue(m_includeSubfoldersBox,
                             Settings::getSetting(Settings::ProgramName, Section, SubfolderKey));
     m_startupFolderBox->setText(Settings::getSetting(Settings::ProgramName, Section, StartPathKey));
-}
-
-// Stored at once, so Cancel does not take the choice back.
-void SettingsWindow::storeSubfolderOption()
-{
-    const int value = CheckBoxValue::value(m_includeSubfoldersBox);
-    if (value == 0 || value == 1)
-        Settings::saveSetting(Settings::ProgramName, Section, SubfolderKey, QString::number(value));
 }
 
 void SettingsWindow::browseForStartupFolder()

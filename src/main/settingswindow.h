@@ -21,7 +21,6 @@ public:
 
 private:
     void restoreSettings();
-    void storeSubfolderOption();
     void browseForStartupFolder();
     void storeStartupFolder();
 

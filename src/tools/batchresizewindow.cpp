@@ -56,14 +56,6 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, i
     return placed(new QLabel(caption, parent), name, left, top, width, 255);
 }
 
-// Stored at the click; a grey box stores nothing.
-void storeOption(const QCheckBox *box, const QString &section, const QString &key)
-{
-    const int value = CheckBoxValue::value(box);
-    if (value == 0 || value == 1)
-        Settings::saveSetting(Settings::ProgramName, section, key, QString::number(value));
-}
-
 } // namespace
 
 BatchResizeWindow::BatchResizeWindow(PictureBudget::Budget &budget, std::shared_ptr<SharedState> shared,
@@ -76,9 +68,9 @@ BatchResizeWindow::BatchResizeWindow(PictureBudget::Budget &budget, std::shared_
 
     ResizePanel::connectBoxes(sizePanel(), this, [this] { return m_shared->pictureSize(); });
     connect(m_keepAspectBox, &QCheckBox::clicked, this,
-            [this] { storeOption(m_keepAspectBox, AspectSection, AspectKey); });
+            [this] { CheckBoxValue::store(m_keepAspectBox, AspectSection, AspectKey); });
     connect(m_includeSubfoldersBox, &QCheckBox::clicked, this,
-            [this] { storeOption(m_includeSubfoldersBox, SubfolderSection, SubfolderKey); });
+            [this] { CheckBoxValue::store(m_includeSubfoldersBox, SubfolderSection, SubfolderKey); });
     connect(m_sourceButton, &StyledButton::Click, this, &BatchResizeWindow::browseForSource);
     connect(m_destinationButton, &StyledButton::Click, this, &BatchResizeWindow::browseForDestination);
     // A click, the keyboard or an assistive tool: whatever selects an entry shows it.

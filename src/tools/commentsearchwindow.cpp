@@ -83,7 +83,8 @@ CommentSearchWindow::CommentSearchWindow(AppContext &app, std::shared_ptr<Shared
     connect(m_browseButton, &SchemeButton::Click, this, &CommentSearchWindow::browseForFolder);
     connect(m_rememberFolderBox, &QCheckBox::clicked, this, &CommentSearchWindow::storeRememberedFolder);
     connect(m_folderBox, &QLineEdit::textChanged, this, &CommentSearchWindow::storeFolderWhileRemembered);
-    connect(m_caseSensitiveBox, &QCheckBox::clicked, this, &CommentSearchWindow::storeCaseOption);
+    connect(m_caseSensitiveBox, &QCheckBox::clicked, this,
+            [this] { CheckBoxValue::store(m_caseSensitiveBox, CaseSection, CaseKey); });
     connect(m_searchButton, &SchemeButton::Click, this, &CommentSearchWindow::search);
     connect(m_searchSettingsButton, &StyledButton::Click, this,
             [this] { m_app.windows.show(Forms::Window::SearchSettings); });
@@ -117,13 +118,6 @@ void CommentSearchWindow::storeFolderWhileRemembered()
 {
     if (CheckBoxValue::value(m_rememberFolderBox) == 1)
         Settings::saveSetting(Settings::ProgramName, PathSection, PathKey, m_folderBox->text());
-}
-
-void CommentSearchWindow::storeCaseOption()
-{
-    const int value = CheckBoxValue::value(m_caseSensitiveBox);
-    if (value == 0 || value == 1)
-        Settings::saveSetting(Settings::ProgramName, CaseSection, CaseKey, QString::number(value));
 }
 
 void CommentSearchWindow::search()

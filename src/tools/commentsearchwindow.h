@@ -32,7 +32,6 @@ private:
     void browseForFolder();
     void storeRememberedFolder();
     void storeFolderWhileRemembered();
-    void storeCaseOption();
 
     QGroupBox *m_searchPathFrame = nullptr;
     QLineEdit *m_folderBox = nullptr;
