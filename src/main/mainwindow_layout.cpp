@@ -62,11 +62,11 @@ void MainWindow::layOutControls()
     if (!isMaximized() && !isMinimized()) renderPreviewAgain();
 }
 
-// Made from the selected file: a picture the stepping buttons showed gives way to it.
+// Made from the selected file, into the box as the layout pass placed it: a picture the stepping buttons
+// showed gives way to it.
 void MainWindow::renderPreviewAgain()
 {
     m_previewBox->setPicture(std::nullopt);
-    m_layoutRecords.resizeControl(m_previewBox, centralWidget());
     loadSelectedPreviewSource();
     fitPictureIntoPreview();
 }

@@ -34,12 +34,12 @@ public:
     int widthFactor(QWidget *window);
     int heightFactor(QWidget *window);
 
-    // Moves and sizes one control of the window in proportion; a control that was not recorded stays.
-    void resizeControl(QWidget *control, QWidget *window);
-    // resizeControl for each of the window's controls, in this order.
+    // Moves and sizes each of the window's controls in proportion, in this order; a control that was not
+    // recorded stays.
     void resizeControls(QWidget *window, const QList<QWidget *> &controls);
 
 private:
+    void resizeControl(QWidget *control, QWidget *window);
     int findWindow(const QWidget *window) const;
     int addWindow(QWidget *window);
     int findControl(const QWidget *control, const QString &windowName) const;
