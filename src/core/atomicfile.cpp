@@ -141,8 +141,10 @@ bool writeContent(int fd, const FileContent &content, WriteBatch *batch)
     off_t from = off_t(content.tailOffset);
     qint64 left = content.tailSize;
     const qint64 to = content.head.size();
-    const qint64 block =
-        content.cloneBlock >= 0 ? content.cloneBlock : cloneAlignment(content.tailDescriptor);
+    // Content all in memory has no tail to share, and its file system is not asked.
+    const qint64 block = left == 0                 ? 0
+                         : content.cloneBlock >= 0 ? content.cloneBlock
+                                                   : cloneAlignment(content.tailDescriptor);
     const bool clone = block > 0 && left > block && (to - from) % block == 0;
     const qint64 lead = clone ? (block - from % block) % block : 0;
     const bool leadHeld = lead > 0 && lead <= content.tailStart.size();
@@ -348,6 +350,11 @@ struct Original
     int descriptor = -1;
     QByteArray attributes; // the names of its extended attributes, NUL-separated
 
+    ssize_t list(char *names, size_t size) const
+    {
+        return descriptor >= 0 ? ::flistxattr(descriptor, names, size)
+                               : ::listxattr(name.constData(), names, size);
+    }
     ssize_t get(const char *attribute, void *value, size_t size) const
     {
         return descriptor >= 0 ? ::fgetxattr(descriptor, attribute, value, size)
@@ -480,10 +487,8 @@ std::optional<ReplacementSteps> replacementOf(const QString &path,
         failure = WriteFailure::ReadOnly;
     if (failure != WriteFailure::None) return std::nullopt;
     Original original{name, st, descriptor, {}};
-    const std::optional<QByteArray> attributes = attributeNames([&](char *buffer, size_t size) {
-        return descriptor >= 0 ? ::flistxattr(descriptor, buffer, size)
-                               : ::listxattr(name.constData(), buffer, size);
-    });
+    const std::optional<QByteArray> attributes =
+        attributeNames([&](char *buffer, size_t size) { return original.list(buffer, size); });
     if (!attributes) {
         failure = WriteFailure::WriteError;
         return std::nullopt;
