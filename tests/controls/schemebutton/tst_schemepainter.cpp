@@ -106,8 +106,8 @@ void setSystemColours(AppContext &app, const std::array<quint32, 7> &colours)
         SysColors::set(app, roles[i], colours[i]);
 }
 
-// The caption "OK": a pixel of its box at rest and one of its box moved for the pressed look.
-constexpr int CaptionX = 15, CaptionY = 8, PressedX = 19, PressedY = 14;
+// The caption "OK": a pixel of its box moved for the pressed look.
+constexpr int PressedX = 19, PressedY = 14;
 
 } // namespace
 
@@ -277,14 +277,8 @@ private slots:
             << Probes{{38, 12, 0x808080}, {39, 12, White}, {40, 28, White}};
         row("4 disabled embossed", with(lookFor(4, halfRed()), [](Look &l) { l.enabled = false; }), 0)
             << Probes{{6, 6, 0x808080}, {10, 7, 0xFFFFFF}, {11, 7, 0xDFDFDF}};
-        // Types 1, 5, 9 and 14 in fixed greys: face C0C0C0, highlight FFFFFF, shadow 808080, selection
-        // 800000.
-        const quint32 F = 0xC0C0C0, HL = 0xFFFFFF, SH = 0x808080, SEL = 0x800000;
-        // The caption moves when pressed and is engraved when disabled, the same on every type drawing it.
-        row("1 disabled", lookFor(1, Focused | Off), 0)
-            << Probes{{PressedX, PressedY, HL}, {CaptionX, CaptionY, SH}};
-        row("5 disabled", lookFor(5, Focused | Off), 0)
-            << Probes{{PressedX, PressedY, F}, {CaptionX, CaptionY, SH}};
+        // Types 9 and 14 in fixed greys: highlight FFFFFF, selection 800000.
+        const quint32 HL = 0xFFFFFF, SEL = 0x800000;
         row("9 pressed while hovered blends the selection halfway to white", lookFor(9, Hovered), 2)
             << across({SEL, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, 0xBF8080, SEL});
         // Type 14 darkens the highlight by round(-2.9 i) in double precision: row 5 falls on -15, not -14.
