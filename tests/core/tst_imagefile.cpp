@@ -341,8 +341,7 @@ private slots:
         QTest::newRow("copied in the test's folder") << "" << QStringList() << false;
         QTest::newRow("shared on XFS") << "xfs" << QStringList{"-m", "reflink=1"} << true;
         QTest::newRow("shared on Btrfs") << "btrfs" << QStringList() << true;
-        // Last: a refusal is remembered for the device (the loop device the rows before used) and the kind
-        // of file system while the program runs.
+        // Last, on the loop device the rows before used: a write of its own asks the file system again.
         QTest::newRow("copied on XFS made without sharing")
             << "xfs" << QStringList{"-m", "reflink=0"} << false;
     }
