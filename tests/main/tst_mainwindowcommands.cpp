@@ -306,6 +306,30 @@ private slots:
         QVERIFY(rename->isVisible());
     }
 
+    // Delete File and Rename File change the entry of exactly the file they act on: with tall.jpg and
+    // TALL.jpg listed (two files where letter case counts) and TALL.jpg selected, that one's.
+    void fileCommandsChangeTheEntryOfTheFileActedOn_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("delete") << "deleteAction" << QStringList{"tall.jpg"};
+        QTest::newRow("rename") << "renameAction" << QStringList{"tall.jpg", "new.jpg"};
+    }
+    void fileCommandsChangeTheEntryOfTheFileActedOn()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, after);
+        openActive({"tall.jpg", "TALL.jpg"});
+        record_.answer = MsgBox::Yes;
+        control<QAction>(window, qPrintable(command))->trigger();
+        if (QWidget *rename = app_.windows.loadedForm(Forms::Window::RenameFile)) {
+            control<QLineEdit>(rename, "nameBox")->setText("new");
+            emit control<StyledButton>(rename, "saveButton")->Click();
+        }
+        QCOMPARE(Fixtures::entries(window->fileList()), paths(after));
+        QVERIFY(QFile::exists(path("tall.jpg")));
+    }
+
     // Width, Height and Quick size keep what their keys may type however a text arrives: typed into the box
     // itself, only digits get in and nothing is completed; of a paste, a drop or a text an assistive tool
     // sets, the digits are kept, and one without a digit is refused whole. The quick size applies what it
