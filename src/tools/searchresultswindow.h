@@ -10,7 +10,7 @@ class SearchResultsWindow : public ThumbnailWindow
 public:
     SearchResultsWindow(AppContext &app, std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
 
-    // Rebuilds the grid from the comment search's hit list as it is now.
+    // Rebuilds the grid from the hits of the last search.
     void refreshThumbnails();
     // Opens the selected hit with the desktop's program for it.
     void openSelectedFile();
@@ -20,4 +20,8 @@ protected:
 
 private:
     void rebuildOnActivation();
+    void showOptions();
+
+    SearchHits m_hits; // as the search handed them on
+    bool m_shownBefore = false;
 };
