@@ -342,11 +342,14 @@ void ThumbnailWindow::finishRebuild()
         m_grid->checkFirstThumbnail();
     } else {
         // The picture of the rebuild before is no result of this one: it is not shown nor chosen, so that
-        // Save cannot write into it.
+        // Save cannot write into it. An edit of it (whose picture no longer loads) is saved or given up
+        // first; one the user keeps stays with its file's path.
         m_grid->showNoThumbnail();
-        m_tagText->setText(QString());
-        setStatusText(QString());
-        m_shown = {};
+        if (editMayBeReplaced()) {
+            m_tagText->setText(QString());
+            setStatusText(QString());
+            m_shown = {};
+        }
     }
     m_grid->layOut();
     m_grid->canvas()->show();
