@@ -8,6 +8,8 @@
 #include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "platform/keystate.h"
+#include "platform/msgbox.h"
+#include "platform/settings.h"
 #include "platform/shell.h"
 #include "platform/windowactivation.h"
 #include "tools/commentsearchwindow.h"
@@ -57,7 +59,28 @@ SearchResultsWindow::SearchResultsWindow(AppContext &app, std::shared_ptr<Shared
 void SearchResultsWindow::refreshThumbnails()
 {
     const QStringList hits = searchHits(m_app.windows);
-    showThumbnails(hits, hits, RebuildSteps{});
+    RebuildSteps steps;
+    steps.afterUnmade = [this](const QStringList &unmade) { sayUnshown(unmade); };
+    showThumbnails(hits, hits, steps);
+}
+
+// Said once for the same hits: the window rebuilds at every activation, the one after this message's box
+// too, and would say it again and again.
+void SearchResultsWindow::sayUnshown(const QStringList &unmade)
+{
+    if (unmade == m_unshownSaid) return;
+    m_unshownSaid = unmade;
+    if (unmade.isEmpty()) return;
+    if (unmade.size() == 1)
+        MsgBox::show(QStringLiteral(" One hit is not shown because its picture could not be read: \"%1\".")
+                         .arg(unmade.first()),
+                     MsgBox::Information, Settings::ApplicationTitle, this);
+    else
+        MsgBox::show(QStringLiteral(" %1 hits are not shown because their pictures could not be read; the "
+                                    "first is \"%2\".")
+                         .arg(unmade.size())
+                         .arg(unmade.first()),
+                     MsgBox::Information, Settings::ApplicationTitle, this);
 }
 
 void SearchResultsWindow::openSelectedFile()

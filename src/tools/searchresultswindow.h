@@ -20,4 +20,8 @@ protected:
 
 private:
     void rebuildOnActivation();
+    // Tells the user which hits the rebuild could not show.
+    void sayUnshown(const QStringList &unmade);
+
+    QStringList m_unshownSaid; // the hits last said to be unshown
 };

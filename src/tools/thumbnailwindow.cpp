@@ -241,6 +241,7 @@ struct ThumbnailWindow::Rebuild
     std::unique_ptr<Thumbnails::Loader> loader; // from the count on
     int next = 0;                               // the file taken next
     int made = 0;                               // the thumbnails made
+    QStringList unmade;                         // the files that made none
 };
 
 ThumbnailWindow::~ThumbnailWindow()
@@ -316,6 +317,8 @@ void ThumbnailWindow::takeThumbnail()
     if (const std::optional<Thumbnails::Thumbnail> &thumbnail = *made) {
         m_grid->setThumbnail(r.made, thumbnail->image, r.tags.value(r.next));
         ++r.made;
+    } else {
+        r.unmade.append(r.paths.at(r.next));
     }
     ++r.next;
     showFileProgress();
@@ -341,6 +344,7 @@ void ThumbnailWindow::finishRebuild()
     m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(r->made));
     QApplication::restoreOverrideCursor();
     if (r->steps.afterAll) r->steps.afterAll(r->made);
+    if (r->steps.afterUnmade) r->steps.afterUnmade(r->unmade);
 }
 
 void ThumbnailWindow::stopRebuild()

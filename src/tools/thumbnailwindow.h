@@ -71,6 +71,8 @@ protected:
         std::function<bool(int i)> beforeFile;
         // Runs once the grid is rebuilt, with the number of thumbnails made.
         std::function<void(int made)> afterAll;
+        // Runs after it with the files that made no thumbnail (their pictures could not be read), none too.
+        std::function<void(const QStringList &unmade)> afterUnmade;
     };
     // Starts rebuilding the grid from the files, one button per file that loads (with the file's tag), then
     // checks the first button, which selects it, and runs afterAll. The pictures are decoded on worker
