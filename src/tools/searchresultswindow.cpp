@@ -8,6 +8,8 @@
 #include "platform/appcontext.h"
 #include "platform/forms.h"
 #include "platform/keystate.h"
+#include "platform/msgbox.h"
+#include "platform/settings.h"
 #include "platform/shell.h"
 #include "platform/windowactivation.h"
 #include "tools/thumbnailgrid.h"
@@ -50,7 +52,34 @@ SearchResultsWindow::SearchResultsWindow(AppContext &app, std::shared_ptr<Shared
 
 void SearchResultsWindow::refreshThumbnails()
 {
-    showThumbnails(m_hits.paths, m_hits.paths, RebuildSteps{});
+    rebuild(true);
+}
+
+void SearchResultsWindow::rebuild(bool askAboutEdit)
+{
+    RebuildSteps steps;
+    steps.afterUnmade = [this](const QStringList &unmade) { sayUnshown(unmade); };
+    steps.askAboutEdit = askAboutEdit;
+    showThumbnails(m_hits.paths, m_hits.paths, steps);
+}
+
+// Said once for the same hits: the window rebuilds at every activation, the one after this message's box
+// too, and would say it again and again.
+void SearchResultsWindow::sayUnshown(const QStringList &unmade)
+{
+    if (unmade == m_unshownSaid) return;
+    m_unshownSaid = unmade;
+    if (unmade.isEmpty()) return;
+    if (unmade.size() == 1)
+        MsgBox::show(QStringLiteral(" One hit is not shown because its picture could not be read: \"%1\".")
+                         .arg(unmade.first()),
+                     MsgBox::Information, Settings::ApplicationTitle, this);
+    else
+        MsgBox::show(QStringLiteral(" %1 hits are not shown because their pictures could not be read; the "
+                                    "first is \"%2\".")
+                         .arg(unmade.size())
+                         .arg(unmade.first()),
+                     MsgBox::Information, Settings::ApplicationTitle, this);
 }
 
 // The options window is filled once, as it loads: with the picture chosen here.
@@ -88,12 +117,5 @@ void SearchResultsWindow::rebuildOnActivation()
     grid()->canvas()->hide();
     // The rebuild runs once the activation is handled, as after processing the pending events. It asks
     // nothing: where it would replace an edit (of a hit the search before found), the grid stays as it is.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            RebuildSteps steps;
-            steps.askAboutEdit = false;
-            showThumbnails(m_hits.paths, m_hits.paths, steps);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { rebuild(false); }, Qt::QueuedConnection);
 }

@@ -20,8 +20,13 @@ protected:
 
 private:
     void rebuildOnActivation();
+    // Rebuilds from the hits; with askAboutEdit false, a rebuild that would replace an edit is not made.
+    void rebuild(bool askAboutEdit);
     void showOptions();
+    // Tells the user which hits the rebuild could not show.
+    void sayUnshown(const QStringList &unmade);
 
     SearchHits m_hits; // as the search handed them on
     bool m_shownBefore = false;
+    QStringList m_unshownSaid; // the hits last said to be unshown
 };

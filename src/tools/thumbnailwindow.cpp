@@ -242,6 +242,7 @@ struct ThumbnailWindow::Rebuild
     std::unique_ptr<Thumbnails::Loader> loader; // from the count on
     int next = 0;                               // the file taken next
     QStringList made;                           // the files of the thumbnails made
+    QStringList unmade;                         // the files that made none
 };
 
 ThumbnailWindow::~ThumbnailWindow()
@@ -320,6 +321,8 @@ void ThumbnailWindow::takeThumbnail()
     if (const std::optional<Thumbnails::Thumbnail> &thumbnail = *made) {
         m_grid->setThumbnail(r.made.size(), thumbnail->image, r.tags.value(r.next));
         r.made.append(r.paths[r.next]);
+    } else {
+        r.unmade.append(r.paths.at(r.next));
     }
     ++r.next;
     showFileProgress();
@@ -356,6 +359,7 @@ void ThumbnailWindow::finishRebuild()
     m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(made));
     QApplication::restoreOverrideCursor();
     if (r->steps.afterAll) r->steps.afterAll(made);
+    if (r->steps.afterUnmade) r->steps.afterUnmade(r->unmade);
 }
 
 void ThumbnailWindow::stopRebuild()

@@ -74,6 +74,8 @@ protected:
         std::function<bool(int i)> beforeFile;
         // Runs once the grid is rebuilt, with the number of thumbnails made.
         std::function<void(int made)> afterAll;
+        // Runs after it with the files that made no thumbnail (their pictures could not be read), none too.
+        std::function<void(const QStringList &unmade)> afterUnmade;
         // False: a rebuild that would replace an edit is not made, and nothing is asked.
         bool askAboutEdit = true;
     };

@@ -4,6 +4,7 @@
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/fixtures.h"
 #include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "main/mainwindow.h"
@@ -228,6 +229,26 @@ private slots:
         QCOMPARE(ImageFile::readXpTag(photos_[0], ImageFile::XPTitle).text, "RESULTS EDIT");
         QCOMPARE(TestFiles::contentOf(photos_[2]), c);
         QVERIFY(record_.messages.isEmpty());
+    }
+
+    // A hit whose picture cannot be read (its header declares 17000 x 17000 pixels, more than the decoder
+    // takes) makes no thumbnail: the window names it, once, not again at the rebuild that coming back to it brings.
+    void aHitThatCannotBeShownIsNamedOnce()
+    {
+        QByteArray content = TestFiles::contentOf(photos_[2]);
+        const qsizetype frame = content.indexOf("\xFF\xC0");
+        QVERIFY(frame > 0);
+        writeFixture(photos_[2], content.replace(frame + 5, 4, QByteArray("\x42\x68\x42\x68", 4)));
+        search("photos", "sunset");
+        auto *results = app_.windows.loadedForm<SearchResultsWindow>(Forms::Window::SearchResults);
+        QVERIFY(results);
+        QTRY_COMPARE(control<QLabel>(results, "countLabel")->text(), QString("Total Files: 1"));
+        QVERIFY(activate(main_));
+        QVERIFY(activate(results));
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!results->isRebuilding());
+        QCOMPARE(said(record_), QStringList{" One hit is not shown because its picture could not be read: \"" +
+                                            photos_[2] + "\". | Glossmark 1.0"});
     }
 
     void resultsShowTheHitsOfASearchThatEndsWithAMessage_data()
