@@ -410,7 +410,7 @@ WriteFailure keepAttributes(int temporary, const struct stat &made, const Origin
     if (now.st_ino == 0 && ::fstat(temporary, &now) != 0) return WriteFailure::ReadOnly;
     if (!sameOwner()) {
         [[maybe_unused]] const int owned = ::fchown(temporary, st.st_uid, st.st_gid);
-        if (::fstat(temporary, &now) != 0 || !sameOwner()) return WriteFailure::ReadOnly;
+        if (::fstat(temporary, &now) != 0 || !sameOwner()) return WriteFailure::Ownership;
         changed = true;
     }
     const std::optional<bool> copied = copyExtendedAttributes(original, temporary);

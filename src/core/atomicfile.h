@@ -17,7 +17,8 @@
 // Why a file was not written.
 enum class WriteFailure {
     None,
-    ReadOnly,    // the file, or its folder, may not be written by this user, or its owner could not be kept
+    ReadOnly,    // the file, or its folder, may not be written by this user
+    Ownership,   // the file's owner or group is one this user cannot give the new file
     Vanished,    // nothing (or no regular file) is there any more
     Changed,     // another program changed or replaced the file since it was read
     DiskFull,    // no room for the new file on the disk (or in this user's quota)

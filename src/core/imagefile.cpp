@@ -816,6 +816,8 @@ TagWriteFailure tagFailureOf(WriteFailure failure)
         return TagWriteFailure::None;
     case WriteFailure::ReadOnly:
         return TagWriteFailure::ReadOnly;
+    case WriteFailure::Ownership:
+        return TagWriteFailure::Ownership;
     case WriteFailure::Vanished:
         return TagWriteFailure::Vanished;
     case WriteFailure::Changed:

@@ -70,6 +70,7 @@ struct TagRead
 enum class TagWriteFailure {
     None,
     ReadOnly,    // the file is marked read-only, or this user may not write it or its folder
+    Ownership,   // its owner or group is one this user cannot give a rewritten copy
     Vanished,    // the file is no longer there
     NotJpeg,     // no JPEG, or one whose header or EXIF data is too broken to write into
     NoRoom,      // the EXIF segment would pass its 64 KiB

@@ -558,6 +558,8 @@ Outcome resizeFile(const QString &path, PictureBudget::Budget &budget, int width
         return Outcome::Resized;
     case WriteFailure::ReadOnly:
         return Outcome::ReadOnly;
+    case WriteFailure::Ownership:
+        return Outcome::Ownership;
     case WriteFailure::Vanished:
         return Outcome::NotFound;
     default:

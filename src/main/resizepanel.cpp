@@ -303,6 +303,12 @@ void resizePicture(const QString &tagFilePath, PictureBudget::Budget &budget, co
         MsgBox::show(QStringLiteral(" The file is read-only."), MsgBox::Information, QStringLiteral("Error"),
                      parent);
         break;
+    case Outcome::Ownership:
+        MsgBox::show(
+            QStringLiteral(" The file belongs to another user or group, which a rewritten copy could "
+                           "not keep."),
+            MsgBox::Information, QStringLiteral("Error"), parent);
+        break;
     case Outcome::Incomplete:
         MsgBox::show(
             QStringLiteral(" The picture is incomplete: its file ends before the picture does. It was "

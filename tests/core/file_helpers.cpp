@@ -60,8 +60,10 @@ bool plantLinks(const QString &shared)
 
 namespace {
 
-// The capabilities by which root reads, searches and writes whatever the permission bits say.
-constexpr unsigned PermissionOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+// The capabilities by which root reads, searches and writes whatever the permission bits say, and gives a
+// file to any owner and group.
+constexpr unsigned PermissionOverrides =
+    (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_CHOWN);
 
 bool setEffective(bool overriding)
 {
