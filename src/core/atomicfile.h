@@ -34,6 +34,13 @@ struct WriteResult
 
 class WriteBatch;
 
+// The steps that put a write on the disk, in the order they are made: a temporary's data synced, the
+// temporary given the file's name, a folder synced. Where writeStepSeen is set (tests do), it is told of each
+// with the temporary's name (the folder's, with a trailing slash, for a folder's sync), on the thread that
+// made it.
+enum class WriteStep { DataSynced, Renamed, FolderSynced };
+inline void (*writeStepSeen)(WriteStep step, const QByteArray &name) = nullptr;
+
 // How much of the end of carried-over data is compared after the copy: the end of the picture data and any
 // trailer behind it.
 inline constexpr qint64 TailEndChecked = 64 * 1024;

@@ -11,6 +11,7 @@
 #include "common/testfiles.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +174,10 @@ int writeEach(const QStringList &files, int tag, const QString &text, bool asBat
     }
     return written;
 }
+
+// The steps of the writes made while a test watches them (on the pool's threads too).
+QMutex stepsGuard;
+QList<std::pair<WriteStep, QByteArray>> stepsSeen;
 
 } // namespace
 
@@ -457,6 +462,35 @@ private slots:
                 QCOMPARE(readXpTag(file, XPComment), present("comment"));
                 QCOMPARE(readXpTag(file, XPTitle), present("title"));
             }
+        }
+    }
+
+    // Each file takes its name only after its own data are synced, and its folder is synced after that: a
+    // save syncs it at once, a batch once its last file is renamed.
+    void syncsBeforeAndAfterTheRename()
+    {
+        QStringList files;
+        for (int i = 0; i < 3; ++i)
+            files << writeFixture(m_dir.filePath(QString("synced%1.jpg").arg(i)), plainJpeg());
+        writeStepSeen = [](WriteStep step, const QByteArray &name) {
+            const QMutexLocker locked(&stepsGuard);
+            stepsSeen.append({step, name});
+        };
+        const auto stopWatching = qScopeGuard([] { writeStepSeen = nullptr; });
+        for (const bool asBatch : {false, true}) {
+            stepsSeen.clear();
+            QCOMPARE(writeEach(files, XPTitle, asBatch ? "batch" : "save", asBatch), files.size());
+            int renamed = 0;
+            for (qsizetype i = 0; i < stepsSeen.size(); ++i) {
+                const auto &[step, temporary] = stepsSeen[i];
+                if (step != WriteStep::Renamed) continue;
+                ++renamed;
+                const QByteArray folder = temporary.left(temporary.lastIndexOf('/') + 1);
+                const qsizetype synced = stepsSeen.indexOf(std::pair(WriteStep::DataSynced, temporary));
+                QVERIFY(synced >= 0 && synced < i);
+                QVERIFY(stepsSeen.indexOf(std::pair(WriteStep::FolderSynced, folder), i) > i);
+            }
+            QCOMPARE(renamed, files.size());
         }
     }
 
