@@ -562,6 +562,8 @@ Outcome resizeFile(const QString &path, PictureBudget::Budget &budget, int width
         return Outcome::Ownership;
     case WriteFailure::Vanished:
         return Outcome::NotFound;
+    case WriteFailure::DiskFull:
+        return Outcome::DiskFull;
     default:
         return Outcome::NotSaved;
     }
