@@ -767,11 +767,14 @@ HeaderEdit editHeader(const QString &path, int tag, const QString &text,
         edit.failure = why;
         return std::move(edit);
     };
+    // The file's turn is held from before its header is read until its new content has its name.
     edit.file = std::make_unique<RegularFile::Reader>(path, RegularFile::Check::AtOpen, withoutLinks,
-                                                      withoutLinks ? &edit.writable : nullptr);
+                                                      withoutLinks ? &edit.writable : nullptr,
+                                                      RegularFile::Use::Turn);
     const RegularFile::Reader &file = *edit.file;
     if (!file.isOpen()) {
         if (file.tooManyOpen()) return fail(TagWriteFailure::TooManyOpen);
+        if (file.busy()) return fail(TagWriteFailure::Changed);
         const QByteArray name = QFile::encodeName(path);
         struct stat st;
         if (name.isEmpty() || ::stat(name.constData(), &st) != 0) return fail(TagWriteFailure::Vanished);
@@ -813,6 +816,8 @@ TagWriteFailure tagFailureOf(WriteFailure failure)
         return TagWriteFailure::None;
     case WriteFailure::ReadOnly:
         return TagWriteFailure::ReadOnly;
+    case WriteFailure::Ownership:
+        return TagWriteFailure::Ownership;
     case WriteFailure::Vanished:
         return TagWriteFailure::Vanished;
     case WriteFailure::Changed:
@@ -883,6 +888,8 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
     auto slot = std::make_unique<Slot>();
     bool direct = false;
     HeaderEdit edit = editHeader(path, tag, text, std::nullopt, &m_batch, &direct);
+    // Another writer has the file's turn: it is waited for once this run holds no turn of its own.
+    if (edit.file->busy() && !m_slots.empty()) return false;
     TagWriteFailure failure = edit.failure;
     // A batch follows no link that another user made, and writes only the file that the way checked leads to.
     if (failure == TagWriteFailure::None) {
@@ -909,6 +916,7 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
     // Alone, a write that finds the disk full gets the single write's remedy.
     if (failure == TagWriteFailure::DiskFull) {
         slot->write.reset();
+        edit.file.reset(); // and its turn, which the write takes again
         failure = writeXpTag(path, tag, text).failure;
     }
     slot->failure = failure;

@@ -539,7 +539,10 @@ Outcome resizeFile(const QString &path, PictureBudget::Budget &budget, int width
     if (!mayReplace(target)) return Outcome::ReadOnly;
     if (width < 1 || height < 1 || !decodable({width, height})) return Outcome::InvalidSize;
 
-    const RegularFile::Reader reader(target);
+    // The file's turn among its writers, held until the new content has its name (see writeXpTag).
+    const RegularFile::Reader reader(target, RegularFile::Check::AtOpen, nullptr, nullptr,
+                                     RegularFile::Use::Turn);
+    if (reader.busy()) return Outcome::NotSaved;
     const std::optional<QByteArray> original = reader.readAll();
     if (!original) return Outcome::NotFound;
     const ScaledJpeg scaled = scaledJpeg(*original, budget, width, height, false);
@@ -555,6 +558,8 @@ Outcome resizeFile(const QString &path, PictureBudget::Budget &budget, int width
         return Outcome::Resized;
     case WriteFailure::ReadOnly:
         return Outcome::ReadOnly;
+    case WriteFailure::Ownership:
+        return Outcome::Ownership;
     case WriteFailure::Vanished:
         return Outcome::NotFound;
     case WriteFailure::DiskFull:

@@ -44,6 +44,7 @@ enum class Outcome {
     Resized,
     NotFound,    // missing, vanished, or not a regular file
     ReadOnly,    // its owner has no write permission
+    Ownership,   // its owner or group is one this user cannot give the resized file
     NotAPicture, // not a JPEG that decodes
     TooLarge,    // decoding it would take more memory than the program's decode budget holds
     Incomplete,  // the file ends before its picture does: what is missing would come out grey

@@ -1,5 +1,6 @@
 // Tests of the tag store: outcomes of reading, byte-exact values, and writes that change nothing but the one
 // tag, checked against Exiv2 as an independent reader, over files made here and over the fuzzer's corpus.
+#include "core/atomicfile.h"
 #include "core/imagefile.h"
 #include "core/tiffdata.h"
 #include "exiv2_helpers.h"
@@ -10,14 +11,17 @@
 #include "common/testfiles.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <fcntl.h>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -151,6 +155,29 @@ qint64 sharedBytes(const QString &path)
     if (fd >= 0) ::close(fd);
     return shared;
 }
+
+// Writes text into the tag of each file, by single saves or as a batch run does; how many were written.
+int writeEach(const QStringList &files, int tag, const QString &text, bool asBatch)
+{
+    int written = 0;
+    if (!asBatch) {
+        for (const QString &file : files)
+            written += bool(writeXpTag(file, tag, text));
+        return written;
+    }
+    WriteBatch batch;
+    TagWrites writes(batch);
+    for (qsizetype begun = 0, finished = 0; finished < files.size(); ++finished) {
+        while (begun < files.size() && writes.begin(files[begun], tag, text))
+            ++begun;
+        written += bool(writes.finishOldest());
+    }
+    return written;
+}
+
+// The steps of the writes made while a test watches them (on the pool's threads too).
+QMutex stepsGuard;
+QList<std::pair<WriteStep, QByteArray>> stepsSeen;
 
 } // namespace
 
@@ -380,6 +407,91 @@ private slots:
                 QCOMPARE(sharedBytes(path), 0);
         }
         QCOMPARE(contentOf(folder + "/kept.jpg"), original);
+    }
+
+    // Two writers of the same files in two processes, released at once, each writing its own tag: two saves,
+    // or two batch runs that take the files in opposite orders. They take turns, on every file system there
+    // is: in each round both write every file, and every file keeps both tags.
+    void writersOfOneFileTakeTurns_data()
+    {
+        QTest::addColumn<QString>("fileSystem"); // "" for the test's own folder
+        QTest::addColumn<bool>("asBatch");
+        for (const char *fileSystem : {"", "ext4", "xfs", "btrfs"})
+            for (const bool asBatch : {false, true})
+                QTest::addRow("%s %s%s", asBatch ? "two batch runs" : "two saves",
+                              *fileSystem ? "on " : "in the test's folder", fileSystem)
+                    << QString(fileSystem) << asBatch;
+    }
+    void writersOfOneFileTakeTurns()
+    {
+        QFETCH(QString, fileSystem);
+        QFETCH(bool, asBatch);
+        std::optional<ScratchFileSystem> disk;
+        if (!fileSystem.isEmpty()) {
+            disk.emplace(fileSystem, QStringList());
+            if (!disk->why().isEmpty()) QSKIP(qPrintable(disk->why()));
+        }
+        QStringList files;
+        for (int i = 0; i < (asBatch ? 4 : 1); ++i)
+            files << QString("%1/%2.jpg").arg(disk ? disk->path() : m_dir.path()).arg(i);
+        const QByteArray original = plainJpeg();
+        for (int round = 0; round < 100; ++round) {
+            for (const QString &file : files)
+                writeFixture(file, original);
+            int release[2];
+            QCOMPARE(::pipe(release), 0);
+            std::array<pid_t, 2> writers;
+            for (int i = 0; i < 2; ++i)
+                if ((writers[i] = ::fork()) == 0) {
+                    char none;
+                    ::close(release[1]);
+                    [[maybe_unused]] const ssize_t released = ::read(release[0], &none, 1);
+                    QStringList order = files;
+                    if (i == 1) std::reverse(order.begin(), order.end());
+                    ::_exit(writeEach(order, i == 0 ? XPComment : XPTitle, i == 0 ? "comment" : "title",
+                                      asBatch));
+                }
+            ::close(release[0]);
+            ::close(release[1]);
+            for (const pid_t writer : writers) {
+                int status = 0;
+                QCOMPARE(::waitpid(writer, &status, 0), writer);
+                QCOMPARE(WIFEXITED(status) ? WEXITSTATUS(status) : -1, files.size());
+            }
+            for (const QString &file : files) {
+                QCOMPARE(readXpTag(file, XPComment), present("comment"));
+                QCOMPARE(readXpTag(file, XPTitle), present("title"));
+            }
+        }
+    }
+
+    // Each file takes its name only after its own data are synced, and its folder is synced after that: a
+    // save syncs it at once, a batch once its last file is renamed.
+    void syncsBeforeAndAfterTheRename()
+    {
+        QStringList files;
+        for (int i = 0; i < 3; ++i)
+            files << writeFixture(m_dir.filePath(QString("synced%1.jpg").arg(i)), plainJpeg());
+        writeStepSeen = [](WriteStep step, const QByteArray &name) {
+            const QMutexLocker locked(&stepsGuard);
+            stepsSeen.append({step, name});
+        };
+        const auto stopWatching = qScopeGuard([] { writeStepSeen = nullptr; });
+        for (const bool asBatch : {false, true}) {
+            stepsSeen.clear();
+            QCOMPARE(writeEach(files, XPTitle, asBatch ? "batch" : "save", asBatch), files.size());
+            int renamed = 0;
+            for (qsizetype i = 0; i < stepsSeen.size(); ++i) {
+                const auto &[step, temporary] = stepsSeen[i];
+                if (step != WriteStep::Renamed) continue;
+                ++renamed;
+                const QByteArray folder = temporary.left(temporary.lastIndexOf('/') + 1);
+                const qsizetype synced = stepsSeen.indexOf(std::pair(WriteStep::DataSynced, temporary));
+                QVERIFY(synced >= 0 && synced < i);
+                QVERIFY(stepsSeen.indexOf(std::pair(WriteStep::FolderSynced, folder), i) > i);
+            }
+            QCOMPARE(renamed, files.size());
+        }
     }
 
     // Without EXIF the new segment holds 34 bytes besides the value: 65501 bytes of value fit at most.
