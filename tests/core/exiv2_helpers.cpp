@@ -23,6 +23,11 @@ Datum datumOf(const Exiv2::Exifdatum &datum)
 
 } // namespace
 
+qint64 typeSize(int type)
+{
+    return qint64(Exiv2::TypeInfo::typeSize(Exiv2::TypeId(type)));
+}
+
 Dump dump(const QByteArray &file)
 {
     Exiv2::LogMsg::setHandler(silence);
