@@ -210,7 +210,7 @@ class TestImageFile : public QObject
 private slots:
     // One value of each kind, into files of either byte order with the tag (of type UNDEFINED too, as other
     // programs write it), into a new IFD0 entry and into a file without EXIF, and beside values it must leave
-    // as they are; stored exactly as Windows stores them.
+    // as they are; stored exactly as Windows stores them, under Windows' tag numbers.
     void roundTripsEveryTag_data()
     {
         QTest::addColumn<int>("tag");
@@ -262,7 +262,14 @@ private slots:
         QVERIFY(writeXpTag(path, tag, text));
         QCOMPARE(readXpTag(path, tag), present(text));
         const QByteArray written = contentOf(path);
-        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(written), tag), std::optional(stored));
+        // Asked by Exiv2's names, so that a tag number of ours that is not Windows' reads as no such tag.
+        const QHash<int, const char *> keys{{XPTitle, "Exif.Image.XPTitle"},
+                                            {XPComment, "Exif.Image.XPComment"},
+                                            {XPAuthor, "Exif.Image.XPAuthor"},
+                                            {XPKeywords, "Exif.Image.XPKeywords"},
+                                            {XPSubject, "Exif.Image.XPSubject"}};
+        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(written), Exiv2Oracle::tagOf(keys[tag])),
+                 std::optional(stored));
         verifyOnlyTagChanged(original, written, tag, text);
     }
 
