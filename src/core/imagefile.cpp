@@ -72,6 +72,8 @@ template <typename Source> JpegLayout walkMarkers(Source &source)
             !walker.skipPayload())
             return layout;
         if (marker.code == JpegSegments::Sos) {
+            // A source that does not ask the file's length takes the segment's end on trust.
+            if (!source.bytes(marker.pos, marker.end - marker.pos)) return layout;
             layout.wellFormed = true;
             layout.headerEnd = marker.end;
             return layout;
@@ -93,6 +95,11 @@ template <typename Source> JpegLayout walkMarkers(Source &source)
     return layout;
 }
 
+QByteArrayView tiffOfSegment(QByteArrayView segment)
+{
+    return segment.sliced(ExifTiffStart);
+}
+
 class MemorySource : public JpegSegments::ByteSource
 {
 public:
@@ -109,18 +116,24 @@ public:
 // Reads the leading segments through a window that is refilled with one pread when a wanted range lies
 // outside it. Each read takes a little more than asked for, so the small segments behind the one asked for
 // come along. A read that comes short has met the end of the file; the file's length is asked only where
-// the walk goes past what was read.
+// the walk goes past what was read. A source for one tag's read (tagOnly) reads of the EXIF segment only
+// what that read looks at, and asks the length never: a segment that runs past the end of the file is
+// found by the read behind it, which then fails.
 class FileSource
 {
 public:
-    explicit FileSource(const RegularFile::Reader &file, qint64 readAhead = ReadAhead)
-        : m_file(file), m_readAhead(readAhead)
+    // A camera file's leading segments up to its picture data often fit in the first read.
+    static constexpr qint64 ReadAhead = 8192;
+
+    explicit FileSource(const RegularFile::Reader &file, qint64 readAhead = ReadAhead,
+                        std::optional<int> tagOnly = std::nullopt)
+        : m_file(file), m_readAhead(readAhead), m_tagOnly(tagOnly)
     {
     }
-    // Whether the file holds at least end bytes.
+    // Whether the file holds at least end bytes; always, for a source for one tag.
     bool reaches(qint64 end)
     {
-        if (end <= m_start + m_window.size()) return true;
+        if (end <= m_start + m_window.size() || m_tagOnly) return true;
         if (!m_length) m_length = m_file.size();
         return end <= *m_length;
     }
@@ -132,7 +145,10 @@ public:
     }
     void exifFound(qint64 offset, qint64 n)
     {
-        if (bytes(offset, n)) {
+        if (m_tagOnly) {
+            m_exifBuffer = tagParts(offset, n);
+            m_exif = m_exifBuffer;
+        } else if (bytes(offset, n)) {
             m_exifBuffer = m_window; // shared, not copied
             m_exif = QByteArrayView(m_exifBuffer).sliced(offset - m_start, n);
         }
@@ -159,6 +175,28 @@ public:
     }
 
 private:
+    // The n bytes of the EXIF segment at offset as far as a read of the tag looks at them (the TIFF header,
+    // IFD0 and the tag's values), zeros elsewhere.
+    QByteArray tagParts(qint64 offset, qint64 n)
+    {
+        QByteArray segment(n, '\0');
+        const auto copy = [&](qint64 from, qint64 length) {
+            from += ExifTiffStart;
+            length = std::min(length, n - from);
+            const uchar *read = from >= 0 && length > 0 ? bytes(offset + from, length) : nullptr;
+            if (read) std::memcpy(segment.data() + from, read, length);
+        };
+        copy(0, HeaderSize);
+        const TiffData::Reader tiff(tiffOfSegment(segment));
+        if (!tiff.isValid() || *m_tagOnly < 0 || *m_tagOnly > 0xFFFF) return segment;
+        const qint64 ifd0 = tiff.ifd0Offset();
+        copy(ifd0, 2);
+        copy(ifd0 + 2, tiff.u16(ifd0).value_or(0) * EntrySize);
+        if (const std::optional<Ifd> entries = tiff.readIfd(ifd0, quint16(*m_tagOnly)))
+            for (const Entry &entry : entries->entries)
+                copy(entry.valueStart(), entry.byteSize());
+        return segment;
+    }
     // Whether the window holds the n bytes at offset.
     bool holds(qint64 offset, qint64 n) const
     {
@@ -182,10 +220,9 @@ private:
         return reinterpret_cast<const uchar *>(m_window.constData());
     }
 
-    // A camera file's leading segments up to its picture data often fit in the first read.
-    static constexpr qint64 ReadAhead = 8192;
     const RegularFile::Reader &m_file;
     const qint64 m_readAhead;
+    const std::optional<int> m_tagOnly;
     std::optional<qint64> m_length; // where known
     QByteArray m_window;
     qint64 m_start = 0;
@@ -221,11 +258,6 @@ TagRead readTagFromTiff(QByteArrayView tiffData, int tag)
                 decodeXpValue(reinterpret_cast<const char *>(tiff.at(entry.valueStart())), entry.byteSize())};
     }
     return result;
-}
-
-QByteArrayView tiffOfSegment(QByteArrayView segment)
-{
-    return segment.sliced(ExifTiffStart);
 }
 
 template <typename Source> TagRead readTag(Source &source, int tag)
@@ -757,7 +789,7 @@ TagRead readXpTag(const QString &path, int tag, RegularFile::Check check)
 {
     const RegularFile::Reader file(path, check);
     if (!file.isOpen()) return {TagStatus::NotLoaded, {}};
-    FileSource source(file);
+    FileSource source(file, FileSource::ReadAhead, tag);
     return readTag(source, tag);
 }
 
