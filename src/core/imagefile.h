@@ -157,8 +157,9 @@ TagRead readXpTagFromBytes(const QByteArray &file, int tag);
 std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text,
                                     TagWriteFailure *failure = nullptr, qint64 *valuesRead = nullptr);
 
-// Whether after holds before's tags with tag set to text as any reader sees it (up to a first NUL), and the
-// other four tags as they were.
+// Whether after holds before's tags with tag set to text as any reader sees it (up to a first NUL), the
+// other four tags as they were, and all else of before's EXIF data as it was: IFD0's other entries, and every
+// other IFD, value and data block (the thumbnail) in its place.
 bool changesOnlyTag(const QByteArray &before, const QByteArray &after, int tag, const QString &text);
 
 // The first EXIF APP1 segment of a JPEG file (marker, length and payload), read the way readXpTag reads it;
