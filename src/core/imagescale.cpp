@@ -17,7 +17,12 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <type_traits>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ImageScale {
 namespace {
@@ -260,18 +265,23 @@ QByteArray spliceMetadata(const QByteArray &original, const QByteArray &encoded,
 QList<std::array<double, 3>> cellMeans(const QImage &image, QSize cells)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    QList<int> cellOfColumn(rgb.width());
-    for (int x = 0; x < rgb.width(); ++x)
-        cellOfColumn[x] = int(qint64(x) * cells.width() / rgb.width());
+    // Column x lies in cell x * cells / width, so a cell's columns run from the first of the next cell back.
+    const auto firstColumn = [&](int cell) {
+        return int((qint64(cell) * rgb.width() + cells.width() - 1) / cells.width());
+    };
     QList<std::array<double, 3>> sums(cells.width() * cells.height());
     QList<qint64> counts(sums.size());
     for (int y = 0; y < rgb.height(); ++y) {
         const int row = int(qint64(y) * cells.height() / rgb.height()) * cells.width();
         const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
-            std::array<double, 3> &sum = sums[row + cellOfColumn[x]];
-            sum[0] += qRed(line[x]), sum[1] += qGreen(line[x]), sum[2] += qBlue(line[x]);
-            ++counts[row + cellOfColumn[x]];
+        for (int cell = 0; cell < cells.width(); ++cell) {
+            const int start = firstColumn(cell), end = firstColumn(cell + 1);
+            qint64 red = 0, green = 0, blue = 0;
+            for (int x = start; x < end; ++x)
+                red += qRed(line[x]), green += qGreen(line[x]), blue += qBlue(line[x]);
+            std::array<double, 3> &sum = sums[row + cell];
+            sum[0] += red, sum[1] += green, sum[2] += blue;
+            counts[row + cell] += end - start;
         }
     }
     for (qsizetype i = 0; i < sums.size(); ++i)
@@ -344,6 +354,44 @@ QList<Taps> lanczosTaps(int from, int to)
 // The rows of a picture, each asked for once and from the top down; null where the picture has no more.
 using RowSource = std::function<const uchar *(int y)>;
 
+// The four values of a 32-bit pixel as one vector, which the compiler keeps in one register and works on in
+// one instruction; a grey pixel is one float.
+using FourValues = float __attribute__((vector_size(16)));
+template <int Values> using Pixel = std::conditional_t<Values == 4, FourValues, float>;
+
+// The sum of each tap's weight times value(k), its value, in two sums of alternate taps that need not wait
+// for each other.
+template <typename Sum, typename Value> Sum weighted(const QList<float> &weights, Value value)
+{
+    Sum sum{}, other{};
+    qsizetype k = 0;
+    for (; k + 2 <= weights.size(); k += 2) {
+        sum += weights[k] * value(k);
+        other += weights[k + 1] * value(k + 1);
+    }
+    if (k < weights.size()) sum += weights[k] * value(k);
+    return sum + other;
+}
+
+// The bytes as floats; sixteen at a time where the processor has SSE2.
+void toFloats(const uchar *bytes, float *values, qsizetype count)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= count; i += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        const __m128i low = _mm_unpacklo_epi8(sixteen, zero), high = _mm_unpackhi_epi8(sixteen, zero);
+        _mm_storeu_ps(values + i, _mm_cvtepi32_ps(_mm_unpacklo_epi16(low, zero)));
+        _mm_storeu_ps(values + i + 4, _mm_cvtepi32_ps(_mm_unpackhi_epi16(low, zero)));
+        _mm_storeu_ps(values + i + 8, _mm_cvtepi32_ps(_mm_unpacklo_epi16(high, zero)));
+        _mm_storeu_ps(values + i + 12, _mm_cvtepi32_ps(_mm_unpackhi_epi16(high, zero)));
+    }
+#endif
+    for (; i < count; ++i)
+        values[i] = bytes[i];
+}
+
 // The picture of `from` pixels that rowOf gives resampled to the size of `scaled` with those weights, across
 // each row first, then down, one row of the result at a time, holding only the rows of the picture that row
 // needs. Values is 1 for 8-bit grey, 4 for 32-bit pixels; Premultiplied keeps each colour within its pixel's
@@ -352,83 +400,47 @@ using RowSource = std::function<const uchar *(int y)>;
 template <int Values, bool Premultiplied = false>
 bool lanczosScale(QSize from, const RowSource &rowOf, QImage &scaled)
 {
-    const int width = scaled.width(), rowValues = width * Values;
+    using Sum = Pixel<Values>;
+    const int width = scaled.width();
     const QList<Taps> across = lanczosTaps(from.width(), width);
     const QList<Taps> down = lanczosTaps(from.height(), scaled.height());
     qsizetype held = 0;
     for (const Taps &tap : down)
         held = std::max(held, tap.weights.size());
     // Rows resampled across, each kept in slot (row % held) while the rows of the result need it.
-    std::vector<float> rows(held * rowValues), line(qsizetype(from.width()) * Values);
+    std::vector<Sum> rows(held * width), line(from.width());
     std::vector<int> rowInSlot(held, -1);
-    const auto acrossRow = [&](int y) -> const float * {
-        float *row = rows.data() + (y % held) * rowValues;
+    const auto acrossRow = [&](int y) -> const Sum * {
+        Sum *row = rows.data() + (y % held) * width;
         if (rowInSlot[y % held] == y) return row;
         const uchar *pixels = rowOf(y);
         if (!pixels) return nullptr;
         rowInSlot[y % held] = y;
-        // Four at a time, and two sums of alternate taps, which the compiler turns into vector operations
-        // that need not wait for each other.
-        float *values = line.data();
-        const qsizetype count = qsizetype(line.size());
-        qsizetype i = 0;
-        for (; i + 4 <= count; i += 4) {
-            const uchar a = pixels[i], b = pixels[i + 1], c = pixels[i + 2], d = pixels[i + 3];
-            values[i] = a, values[i + 1] = b, values[i + 2] = c, values[i + 3] = d;
-        }
-        for (; i < count; ++i)
-            values[i] = pixels[i];
+        toFloats(pixels, reinterpret_cast<float *>(line.data()), qsizetype(from.width()) * Values);
         for (int x = 0; x < width; ++x) {
-            const Taps &tap = across[x];
-            const float *pixel = line.data() + qsizetype(tap.first) * Values;
-            const qsizetype taps = tap.weights.size();
-            std::array<float, Values> sum{}, other{};
-            qsizetype k = 0;
-            for (; k + 2 <= taps; k += 2, pixel += 2 * Values)
-                for (int v = 0; v < Values; ++v) {
-                    sum[v] += tap.weights[k] * pixel[v];
-                    other[v] += tap.weights[k + 1] * pixel[Values + v];
-                }
-            if (k < taps)
-                for (int v = 0; v < Values; ++v)
-                    sum[v] += tap.weights[k] * pixel[v];
-            for (int v = 0; v < Values; ++v)
-                row[x * Values + v] = sum[v] + other[v];
+            const Sum *pixel = line.data() + across[x].first;
+            row[x] = weighted<Sum>(across[x].weights, [pixel](qsizetype k) { return pixel[k]; });
         }
         return row;
     };
-    std::vector<float> sums(rowValues);
+    std::vector<const Sum *> tapRows(held);
     for (int y = 0; y < scaled.height(); ++y) {
-        std::fill(sums.begin(), sums.end(), 0.f);
         const Taps &tap = down[y];
-        for (qsizetype k = 0; k < tap.weights.size(); ++k) {
-            const float weight = tap.weights[k];
-            const float *row = acrossRow(tap.first + int(k));
-            if (!row) return false;
-            float *sum = sums.data();
-            // Four at a time, which the compiler turns into one vector operation.
-            int v = 0;
-            for (; v + 4 <= rowValues; v += 4) {
-                sum[v] += weight * row[v];
-                sum[v + 1] += weight * row[v + 1];
-                sum[v + 2] += weight * row[v + 2];
-                sum[v + 3] += weight * row[v + 3];
-            }
-            for (; v < rowValues; ++v)
-                sum[v] += weight * row[v];
-        }
+        for (qsizetype k = 0; k < tap.weights.size(); ++k)
+            if (!(tapRows[k] = acrossRow(tap.first + int(k)))) return false;
         uchar *out = scaled.scanLine(y);
-        for (int v = 0; v < rowValues; ++v)
-            out[v] = uchar(std::clamp(sums[v], 0.f, 255.f) + 0.5f);
-        if constexpr (Values == 4)
-            for (int x = 0; x < width; ++x) {
+        const auto toByte = [](float value) { return uchar(std::clamp(value, 0.f, 255.f) + 0.5f); };
+        for (int x = 0; x < width; ++x) {
+            const Sum sum = weighted<Sum>(tap.weights, [&tapRows, x](qsizetype k) { return tapRows[k][x]; });
+            if constexpr (Values == 1) {
+                out[x] = toByte(sum);
+            } else {
                 uchar *pixel = out + 4 * x;
-                if constexpr (Premultiplied)
-                    for (int c = 0; c < 3; ++c)
-                        pixel[c] = std::min(pixel[c], pixel[3]);
-                else
-                    pixel[3] = 0xFF;
+                pixel[3] = Premultiplied ? toByte(sum[3]) : 0xFF;
+                for (int c = 0; c < 3; ++c)
+                    pixel[c] = Premultiplied ? std::min(toByte(sum[c]), pixel[3]) : toByte(sum[c]);
             }
+        }
     }
     return true;
 }
