@@ -12,7 +12,7 @@
 
 #include <atomic>
 #include <csetjmp>
-#include <cstdio>
+#include <cstdio> // before jpeglib.h, which uses FILE
 #include <vector>
 
 #include <jpeglib.h>
@@ -310,7 +310,7 @@ JpegRows::JpegRows(const QByteArray &data, QSize size) : m_decoder(std::make_uni
     if (d.info.jpeg_color_space == JCS_GRAYSCALE)
         d.info.out_color_space = JCS_GRAYSCALE;
     else if (d.info.jpeg_color_space == JCS_YCbCr || d.info.jpeg_color_space == JCS_RGB)
-        d.info.out_color_space = JCS_EXT_BGRX;
+        d.info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     else
         return;
     d.info.scale_num = 1;

@@ -70,7 +70,8 @@ std::optional<ReducedPicture> loadReduced(const QString &path, PictureBudget::Bu
 class JpegRows
 {
 public:
-    // Starts decoding at `size`: the picture's own, or a half, a quarter or an eighth of it exactly.
+    // Starts decoding at `size`: the picture's own, or a half, a quarter or an eighth of it exactly. The data
+    // are read where they are, and must outlive the reader.
     JpegRows(const QByteArray &data, QSize size);
     ~JpegRows();
     JpegRows(const JpegRows &) = delete;
