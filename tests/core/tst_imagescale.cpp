@@ -60,6 +60,7 @@ private slots:
         // 66.7 on one axis and the other: rounded, not cut.
         QCOMPARE(ImageScale::scaledSize({300, 200}, 100, 100, true), QSize(100, 67));
         QCOMPARE(ImageScale::scaledSize({200, 300}, 100, 100, true), QSize(67, 100));
+        QCOMPARE(ImageScale::scaledSize({1000, 1}, 100, 100, true), QSize(100, 1)); // 0.1 keeps a row
         QCOMPARE(Numeric::roundHalfEven(-2.5), -2.0);
         // 0.1f * 25 is exactly 2.5 in single precision, but 2.5000000372529 in double.
         QCOMPARE(Numeric::roundHalfEven(0.1f * 25.0f), 2.0f);
