@@ -11,8 +11,8 @@
 #include "common/testfiles.h"
 
 #include <QDir>
-#include <QMutex>
 #include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
