@@ -118,16 +118,18 @@ public:
 // come along. A read that comes short has met the end of the file; the file's length is asked only where
 // the walk goes past what was read. A source for one tag's read (tagOnly) reads of the EXIF segment only
 // what that read looks at, and asks the length never: a segment that runs past the end of the file is
-// found by the read behind it, which then fails.
+// found by the read behind it, which then fails. A source for a write, which takes the whole header from it,
+// keeps the file's bytes from its start: its window grows by what lies behind it, so no byte is read twice.
 class FileSource
 {
 public:
     // A camera file's leading segments up to its picture data often fit in the first read.
     static constexpr qint64 ReadAhead = 8192;
+    enum class Window { Slides, Grows };
 
     explicit FileSource(const RegularFile::Reader &file, qint64 readAhead = ReadAhead,
-                        std::optional<int> tagOnly = std::nullopt)
-        : m_file(file), m_readAhead(readAhead), m_tagOnly(tagOnly)
+                        std::optional<int> tagOnly = std::nullopt, Window window = Window::Slides)
+        : m_file(file), m_readAhead(readAhead), m_tagOnly(tagOnly), m_grows(window == Window::Grows)
     {
     }
     // Whether the file holds at least end bytes; always, for a source for one tag.
@@ -202,27 +204,36 @@ private:
     {
         return offset >= m_start && n >= 0 && offset + n <= m_start + m_window.size();
     }
-    // Reads the window anew at offset: at least n bytes, else nothing.
+    // Reads the window anew at offset, or where it grows, from its end on: at least up to offset + n, else
+    // nothing.
     const uchar *refill(qint64 offset, qint64 n)
     {
         if (offset < 0 || n < 0 || (m_length && offset > *m_length - n)) return nullptr;
-        const qint64 wanted = m_length ? std::min(*m_length - offset, n + m_readAhead) : n + m_readAhead;
+        const qint64 kept = m_grows ? m_window.size() : 0; // the file's first bytes
+        const qint64 from = m_grows ? kept : offset;
+        const qint64 need = offset + n - from;
+        // Growing by at least what it holds, it copies a long header's bytes no more than twice over in all.
+        const qint64 ahead = std::max(m_readAhead, kept);
+        const qint64 wanted = m_length ? std::min(*m_length - from, need + ahead) : need + ahead;
         // A fresh buffer, not a resize: the EXIF segment may still share the old one.
-        m_window = QByteArray(wanted, Qt::Uninitialized);
-        const qint64 got = m_file.readAt(offset, m_window.data(), wanted, n);
-        if (got >= 0 && got < wanted) m_length = offset + got;
-        if (got < n) {
+        QByteArray window(kept + wanted, Qt::Uninitialized);
+        std::memcpy(window.data(), m_window.constData(), size_t(kept));
+        const qint64 got = m_file.readAt(from, window.data() + kept, wanted, need);
+        if (got >= 0 && got < wanted) m_length = from + got;
+        if (got < need) {
             m_window.clear();
             return nullptr;
         }
-        m_window.truncate(got);
-        m_start = offset;
-        return reinterpret_cast<const uchar *>(m_window.constData());
+        window.truncate(kept + got);
+        m_window = std::move(window);
+        m_start = from - kept;
+        return reinterpret_cast<const uchar *>(m_window.constData()) + (offset - m_start);
     }
 
     const RegularFile::Reader &m_file;
     const qint64 m_readAhead;
     const std::optional<int> m_tagOnly;
+    const bool m_grows;
     std::optional<qint64> m_length; // where known
     QByteArray m_window;
     qint64 m_start = 0;
@@ -937,7 +948,8 @@ HeaderEdit editHeader(const QString &path, int tag, const QString &text,
     // A small file is read whole at once: the end of its picture data, which the read-back compares, comes
     // along.
     constexpr qint64 ReadWhole = 2 * TailEndChecked;
-    FileSource source = file.size() <= ReadWhole ? FileSource(file, file.size()) : FileSource(file);
+    FileSource source(file, file.size() <= ReadWhole ? file.size() : FileSource::ReadAhead, std::nullopt,
+                      FileSource::Window::Grows);
     const JpegLayout layout = walkMarkers(source);
     if (!layout.wellFormed) return fail(TagWriteFailure::NotJpeg);
     std::optional<QByteArray> header = source.leading(layout.headerEnd);

@@ -485,12 +485,18 @@ private slots:
             ::link(QFile::encodeName(path).constData(), QFile::encodeName(folder + "/kept.jpg").constData()),
             0);
         QByteArray expected = original;
-        for (const QString &text : {QString("a title"), QString(300, QChar(u'L')), QString("short again")}) {
+        // The longest text takes the EXIF segment past the header's first read.
+        for (const QString &text : {QString("a title"), QString(300, QChar(u'L')), QString(6000, QChar(u'E')),
+                                    QString("short again")}) {
             QVERIFY(writeXpTag(path, XPTitle, text));
-            expected = *withXpTag(expected, XPTitle, text);
             const QByteArray written = contentOf(path);
-            QCOMPARE(readXpTagFromBytes(written, XPTitle), present(text));
-            QCOMPARE(written.mid(findScan(written)), original.mid(findScan(original)));
+            // Of the EXIF segment only the tag changed, and all around it is as it was.
+            QVERIFY(changesOnlyTag(expected, written, XPTitle, text));
+            expected = *withXpTag(expected, XPTitle, text);
+            const auto outsideExif = [](const QByteArray &jpeg) {
+                return jpeg.left(findExif(jpeg).start) + jpeg.mid(findExif(jpeg).end);
+            };
+            QCOMPARE(outsideExif(written), outsideExif(expected));
             QVERIFY(written.size() >= expected.size() && written.size() < expected.size() + 4096);
             const qint64 data = original.size() - findScan(original);
             if (shares)
