@@ -119,14 +119,12 @@ bool copyBytes(int fd, int src, off_t &from, qint64 n)
 }
 
 // Makes fd's bytes from `to` on share the blocks of src's n bytes from `from` on (to its end); both offsets
-// are whole blocks. A file system that cannot is not asked again in the batch.
-bool cloneBytes(int fd, int src, off_t from, qint64 n, qint64 to, WriteBatch *batch)
+// are whole blocks. refused tells a file system that cannot (not to be asked again in the batch).
+bool cloneBytes(int fd, int src, off_t from, qint64 n, qint64 to, bool &refused)
 {
     struct file_clone_range range = {src, quint64(from), quint64(n), quint64(to)};
     if (::ioctl(fd, FICLONERANGE, &range) == 0) return true;
-    struct stat st;
-    if ((errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS) && batch && ::fstat(src, &st) == 0)
-        batch->refuseClones(st.st_dev);
+    refused = errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS;
     return false;
 }
 
@@ -136,7 +134,7 @@ bool cloneBytes(int fd, int src, off_t from, qint64 n, qint64 to, WriteBatch *ba
 // with it (tailStart), else are copied. (Sharing the block the tail begins in as well and writing the head
 // over its first part would spare the copy too, but the head's write must then read that block from the
 // disk.)
-bool writeContent(int fd, const FileContent &content, WriteBatch *batch)
+bool writeContent(int fd, const FileContent &content, bool &cloneRefused)
 {
     off_t from = off_t(content.tailOffset);
     qint64 left = content.tailSize;
@@ -156,7 +154,7 @@ bool writeContent(int fd, const FileContent &content, WriteBatch *batch)
     else if (!copyBytes(fd, content.tailDescriptor, from, lead))
         return false;
     left -= lead;
-    if (clone && cloneBytes(fd, content.tailDescriptor, from, left, to + lead, batch)) return true;
+    if (clone && cloneBytes(fd, content.tailDescriptor, from, left, to + lead, cloneRefused)) return true;
     return copyBytes(fd, content.tailDescriptor, from, left);
 }
 
@@ -518,12 +516,12 @@ qint64 cloneAlignment(int descriptor)
 
 PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepare &prepare, Verify verify,
                            Place place, WriteBatch *batch, const struct stat *like)
-    : m_content(std::move(content)), m_verify(std::move(verify)), m_place(std::move(place)), m_batch(batch),
-      m_temporary(temporaryTemplate(path))
+    : m_content(std::move(content)), m_prepare(prepare), m_verify(std::move(verify)),
+      m_place(std::move(place)), m_batch(batch), m_temporary(temporaryTemplate(path))
 {
     const QByteArray folder = folderOf(m_temporary);
     if (!m_batch || m_batch->firstLookInto(folder)) removeStaleTemporaries(folder, m_batch);
-    struct stat made;
+    struct stat &made = m_made;
     m_fd = createLockedTemporary(m_temporary, made, like ? like->st_mode & 0777 : 0600);
     if (m_fd < 0) {
         m_failure = failureOf(errno);
@@ -533,12 +531,8 @@ PendingWrite::PendingWrite(const QString &path, FileContent content, const Prepa
     // Made for like's owner and group but given others (or not known to have them): only this user may
     // read it until it has them.
     if (like && (made.st_ino == 0 || made.st_uid != like->st_uid || made.st_gid != like->st_gid) &&
-        ::fchmod(m_fd, 0600) != 0) {
+        ::fchmod(m_fd, 0600) != 0)
         m_failure = failureOf(errno);
-        return;
-    }
-    errno = 0;
-    m_failure = writeContent(m_fd, m_content, m_batch) ? prepare(m_fd, made) : failureOf(errno);
 }
 
 PendingWrite::~PendingWrite()
@@ -557,6 +551,13 @@ void PendingWrite::discard()
 void PendingWrite::settle()
 {
     if (m_failure != WriteFailure::None || m_fd < 0) return;
+    // The content first: a write into the file once it has its mode would clear a setuid or setgid bit.
+    errno = 0;
+    bool cloneRefused = false;
+    m_failure = writeContent(m_fd, m_content, cloneRefused) ? m_prepare(m_fd, m_made) : failureOf(errno);
+    struct stat source;
+    if (cloneRefused && ::fstat(m_content.tailDescriptor, &source) == 0) m_cloneRefusedOn = source.st_dev;
+    if (m_failure != WriteFailure::None) return;
     // fdatasync: the data and the size. The owner, mode and attributes set above are journalled before the
     // rename, so the folder's sync commits them with it.
     if (::fdatasync(m_fd) != 0) {
@@ -573,6 +574,7 @@ void PendingWrite::settle()
 
 WriteResult PendingWrite::finish()
 {
+    if (m_cloneRefusedOn && m_batch) m_batch->refuseClones(*m_cloneRefusedOn);
     // The descriptor keeps the temporary's lock until it has its name; its data were synced and read back.
     if (m_failure == WriteFailure::None) m_failure = m_place(m_temporary);
     if (m_failure != WriteFailure::None) {

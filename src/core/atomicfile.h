@@ -111,11 +111,11 @@ writeThroughTemporary(const QString &path, const FileContent &content,
                       const std::function<WriteFailure(const QByteArray &temporary)> &place,
                       WriteBatch *batch = nullptr, const struct stat *like = nullptr);
 
-// One write through a temporary in three steps, so that a batch can overlap the waits of many: the
-// constructor writes the temporary (content, then prepare) as writeThroughTemporary does; settle(), on any
-// thread, syncs its data, reads it back and checks it; finish() gives it its name (place) where all went
-// well, and syncs its folder as writeThroughTemporary does. Destroyed unfinished, it removes the temporary:
-// the file stays as it was. The batch, where given, must outlive it.
+// One write through a temporary in three steps, so that a batch can overlap the waits and the copies of
+// many: the constructor makes the temporary; settle(), on any thread, writes it (content, then prepare) as
+// writeThroughTemporary does, syncs its data, reads it back and checks it; finish() gives it its name
+// (place) where all went well, and syncs its folder as writeThroughTemporary does. Destroyed unfinished, it
+// removes the temporary: the file stays as it was. The batch, where given, must outlive it.
 class PendingWrite
 {
 public:
@@ -129,7 +129,7 @@ public:
     PendingWrite(const PendingWrite &) = delete;
     PendingWrite &operator=(const PendingWrite &) = delete;
 
-    // The first step's failure, or settle()'s once it ran.
+    // The first step's failure, or settle()'s once it ran (a full disk is found there).
     WriteFailure failure() const { return m_failure; }
     void settle();
     WriteResult finish();
@@ -138,12 +138,15 @@ private:
     void discard();
 
     FileContent m_content;
+    Prepare m_prepare;
+    struct stat m_made = {};
     Verify m_verify;
     Place m_place;
     WriteBatch *m_batch;
     QByteArray m_temporary;
     int m_fd = -1;
     WriteFailure m_failure = WriteFailure::None;
+    std::optional<dev_t> m_cloneRefusedOn; // told to the batch by finish(), on its thread
 };
 
 // What a caller that opened a file knows of it: its stat, and whether it was opened for writing (so that

@@ -1006,18 +1006,23 @@ TagWriteResult writeXpTag(const QString &path, int tag, const QString &text, std
         replaceFileAtomically(path, edit.content(), edit.verifier(tag, text), edit.file->version()).failure)};
 }
 
-// A write begun: its failure where it could not begin, else the open original (whose picture data the
-// temporary is read back against), the write, and the group it is synced with.
+// A write begun: its file and text, its failure where it could not begin, else the open original (whose
+// picture data the temporary is read back against), the write, and the group it is made and synced with.
+// A write taken back (see finishOldest) is begun again before any other.
 struct TagWrites::Slot
 {
+    QString path;
+    int tag = 0;
+    QString text;
+    bool takenBack = false;
     TagWriteFailure failure = TagWriteFailure::None;
     std::unique_ptr<RegularFile::Reader> file;
     std::unique_ptr<PendingWrite> write;
     std::shared_ptr<Group> group;
 };
 
-// Writes whose syncs one task of the pool makes, one after another: handing them over together spares the
-// threads a wake-up for each.
+// Writes that one task of the pool makes and syncs, one after another: handing them over together spares
+// the threads a wake-up for each.
 struct TagWrites::Group
 {
     std::vector<PendingWrite *> writes;
@@ -1047,16 +1052,29 @@ TagWrites::~TagWrites()
 
 bool TagWrites::begin(const QString &path, int tag, const QString &text)
 {
-    if (begun() >= m_window) return false;
+    beginTakenBack();
+    if (begun() >= m_window ||
+        std::any_of(m_slots.begin(), m_slots.end(), [](const auto &slot) { return slot->takenBack; }))
+        return false;
     auto slot = std::make_unique<Slot>();
+    slot->path = path;
+    slot->tag = tag;
+    slot->text = text;
+    if (!start(*slot, m_slots.empty())) return false;
+    m_slots.push_back(std::move(slot));
+    return true;
+}
+
+bool TagWrites::start(Slot &slot, bool first)
+{
     bool direct = false;
-    HeaderEdit edit = editHeader(path, tag, text, std::nullopt, &m_batch, &direct);
+    HeaderEdit edit = editHeader(slot.path, slot.tag, slot.text, std::nullopt, &m_batch, &direct);
     // Another writer has the file's turn: it is waited for once this run holds no turn of its own.
-    if (edit.file->busy() && !m_slots.empty()) return false;
+    if (edit.file->busy() && !first) return false;
     TagWriteFailure failure = edit.failure;
     // A batch follows no link that another user made, and writes only the file that the way checked leads to.
     if (failure == TagWriteFailure::None) {
-        const RegularFile::Way way = RegularFile::wayTo(path, *edit.file, direct);
+        const RegularFile::Way way = RegularFile::wayTo(slot.path, *edit.file, direct);
         if (way == RegularFile::Way::Foreign) failure = TagWriteFailure::ForeignLink;
         if (way == RegularFile::Way::Changed) failure = TagWriteFailure::Changed;
     }
@@ -1069,31 +1087,61 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
                 return false;
         WriteFailure why = WriteFailure::None;
         const OpenedFile opened{edit.file->status(), edit.writable};
-        slot->write = beginReplacing(path, edit.content(), edit.verifier(tag, text), version, &why,
-                                     direct ? &opened : nullptr, &m_batch);
-        failure = tagFailureOf(slot->write ? slot->write->failure() : why);
+        slot.write = beginReplacing(slot.path, edit.content(), edit.verifier(slot.tag, slot.text), version,
+                                    &why, direct ? &opened : nullptr, &m_batch);
+        failure = tagFailureOf(slot.write ? slot.write->failure() : why);
     }
     // The writes in flight may be what holds the descriptors or fills the disk: this one waits for them.
-    if ((failure == TagWriteFailure::TooManyOpen || failure == TagWriteFailure::DiskFull) && !m_slots.empty())
+    if ((failure == TagWriteFailure::TooManyOpen || failure == TagWriteFailure::DiskFull) && !first) {
+        slot.write.reset();
         return false;
+    }
     // Alone, a write that finds the disk full gets the single write's remedy.
     if (failure == TagWriteFailure::DiskFull) {
-        slot->write.reset();
+        slot.write.reset();
         edit.file.reset(); // and its turn, which the write takes again
-        failure = writeXpTag(path, tag, text).failure;
+        failure = writeXpTag(slot.path, slot.tag, slot.text).failure;
     }
-    slot->failure = failure;
-    if (slot->write && failure == TagWriteFailure::None) {
-        slot->file = std::move(edit.file);
+    slot.failure = failure;
+    if (slot.write && failure == TagWriteFailure::None) {
+        slot.file = std::move(edit.file);
         if (!m_gathering) m_gathering = std::make_shared<Group>();
-        m_gathering->writes.push_back(slot->write.get());
-        slot->group = m_gathering;
+        m_gathering->writes.push_back(slot.write.get());
+        slot.group = m_gathering;
     } else {
-        slot->write.reset();
+        slot.write.reset();
     }
-    m_slots.push_back(std::move(slot));
     if (m_gathering && int(m_gathering->writes.size()) >= m_together) handOver();
     return true;
+}
+
+void TagWrites::beginTakenBack()
+{
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        Slot &slot = *m_slots[i];
+        if (!slot.takenBack) continue;
+        if (!start(slot, i == 0)) return;
+        slot.takenBack = false;
+    }
+}
+
+void TagWrites::takeBack()
+{
+    const std::shared_ptr<Group> gathering = std::exchange(m_gathering, nullptr);
+    for (const auto &slot : m_slots) {
+        if (!slot->write) continue;
+        if (slot->group != gathering) slot->group->wait();
+        slot->write.reset();
+        slot->file.reset();
+        slot->group.reset();
+        slot->takenBack = true;
+    }
+}
+
+void TagWrites::settle(const Slot &slot)
+{
+    if (slot.group == m_gathering) handOver();
+    slot.group->wait();
 }
 
 void TagWrites::handOver()
@@ -1113,12 +1161,28 @@ void TagWrites::handOver()
 
 TagWriteResult TagWrites::finishOldest()
 {
+    beginTakenBack();
     if (m_slots.empty()) return {TagWriteFailure::WriteError};
     const std::unique_ptr<Slot> slot = std::move(m_slots.front());
     m_slots.pop_front();
     if (!slot->write) return {slot->failure};
-    if (slot->group == m_gathering) handOver();
-    slot->group->wait();
+    settle(*slot);
+    // The disk filled as the temporary was written. As where a write finds it full as it begins, the writes
+    // after it wait for it (their temporaries removed, their turns given up) and it is made alone, with the
+    // single write's remedy where the disk is still full.
+    if (slot->write->failure() == WriteFailure::DiskFull) {
+        takeBack();
+        slot->write.reset();
+        slot->file.reset();
+        start(*slot, true);
+        if (!slot->write) return {slot->failure};
+        settle(*slot);
+        if (slot->write->failure() == WriteFailure::DiskFull) {
+            slot->write.reset();
+            slot->file.reset();
+            return writeXpTag(slot->path, slot->tag, slot->text);
+        }
+    }
     return {tagFailureOf(slot->write->finish().failure)};
 }
 

@@ -100,10 +100,12 @@ TagWriteResult writeXpTag(const QString &path, int tag, const QString &text,
                           std::optional<qint64> cloneBlock = std::nullopt);
 
 // Tag writes into many files whose waits for the disk overlap, all of one WriteBatch. Each write begun reads
-// its file's header, builds the new one and writes the temporary at once; the temporaries' data syncs,
-// read-backs and checks run on a small pool of threads, handed over a few at a time; finishOldest() waits for
-// the oldest write begun and gives its file the new content, so the files take their new content strictly
-// in the order begun, each only once its own data are on the disk, and each as writeXpTag would. Discarded
+// its file's header, builds the new one and makes the temporary at once; the temporaries' content (the new
+// header, the picture data carried over), data syncs, read-backs and checks run on a small pool of threads,
+// handed over a few at a time; finishOldest() waits for the oldest write begun and gives its file the new
+// content, so the files take their new content strictly in the order begun, each only once its own data are
+// on the disk, and each as writeXpTag would. A write that finds the disk full on a thread is then made again
+// as one that found it full as it began: once the writes after it are taken back and wait for it. Discarded
 // or destroyed, it waits for the syncs in flight and renames nothing more: those files stay as they were. A
 // file reached through a symlink that another user made (RegularFile::wayTo) is not written: its write
 // finishes with ForeignLink.
@@ -138,6 +140,13 @@ public:
 private:
     struct Slot;
     struct Group;
+    // Makes slot's write (first: no write is begun before it); false where it must wait (see begin).
+    bool start(Slot &slot, bool first);
+    void beginTakenBack();
+    // Takes back every write begun: their temporaries are removed and their turns given up.
+    void takeBack();
+    // Waits until the slot's write is made and synced.
+    void settle(const Slot &slot);
     void handOver();
 
     WriteBatch &m_batch;
