@@ -1,14 +1,87 @@
 // Settings: QSettings in INI format, one file per application name under the organisation "glossmark".
 #include "platform/settings.h"
 
+#include "core/regularfile.h"
+#include "core/renamefile.h"
+#include "platform/msgbox.h"
+
+#include <QHash>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace Settings {
 namespace {
 
+// Far more than the program's settings ever fill; a larger file is no settings file of the program's.
+constexpr qint64 MostBytes = 1 << 20;
+
 QString qualifiedKey(const QString &section, const QString &key)
 {
     return section + QLatin1Char('/') + key;
+}
+
+// Text that a settings file can hold: UTF-8 without control characters other than tabs and line breaks.
+bool isText(const QByteArray &bytes)
+{
+    const bool controls = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        return (uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == '\x7f';
+    });
+    if (controls) return false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder(bytes);
+    return !decoder.hasError();
+}
+
+bool isReadable(const QString &path, const RegularFile::Reader &file)
+{
+    if (file.size() > MostBytes) return false;
+    const std::optional<QByteArray> bytes = file.readAll();
+    return bytes && isText(*bytes) && QSettings(path, QSettings::IniFormat).status() != QSettings::FormatError;
+}
+
+// The first free name of "<file>.unreadable", "<file>.unreadable-2", ... given to the file; empty where
+// none could be.
+QString renameAside(const QString &path)
+{
+    for (int i = 1; i <= 100; ++i) {
+        const QString aside =
+            path + QStringLiteral(".unreadable") + (i == 1 ? QString() : QStringLiteral("-%1").arg(i));
+        if (renameFileWithoutReplacing(path, aside)) return aside;
+    }
+    return {};
+}
+
+// Before the settings of path are read: a file there that holds no settings the program could read (bytes
+// that are not text, or far more than settings fill) would read as nothing but defaults and be replaced by
+// the next save. It is kept under another name instead, and the user told once. Each version of a file is
+// looked into once. (The settings are read and written on the user-interface thread alone.)
+void keepUnreadableAside(const QString &path)
+{
+    static QHash<QString, RegularFile::Version> readable;
+    QString aside;
+    {
+        const RegularFile::Reader file(path);
+        if (!file.isOpen()) return; // none yet, or none that the program may read: QSettings finds it so
+        const auto known = readable.constFind(path);
+        if (known != readable.cend() && *known == file.version()) return;
+        if (isReadable(path, file)) {
+            readable.insert(path, file.version());
+            return;
+        }
+        aside = renameAside(path);
+    }
+    // Shown once the file is closed and out of the way: a setting read while the box is open finds none.
+    MsgBox::show(aside.isEmpty()
+                     ? QStringLiteral("The settings file %1 cannot be read. The settings start from their "
+                                      "defaults, and the file is left as it is.")
+                           .arg(path)
+                     : QStringLiteral("The settings file %1 cannot be read. It was kept as %2, and the "
+                                      "settings start from their defaults.")
+                           .arg(path, aside),
+                 MsgBox::OkOnly | MsgBox::Exclamation, QString(), nullptr);
 }
 
 } // namespace
@@ -16,6 +89,7 @@ QString qualifiedKey(const QString &section, const QString &key)
 QString getSetting(const QString &appName, const QString &section, const QString &key,
                    const QString &defaultValue)
 {
+    keepUnreadableAside(settingsFilePath(appName));
     QSettings store(QSettings::IniFormat, QSettings::UserScope, ProgramName, appName);
     const QVariant value = store.value(qualifiedKey(section, key));
     return value.isValid() ? value.toString() : defaultValue;
@@ -23,6 +97,7 @@ QString getSetting(const QString &appName, const QString &section, const QString
 
 void saveSetting(const QString &appName, const QString &section, const QString &key, const QString &value)
 {
+    keepUnreadableAside(settingsFilePath(appName));
     QSettings store(QSettings::IniFormat, QSettings::UserScope, ProgramName, appName);
     store.setValue(qualifiedKey(section, key), value);
     store.sync();
@@ -30,7 +105,9 @@ void saveSetting(const QString &appName, const QString &section, const QString &
 
 QString settingsFilePath(const QString &appName)
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, ProgramName, appName).fileName();
+    // Where QSettings keeps them, worked out without opening them.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + ProgramName + u'/' +
+           appName + QStringLiteral(".ini");
 }
 
 } // namespace Settings

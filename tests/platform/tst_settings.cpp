@@ -1,6 +1,7 @@
 // Tests of the settings files: the settings store, one file per application name written at once, and the
 // INI writer, which changes one value and keeps every other line in its place and its bytes.
 #include "core/fixtures.h"
+#include "platform/appcontext.h"
 #include "platform/inifile.h"
 #include "platform/settings.h"
 
@@ -28,6 +29,43 @@ private slots:
         Settings::saveSetting(Settings::ApplicationTitle, "settings", "startpath", "/a.jpg");
         QVERIFY(QFile::exists(folder + "Glossmark 1.0.ini"));
         QCOMPARE(Settings::getSetting(Settings::ProgramName, "settings", "startpath"), value);
+    }
+
+    // A file that holds no settings is kept under another name, with one message, before anything reads it
+    // as defaults or a save replaces it; one far larger than settings is not read at all.
+    void unreadableSettingsFileIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("control bytes") << QByteArray("[settings]\nstartpath=/a\n\x01\x00\x9c", 27) << qint64(0);
+        QTest::newRow("not UTF-8") << QByteArray("[settings]\nstartpath=/caf\xe9\n") << qint64(0);
+        QTest::newRow("far larger than settings") << QByteArray("[settings]\nstartpath=/a\n") << qint64(64 << 20);
+    }
+    void unreadableSettingsFileIsKeptAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
+        const QString path = Settings::settingsFilePath(Settings::ApplicationTitle);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(writeFixture(path, bytes));
+        QVERIFY(size == 0 || file.resize(size));
+        AppContext app;
+        QStringList said;
+        app.messageBoxResponder = [&](const MsgBox::Call &call) {
+            said << call.prompt + " | " + call.title;
+            return MsgBox::Ok;
+        };
+        QCOMPARE(Settings::getSetting(Settings::ApplicationTitle, "settings", "startpath", "x"), "x");
+        Settings::saveSetting(Settings::ApplicationTitle, "settings", "startpath", "/b");
+        QCOMPARE(Settings::getSetting(Settings::ApplicationTitle, "settings", "startpath"), "/b");
+        QCOMPARE(said, QStringList{QString("The settings file %1 cannot be read. It was kept as %1.unreadable, and "
+                                           "the settings start from their defaults. | Glossmark 1.0")
+                                       .arg(path)});
+        QFile aside(path + ".unreadable");
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.size(), std::max(size, qint64(bytes.size())));
+        QCOMPARE(aside.read(bytes.size()), bytes);
+        aside.remove();
     }
 
     void changesOneValueAndKeepsTheOtherLines_data()
