@@ -17,6 +17,7 @@
 #include "platform/forms.h"
 #include "platform/settings.h"
 #include "tools/batchedit.h"
+#include "tools/batchfiles.h"
 #include "tools/batchresize.h"
 #include "tools/commentsearch.h"
 #include "tools/thumbnails.h"
@@ -160,6 +161,14 @@ int writeTags(const QString &folder, int tag, const QString &text)
     return 0;
 }
 
+// Whether a batch run's listing of folder is whole; where too many files were open for it, says so as the
+// windows do.
+bool listedWhole(const QString &folder, bool tooManyOpen)
+{
+    if (tooManyOpen) std::fprintf(stderr, "%s\n", qPrintable(BatchFiles::tooManyOpenNote(folder).trimmed()));
+    return !tooManyOpen;
+}
+
 // The batch edit window's run with subfolders: it ends at the first file it cannot write. Each row goes out
 // once its file has its new content (one write against the file's sync), so what was read of the output says
 // how far the run got.
@@ -167,7 +176,9 @@ int batchEdit(const QString &folder, int tag, const QString &text)
 {
     QElapsedTimer timer;
     timer.start();
-    BatchEdit::Run run(BatchEdit::listFiles(folder, 1));
+    bool tooManyOpen = false;
+    BatchEdit::Run run(BatchEdit::listFiles(folder, 1, &tooManyOpen));
+    if (!listedWhole(folder, tooManyOpen)) return 1;
     const qsizetype prefix = FolderScan::withTrailingSlash(folder).size();
     while (!run.atEnd()) {
         const QString path = run.nextPath();
@@ -213,7 +224,10 @@ int batchResize(const QStringList &args, PictureBudget::Budget &budget)
     QElapsedTimer timer;
     timer.start();
     const ImageScale::DecodingRule whole = [](QSize source, QSize) { return source; };
-    BatchResize::Run run(BatchResize::listFiles(source, 1), destination,
+    bool tooManyOpen = false;
+    const QStringList files = BatchResize::listFiles(source, 1, &tooManyOpen);
+    if (!listedWhole(source, tooManyOpen)) return 1;
+    BatchResize::Run run(files, destination,
                          QSize(ResizePanel::pixelsOf(rest[2]), ResizePanel::pixelsOf(rest[3])), budget, 0,
                          fullDecode ? whole : ImageScale::coveringDecodingSize);
     const qsizetype prefix = FolderScan::withTrailingSlash(source).size();

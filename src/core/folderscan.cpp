@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -58,6 +59,15 @@ void sortByName(QStringList &names)
     std::sort(keyed.begin(), keyed.end());
     for (qsizetype i = 0; i < names.size(); ++i)
         names[i] = keyed[i].second;
+}
+
+// Opens the folder for listing; where that fails for want of a descriptor, *tooManyOpen (where given) is
+// set.
+int openFolder(const QString &folder, bool *tooManyOpen)
+{
+    const int descriptor = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0 && tooManyOpen && (errno == EMFILE || errno == ENFILE)) *tooManyOpen = true;
+    return descriptor;
 }
 
 bool isAscii(QByteArrayView name)
@@ -146,7 +156,8 @@ QString withTrailingSlash(const QString &path)
     return path + QLatin1Char('/');
 }
 
-bool visitFolder(const QString &folder, const QString &pattern, bool recurse, const Visitor &visit)
+bool visitFolder(const QString &folder, const QString &pattern, bool recurse, const Visitor &visit,
+                 bool *tooManyOpen)
 {
     const QString path = withTrailingSlash(folder);
     if (path.isEmpty()) return true;
@@ -154,7 +165,7 @@ bool visitFolder(const QString &folder, const QString &pattern, bool recurse, co
     // One listing gives both the files and the subfolders (the pattern applies to files only), read with
     // the types the listing itself gives. Dot-names, FIFOs, sockets, devices and broken links stay out, and
     // so do names that are not UTF-8, which no path here can hold.
-    const int descriptor = open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = openFolder(path, tooManyOpen);
     if (descriptor < 0) return true;
     const std::unique_ptr<DIR, int (*)(DIR *)> dir(fdopendir(descriptor), closedir);
     if (!dir) {
@@ -181,7 +192,7 @@ bool visitFolder(const QString &folder, const QString &pattern, bool recurse, co
     names.clear();
     sortByName(subfolders);
     for (const QString &name : std::as_const(subfolders))
-        if (!visitFolder(path + name, pattern, true, visit)) return false;
+        if (!visitFolder(path + name, pattern, true, visit, tooManyOpen)) return false;
     return true;
 }
 
@@ -194,8 +205,11 @@ void scanFolder(QStringList &files, QString &path, const QString &pattern, bool 
     });
 }
 
-QStringList folderFiles(const QString &folder)
+QStringList folderFiles(const QString &folder, bool *tooManyOpen)
 {
+    // A folder that QDir cannot open lists as empty, whatever the reason: the one that matters is asked.
+    if (tooManyOpen)
+        if (const int descriptor = openFolder(folder, tooManyOpen); descriptor >= 0) close(descriptor);
     QStringList files;
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden, NameOrder))
@@ -203,17 +217,22 @@ QStringList folderFiles(const QString &folder)
     return files;
 }
 
-QStringList jpegFilesOfFolder(const QString &folder)
+QStringList jpegFilesOfFolder(const QString &folder, bool *tooManyOpen)
 {
-    return keepJpegNames(folderFiles(folder));
+    return keepJpegNames(folderFiles(folder, tooManyOpen));
 }
 
-QStringList jpegFilesUnder(const QString &folder)
+QStringList jpegFilesUnder(const QString &folder, bool *tooManyOpen)
 {
     QStringList files;
-    QString path = folder;
-    scanFolder(files, path, QStringLiteral("*.*"), true);
-    return keepJpegNames(files);
+    visitFolder(
+        folder, QStringLiteral("*.*"), true,
+        [&files](const QString &file) {
+            if (isJpegFileName(file)) files.append(file);
+            return true;
+        },
+        tooManyOpen);
+    return files;
 }
 
 } // namespace FolderScan

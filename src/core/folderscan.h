@@ -21,18 +21,21 @@ QString withTrailingSlash(const QString &path);
 // symlinked folders are not followed, so there are no loops. path receives its trailing "/".
 void scanFolder(QStringList &files, QString &path, const QString &pattern, bool recurse);
 // The same scan handing each path to visit as it is found, so that only one folder's names are held at a
-// time; a false from visit ends the scan. False when the scan was ended so.
+// time; a false from visit ends the scan. False when the scan was ended so. Where tooManyOpen is given, it
+// is set when a folder could not be opened because this program (or the whole system) has as many files
+// open as it may: the scan then missed that folder's files.
 using Visitor = std::function<bool(const QString &path)>;
-bool visitFolder(const QString &path, const QString &pattern, bool recurse, const Visitor &visit);
+bool visitFolder(const QString &path, const QString &pattern, bool recurse, const Visitor &visit,
+                 bool *tooManyOpen = nullptr);
 
 // The files of the folder alone: every regular file, hidden ones included, in name order, each path being
-// folder & name exactly as given (the caller supplies the separator).
-QStringList folderFiles(const QString &folder);
+// folder & name exactly as given (the caller supplies the separator). tooManyOpen as above.
+QStringList folderFiles(const QString &folder, bool *tooManyOpen = nullptr);
 
 // The JPEG files as the file list takes them from a folder: of the folder alone (folder & name), or with
-// its subfolders through the scan.
-QStringList jpegFilesOfFolder(const QString &folder);
-QStringList jpegFilesUnder(const QString &folder);
+// its subfolders through the scan. tooManyOpen as above.
+QStringList jpegFilesOfFolder(const QString &folder, bool *tooManyOpen = nullptr);
+QStringList jpegFilesUnder(const QString &folder, bool *tooManyOpen = nullptr);
 
 // The files that no scan can list: under folder (and with recurse its subfolders, symlinks not followed),
 // the regular files, not hidden, whose names nameTest takes and whose names, or the name of a folder on their

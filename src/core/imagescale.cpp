@@ -557,6 +557,8 @@ Outcome resizeFile(const QString &path, PictureBudget::Budget &budget, int width
         return Outcome::ReadOnly;
     case WriteFailure::Vanished:
         return Outcome::NotFound;
+    case WriteFailure::DiskFull:
+        return Outcome::DiskFull;
     default:
         return Outcome::NotSaved;
     }

@@ -50,6 +50,7 @@ enum class Outcome {
     InvalidSize, // width or height below 1, or more pixels than the decoder reads back
     NotFaithful, // the new file would not show the scaled picture as it is (its colours, say)
     NotSaved,    // the new content could not be stored; the file is unchanged
+    DiskFull,    // no room on the disk for the new content; the file is unchanged
 };
 
 // Whether `decoded`, read back from a newly written JPEG, shows `expected` within what JPEG's own loss

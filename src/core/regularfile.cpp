@@ -116,8 +116,8 @@ std::optional<QByteArray> readAll(const QString &path)
 
 namespace {
 
-// Whether the way to path meets a symlink that neither this user nor the owner of the folder holding it
-// owns, or more links than a path may pass. Where it meets none, reached holds what the path leads to (its
+// Whether the way to path meets a symlink that neither this user nor root owns, or more links than a path
+// may pass. Where it meets none, reached holds what the path leads to (its
 // inode 0 where nothing is there).
 bool meetsForeignLink(const QString &path, struct stat &reached)
 {
@@ -144,10 +144,9 @@ bool meetsForeignLink(const QString &path, struct stat &reached)
             walked = next;
             continue;
         }
-        struct stat folder;
-        if (::stat(walked.isEmpty() ? "/" : walked.constData(), &folder) != 0 ||
-            (st.st_uid != ::geteuid() && st.st_uid != folder.st_uid) || ++links > MostLinks)
-            return true;
+        // Whoever owns the folder that holds it may have made that folder inside a shared one: a link
+        // counts by its own owner alone.
+        if ((st.st_uid != ::geteuid() && st.st_uid != 0) || ++links > MostLinks) return true;
         QByteArray target(PATH_MAX, Qt::Uninitialized);
         const ssize_t size = ::readlink(next.constData(), target.data(), target.size());
         if (size < 0) return true; // replaced meanwhile: walked again by a later write

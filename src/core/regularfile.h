@@ -91,10 +91,10 @@ private:
 std::optional<QByteArray> readAll(const QString &path);
 
 // How the open file was reached by path, which a folder run follows only where it is Trusted: without any
-// symlink (withoutLinks, as Reader told it), or through links that this user or the owners of their folders
-// own (the rule the kernel applies to links in sticky folders, here in every folder); Foreign through one
-// that another user owns, or more links than a path may pass; Changed where the way now leads elsewhere (a
-// link was put on it since the file was opened).
+// symlink (withoutLinks, as Reader told it), or through links that this user or root owns; Foreign through
+// one that another user owns (also in a folder of that user's own, which they may have made inside a shared
+// one), or more links than a path may pass; Changed where the way now leads elsewhere (a link was put on it
+// since the file was opened).
 enum class Way { Trusted, Foreign, Changed };
 Way wayTo(const QString &path, const Reader &file, bool withoutLinks);
 

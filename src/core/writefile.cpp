@@ -13,14 +13,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
 mode_t umaskedFileMode()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
+
+namespace {
 
 // A new file at path: renamed in where the name is still free, or over the symlink found there.
 bool writeNewFile(const QString &path, const QByteArray &content, int newFileMode, bool overLink,

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 class WriteBatch;
 
 // Makes content the whole file at path. An existing regular file (through a symlink: its target) is replaced
@@ -20,6 +22,9 @@ bool writeFileAtomically(const QString &path, const QByteArray &content, int new
 // batch, where given, is the batch the write belongs to (see WriteBatch).
 bool writeEntryAtomically(const QString &path, const QByteArray &content, int newFileMode = -1,
                           WriteBatch *batch = nullptr);
+
+// The permission bits a new file gets from the umask.
+mode_t umaskedFileMode();
 
 // Whether this user can make files in the folder: not where it cannot be opened (it, or a folder above it,
 // does not let this user in), nor where it cannot be written.

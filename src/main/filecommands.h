@@ -16,7 +16,7 @@ public:
     virtual QWidget *hostWindow() = 0;
     virtual QListWidget *fileList() = 0;
     virtual QLabel *fileCountLabel() = 0;
-    // Removes the first entry equal to the current file, ignoring letter case.
+    // Removes the first entry equal to the current file.
     virtual void removeCurrentFromList() = 0;
     // Empties the list and the details view and removes the preview.
     virtual void clearFileList() = 0;

@@ -9,6 +9,7 @@
 #include "main/resizepanel.h"
 #include "main/sharedstate.h"
 #include "platform/commondialog.h"
+#include "platform/tagsaving.h"
 
 #include <QDateTime>
 #include <QList>
@@ -140,7 +141,6 @@ private:
     // from. False when the user cancelled or the save failed; the text then stays.
     bool textMayBeReplaced();
     // False, after saying why, when the tag could not be written; the text stays in the box.
-    bool saveText(const QString &path, int tag);
     bool saveTag();
     void importTag();
 
@@ -252,15 +252,7 @@ private:
     QPersistentModelIndex m_shownEntry; // the entry the selection step last showed; gone with the entry
     // The entry the user just declined to move to; a key selects it twice over, which asks once.
     QPersistentModelIndex m_declinedEntry;
-    // Where the text box's text came from: the file and tag Save writes, what the tag held when it was read
-    // (so that another program's change shows) and the text as the box first showed it (so that an edit
-    // shows).
-    struct ShownText
-    {
-        QString path;
-        int tag = 0;
-        ImageFile::TagRead read;
-        QString asShown;
-    };
-    ShownText m_shownText;
+    // Where the text box's text came from: the selected file, even where a thumbnail window chose another
+    // picture since.
+    TagSaving::ShownText m_shownText;
 };

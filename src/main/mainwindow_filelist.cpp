@@ -91,11 +91,12 @@ void MainWindow::sizeColumnsToContents(QTreeWidget *view)
         view->resizeColumnToContents(column);
 }
 
+// The entry of exactly the file acted on: the current file is always an entry's text, and where the file
+// system tells letter case apart, tall.jpg and TALL.jpg are two files with an entry each.
 void MainWindow::removeCurrentFromList()
 {
     for (int i = 0; i < m_fileList->count(); ++i) {
-        if (m_fileList->item(i)->text().compare(m_shared->currentFilePath(), Qt::CaseInsensitive) != 0)
-            continue;
+        if (m_fileList->item(i)->text() != m_shared->currentFilePath()) continue;
         const QSignalBlocker blocker(m_fileList);
         const bool wasSelected = selectedIndex() == i;
         delete m_fileList->takeItem(i);

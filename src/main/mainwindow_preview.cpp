@@ -205,36 +205,12 @@ bool MainWindow::hasUnsavedText() const
 
 bool MainWindow::textMayBeReplaced()
 {
-    if (!hasUnsavedText()) return true;
-    switch (MsgBox::show(QStringLiteral("Do you want to save the changes?"),
-                         MsgBox::YesNoCancel | MsgBox::Question, Settings::ApplicationTitle, this)) {
-    case MsgBox::Yes:
-        return saveText(m_shownText.path, m_shownText.tag);
-    case MsgBox::No:
-        return true;
-    default:
-        return false;
-    }
+    return !hasUnsavedText() || TagSaving::editMayBeReplaced(m_shownText, m_tagText->text(), this);
 }
 
-bool MainWindow::saveText(const QString &path, int tag)
-{
-    if (tag == 0) return false;
-    const bool asShown = path == m_shownText.path && tag == m_shownText.tag;
-    const QString text = m_tagText->text();
-    if (!TagSaving::saveOrSayWhy(path, tag, text, this, asShown ? &m_shownText.read : nullptr)) return false;
-    if (asShown) {
-        m_shownText.read = {ImageFile::TagStatus::Present, text};
-        m_shownText.asShown = text;
-    }
-    return true;
-}
-
-// Into the file the text box's text came from, the selected one: a thumbnail window may have chosen another
-// tag file since.
 bool MainWindow::saveTag()
 {
-    return saveText(m_shownText.path, m_tagSelector->chosenTag());
+    return TagSaving::saveShownText(m_shownText, m_tagSelector->chosenTag(), m_tagText->text(), this);
 }
 
 // The imported text replaces the box's only once the user has had the say about an unsaved edit; it is

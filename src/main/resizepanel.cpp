@@ -321,10 +321,38 @@ void resizePicture(const QString &tagFilePath, PictureBudget::Budget &budget, co
     case Outcome::NotAPicture:
     case Outcome::InvalidSize:
     case Outcome::NotSaved:
-        MsgBox::show(QStringLiteral(" The picture could not be resized."), MsgBox::Information,
-                     QStringLiteral("Error"), parent);
+    case Outcome::DiskFull:
+        MsgBox::show(QStringLiteral(" The picture could not be resized: %1.").arg(whyNotResized(outcome)),
+                     MsgBox::Information, QStringLiteral("Error"), parent);
         break;
     }
+}
+
+QString whyNotResized(ImageScale::Outcome outcome)
+{
+    using ImageScale::Outcome;
+    switch (outcome) {
+    case Outcome::NotFound:
+        return QStringLiteral("the file cannot be read");
+    case Outcome::ReadOnly:
+        return QStringLiteral("the file is read-only");
+    case Outcome::NotAPicture:
+        return QStringLiteral("it is not a JPEG picture that can be decoded");
+    case Outcome::TooLarge:
+        return QStringLiteral("the picture is too large to open");
+    case Outcome::Incomplete:
+        return QStringLiteral("its file ends before the picture does");
+    case Outcome::InvalidSize:
+        return QStringLiteral("the new size has more pixels than a picture may have");
+    case Outcome::NotFaithful:
+        return QStringLiteral("it cannot be resized without changing its colours");
+    case Outcome::DiskFull:
+        return QStringLiteral("the disk is full");
+    case Outcome::NotSaved:
+    case Outcome::Resized:
+        break;
+    }
+    return QStringLiteral("the new picture could not be stored");
 }
 
 } // namespace ResizePanel

@@ -1,6 +1,7 @@
 // ResizePanel: the arithmetic and handlers of the main window's "New size" panel, on controls it is given.
 #pragma once
 
+#include "core/imagescale.h"
 #include "core/picturebudget.h"
 
 #include <QChar>
@@ -81,5 +82,7 @@ void aspectRatioClicked(const QCheckBox *box);
 // size are left for the caller as they are.
 void resizePicture(const QString &tagFilePath, PictureBudget::Budget &budget, const QString &widthText,
                    const QString &heightText, QWidget *parent);
+// Why a picture was not resized, as the user is told after a colon.
+QString whyNotResized(ImageScale::Outcome outcome);
 
 } // namespace ResizePanel

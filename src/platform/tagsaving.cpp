@@ -75,4 +75,33 @@ bool saveOrSayWhy(const QString &path, int tag, const QString &text, QWidget *pa
     return false;
 }
 
+bool saveShownText(ShownText &shown, int tag, const QString &text, QWidget *parent)
+{
+    if (tag == 0) return false;
+    const bool asRead = tag == shown.tag;
+    if (asRead && shown.read.status == ImageFile::TagStatus::Present && text == shown.read.text) return true;
+    if (!saveOrSayWhy(shown.path, tag, text, parent, asRead ? &shown.read : nullptr)) return false;
+    if (asRead) {
+        shown.read = {ImageFile::TagStatus::Present, text};
+        shown.asShown = text;
+    }
+    return true;
+}
+
+bool editMayBeReplaced(ShownText &shown, const QString &text, QWidget *parent)
+{
+    switch (MsgBox::show(QStringLiteral("Do you want to save the changes?"),
+                         MsgBox::YesNoCancel | MsgBox::Question, Settings::ApplicationTitle, parent)) {
+    case MsgBox::Yes:
+        if (!saveShownText(shown, shown.tag, text, parent)) return false;
+        break;
+    case MsgBox::No:
+        break;
+    default:
+        return false;
+    }
+    shown.asShown = text;
+    return true;
+}
+
 } // namespace TagSaving

@@ -7,9 +7,9 @@
 
 namespace BatchEdit {
 
-QStringList listFiles(const QString &folder, int subfolders)
+QStringList listFiles(const QString &folder, int subfolders, bool *tooManyOpen)
 {
-    return BatchFiles::jpegFiles(folder, FolderScan::withTrailingSlash(folder), subfolders);
+    return BatchFiles::jpegFiles(folder, FolderScan::withTrailingSlash(folder), subfolders, tooManyOpen);
 }
 
 bool Run::writeNext(int tag, const QString &text)

@@ -11,7 +11,7 @@ namespace BatchEdit {
 
 // The JPEG files of a run over the folder as typed (see BatchFiles), the folder alone with its names after
 // one "/".
-QStringList listFiles(const QString &folder, int subfolders);
+QStringList listFiles(const QString &folder, int subfolders, bool *tooManyOpen = nullptr);
 
 // One run over its files, in order; it ends at the first file that cannot be written, which keeps its
 // former content, and nothing after it is touched. The files ahead of the next one are written under

@@ -131,7 +131,12 @@ void BatchEditWindow::startRun()
         return;
     }
     const int subfolders = CheckBoxValue::value(m_includeSubfoldersBox);
-    const QStringList files = BatchEdit::listFiles(folder, subfolders);
+    bool tooManyOpen = false;
+    const QStringList files = BatchEdit::listFiles(folder, subfolders, &tooManyOpen);
+    if (tooManyOpen) {
+        MsgBox::show(BatchFiles::tooManyOpenNote(folder), MsgBox::Information, QStringLiteral("Error"), this);
+        return;
+    }
     m_unreadableNames = FolderScan::filesWithUnreadableNames(folder, subfolders == 1);
     if (files.isEmpty()) {
         BatchProgress::reset(m_progressBar);
@@ -143,6 +148,9 @@ void BatchEditWindow::startRun()
     }
     m_fileCountLabel->setText(BatchProgress::countText(files.size()));
     m_fileCountLabel->show();
+    // Nothing of this run is done yet.
+    m_progressBar->setValue(0);
+    m_percentLabel->hide();
     m_progressBar->setMax(qint32(files.size()));
     startPolling();
     m_run = std::make_unique<BatchEdit::Run>(files);
@@ -159,16 +167,16 @@ void BatchEditWindow::writeNextFile()
         return;
     }
     const qsizetype index = m_run->next();
-    BatchProgress::showFileDone(m_progressBar, index);
-    m_percentLabel->setText(BatchProgress::percentText(index, m_run->count()));
-    m_percentLabel->show();
     // A file that cannot be written ends the run there: the window says which file and why, and how far
-    // the run got, and can be used again.
+    // the run got, and can be used again. The bar and the share show the files done.
     // The tag is read for every file: a change during the run applies to the files after it.
     if (!m_run->writeNext(m_tagSelector->chosenTag(), m_tagText->text())) {
         reportFailure();
         return;
     }
+    BatchProgress::showFileDone(m_progressBar, index);
+    m_percentLabel->setText(BatchProgress::percentText(index, m_run->count()));
+    m_percentLabel->show();
     if (m_run->atEnd()) {
         const qsizetype foreignLinks = m_run->foreignLinks();
         m_run.reset();

@@ -8,12 +8,19 @@
 
 namespace BatchFiles {
 
-QStringList jpegFiles(const QString &folder, const QString &folderPath, int subfolders)
+QStringList jpegFiles(const QString &folder, const QString &folderPath, int subfolders, bool *tooManyOpen)
 {
     if (!QFileInfo(folder).isDir()) return {};
-    if (subfolders == 0) return FolderScan::jpegFilesOfFolder(folderPath);
-    if (subfolders == 1) return FolderScan::jpegFilesUnder(folder);
+    if (subfolders == 0) return FolderScan::jpegFilesOfFolder(folderPath, tooManyOpen);
+    if (subfolders == 1) return FolderScan::jpegFilesUnder(folder, tooManyOpen);
     return {};
+}
+
+QString tooManyOpenNote(const QString &folder)
+{
+    return QStringLiteral(" The folder \"%1\" could not be read whole: too many files are open at once. No "
+                          "file was written.")
+        .arg(folder);
 }
 
 QString foreignLinksNote(qsizetype count)

@@ -9,18 +9,22 @@
 #include "tools/batchfiles.h"
 #include "tools/lookahead.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <new>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace BatchResize {
 
-QStringList listFiles(const QString &source, int subfolders)
+QStringList listFiles(const QString &source, int subfolders, bool *tooManyOpen)
 {
-    return BatchFiles::jpegFiles(source, source + u'/', subfolders);
+    return BatchFiles::jpegFiles(source, source + u'/', subfolders, tooManyOpen);
 }
 
 QString inputError(const QString &source, const QString &destination, const QString &widthText,
@@ -60,6 +64,18 @@ QString keptNote(qsizetype count)
 
 namespace {
 
+// Takes from the regular file at path (not through a symlink) the permission bits that allowed lacks; false
+// where it keeps some. A file with other names (hard links) keeps them: those are not the run's to change.
+bool narrowPermissions(const QString &path, mode_t allowed)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 07777 & ~allowed) == 0)
+        return true;
+    return st.st_nlink == 1 &&
+           ::fchmodat(AT_FDCWD, name.constData(), st.st_mode & allowed, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 // The new file's content. Like a batch edit, a run follows no link that another user made: one could lead to
 // a picture of this user's that the other may not see, which the run would copy into the destination. Runs
 // on a worker thread.
@@ -77,21 +93,41 @@ ScaledPicture scaledPicture(const QString &path, QSize size, PictureBudget::Budg
         if (!original) return {};
         const ImageScale::ScaledJpeg scaled =
             ImageScale::scaledJpeg(*original, budget, size.width(), size.height(), false, decodeAt);
-        return {scaled.outcome == ImageScale::Outcome::Resized ? scaled.content : QByteArray()};
+        const bool resized = scaled.outcome == ImageScale::Outcome::Resized;
+        return {resized ? scaled.content : QByteArray(), false, scaled.outcome, file.status().st_mode & 0777};
     } catch (const std::bad_alloc &) {
-        return {}; // a picture that does not fit into memory fails like one that does not decode
+        return {{}, false, ImageScale::Outcome::TooLarge}; // a picture that does not fit into memory
     }
+}
+
+// Whether path is a symlink of another user's in a sticky folder of another user's, which lets only its
+// owner (or the folder's) remove or replace it.
+bool isOthersLinkInStickyFolder(const QString &path)
+{
+    struct stat link, folder;
+    return ::lstat(QFile::encodeName(path).constData(), &link) == 0 && S_ISLNK(link.st_mode) &&
+           link.st_uid != ::geteuid() &&
+           ::stat(QFile::encodeName(QFileInfo(path).path()).constData(), &folder) == 0 &&
+           (folder.st_mode & S_ISVTX) && folder.st_uid != ::geteuid();
 }
 
 } // namespace
 
 Run::Run(QStringList files, QString destination, QSize size, PictureBudget::Budget &budget, int threads,
          ImageScale::DecodingRule decodeAt)
-    : m_files(std::move(files)), m_destination(std::move(destination))
+    : m_files(std::move(files)), m_destination(std::move(destination)), m_umasked(umaskedFileMode())
 {
-    for (const QString &path : std::as_const(m_files))
-        m_sourceTargets.append(QFileInfo(path).canonicalFilePath());
-    std::sort(m_sourceTargets.begin(), m_sourceTargets.end());
+    // The destination may be the source folder, or a subfolder of it that the listing went through: a
+    // source is never replaced, nor the tree being read written into. The first write fails at the first
+    // source found there, before anything is written.
+    const QString destinationFolder = QFileInfo(m_destination).canonicalFilePath();
+    qsizetype inDestination = 0;
+    for (qsizetype i = 0; i < m_files.size() && !destinationFolder.isEmpty(); ++i) {
+        if (QFileInfo(QFileInfo(m_files.at(i)).canonicalFilePath()).path() != destinationFolder) continue;
+        if (inDestination++ == 0) m_heldSource = i;
+    }
+    m_allInDestination = inDestination == m_files.size();
+    if (m_heldSource >= 0) return; // no picture is made for a run refused
     if (threads <= 0) threads = std::max(1, QThread::idealThreadCount());
     m_pipeline = std::make_unique<LookAhead<ScaledPicture>>(
         m_files.size(),
@@ -106,6 +142,12 @@ Run::~Run() = default;
 FileOutcome Run::writeNext(bool keepExisting)
 {
     if (atEnd()) return FileOutcome::Failed;
+    if (m_heldSource >= 0) { // the first write, refused
+        m_next = m_heldSource;
+        m_failed = true;
+        m_failure = Failure::DestinationIsSource;
+        return FileOutcome::Failed;
+    }
     FileOutcome outcome = FileOutcome::Failed;
     m_failure = write(m_pipeline->take(m_next), keepExisting, outcome);
     if (outcome == FileOutcome::Failed)
@@ -130,20 +172,21 @@ Run::Failure Run::write(const ScaledPicture &picture, bool keepExisting, FileOut
         return Failure::None;
     }
     const QFileInfo existing(target);
-    if (existing.exists() || existing.isSymLink()) {
-        if (keepExisting) {
-            ++m_kept;
-            outcome = FileOutcome::Skipped;
-            return Failure::None;
-        }
-        // The destination may be the source folder: a source is never replaced. A symlink there is a name
-        // like any other, replaced by the new picture and never followed.
-        if (!existing.isSymLink() && std::binary_search(m_sourceTargets.cbegin(), m_sourceTargets.cend(),
-                                                        existing.canonicalFilePath()))
-            return Failure::DestinationIsSource;
+    if (keepExisting && (existing.exists() || existing.isSymLink())) {
+        ++m_kept;
+        outcome = FileOutcome::Skipped;
+        return Failure::None;
     }
-    if (picture.content.isEmpty()) return Failure::Source;
-    if (!writeEntryAtomically(target, picture.content, -1, &m_batch)) return Failure::NotWritten;
+    if (picture.content.isEmpty()) {
+        m_notResized = picture.outcome;
+        return Failure::Source;
+    }
+    // A symlink there is a name like any other, replaced by the new picture and never followed; a file is
+    // replaced with its mode, less the bits the picture may not have.
+    const mode_t permissions = m_umasked & picture.permissions;
+    if (!narrowPermissions(target, permissions) ||
+        !writeEntryAtomically(target, picture.content, int(permissions), &m_batch))
+        return Failure::NotWritten;
     m_written.insert(target);
     outcome = FileOutcome::Written;
     return Failure::None;
@@ -155,13 +198,13 @@ QString Run::failureMessage() const
     const QString target = destinationPath(m_destination, source);
     switch (m_failure) {
     case Failure::DestinationIsSource:
-        if (QFileInfo(m_destination).canonicalFilePath() == QFileInfo(source).canonicalPath())
+        if (m_allInDestination)
             return QStringLiteral(" The destination folder \"%1\" is the folder of the pictures to resize: "
                                   "choose another destination folder.")
                 .arg(m_destination);
         return QStringLiteral(" The destination folder \"%1\" holds \"%2\", one of the pictures to resize: "
                               "choose another destination folder.")
-            .arg(m_destination, target);
+            .arg(m_destination, QFileInfo(source).canonicalFilePath());
     case Failure::NotWritten:
         switch (folderAccess(m_destination)) {
         case FolderAccess::CannotOpen:
@@ -171,12 +214,17 @@ QString Run::failureMessage() const
         case FolderAccess::Writable:
             break;
         }
+        if (isOthersLinkInStickyFolder(target))
+            return QStringLiteral(" The resized picture could not be written to \"%1\": it is a link that "
+                                  "another user made there, and the folder lets only them replace it.")
+                .arg(target);
         return QStringLiteral(" The resized picture could not be written to \"%1\".").arg(target);
     case Failure::Source:
     case Failure::None:
         break;
     }
-    return QStringLiteral(" The picture could not be resized: ") + source;
+    return QStringLiteral(" The picture \"%1\" could not be resized: %2.")
+        .arg(source, ResizePanel::whyNotResized(m_notResized));
 }
 
 } // namespace BatchResize

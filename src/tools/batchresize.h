@@ -17,7 +17,7 @@ namespace BatchResize {
 
 // The JPEG files of the source folder as typed (see BatchFiles), the folder alone with its names after the
 // text and one more "/" in every case.
-QStringList listFiles(const QString &source, int subfolders);
+QStringList listFiles(const QString &source, int subfolders, bool *tooManyOpen = nullptr);
 
 // The message of the first input the Resize command refuses, or "" when it can start. A size box that holds
 // no size is named as the main window's Resize names it.
@@ -42,6 +42,8 @@ struct ScaledPicture
 {
     QByteArray content;
     bool foreignLink = false; // not read: see FileOutcome::PassedOver
+    ImageScale::Outcome outcome = ImageScale::Outcome::NotFound; // why content is empty
+    mode_t permissions = 0;                                        // the source's
 };
 
 // What the end of a run says about the pictures it left out because an earlier one had their name.
@@ -52,8 +54,10 @@ QString keptNote(qsizetype count);
 
 // One run over its files in list order. Worker threads read, decode, scale and encode the files ahead of the
 // writes, but every file is written here, by writeNext, in order, so a run that is left (or destroyed)
-// between two writes writes nothing more. A destination is replaced atomically or not at all. The workers'
-// decodes share the program's decode budget, so large pictures wait for each other.
+// between two writes writes nothing more. A destination is replaced atomically or not at all, and gets no
+// permission bit its source lacks (after the umask). A destination folder that holds one of the sources
+// fails the run before its first write. The workers' decodes share the program's decode budget, so large
+// pictures wait for each other.
 class Run
 {
 public:
@@ -90,7 +94,9 @@ private:
 
     QStringList m_files;
     QString m_destination;
-    QStringList m_sourceTargets; // the sources' canonical paths, sorted: never a destination
+    qsizetype m_heldSource = -1;     // the first source that lies in the destination folder, if any
+    bool m_allInDestination = false; // every source lies there
+    mode_t m_umasked = 0;            // the bits the umask lets a new file have
     std::unique_ptr<LookAhead<ScaledPicture>> m_pipeline;
     WriteBatch m_batch{WriteBatch::Timing::AtOnce}; // one look for left temporaries a run
     QSet<QString> m_written;                        // the destinations this run wrote
@@ -100,6 +106,7 @@ private:
     qsizetype m_next = 0;
     bool m_failed = false;
     Failure m_failure = Failure::None;
+    ImageScale::Outcome m_notResized = ImageScale::Outcome::Resized; // why, where the source failed
 };
 
 } // namespace BatchResize

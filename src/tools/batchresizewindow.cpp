@@ -212,13 +212,14 @@ void BatchResizeWindow::showEntry(int row)
 }
 
 // Rebuilds the source list from the source folder and previews its first file, which gives the percentages
-// their picture size; the selection and the size boxes stay as they are. Gives the files listed.
-QStringList BatchResizeWindow::loadSourceFiles()
+// their picture size; the selection and the size boxes stay as they are. Gives the files listed, and sets
+// *tooManyOpen where a folder could not be read for want of a descriptor.
+QStringList BatchResizeWindow::loadSourceFiles(bool *tooManyOpen)
 {
     const QSignalBlocker blocker(m_sourceList);
     m_sourceList->clear();
-    const QStringList files =
-        BatchResize::listFiles(m_sourceBox->text(), CheckBoxValue::value(m_includeSubfoldersBox));
+    const QStringList files = BatchResize::listFiles(
+        m_sourceBox->text(), CheckBoxValue::value(m_includeSubfoldersBox), tooManyOpen);
     for (const QString &file : files)
         (new QListWidgetItem(file, m_sourceList))->setToolTip(file);
     // Hidden only for being empty until now; once a run hid it, it stays so.
@@ -258,7 +259,13 @@ void BatchResizeWindow::startRun()
         return;
     }
     m_run.reset();
-    const QStringList files = loadSourceFiles();
+    bool tooManyOpen = false;
+    const QStringList files = loadSourceFiles(&tooManyOpen);
+    if (tooManyOpen) {
+        MsgBox::show(BatchFiles::tooManyOpenNote(m_sourceBox->text()), MsgBox::Information,
+                     QStringLiteral("Error"), this);
+        return;
+    }
     m_unreadableNames = FolderScan::filesWithUnreadableNames(
         m_sourceBox->text(), CheckBoxValue::value(m_includeSubfoldersBox) == 1);
     const int count = int(files.size());
@@ -273,6 +280,7 @@ void BatchResizeWindow::startRun()
     m_progressBar->show();
     m_progressBar->setMax(count);
     m_progressBar->setValue(0);
+    m_percentLabel->hide(); // until the run's first file is done
     const QSize size(ResizePanel::pixelsOf(m_widthBox->text()), ResizePanel::pixelsOf(m_heightBox->text()));
     m_run = std::make_unique<BatchResize::Run>(files, m_destinationBox->text(), size, m_pictureBudget);
     startPolling();

@@ -40,7 +40,7 @@ private:
     void browseForSource();
     void browseForDestination();
     void showEntry(int row);
-    QStringList loadSourceFiles();
+    QStringList loadSourceFiles(bool *tooManyOpen);
     void preview(const QString &path);
     void startRun();
     void writeNextFile();

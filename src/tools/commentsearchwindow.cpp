@@ -14,7 +14,6 @@
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "tools/commentsearch.h"
-#include "tools/searchresultswindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -72,7 +71,6 @@ CommentSearchWindow::CommentSearchWindow(AppContext &app, std::shared_ptr<Shared
             column == TagOptionColumns - 1 ? LastColumnWidth : TagOptionWidth, TagOptionHeight);
     }
     m_tagSelector->choose(ImageFile::XPComment);
-    connect(m_tagSelector, &TagSelector::clicked, this, [this](int tag) { m_shared->setSearchField(tag); });
 
     m_searchButton = placed(new SchemeButton(this), QStringLiteral("searchButton"), 4680, 2880, 1335, 450);
     setUpSchemeButton(m_searchButton, SchemeButtonType::Gradient, QStringLiteral("Search"));
@@ -91,7 +89,6 @@ CommentSearchWindow::CommentSearchWindow(AppContext &app, std::shared_ptr<Shared
     restoreSettings();
 }
 
-// The shared searchField is left as it is: it follows the tag options only when they are clicked.
 void CommentSearchWindow::restoreSettings()
 {
     CheckBoxValue::setValue(m_caseSensitiveBox,
@@ -132,7 +129,10 @@ void CommentSearchWindow::search()
                      QStringLiteral("Keywords"), this);
         return;
     }
-    m_hits = result.hits;
+    // Each search's hits replace those of the results window at once, none as well, whatever message
+    // follows and however it is answered; a results window made for them takes them as it is made.
+    const SearchHits hits{result.hits, query.tag};
+    m_shared->setSearchHits(hits);
     if (result.outcome == CommentSearch::Outcome::NoFolder) {
         MsgBox::show(QStringLiteral(" Invalid Path. Please try again."), MsgBox::Information,
                      QStringLiteral("Error"), this);
@@ -141,18 +141,11 @@ void CommentSearchWindow::search()
     // The box shows the keywords as they were compared, once a file was compared at all.
     if (caseValue == 0 && result.filesRead > 0) m_keywordsBox->setText(m_keywordsBox->text().toLower());
     UnreadableNames::say(FolderScan::filesWithUnreadableNames(query.folder, query.includeSubfolders), this);
-    if (!m_hits.isEmpty()) {
-        // The results window starts with the tag the search compared, clicked or not.
-        if (const int tag = m_tagSelector->chosenTag()) m_shared->setSearchField(tag);
+    if (!hits.paths.isEmpty())
         m_app.windows.show(Forms::Window::SearchResults);
-        // Rebuilt here rather than on the activation asked for: a message box shown next may take the focus
-        // before the window gets it, and the window would keep the hits of the search before.
-        if (auto *results = m_app.windows.loadedForm<SearchResultsWindow>(Forms::Window::SearchResults))
-            results->refreshThumbnails();
-    } else {
+    else
         MsgBox::show(QStringLiteral("No search results found."), MsgBox::Information,
                      Settings::ApplicationTitle, this);
-    }
     // Files that could not be read were skipped; the user learns how many, and the first of them.
     const QStringList &skipped = result.unreadable;
     if (skipped.size() == 1)

@@ -1,10 +1,9 @@
-// CommentSearchWindow: the "Search Comments" window: folder, keywords, case and subfolder options, the tag
-// to search, and the hit list of the last search, which the search results window shows.
+// CommentSearchWindow: the "Search Comments" window: folder, keywords, case and subfolder options and the tag
+// to search; each search hands its hits on through the shared state, to the search results window.
 #pragma once
 
 #include "main/sharedstate.h"
 
-#include <QStringList>
 #include <QWidget>
 
 class AppContext;
@@ -20,9 +19,6 @@ class CommentSearchWindow : public QWidget
     Q_OBJECT
 public:
     CommentSearchWindow(AppContext &app, std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
-
-    // Full paths of the files that matched the last search, in the order found.
-    const QStringList &hits() const { return m_hits; }
 
     // "Search": the search of the folder box for the keywords, then the results or a message.
     void search();
@@ -48,5 +44,4 @@ private:
 
     AppContext &m_app; // its registry opens the settings and the results
     std::shared_ptr<SharedState> m_shared;
-    QStringList m_hits;
 };

@@ -10,7 +10,7 @@ class SearchResultsWindow : public ThumbnailWindow
 public:
     SearchResultsWindow(AppContext &app, std::shared_ptr<SharedState> shared, QWidget *parent = nullptr);
 
-    // Rebuilds the grid from the comment search's hit list as it is now.
+    // Rebuilds the grid from the hits of the last search.
     void refreshThumbnails();
     // Opens the selected hit with the desktop's program for it.
     void openSelectedFile();
@@ -20,4 +20,13 @@ protected:
 
 private:
     void rebuildOnActivation();
+    // Rebuilds from the hits; with askAboutEdit false, a rebuild that would replace an edit is not made.
+    void rebuild(bool askAboutEdit);
+    void showOptions();
+    // Tells the user which hits the rebuild could not show.
+    void sayUnshown(const QStringList &unmade);
+
+    SearchHits m_hits; // as the search handed them on
+    bool m_shownBefore = false;
+    QStringList m_unshownSaid; // the hits last said to be unshown
 };

@@ -20,7 +20,7 @@ constexpr quint32 White = 0xFFFFFF;
 
 ThumbnailOptionsWindow::ThumbnailOptionsWindow(PictureBudget::Budget &budget,
                                                std::shared_ptr<SharedState> shared, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_pictureBudget(budget), m_shared(std::move(shared))
+    : QWidget(parent, Qt::Window), m_pictureBudget(budget)
 {
     setWindowTitle(QStringLiteral("Options"));
     TwipsGeometry::setFixedSize(this, FormWidth, FormHeight);
@@ -31,16 +31,14 @@ ThumbnailOptionsWindow::ThumbnailOptionsWindow(PictureBudget::Budget &budget,
     m_okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 5025, 2700, 1155, 375);
     connect(m_okButton, &StyledButton::Click, this, &QWidget::close);
 
-    m_commentText->setText(m_shared->tagCommentText());
-    showTagFilePicture();
+    m_commentText->setText(shared->tagCommentText());
 }
 
-// The picture fitted into the box; a file that is no picture (or is gone) leaves the box empty.
-void ThumbnailOptionsWindow::showTagFilePicture()
+void ThumbnailOptionsWindow::showPicture(const QString &path)
 {
     const QSize box = m_pictureBox->size();
     const std::optional<PictureFile::ReducedPicture> picture =
-        PictureFile::loadReduced(m_shared->tagFilePath(), m_pictureBudget, [box](QSize ownSize) {
+        PictureFile::loadReduced(path, m_pictureBudget, [box](QSize ownSize) {
             return Thumbnails::decodeSize(ownSize, ownSize.scaled(box, Qt::KeepAspectRatio));
         });
     if (!picture) return;

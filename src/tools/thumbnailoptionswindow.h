@@ -1,5 +1,5 @@
-// ThumbnailOptionsWindow: the Comments text last read and the picture of the tag file, as they were when
-// the window opened.
+// ThumbnailOptionsWindow: the Comments text last read and the picture chosen in the window that opened it,
+// as they were when the window opened.
 #pragma once
 
 #include "core/picturebudget.h"
@@ -15,18 +15,17 @@ class ThumbnailOptionsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // The picture is decoded within budget.
+    // The Comments text is the one last read as the window is made; the picture is decoded within budget.
     ThumbnailOptionsWindow(PictureBudget::Budget &budget, std::shared_ptr<SharedState> shared,
                            QWidget *parent = nullptr);
 
     TagTextBox *commentText() const { return m_commentText; }
     PictureBox *pictureBox() const { return m_pictureBox; }
+    // The picture fitted into the box; a file that is no picture (or is gone) leaves the box empty.
+    void showPicture(const QString &path);
 
 private:
-    void showTagFilePicture();
-
     PictureBudget::Budget &m_pictureBudget;
-    std::shared_ptr<SharedState> m_shared;
     TagTextBox *m_commentText = nullptr;
     PictureBox *m_pictureBox = nullptr;
     StyledButton *m_okButton = nullptr;

@@ -49,6 +49,8 @@ void ThumbnailViewerWindow::browseFolder()
 {
     const QString chosen = FolderPickers::browseForThumbnailFolder(this).value_or(QString());
     if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return;
+    // The thumbnails name their files inside the folder: it changes only once an edit is saved or given up.
+    if (chosen != m_folder && !editMayBeReplaced()) return;
     if (chosen != m_folder) {
         m_folder = chosen;
         setStatusText(folderPath());
@@ -88,8 +90,8 @@ void ThumbnailViewerWindow::rebuild()
 
 void ThumbnailViewerWindow::selectThumbnail(int index)
 {
-    m_selectedPath = folderPath() + grid()->tag(index);
-    selectFile(index, m_selectedPath);
+    const QString path = folderPath() + grid()->tag(index);
+    if (selectFile(index, path)) m_selectedPath = path;
 }
 
 void ThumbnailViewerWindow::editSelectedFile()

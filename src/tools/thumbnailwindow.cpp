@@ -31,6 +31,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -247,7 +248,8 @@ struct ThumbnailWindow::Rebuild
     RebuildSteps steps;
     std::unique_ptr<Thumbnails::Loader> loader; // from the count on
     int next = 0;                               // the file taken next
-    int made = 0;                               // the thumbnails made
+    QStringList made;                           // the files of the thumbnails made
+    QStringList unmade;                         // the files that made none
 };
 
 ThumbnailWindow::~ThumbnailWindow()
@@ -258,6 +260,9 @@ ThumbnailWindow::~ThumbnailWindow()
 void ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList &tags,
                                      const RebuildSteps &steps)
 {
+    if (isVisible() && hasEdit() && !paths.contains(m_shown.path) &&
+        !(steps.askAboutEdit && editMayBeReplaced()))
+        return;
     stopRebuild();
     // Closed, or on its way to being closed by the handler that asks.
     if (!isVisible()) return;
@@ -321,8 +326,10 @@ void ThumbnailWindow::takeThumbnail()
     std::optional<std::optional<Thumbnails::Thumbnail>> made = r.loader->tryTake(r.next);
     if (!made) return; // still being made: the loader calls again
     if (const std::optional<Thumbnails::Thumbnail> &thumbnail = *made) {
-        m_grid->setThumbnail(r.made, thumbnail->image, r.tags.value(r.next));
-        ++r.made;
+        m_grid->setThumbnail(r.made.size(), thumbnail->image, r.tags.value(r.next));
+        r.made.append(r.paths[r.next]);
+    } else {
+        r.unmade.append(r.paths.at(r.next));
     }
     ++r.next;
     showFileProgress();
@@ -332,22 +339,34 @@ void ThumbnailWindow::finishRebuild()
 {
     const std::unique_ptr<Rebuild> r = std::move(m_rebuild);
     m_progressPanel->hide();
-    if (r->made > 0) {
+    m_buttonFiles = r->made;
+    m_selectedIndex = 0;
+    const int made = int(r->made.size());
+    const int edited = hasEdit() ? int(m_buttonFiles.indexOf(m_shown.path)) : -1;
+    if (edited >= 0) {
+        // The edit stays, its picture chosen.
+        const QSignalBlocker blocker(m_grid->button(edited));
+        m_grid->button(edited)->setChecked(true);
+        m_selectedIndex = edited;
+    } else if (made > 0) {
         m_grid->checkFirstThumbnail();
     } else {
         // The picture of the rebuild before is no result of this one: it is not shown nor chosen, so that
-        // Save cannot write into it.
+        // Save cannot write into it. An edit of it (whose picture no longer loads) is saved or given up
+        // first; one the user keeps stays with its file's path.
         m_grid->showNoThumbnail();
-        m_tagText->setText(QString());
-        setStatusText(QString());
-        m_textSource.clear();
+        if (editMayBeReplaced()) {
+            m_tagText->setText(QString());
+            setStatusText(QString());
+            m_shown = {};
+        }
     }
-    m_selectedIndex = 0;
     m_grid->layOut();
     m_grid->canvas()->show();
-    m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(r->made));
+    m_countLabel->setText(QStringLiteral("Total Files: ") + formatCount(made));
     QApplication::restoreOverrideCursor();
-    if (r->steps.afterAll) r->steps.afterAll(r->made);
+    if (r->steps.afterAll) r->steps.afterAll(made);
+    if (r->steps.afterUnmade) r->steps.afterUnmade(r->unmade);
 }
 
 void ThumbnailWindow::stopRebuild()
@@ -357,15 +376,28 @@ void ThumbnailWindow::stopRebuild()
     QApplication::restoreOverrideCursor();
 }
 
-void ThumbnailWindow::selectFile(int index, const QString &path)
+bool ThumbnailWindow::selectFile(int index, const QString &path)
 {
+    // A click on the picture the edit belongs to keeps the edit.
+    if (path == m_shown.path && hasEdit()) {
+        m_selectedIndex = index;
+        return true;
+    }
+    if (!editMayBeReplaced()) {
+        // The picture the edit belongs to stays chosen.
+        if (ThumbnailButton *edited = m_grid->button(int(m_buttonFiles.indexOf(m_shown.path)))) {
+            const QSignalBlocker blocker(edited);
+            edited->setChecked(true);
+        }
+        return false;
+    }
     m_tagText->setText(QString());
     m_shared->setTagCommentText(QString());
     setStatusText(path);
     m_selectedIndex = index;
-    m_shared->setTagFilePath(path);
-    m_textSource = path;
+    m_shown = {path, m_tagSelector->chosenTag(), {}, QString()};
     readTagIntoText(false);
+    return true;
 }
 
 void ThumbnailWindow::showSelectedTag()
@@ -376,15 +408,24 @@ void ThumbnailWindow::showSelectedTag()
 void ThumbnailWindow::readTagIntoText(bool clearFirst)
 {
     const int tag = m_tagSelector->chosenTag();
-    const ImageFile::TagRead read = ImageFile::readXpTag(m_shared->tagFilePath(), tag);
+    const ImageFile::TagRead read = ImageFile::readXpTag(m_shown.path, tag);
     if (read.status == ImageFile::TagStatus::NotLoaded) return;
-    if (clearFirst) {
-        m_tagText->setText(QString());
-        m_textSource = m_shared->tagFilePath();
+    if (clearFirst) m_tagText->setText(QString());
+    if (tag != 0 && read.status == ImageFile::TagStatus::Present) {
+        m_tagText->setText(read.text);
+        if (tag == ImageFile::XPComment) m_shared->setTagCommentText(read.text);
     }
-    if (tag == 0 || read.status != ImageFile::TagStatus::Present) return;
-    m_tagText->setText(read.text);
-    if (tag == ImageFile::XPComment) m_shared->setTagCommentText(read.text);
+    m_shown = {m_shown.path, tag, read, m_tagText->text()};
+}
+
+bool ThumbnailWindow::hasEdit() const
+{
+    return !m_shown.path.isEmpty() && m_tagText->text() != m_shown.asShown;
+}
+
+bool ThumbnailWindow::editMayBeReplaced()
+{
+    return !hasEdit() || TagSaving::editMayBeReplaced(m_shown, m_tagText->text(), this);
 }
 
 void ThumbnailWindow::saveTag()
@@ -395,20 +436,12 @@ void ThumbnailWindow::saveTag()
                      MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
         return;
     }
-    if (m_textSource.isEmpty()) {
+    if (m_shown.path.isEmpty()) {
         MsgBox::show(QStringLiteral(" Nothing was saved: no picture is chosen."),
                      MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
         return;
     }
-    // Another window may have chosen another tag file since the text was read: the text stays here.
-    if (m_shared->tagFilePath() != m_textSource) {
-        MsgBox::show(QStringLiteral(" Nothing was saved: the text was read from %1, not from the file now "
-                                    "chosen, %2.")
-                         .arg(m_textSource, m_shared->tagFilePath()),
-                     MsgBox::OkOnly | MsgBox::Information, Settings::ApplicationTitle, this);
-        return;
-    }
-    TagSaving::saveOrSayWhy(m_shared->tagFilePath(), tag, m_tagText->text(), this);
+    TagSaving::saveShownText(m_shown, tag, m_tagText->text(), this);
 }
 
 void ThumbnailWindow::openFullScreen(const QString &path, const QString &failureMessage)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "main/sharedstate.h"
+#include "platform/tagsaving.h"
 #include "tools/thumbnails.h"
 
 #include <QMainWindow>
@@ -40,6 +41,8 @@ public:
     TagSelector *tagSelector() const { return m_tagSelector; }
     // The button last clicked, 0 after each rebuild.
     int selectedThumbnailIndex() const { return m_selectedIndex; }
+    // The picture chosen here, whose tag the text box shows; "" when none is.
+    const QString &chosenFile() const { return m_shown.path; }
     bool isRebuilding() const { return m_rebuild != nullptr; }
 
     // A count as the windows show it: digits grouped by the locale's thousands separator.
@@ -47,7 +50,7 @@ public:
 
 protected:
     AppContext &m_app; // its registry opens the full-screen view and the other windows
-    // The state this window shares with the main window: it sets the tag file and reads the search's tag.
+    // The state this window shares with the main window; the picture chosen here is this window's own.
     std::shared_ptr<SharedState> m_shared;
 
     struct ToolbarButton
@@ -71,20 +74,30 @@ protected:
         std::function<bool(int i)> beforeFile;
         // Runs once the grid is rebuilt, with the number of thumbnails made.
         std::function<void(int made)> afterAll;
+        // Runs after it with the files that made no thumbnail (their pictures could not be read), none too.
+        std::function<void(const QStringList &unmade)> afterUnmade;
+        // False: a rebuild that would replace an edit is not made, and nothing is asked.
+        bool askAboutEdit = true;
     };
     // Starts rebuilding the grid from the files, one button per file that loads (with the file's tag), then
-    // checks the first button, which selects it, and runs afterAll. The pictures are decoded on worker
+    // checks the first button, which selects it, and runs afterAll. An edit of the text is kept, with its
+    // picture chosen, where that picture is among the files; otherwise it is saved or given up first, or the
+    // grid stays as it is. The pictures are decoded on worker
     // threads; the rebuild goes on from the event loop, so the window's events run after each file's progress
     // and while the next picture is not made. A rebuild asked for while one runs replaces it; closing the
     // window ends it. A window that is not shown builds nothing.
     void showThumbnails(const QStringList &paths, const QStringList &tags, const RebuildSteps &steps);
 
-    // The click on a thumbnail: the file becomes the tag file and its chosen tag fills the text box.
-    void selectFile(int index, const QString &path);
-    // The chosen tag of the tag file into the text box; a file that cannot be read leaves the box as it is.
+    // The click on a thumbnail: its file becomes this window's picture and its chosen tag fills the text box.
+    // An edit of another picture is saved or given up first; false where the user kept it, and with it the
+    // picture it belongs to.
+    bool selectFile(int index, const QString &path);
+    // The chosen tag of the picture into the text box; a file that cannot be read leaves the box as it is.
     void showSelectedTag();
-    // Writes the text box into the chosen tag of the tag file.
+    // Writes the text box into the chosen tag of the picture the text came from.
     void saveTag();
+    // Before the text box's text is replaced: an edit not yet written is saved or given up, or kept (false).
+    bool editMayBeReplaced();
     // The picture in the full-screen view, or failureMessage.
     void openFullScreen(const QString &path, const QString &failureMessage);
 
@@ -100,6 +113,7 @@ private:
     void createCountAndProgress();
     void createTagControls(QWidget *parent);
     void readTagIntoText(bool clearFirst);
+    bool hasEdit() const;
     void writePlacement();
 
     // The rebuild's steps, in order; each goes on to the next directly or from the event loop.
@@ -125,8 +139,10 @@ private:
     QLabel *m_statusPanel = nullptr;
     ProgressPanel *m_progressPanel = nullptr;
     int m_selectedIndex = 0;
-    // The file the text box was last filled from: Save writes only there.
-    QString m_textSource;
+    // Where the text box's text came from, the picture chosen here: Save writes only there.
+    TagSaving::ShownText m_shown;
+    // The file of each thumbnail button, in order.
+    QStringList m_buttonFiles;
     // A rebuild over files unchanged since the last one decodes none of them again.
     Thumbnails::Cache m_made;
     struct Rebuild;

@@ -43,15 +43,16 @@ bool makeFifo(const QString &path)
 
 bool plantLinks(const QString &shared)
 {
-    const QByteArray folder = QFile::encodeName(shared);
-    if (!QDir().mkpath(shared) || ::chmod(folder.constData(), 0777) != 0 ||
-        ::chown(folder.constData(), FolderOwner, 0) != 0)
+    const QByteArray folder = QFile::encodeName(shared), theirs = folder + "/theirs";
+    if (!QDir().mkpath(shared + "/theirs") || ::chmod(folder.constData(), 0777) != 0 ||
+        ::chown(folder.constData(), FolderOwner, 0) != 0 || ::chown(theirs.constData(), Stranger, 0) != 0)
         return false;
+    const QByteArray pictures = QFile::encodeName(QFileInfo(shared).absolutePath()) + "/private/";
     for (const auto &[name, owner] :
          {std::pair("mine.jpg", ::geteuid()), std::pair("owners.jpg", FolderOwner),
-          std::pair("planted.jpg", Stranger)}) {
+          std::pair("planted.jpg", Stranger), std::pair("theirs/own.jpg", Stranger)}) {
         const QByteArray link = folder + '/' + name;
-        if (::symlink(QByteArray("../private/") + name, link.constData()) != 0 ||
+        if (::symlink(pictures + QFileInfo(name).fileName().toUtf8(), link.constData()) != 0 ||
             ::lchown(link.constData(), owner, 0) != 0)
             return false;
     }
@@ -60,8 +61,10 @@ bool plantLinks(const QString &shared)
 
 namespace {
 
-// The capabilities by which root reads, searches and writes whatever the permission bits say.
-constexpr unsigned PermissionOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+// The capabilities by which root reads, searches and writes whatever the permission bits say, and replaces
+// other users' entries in sticky folders.
+constexpr unsigned PermissionOverrides =
+    (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
 
 bool setEffective(bool overriding)
 {

@@ -20,7 +20,8 @@ bool makeFifo(const QString &path);
 
 // Makes shared a folder that anyone may write, of another user's (FolderOwner), and in it, to the pictures
 // of their names in the folder private beside it, the links "mine.jpg" of this user's, "owners.jpg" of the
-// folder owner's and "planted.jpg" of a stranger's; false where they cannot be made (it takes root).
+// folder owner's, "planted.jpg" of a stranger's and, in the stranger's own folder "theirs" there,
+// "theirs/own.jpg" of the stranger's; false where they cannot be made (it takes root).
 inline constexpr unsigned FolderOwner = 1234, Stranger = 4321;
 bool plantLinks(const QString &shared);
 

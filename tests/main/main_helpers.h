@@ -19,6 +19,7 @@ class SharedState;
 class QListWidget;
 class QMimeData;
 class QPlainTextEdit;
+class QRadioButton;
 class QWidget;
 
 namespace Fixtures {
@@ -32,6 +33,8 @@ void typeText(QWidget *widget, const QString &text);
 bool tabTo(const QWidget *target);
 // Selects `length` units from `start`, as the user does with the mouse.
 void selectText(QPlainTextEdit *box, int start, int length);
+// Clicks the option's round button, where a click always lands on it.
+void clickOption(QRadioButton *option);
 
 } // namespace Fixtures
 

@@ -37,6 +37,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <optional>
+
 using namespace MainWindowFixture;
 using namespace TestFiles;
 
@@ -306,6 +308,30 @@ private slots:
         QVERIFY(rename->isVisible());
     }
 
+    // Delete File and Rename File change the entry of exactly the file they act on: with tall.jpg and
+    // TALL.jpg listed (two files where letter case counts) and TALL.jpg selected, that one's.
+    void fileCommandsChangeTheEntryOfTheFileActedOn_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("delete") << "deleteAction" << QStringList{"tall.jpg"};
+        QTest::newRow("rename") << "renameAction" << QStringList{"tall.jpg", "new.jpg"};
+    }
+    void fileCommandsChangeTheEntryOfTheFileActedOn()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, after);
+        openActive({"tall.jpg", "TALL.jpg"});
+        record_.answer = MsgBox::Yes;
+        control<QAction>(window, qPrintable(command))->trigger();
+        if (QWidget *rename = app_.windows.loadedForm(Forms::Window::RenameFile)) {
+            control<QLineEdit>(rename, "nameBox")->setText("new");
+            emit control<StyledButton>(rename, "saveButton")->Click();
+        }
+        QCOMPARE(Fixtures::entries(window->fileList()), paths(after));
+        QVERIFY(QFile::exists(path("tall.jpg")));
+    }
+
     // Width, Height and Quick size keep what their keys may type however a text arrives: typed into the box
     // itself, only digits get in and nothing is completed; of a paste, a drop or a text an assistive tool
     // sets, the digits are kept, and one without a digit is refused whole. The quick size applies what it
@@ -369,7 +395,7 @@ private slots:
 
     // Resize rewrites the selected file with its tags, and its Exif pixel size, even after stepping to
     // another picture, and refuses a cut-off picture, leaving its bytes as they were, or a size box without a
-    // size, naming it.
+    // size, naming it; on a full disk it says so.
     void resizeRewritesTheSelectedFileWithItsTags_data()
     {
         QTest::addColumn<QString>("how");
@@ -384,6 +410,8 @@ private slots:
             << "no width" << QSize(400, 400) << " Invalid Picture Width. Please try again. | Error";
         QTest::newRow("Height 00") << "zero height" << QSize(400, 400)
                                    << " Invalid Picture Height. Please try again. | Error";
+        QTest::newRow("a full disk") << "full disk" << QSize(400, 400)
+                                     << " The picture could not be resized: the disk is full. | Error";
     }
     void resizeRewritesTheSelectedFileWithItsTags()
     {
@@ -407,6 +435,17 @@ private slots:
             box->setFocus();
             box->selectAll();
             QTest::keyClicks(box, how == "no width" ? "\b" : "00");
+        }
+        std::optional<ScratchFileSystem> disk; // the picture moved there, a link to it in its place
+        if (how == "full disk") {
+            disk.emplace("tmpfs", QStringList{"size=1m"});
+            if (!disk->why().isEmpty()) QSKIP(qPrintable(disk->why()));
+            const QString moved = disk->filePath("p0.jpg");
+            QVERIFY(QFile::copy(selected, moved) && QFile::remove(selected) && QFile::link(moved, selected));
+            QFile fill(disk->filePath("filler"));
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            while (fill.write(QByteArray(64 * 1024, 'f')) > 0 && fill.flush()) {
+            }
         }
         const QByteArray before = contentOf(selected);
 

@@ -5,6 +5,7 @@
 #include "controls/styledbutton/styledbutton.h"
 #include "core/imagefile.h"
 #include "core/picture.h"
+#include "core/tiff_helpers.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/picturerendering.h"
@@ -36,12 +37,6 @@ class TestMainWindowPreview : public QObject
     MainWindow *window = nullptr;
     Record record_;
 
-    // A click on the option's round button, where a click always lands on it.
-    static void clickOption(QRadioButton *option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    }
-
 private slots:
     // Five pictures in the list, entry i being i.jpg of (10 + i) x (20 + i) pixels.
     void init()
@@ -56,8 +51,7 @@ private slots:
 
     // "Previous picture" moves to the following entry, wrapping around, without changing the selected file:
     // the tag an assistive tool's Toggle chooses is read from the file that Save then writes, in the bytes
-    // Windows writes (UTF-16LE, ended by a null), also after another window chose another tag file, and
-    // closing compares with that file's tag.
+    // Windows writes (UTF-16LE, ended by a null), and closing compares with that file's tag.
     void steppingKeepsTheSelectedFile()
     {
         ImageFile::writeXpTag(files[0], ImageFile::XPTitle, "title of the shown file");
@@ -76,8 +70,6 @@ private slots:
         QVERIFY(title->isChecked());
         QCOMPARE(window->tagText()->text(), QString("title of the selected file"));
         window->tagText()->setPlainText("new title\nÄ");
-        // A thumbnail window choosing another tag file meanwhile does not take the text there.
-        shared(app_).setTagFilePath(files[0]);
         control<QAction>(window, "saveAction")->trigger();
         const char16_t written[] = u"new title\r\nÄ";
         QVERIFY(TestFiles::contentOf(files[4]).contains(
@@ -248,7 +240,7 @@ private slots:
         if (gesture == "same") click(2);
         if (gesture == "key") QTest::keyClick(list, Qt::Key_Down);
         if (gesture == "tool") QAccessible::queryAccessibleInterface(list)->tableInterface()->selectRow(3);
-        if (gesture == "tag") clickOption(control<QRadioButton>(window, "tagSelector2"));
+        if (gesture == "tag") Fixtures::clickOption(control<QRadioButton>(window, "tagSelector2"));
         if (gesture == "import") control<QAction>(window, "importAction")->trigger();
 
         const bool asked = gesture != "same", goesOn = asked && answer != MsgBox::Cancel;
@@ -335,14 +327,24 @@ private slots:
                                  {"CR LF", "a\r\nb", "x", "xa\r\nb"},
                                  {"a mixture", "a\nb\r\nc\rd", "x", "xa\r\nb\r\nc\r\nd"},
                                  {"a mixture not edited", "a\nb\r\nc\rd", "", "a\nb\r\nc\rd"}};
+        QTest::addColumn<QByteArray>("raw"); // the tag's bytes as another program stored them
         for (const auto &[name, stored, typed, written] : rows)
-            QTest::newRow(name) << QString(stored) << QString(typed) << QString(written);
+            QTest::newRow(name) << QString(stored) << QString(typed) << QString(written) << QByteArray();
+        // Not edited, whatever bytes hold the text read: the file stays as it was.
+        const std::pair<const char *, QByteArray> raw[] = {{"no closing null", QByteArray("a\0b\0", 4)},
+                                                           {"text after the null", QByteArray("a\0\0\0C\0", 6)},
+                                                           {"odd length", QByteArray("a\0b\0\0\0x", 7)}};
+        for (const auto &[name, bytes] : raw)
+            QTest::newRow(name) << QString() << QString() << QString() << bytes;
     }
     void saveWritesTheTypedTextInTheFormItWasRead()
     {
         QFETCH(QString, stored);
         QFETCH(QString, typed);
+        QFETCH(QByteArray, raw);
         if (!stored.isNull()) QVERIFY(ImageFile::writeXpTag(files[1], ImageFile::XPComment, stored));
+        if (!raw.isEmpty())
+            Fixtures::writeText(files[1], TestTiff::cameraJpeg(true, {{ImageFile::XPComment, TestTiff::Byte, raw, {}}}));
         const QByteArray before = TestFiles::contentOf(files[1]);
         QVERIFY(activate(window));
         window->selectFile(1);
@@ -377,7 +379,7 @@ private slots:
         ImageFile::writeXpTag(files[1], ImageFile::XPTitle, "read");
         QVERIFY(activate(window));
         window->selectFile(1);
-        clickOption(control<QRadioButton>(window, "tagSelector2"));
+        Fixtures::clickOption(control<QRadioButton>(window, "tagSelector2"));
         window->tagText()->setFocus();
         QTest::keyClick(window->tagText(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(window->tagText(), " and typed");

@@ -8,6 +8,7 @@
 #include "main/tagtextbox.h"
 #include "tools/toolfactories.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,12 +29,14 @@ class TestBatchEditWindow : public QObject
     AppContext app_; // the application object that holds the windows and the seams the test sets
     Record record_;
 
-    // The window as the Batch Edit command opens it, on the folder, started from the keyboard to write
-    // "new title" as the title: the text typed, Tab pressed until Start has the focus, then Space.
-    QWidget *startOn(const QString &folder)
+    // The window as the Batch Edit command opens it, on the folder (with its subfolders where asked), started
+    // from the keyboard to write "new title" as the title: the text typed, Tab pressed until Start has the
+    // focus, then Space.
+    QWidget *startOn(const QString &folder, bool subfolders = false)
     {
         QWidget *window = fromMenu(open(app_), "batchEditAction", Forms::Window::BatchEdit);
         control<QLineEdit>(window, "folderBox")->setText(folder);
+        control<QCheckBox>(window, "includeSubfoldersBox")->setChecked(subfolders);
         control<QRadioButton>(window, "tagOption2")->setChecked(true);
         auto *text = control<TagTextBox>(window, "tagText");
         auto *start = control<StyledButton>(window, "startButton");
@@ -114,28 +117,29 @@ private slots:
         QCOMPARE(contentOf(files[1]) + contentOf(files[2]), before[1] + before[2]);
         QCOMPARE(QDir(path("")).entryList(QDir::Files | QDir::Hidden),
                  QStringList({"a.jpg", "a.txt", "b.jpg", "c.jpg"}));
-        if (option == "stop") QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), 0);
+        // The bar and the share beside it show the files written; after Yes to Stop the bar is empty again.
+        QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), option == "stop" ? 0 : 1);
+        QCOMPARE(control<QLabel>(window, "percentLabel")->text(), "33%");
     }
 
-    // In a folder anyone may write, a run follows a symlink made by this user or by the folder's owner, and
-    // passes over one that another user planted there (to a private picture outside it): the end of the run
-    // says how many it passed over.
+    // In a folder anyone may write, a run follows a symlink made by this user, and passes over those that
+    // other users planted (to private pictures outside it), there or in a folder of their own inside it: the
+    // end of the run says how many it passed over.
     void passesOverLinksThatAnotherUserMade()
     {
         if (::geteuid() != 0) QSKIP("needs root, to give links to other users");
         const QStringList targets =
-            pictures({"private/mine.jpg", "private/owners.jpg", "private/planted.jpg"});
+            pictures({"private/mine.jpg", "private/owners.jpg", "private/planted.jpg", "private/own.jpg"});
         const QStringList files = pictures({"shared/a.jpg"});
-        const QByteArray planted = contentOf(targets[2]);
+        const QByteArray planted = contentOf(targets[1]) + contentOf(targets[2]) + contentOf(targets[3]);
         QVERIFY(Fixtures::plantLinks(path("shared")));
-        QWidget *window = startOn(path("shared"));
+        QWidget *window = startOn(path("shared"), true);
         QVERIFY(QTest::qWaitFor([&] { return enabled(window, "startButton"); }));
-        QCOMPARE(
-            said(record_),
-            QStringList{"1 file was left out because it is a link that another user made. | Glossmark 1.0"});
-        for (const QString &written : {files[0], targets[0], targets[1]})
+        QCOMPARE(said(record_),
+                 QStringList{"3 files were left out because they are links that other users made. | Glossmark 1.0"});
+        for (const QString &written : {files[0], targets[0]})
             QCOMPARE(ImageFile::readXpTag(written, ImageFile::XPTitle).text, "new title");
-        QCOMPARE(contentOf(targets[2]), planted);
+        QCOMPARE(contentOf(targets[1]) + contentOf(targets[2]) + contentOf(targets[3]), planted);
     }
 };
 

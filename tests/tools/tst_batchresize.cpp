@@ -8,6 +8,7 @@
 #include "core/fixtures.h"
 #include "core/imagefile.h"
 #include "core/tiff_helpers.h"
+#include "core/writefile.h"
 #include "main/main_helpers.h"
 #include "platform/tagsaving.h"
 #include "tools/batchedit.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRandomGenerator>
@@ -29,6 +31,7 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -163,19 +166,32 @@ private slots:
                  QSize(8, 6));
     }
 
-    // As a batch edit, a run from a folder anyone may write follows the links that this user or the folder's
-    // owner made, and passes over one that another user planted (to a private picture outside it), which
-    // would copy that picture where the other user may see it: the end of the run says how many it passed.
+    // As a batch edit, a run from a folder anyone may write follows the links that this user made, and passes
+    // over those that other users planted (to private pictures outside it), in that folder or in one of
+    // their own inside it, which would copy those pictures where the other users may see them: the end of
+    // the run says how many it passed. A picture gets no permission bit its source lacks, also where it
+    // replaces a file.
     void passesOverLinksThatAnotherUserMade()
     {
         if (::geteuid() != 0) QSKIP("needs root, to give links to other users");
-        pictures({"private/mine.jpg", "private/owners.jpg", "private/planted.jpg", "shared/a.jpg"});
+        const QStringList sources = pictures(
+            {"private/mine.jpg", "private/owners.jpg", "private/planted.jpg", "private/own.jpg", "shared/a.jpg"});
         QVERIFY(Fixtures::plantLinks(path("shared")));
-        QVERIFY(runEnded(startResize("shared")));
-        QCOMPARE(
-            said(record_),
-            QStringList{"1 file was left out because it is a link that another user made. | Glossmark 1.0"});
-        QCOMPARE(written(), QStringList({"a.jpg", "mine.jpg", "owners.jpg"}));
+        QVERIFY(QFile::setPermissions(sources[0], QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(sources[4], QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        Fixtures::writePicture(path("dst/mine.jpg"), 4, 4);
+        QVERIFY(QFile::setPermissions(path("dst/mine.jpg"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(runEnded(startResize("shared", true)));
+        QCOMPARE(said(record_),
+                 QStringList{"3 files were left out because they are links that other users made. | Glossmark 1.0"});
+        QCOMPARE(written(), QStringList({"a.jpg", "mine.jpg"}));
+        const auto mode = [](const char *name) {
+            struct stat st;
+            return ::stat(QFile::encodeName(path(name)).constData(), &st) == 0 ? st.st_mode & 0777 : 0777;
+        };
+        QCOMPARE(mode("dst/a.jpg"), 0640 & umaskedFileMode());
+        QCOMPARE(mode("dst/mine.jpg"), 0600 & umaskedFileMode());
     }
 
     // 40 files, more than the writes begun ahead: each file takes its new tag only when the run comes to it,
@@ -220,8 +236,9 @@ private slots:
 
     // A disk with room for a few temporaries, or a descriptor limit that leaves room for a few files open,
     // not for all the writes a run begins ahead: those wait for the ones before them, and the run writes
-    // every file. Without a descriptor for even one write, the run says so, not that the disk is full. With
-    // none to spare for a thread, a batch resize and a thumbnail loader make every picture on their own.
+    // every file. Without a descriptor for even one write, or for its folder's listing, the run says so, not
+    // that the disk is full. With none to spare for a thread, a batch resize and a thumbnail loader make
+    // every picture on their own.
     void runsWaitForRoom_data()
     {
         QTest::addColumn<QString>("run"); // "edit", "resize" or "thumbnails"
@@ -233,6 +250,7 @@ private slots:
         QTest::newRow("64 descriptors") << "edit" << 100 << 64 << -1 << 100;
         QTest::newRow("64 descriptors, three of them free") << "edit" << 100 << 64 << 3 << 100;
         QTest::newRow("64 descriptors, one of them free") << "edit" << 100 << 64 << 1 << 0;
+        QTest::newRow("64 descriptors, none free for the listing") << "edit" << 100 << 64 << 0 << 0;
         QTest::newRow("a resize, three of 64 descriptors free") << "resize" << 20 << 64 << 3 << 20;
         QTest::newRow("thumbnails, three of 64 descriptors free") << "thumbnails" << 20 << 64 << 3 << 20;
     }
@@ -269,8 +287,9 @@ private slots:
         }
         qsizetype done = 0;
         ImageFile::TagWriteFailure failure = ImageFile::TagWriteFailure::None;
+        bool listingCut = false;
         if (run == "edit") {
-            BatchEdit::Run edit(BatchEdit::listFiles(disk.path(), 0));
+            BatchEdit::Run edit(BatchEdit::listFiles(disk.path(), 0, &listingCut));
             while (!edit.atEnd())
                 edit.writeNext(ImageFile::XPTitle, "room");
             done = edit.next();
@@ -294,9 +313,9 @@ private slots:
         if (run != "edit") return;
         QCOMPARE(ImageFile::readXpTag(pictures.back(), ImageFile::XPTitle).text,
                  written == files ? "room" : "");
-        if (written < files)
-            QCOMPARE(TagSaving::whyNotWritten(failure, disk.filePath("p0.jpg")),
-                     "too many files are open at once");
+        if (written < files) // told by the listing where it met the limit, else by the write
+            QCOMPARE(listingCut ? "listing cut" : TagSaving::whyNotWritten(failure, disk.filePath("p0.jpg")),
+                     free == 0 ? "listing cut" : "too many files are open at once");
     }
 
     // The second file's destination is read-only: the first is written, the failing one and those after it
@@ -315,8 +334,9 @@ private slots:
 
     void saysWhyItWritesNoMore_data()
     {
-        // Of src, with its subfolders where a name has one; a name after "!" is no picture. Option "stop":
-        // Stop clicked as the run starts.
+        // Of src, with its subfolders where a name has one; a name after "!" is no picture, after "~" one cut
+        // off. Option "stop": Stop clicked as the run starts; "after a run": one into dst came first;
+        // "sticky": dst is a sticky folder of another user's, and a.jpg there a stranger's link.
         QTest::addColumn<QStringList>("sources");
         QTest::addColumn<QString>("destination");
         QTest::addColumn<QStringList>("existing"); // pictures in dst before the run
@@ -326,9 +346,9 @@ private slots:
         const QStringList abc{"a.jpg", "b.jpg", "c.jpg"};
         QTest::newRow("nothing to resize") << QStringList() << "dst" << QStringList() << "" << QStringList()
                                            << " No picture files to resize. Please try again. | Error";
-        QTest::newRow("a file that fails ends the run")
-            << QStringList{"a.jpg", "!b.jpg", "c.jpg"} << "dst" << QStringList() << "" << QStringList{"a.jpg"}
-            << " The picture could not be resized: @/src/b.jpg | Error";
+        QTest::newRow("a picture cut off ends the run")
+            << QStringList{"a.jpg", "~b.jpg", "c.jpg"} << "dst" << QStringList() << "" << QStringList{"a.jpg"}
+            << " The picture \"@/src/b.jpg\" could not be resized: its file ends before the picture does. | Error";
         QTest::newRow("a name the run wrote is not written again")
             << QStringList{"x/p.jpg", "!y/p.jpg", "z/q.jpg", "z/x/p.jpg"} << "dst" << QStringList() << ""
             << QStringList{"p.jpg", "q.jpg"}
@@ -338,13 +358,17 @@ private slots:
                                     << "2 pictures were not written: the files of their names in the "
                                        "destination folder were left as they were. | Glossmark 1.0";
         QTest::newRow("the destination is the source folder")
-            << abc << "src" << QStringList() << "" << QStringList()
+            << abc << "src" << QStringList() << "after a run" << abc
             << " The destination folder \"@/src\" is the folder of the pictures to resize: choose another "
                "destination folder. | Error";
-        QTest::newRow("the destination holds a source picture, as after a run into a subfolder")
-            << QStringList{"a.jpg", "out/a.jpg"} << "src/out" << QStringList() << "" << QStringList()
-            << " The destination folder \"@/src/out\" holds \"@/src/out/a.jpg\", one of the pictures to "
+        QTest::newRow("the destination, a subfolder, holds a source picture: nothing is written there")
+            << QStringList{"a.jpg", "out/c.jpg"} << "src/out" << QStringList() << "" << QStringList()
+            << " The destination folder \"@/src/out\" holds \"@/src/out/c.jpg\", one of the pictures to "
                "resize: choose another destination folder. | Error";
+        QTest::newRow("another user's link in a sticky folder")
+            << abc << "dst" << QStringList() << "sticky" << QStringList()
+            << " The resized picture could not be written to \"@/dst/a.jpg\": it is a link that another user "
+               "made there, and the folder lets only them replace it. | Error";
         QTest::newRow("Yes to Stop ends the run before the next file")
             << abc << "dst" << QStringList{"b.jpg"} << "stop" << QStringList{"a.jpg", "b.jpg"}
             << "Do you want to stop the process? | Picture Resizing...";
@@ -364,20 +388,31 @@ private slots:
             if (name.startsWith('!'))
                 Fixtures::writeText(path("src/" + name.mid(1)));
             else
-                pictures({"src/" + name});
+                pictures({"src/" + name.mid(name.startsWith('~'))});
+            if (QFile cut(path("src/" + name.mid(1))); name.startsWith('~')) QVERIFY(cut.resize(cut.size() - 10));
         }
         QHash<QString, QByteArray> kept;
         for (const QString &name : existing)
             kept[name] = TestFiles::contentOf(Fixtures::writePicture(path("dst/" + name), 4, 4));
         QDir().mkpath(path("dst"));
+        if (option == "sticky") {
+            if (::geteuid() != 0) QSKIP("needs root, to give the folder and the link to other users");
+            const QByteArray folder = QFile::encodeName(path("dst")), link = folder + "/a.jpg";
+            QVERIFY(::symlink("../nowhere/a.jpg", link.constData()) == 0 &&
+                    ::lchown(link.constData(), Fixtures::Stranger, 0) == 0 &&
+                    ::chown(folder.constData(), Fixtures::FolderOwner, 0) == 0 &&
+                    ::chmod(folder.constData(), 01777) == 0);
+        }
         std::optional<Fixtures::PermissionBitsBind> bitsBind;
-        if (option == "read-only") {
+        if (option == "read-only" || option == "sticky") {
             bitsBind.emplace();
             if (!bitsBind->why().isEmpty()) QSKIP(qPrintable(bitsBind->why()));
-            QFile::setPermissions(path("dst"), QFile::ReadOwner | QFile::ExeOwner);
+            if (option == "read-only") QFile::setPermissions(path("dst"), QFile::ReadOwner | QFile::ExeOwner);
         }
         record_.answer = MsgBox::Yes;
-        QWidget *window = startResize("src", sources.join(' ').contains('/'), destination, option == "keep");
+        const bool subfolders = sources.join(' ').contains('/');
+        if (option == "after a run") QVERIFY(runEnded(startResize("src", subfolders)));
+        QWidget *window = startResize("src", subfolders, destination, option == "keep");
         if (option == "stop") emit control<StyledButton>(window, "stopButton")->Click();
         QVERIFY(runEnded(window));
         bitsBind.reset();
@@ -389,7 +424,13 @@ private slots:
                 QCOMPARE(TestFiles::contentOf(path("dst/" + name)), kept[name]);
             else
                 QCOMPARE(Fixtures::pictureSize(path("dst/" + name)), QSize(8, 6));
-        if (option == "stop") QCOMPARE(control<StyledProgressBar>(window, "progressBar")->value(), 0);
+        if (destination == "src/out") QCOMPARE(QDir(path("src/out")).entryList(QDir::Files), QStringList{"c.jpg"});
+        // The bar and the share beside it show the files done, none of a run refused.
+        const int done = control<StyledProgressBar>(window, "progressBar")->value();
+        auto *percent = control<QLabel>(window, "percentLabel");
+        QCOMPARE(percent->isVisible() ? percent->text() : "",
+                 done > 0 ? BatchProgress::percentText(done - 1, sources.size()) : "");
+        if (option == "stop") QCOMPARE(done, 0);
     }
 
     // A camera's folder path, longer than the list is wide, shows whole in the list's width, and whole as a

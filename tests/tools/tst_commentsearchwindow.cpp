@@ -4,6 +4,7 @@
 #include "common/testfiles.h"
 #include "controls/schemebutton/schemebutton.h"
 #include "controls/styledbutton/styledbutton.h"
+#include "core/fixtures.h"
 #include "core/imagefile.h"
 #include "main/main_helpers.h"
 #include "main/mainwindow.h"
@@ -14,6 +15,7 @@
 #include "tools/thumbnailgrid.h"
 #include "tools/toolfactories.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -119,7 +121,8 @@ private slots:
         QCOMPARE(MainWindowFixture::said(record_).join("\n"), said.replace("@", path("photos")));
         QCOMPARE(record_.messages.first().style, MsgBox::Information);
         QCOMPARE(control<QLineEdit>(window, "keywordsBox")->text(), keywordsAfter);
-        QCOMPARE(window->hits(), paths(hits.replaceInStrings(QRegularExpression("^"), "photos/")));
+        QCOMPARE(shared(app_).searchHits().paths,
+                 paths(hits.replaceInStrings(QRegularExpression("^"), "photos/")));
     }
 
     // Search Settings opens from the window, and its OK closes the window it opens.
@@ -153,7 +156,7 @@ private slots:
         results->close();
         QVERIFY(unloaded(app_, Forms::Window::SearchResults));
 
-        shared(app_).setSearchField(0);
+        shared(app_).setSearchHits({});
         QWidget *unchosen = app_.windows.form(Forms::Window::SearchResults);
         unchosen->show();
         QVERIFY(QTest::qWaitForWindowExposed(unchosen));
@@ -164,15 +167,28 @@ private slots:
         QCOMPARE(TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]), before);
     }
 
-    // A rebuild from a search that found nothing shows no thumbnail and no path, and Save writes the text
+    // A search that found nothing empties the results window however its message is dismissed (Return,
+    // which activates the window again, Esc, which holds that rebuild back, or an assistive tool, with no
+    // activation at all), also where a file was skipped: no thumbnail and no path, and Save writes the text
     // typed then into none of the files shown before.
-    void anEmptyRebuildShowsNothing()
+    void anEmptySearchEmptiesTheResults_data()
     {
+        QTest::addColumn<QString>("dismissal");
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("no activation") << "";
+        QTest::newRow("Return, a file skipped too") << "skipped";
+    }
+    void anEmptySearchEmptiesTheResults()
+    {
+        QFETCH(QString, dismissal);
         SearchResultsWindow *results = sunsetResults();
         QVERIFY(results);
+        if (dismissal == "skipped") Fixtures::writeText(path("photos/d.jpg"));
         search("photos", "nowhere");
-        QVERIFY(activate(main_));
-        QVERIFY(activate(results));
+        if (!dismissal.isEmpty()) QVERIFY(activate(main_));
+        if (dismissal == "Esc") QTest::keyClick(main_, Qt::Key_Escape);
+        if (!dismissal.isEmpty()) QVERIFY(activate(results));
         QTRY_COMPARE(control<QLabel>(results, "countLabel")->text(), QString("Total Files: 0"));
         QVERIFY(!results->grid()->button(0)->isVisible());
         QCOMPARE(results->statusText(), QString());
@@ -184,6 +200,55 @@ private slots:
         QCOMPARE(said(record_), QStringList{" Nothing was saved: no picture is chosen. | Glossmark 1.0"});
         QCOMPARE(TestFiles::contentOf(photos_[0]) + TestFiles::contentOf(photos_[2]), before);
         QCOMPARE(results->tagText()->text(), QString("typed after the empty search"));
+    }
+
+    // The main window and the results window each read and save the tag of the picture they show, whatever
+    // the other one chose since: a tag chosen again reads that picture, and Save writes into it alone.
+    void eachWindowSavesIntoThePictureItShows()
+    {
+        drop(main_, {photos_[1]});
+        SearchResultsWindow *results = sunsetResults();
+        QVERIFY(results);
+        const QByteArray a = TestFiles::contentOf(photos_[0]);
+        QVERIFY(activate(main_));
+        for (const char *option : {"tagSelector2", "tagSelector1"})
+            Fixtures::clickOption(control<QRadioButton>(main_, option));
+        QCOMPARE(main_->tagText()->text(), QString("night sky"));
+        main_->tagText()->setPlainText("night sky, main window");
+        control<QAction>(main_, "saveAction")->trigger();
+        QCOMPARE(ImageFile::readXpTag(photos_[1], ImageFile::XPComment).text, "night sky, main window");
+        QCOMPARE(TestFiles::contentOf(photos_[0]), a);
+
+        QVERIFY(ImageFile::writeXpTag(photos_[2], ImageFile::XPTitle, "the main window's"));
+        drop(main_, {photos_[2]});
+        const QByteArray c = TestFiles::contentOf(photos_[2]);
+        Fixtures::clickOption(control<QRadioButton>(results, "tagSelector2"));
+        QCOMPARE(results->tagText()->text(), QString());
+        results->tagText()->setPlainText("RESULTS EDIT");
+        QTest::mouseClick(control<SchemeButton>(results, "saveButton"), Qt::LeftButton);
+        QCOMPARE(ImageFile::readXpTag(photos_[0], ImageFile::XPTitle).text, "RESULTS EDIT");
+        QCOMPARE(TestFiles::contentOf(photos_[2]), c);
+        QVERIFY(record_.messages.isEmpty());
+    }
+
+    // A hit whose picture cannot be read (its header declares 17000 x 17000 pixels, more than the decoder
+    // takes) makes no thumbnail: the window names it, once, not again at the rebuild that coming back to it brings.
+    void aHitThatCannotBeShownIsNamedOnce()
+    {
+        QByteArray content = TestFiles::contentOf(photos_[2]);
+        const qsizetype frame = content.indexOf("\xFF\xC0");
+        QVERIFY(frame > 0);
+        writeFixture(photos_[2], content.replace(frame + 5, 4, QByteArray("\x42\x68\x42\x68", 4)));
+        search("photos", "sunset");
+        auto *results = app_.windows.loadedForm<SearchResultsWindow>(Forms::Window::SearchResults);
+        QVERIFY(results);
+        QTRY_COMPARE(control<QLabel>(results, "countLabel")->text(), QString("Total Files: 1"));
+        QVERIFY(activate(main_));
+        QVERIFY(activate(results));
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!results->isRebuilding());
+        QCOMPARE(said(record_), QStringList{" One hit is not shown because its picture could not be read: \"" +
+                                            photos_[2] + "\". | Glossmark 1.0"});
     }
 
     void resultsShowTheHitsOfASearchThatEndsWithAMessage_data()
@@ -236,13 +301,61 @@ private slots:
         if (escape == 2) QTest::keyPress(main_, Qt::Key_Escape);
         QVERIFY(activate(results));
         if (!escape) {
-            QTRY_COMPARE(shared(app_).tagFilePath(), photos_[0]);
+            QTRY_COMPARE(results->chosenFile(), photos_[0]);
         } else {
             QCoreApplication::processEvents();
-            QCOMPARE(shared(app_).tagFilePath(), photos_[2]);
+            QCOMPARE(results->chosenFile(), photos_[2]);
         }
         QCOMPARE(results->selectedThumbnailIndex(), escape ? 1 : 0);
         if (escape == 2) QTest::keyRelease(main_, Qt::Key_Escape);
+    }
+
+    // An edit in the results window stays, its hit chosen, where a rebuild still holds that hit; a search
+    // that leaves it out, Refresh then, or a click on another hit asks first: Yes saves it into its hit,
+    // No gives it up, Cancel keeps it with its hit.
+    void anEditIsKeptOrAskedAbout_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<MsgBox::Result>("answer");
+        QTest::newRow("return to the window: kept") << "return" << MsgBox::Ok;
+        QTest::newRow("a search without it, Yes") << "search" << MsgBox::Yes;
+        QTest::newRow("a search without it, Cancel, Refresh, No") << "refresh" << MsgBox::Cancel;
+        QTest::newRow("another hit, Cancel") << "click" << MsgBox::Cancel;
+        QTest::newRow("another hit, No") << "click" << MsgBox::No;
+    }
+    void anEditIsKeptOrAskedAbout()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(MsgBox::Result, answer);
+        SearchResultsWindow *results = sunsetResults();
+        QVERIFY(results);
+        QTest::mouseClick(results->grid()->button(1), Qt::LeftButton);
+        const QString edit = "sunset, then a red SUNSET, edited";
+        results->tagText()->setPlainText(edit);
+        record_.answer = answer;
+        if (gesture == "return") {
+            QVERIFY(activate(main_));
+            QVERIFY(activate(results));
+            QTRY_VERIFY(results->grid()->canvas()->isVisible());
+            QTRY_VERIFY(!results->isRebuilding());
+        }
+        if (gesture == "search" || gesture == "refresh") search("photos", "night");
+        if (gesture == "refresh") {
+            // Coming back to the window asks nothing and keeps the edit.
+            QVERIFY(activate(main_));
+            QVERIFY(activate(results));
+            QCOMPARE(results->chosenFile(), photos_[2]);
+            record_.answer = MsgBox::No;
+            control<QAction>(results, "Refresh")->trigger();
+        }
+        if (gesture == "click") QTest::mouseClick(results->grid()->button(0), Qt::LeftButton);
+        const bool kept = gesture == "return" || (gesture == "click" && answer == MsgBox::Cancel);
+        const int asked = gesture == "return" ? 0 : gesture == "refresh" ? 2 : 1;
+        QCOMPARE(said(record_), QStringList(asked, "Do you want to save the changes? | Glossmark 1.0"));
+        QTRY_COMPARE(results->chosenFile(), kept ? photos_[2] : gesture == "click" ? photos_[0] : photos_[1]);
+        QCOMPARE(results->grid()->button(results->selectedThumbnailIndex())->isChecked(), true);
+        QCOMPARE(results->tagText()->text() == edit, kept);
+        QCOMPARE(ImageFile::readXpTag(photos_[2], ImageFile::XPComment).text == edit, answer == MsgBox::Yes);
     }
 };
 

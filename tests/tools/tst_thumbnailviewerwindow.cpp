@@ -6,7 +6,9 @@
 #include "controls/styledbutton/styledbutton.h"
 #include "core/imagefile.h"
 #include "core/picturebudget.h"
+#include "core/tiff_helpers.h"
 #include "main/main_helpers.h"
+#include "main/mainwindow.h"
 #include "main/picturebox.h"
 #include "main/sharedstate.h"
 #include "main/tagtextbox.h"
@@ -102,32 +104,49 @@ private slots:
         QTest::keyClick(save, Qt::Key_Space);
         QVERIFY(ImageFile::changesOnlyTag(before, contentOf(b), ImageFile::XPTitle, "Harbour\r\nat dawn"));
 
-        // The text never goes into a file another window chose meanwhile.
-        shared(app_).setTagFilePath(files[0]);
+        // A tag chosen without a click (the keyboard, an assistive tool) is read in before Save can write,
+        // from the picture chosen here, whatever the main window selected since; Save writes there alone.
+        MainWindow *main = app_.windows.form<MainWindow>(Forms::Window::Main);
+        drop(main, {files[0]});
+        ImageFile::writeXpTag(files[0], ImageFile::XPTitle, "the main window's");
         const QByteArray a = contentOf(files[0]);
-        emit save->Click();
-        QCOMPARE(contentOf(files[0]), a);
-        QCOMPARE(record_.messages.size(), 1);
-        shared(app_).setTagFilePath(b);
-
-        // A tag chosen without a click (the keyboard, an assistive tool) is read in before Save can write.
         selector(1)->setChecked(true);
         QCOMPARE(viewer->tagText()->text(), QString());
         selector(2)->setChecked(true);
         QCOMPARE(viewer->tagText()->text(), QString("Harbour\r\nat dawn"));
+        viewer->tagText()->setPlainText("VIEWER EDIT");
+        emit save->Click();
+        QCOMPARE(ImageFile::readXpTag(b, ImageFile::XPTitle).text, QString("VIEWER EDIT"));
+        QCOMPARE(contentOf(files[0]), a);
+        QVERIFY(record_.messages.isEmpty());
+        // Save without an edit writes nothing, whatever bytes hold the text read: here no closing null.
+        const QByteArray raw =
+            TestTiff::cameraJpeg(true, {{ImageFile::XPTitle, TestTiff::Byte, QByteArray("g\0", 2), {}}});
+        Fixtures::writeText(files[6], raw);
+        QTest::mouseClick(viewer->grid()->button(4), Qt::LeftButton);
+        QCOMPARE(viewer->tagText()->text(), QString("g"));
+        emit save->Click();
+        QCOMPARE(contentOf(files[6]), raw);
+        QTest::mouseClick(viewer->grid()->button(1), Qt::LeftButton);
 
         // A save that fails says why and keeps the text.
         const QByteArray titled = contentOf(b);
         QFile::setPermissions(b, QFile::ReadOwner);
         viewer->tagText()->setText("Kept");
         emit save->Click();
-        QCOMPARE(record_.messages.size(), 2);
+        QCOMPARE(record_.messages.size(), 1);
         QVERIFY(record_.messages.last().prompt.contains("read-only"));
         QCOMPARE(viewer->tagText()->text(), QString("Kept"));
         QCOMPARE(contentOf(b), titled);
 
+        // Another folder replaces the text kept only once the user gives it up: Cancel keeps all as it was.
         QVERIFY(QDir().mkpath(path("empty")));
+        record_.answer = MsgBox::Cancel;
         browse(path("empty"));
+        QCOMPARE(viewer->statusText(), b);
+        record_.answer = MsgBox::No;
+        browse(path("empty"));
+        QCOMPARE(said(record_).last(), "Do you want to save the changes? | Glossmark 1.0");
         QTRY_VERIFY(!viewer->isRebuilding());
         QCOMPARE(count(), QString("Total Files: 0"));
         QVERIFY(!viewer->grid()->button(0)->isVisible());
@@ -190,14 +209,15 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    // The options window shows the shared state of the moment it opens, and OK closes it.
+    // The options window shows the Comments text of the moment it opens and the picture it is given, and
+    // OK closes it.
     void optionsShowTheStateOfTheMomentTheyOpen()
     {
         shared(app_).setTagCommentText("Beach\r\nat noon");
-        shared(app_).setTagFilePath(pictures({"a.jpg"})[0]);
         QPointer options =
             qobject_cast<ThumbnailOptionsWindow *>(app_.windows.form(Forms::Window::ThumbnailOptions));
         QVERIFY(options);
+        options->showPicture(pictures({"a.jpg"})[0]);
         options->show();
         shared(app_).setTagCommentText("read later");
         QCOMPARE(options->commentText()->text(), "Beach\r\nat noon");

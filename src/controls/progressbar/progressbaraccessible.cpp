@@ -31,7 +31,7 @@ QString ProgressBarAccessible::text(QAccessible::Text t) const
 
 QVariant ProgressBarAccessible::currentValue() const
 {
-    return bar()->value();
+    return bar()->valueSet();
 }
 
 QVariant ProgressBarAccessible::maximumValue() const

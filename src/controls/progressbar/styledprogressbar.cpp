@@ -53,10 +53,11 @@ ProgressMath::ValueError StyledProgressBar::setValue(qint32 v)
     ProgressMath::ValueError error;
     const std::optional<qint32> percentage = ProgressMath::percentageForValue(v, m_max, m_min, &error);
     if (!percentage) return error;
-    m_percentage = *percentage;
+    m_percentage = m_percentageSet = *percentage;
+    m_valueSet = v;
     drawProgressBar();
     if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, value());
+        QAccessibleValueChangeEvent event(this, valueSet());
         QAccessible::updateAccessibility(&event);
     }
     return ProgressMath::ValueError::None;

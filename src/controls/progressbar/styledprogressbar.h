@@ -33,7 +33,11 @@ public:
     // The bar fills to value x 100 / max + min percent. With max 0, or where that leaves 32 bits, the bar
     // keeps what it showed and the error comes back to the caller.
     ProgressMath::ValueError setValue(qint32 v);
+    // The percentage in units of max: to the whole percent only (360 after 331 of 6000).
     qint32 value() const;
+    // The value last set, while the bar still shows the percentage it gave; else value(). What a screen
+    // reader is told.
+    qint32 valueSet() const { return m_percentage == m_percentageSet ? m_valueSet : value(); }
     // The percentage shown: never above 100 once the bar has redrawn, negative for a negative value.
     qint32 percentage() const { return m_percentage; }
     // 0x00BBGGRR; a value with the high bit set names a system colour and is kept translated.
@@ -77,6 +81,7 @@ private:
     qint32 m_max = 100;
     qint32 m_min = 0;
     qint32 m_percentage = 0;
+    qint32 m_valueSet = 0, m_percentageSet = 0;
     qint32 m_style = 0;
     qint32 m_orientation = 0;
     qint32 m_brushStyle = 0;

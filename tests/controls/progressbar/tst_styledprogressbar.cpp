@@ -241,6 +241,10 @@ private slots:
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&bar);
         QCOMPARE(iface->role(), QAccessible::ProgressBar);
         QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("38 %"));
+        // The value as set, not the whole percent in units of a larger Max (360 for 331 of 6000).
+        bar.setMax(6000);
+        bar.setValue(331);
+        QCOMPARE(iface->valueInterface()->currentValue().toInt(), 331);
     }
 };
 
