@@ -9,8 +9,10 @@
 #include "core/imagefile.h"
 #include "core/imagescale.h"
 #include "main/filedetails.h"
+#include "main/fullscreenview.h"
 #include "main/mainwindow.h"
 #include "main/picturebox.h"
+#include "main/picturerendering.h"
 #include "main/resizepanel.h"
 #include "main/windowfactories.h"
 #include "platform/appcontext.h"
@@ -25,15 +27,18 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -49,6 +54,7 @@ int usage()
                "       glossmark-bench resize FILE W H\n"
                "       glossmark-bench thumbnails [--save OUT] [--full-decode] [--twice] DIR\n"
                "       glossmark-bench search [--case-sensitive] [--no-subfolders] DIR TAG WORDS\n"
+               "       glossmark-bench quality REFERENCE PHOTO W H [PICTURE...]\n"
                "TAG is 40091 to 40095.\n",
                stderr);
     return 2;
@@ -229,7 +235,7 @@ int batchResize(const QStringList &args, PictureBudget::Budget &budget)
     if (!listedWhole(source, tooManyOpen)) return 1;
     BatchResize::Run run(files, destination,
                          QSize(ResizePanel::pixelsOf(rest[2]), ResizePanel::pixelsOf(rest[3])), budget, 0,
-                         fullDecode ? whole : ImageScale::coveringDecodingSize);
+                         fullDecode ? whole : ImageScale::decodingSize);
     const qsizetype prefix = FolderScan::withTrailingSlash(source).size();
     useLargeOutputBuffer();
     while (!run.atEnd()) {
@@ -527,6 +533,82 @@ int searchFolder(QStringList args)
     return 0;
 }
 
+// The luma of each pixel (ITU-R BT.601 weights, on 0 to 255), from 16 bits a channel where the picture has
+// them.
+std::vector<double> lumaOf(const QImage &image)
+{
+    const QImage wide = image.convertToFormat(QImage::Format_RGBX64);
+    std::vector<double> luma;
+    luma.reserve(qsizetype(wide.width()) * wide.height());
+    for (int y = 0; y < wide.height(); ++y) {
+        const QRgba64 *line = reinterpret_cast<const QRgba64 *>(wide.constScanLine(y));
+        for (int x = 0; x < wide.width(); ++x)
+            luma.push_back((0.299 * line[x].red() + 0.587 * line[x].green() + 0.114 * line[x].blue()) / 257);
+    }
+    return luma;
+}
+
+// How much fine detail a picture holds: the variance of its luma's Laplacian (each pixel against the mean of
+// its four neighbours), over the pixels that have all four.
+double detailOf(const std::vector<double> &luma, int width, int height)
+{
+    double sum = 0, squares = 0;
+    const auto at = [&](int x, int y) { return luma[qsizetype(y) * width + x]; };
+    for (int y = 1; y + 1 < height; ++y)
+        for (int x = 1; x + 1 < width; ++x) {
+            const double laplacian = at(x - 1, y) + at(x + 1, y) + at(x, y - 1) + at(x, y + 1) - 4 * at(x, y);
+            sum += laplacian, squares += laplacian * laplacian;
+        }
+    const double count = double(width - 2) * (height - 2);
+    return count > 0 ? squares / count - (sum / count) * (sum / count) : 0;
+}
+
+// The luma PSNR of a picture against the reference and its detail, as a row; "-" where the sizes differ.
+void printQuality(const char *name, const QImage &picture, const std::vector<double> &reference, QSize size)
+{
+    if (picture.size() != size) {
+        std::printf("%s\t-\t-\n", name);
+        return;
+    }
+    const std::vector<double> luma = lumaOf(picture);
+    double squares = 0;
+    for (size_t i = 0; i < luma.size(); ++i)
+        squares += (luma[i] - reference[i]) * (luma[i] - reference[i]);
+    const double psnr = 10 * std::log10(255.0 * 255.0 * double(luma.size()) / std::max(squares, 1e-9));
+    std::printf("%s\t%.2f\t%.0f\n", name, psnr, detailOf(luma, size.width(), size.height()));
+}
+
+// How close the pictures Glossmark makes of PHOTO at W x H come to REFERENCE (a float Lanczos scale of its
+// whole decode, made elsewhere), and those of the PICTUREs other programs made: luma PSNR and fine detail,
+// one row each. Glossmark's rows are the file that the main window's Resize and the batch resize write, and
+// the full-screen view's picture (unencoded, as shown) on a screen that fits the photo to W x H.
+int quality(const QStringList &args, PictureBudget::Budget &budget)
+{
+    if (args.size() < 4) return usage();
+    const QImage referenceImage(args[0]);
+    const QSize size(args[2].toInt(), args[3].toInt());
+    QFile photoFile(args[1]);
+    if (referenceImage.size() != size || !photoFile.open(QIODevice::ReadOnly)) return usage();
+    const QByteArray photo = photoFile.readAll();
+    const std::vector<double> reference = lumaOf(referenceImage);
+    std::printf("reference\t-\t%.0f\n", detailOf(reference, size.width(), size.height()));
+    // The main window's Resize and the batch resize make the same file.
+    const ImageScale::ScaledJpeg scaled =
+        ImageScale::scaledJpeg(photo, budget, size.width(), size.height(), false);
+    printQuality("resize, batch resize", ImageScale::decode(scaled.content), reference, size);
+    const std::optional<PictureFile::ReducedPicture> shown =
+        PictureFile::loadReduced(args[1], budget, [size](QSize ownSize) {
+            return PictureRendering::decodingSizeForBox(ownSize, size);
+        });
+    printQuality("full screen",
+                 shown ? FullScreenView::fitImageToScreen(shown->image, QSizeF(size) * 15, shown->ownSize)
+                       : QImage(),
+                 reference, size);
+    for (const QString &peer : args.mid(4))
+        printQuality(qPrintable(QFileInfo(peer).fileName()), QImage(peer), reference, size);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -580,5 +662,6 @@ int main(int argc, char **argv)
     if (command == QLatin1String("batch-resize")) return batchResize(args.mid(1), context.pictureBudget);
     if (command == QLatin1String("thumbnails")) return makeThumbnails(args.mid(1), context.pictureBudget);
     if (command == QLatin1String("search")) return searchFolder(args.mid(1));
+    if (command == QLatin1String("quality")) return quality(args.mid(1), context.pictureBudget);
     return usage();
 }

@@ -302,6 +302,12 @@ int removeStaleTemporaries(const QByteArray &folder, WriteBatch *batch)
     return removed;
 }
 
+// Tells the observer of a write's steps, where one is set.
+void seen(WriteStep step, const QByteArray &name)
+{
+    if (writeStepSeen) writeStepSeen(step, name);
+}
+
 // Where the folder cannot be opened (no descriptor is free, or this user may write into it but not read
 // it), all the system's writes are flushed instead, so that its new names are on the disk all the same; a
 // folder that is gone has none.
@@ -309,11 +315,13 @@ void syncFolder(const QByteArray &folder)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) ::sync();
-        return;
+        if (errno == ENOENT || errno == ENOTDIR) return;
+        ::sync();
+    } else {
+        ::fsync(fd);
+        ::close(fd);
     }
-    ::fsync(fd);
-    ::close(fd);
+    seen(WriteStep::FolderSynced, folder);
 }
 
 // The names of a file's extended attributes, NUL-separated; empty where the file system keeps none.
@@ -410,7 +418,7 @@ WriteFailure keepAttributes(int temporary, const struct stat &made, const Origin
     if (now.st_ino == 0 && ::fstat(temporary, &now) != 0) return WriteFailure::ReadOnly;
     if (!sameOwner()) {
         [[maybe_unused]] const int owned = ::fchown(temporary, st.st_uid, st.st_gid);
-        if (::fstat(temporary, &now) != 0 || !sameOwner()) return WriteFailure::ReadOnly;
+        if (::fstat(temporary, &now) != 0 || !sameOwner()) return WriteFailure::Ownership;
         changed = true;
     }
     const std::optional<bool> copied = copyExtendedAttributes(original, temporary);
@@ -551,10 +559,13 @@ void PendingWrite::settle()
     if (m_failure != WriteFailure::None || m_fd < 0) return;
     // fdatasync: the data and the size. The owner, mode and attributes set above are journalled before the
     // rename, so the folder's sync commits them with it.
-    std::optional<QByteArray> head;
-    if (::fdatasync(m_fd) != 0)
+    if (::fdatasync(m_fd) != 0) {
         m_failure = failureOf(errno);
-    else if (!(head = readBackHead(m_fd, m_content)))
+        return;
+    }
+    seen(WriteStep::DataSynced, m_temporary);
+    const std::optional<QByteArray> head = readBackHead(m_fd, m_content);
+    if (!head)
         m_failure = WriteFailure::WriteError;
     else if (m_verify && !m_verify(*head))
         m_failure = WriteFailure::Refused;
@@ -568,6 +579,7 @@ WriteResult PendingWrite::finish()
         discard();
         return {m_failure};
     }
+    seen(WriteStep::Renamed, m_temporary);
     const QByteArray folder = folderOf(m_temporary);
     m_temporary.clear(); // it has the file's name now
     ::close(std::exchange(m_fd, -1));

@@ -17,7 +17,8 @@
 // Why a file was not written.
 enum class WriteFailure {
     None,
-    ReadOnly,    // the file, or its folder, may not be written by this user, or its owner could not be kept
+    ReadOnly,    // the file, or its folder, may not be written by this user
+    Ownership,   // the file's owner or group is one this user cannot give the new file
     Vanished,    // nothing (or no regular file) is there any more
     Changed,     // another program changed or replaced the file since it was read
     DiskFull,    // no room for the new file on the disk (or in this user's quota)
@@ -32,6 +33,13 @@ struct WriteResult
 };
 
 class WriteBatch;
+
+// The steps that put a write on the disk, in the order they are made: a temporary's data synced, the
+// temporary given the file's name, a folder synced. Where writeStepSeen is set (tests do), it is told of each
+// with the temporary's name (the folder's, with a trailing slash, for a folder's sync), on the thread that
+// made it.
+enum class WriteStep { DataSynced, Renamed, FolderSynced };
+inline void (*writeStepSeen)(WriteStep step, const QByteArray &name) = nullptr;
 
 // How much of the end of carried-over data is compared after the copy: the end of the picture data and any
 // trailer behind it.

@@ -72,6 +72,8 @@ template <typename Source> JpegLayout walkMarkers(Source &source)
             !walker.skipPayload())
             return layout;
         if (marker.code == JpegSegments::Sos) {
+            // A source that does not ask the file's length takes the segment's end on trust.
+            if (!source.bytes(marker.pos, marker.end - marker.pos)) return layout;
             layout.wellFormed = true;
             layout.headerEnd = marker.end;
             return layout;
@@ -93,6 +95,11 @@ template <typename Source> JpegLayout walkMarkers(Source &source)
     return layout;
 }
 
+QByteArrayView tiffOfSegment(QByteArrayView segment)
+{
+    return segment.sliced(ExifTiffStart);
+}
+
 class MemorySource : public JpegSegments::ByteSource
 {
 public:
@@ -109,18 +116,24 @@ public:
 // Reads the leading segments through a window that is refilled with one pread when a wanted range lies
 // outside it. Each read takes a little more than asked for, so the small segments behind the one asked for
 // come along. A read that comes short has met the end of the file; the file's length is asked only where
-// the walk goes past what was read.
+// the walk goes past what was read. A source for one tag's read (tagOnly) reads of the EXIF segment only
+// what that read looks at, and asks the length never: a segment that runs past the end of the file is
+// found by the read behind it, which then fails.
 class FileSource
 {
 public:
-    explicit FileSource(const RegularFile::Reader &file, qint64 readAhead = ReadAhead)
-        : m_file(file), m_readAhead(readAhead)
+    // A camera file's leading segments up to its picture data often fit in the first read.
+    static constexpr qint64 ReadAhead = 8192;
+
+    explicit FileSource(const RegularFile::Reader &file, qint64 readAhead = ReadAhead,
+                        std::optional<int> tagOnly = std::nullopt)
+        : m_file(file), m_readAhead(readAhead), m_tagOnly(tagOnly)
     {
     }
-    // Whether the file holds at least end bytes.
+    // Whether the file holds at least end bytes; always, for a source for one tag.
     bool reaches(qint64 end)
     {
-        if (end <= m_start + m_window.size()) return true;
+        if (end <= m_start + m_window.size() || m_tagOnly) return true;
         if (!m_length) m_length = m_file.size();
         return end <= *m_length;
     }
@@ -132,7 +145,10 @@ public:
     }
     void exifFound(qint64 offset, qint64 n)
     {
-        if (bytes(offset, n)) {
+        if (m_tagOnly) {
+            m_exifBuffer = tagParts(offset, n);
+            m_exif = m_exifBuffer;
+        } else if (bytes(offset, n)) {
             m_exifBuffer = m_window; // shared, not copied
             m_exif = QByteArrayView(m_exifBuffer).sliced(offset - m_start, n);
         }
@@ -159,6 +175,28 @@ public:
     }
 
 private:
+    // The n bytes of the EXIF segment at offset as far as a read of the tag looks at them (the TIFF header,
+    // IFD0 and the tag's values), zeros elsewhere.
+    QByteArray tagParts(qint64 offset, qint64 n)
+    {
+        QByteArray segment(n, '\0');
+        const auto copy = [&](qint64 from, qint64 length) {
+            from += ExifTiffStart;
+            length = std::min(length, n - from);
+            const uchar *read = from >= 0 && length > 0 ? bytes(offset + from, length) : nullptr;
+            if (read) std::memcpy(segment.data() + from, read, length);
+        };
+        copy(0, HeaderSize);
+        const TiffData::Reader tiff(tiffOfSegment(segment));
+        if (!tiff.isValid() || *m_tagOnly < 0 || *m_tagOnly > 0xFFFF) return segment;
+        const qint64 ifd0 = tiff.ifd0Offset();
+        copy(ifd0, 2);
+        copy(ifd0 + 2, tiff.u16(ifd0).value_or(0) * EntrySize);
+        if (const std::optional<Ifd> entries = tiff.readIfd(ifd0, quint16(*m_tagOnly)))
+            for (const Entry &entry : entries->entries)
+                copy(entry.valueStart(), entry.byteSize());
+        return segment;
+    }
     // Whether the window holds the n bytes at offset.
     bool holds(qint64 offset, qint64 n) const
     {
@@ -182,10 +220,9 @@ private:
         return reinterpret_cast<const uchar *>(m_window.constData());
     }
 
-    // A camera file's leading segments up to its picture data often fit in the first read.
-    static constexpr qint64 ReadAhead = 8192;
     const RegularFile::Reader &m_file;
     const qint64 m_readAhead;
+    const std::optional<int> m_tagOnly;
     std::optional<qint64> m_length; // where known
     QByteArray m_window;
     qint64 m_start = 0;
@@ -223,11 +260,6 @@ TagRead readTagFromTiff(QByteArrayView tiffData, int tag)
     return result;
 }
 
-QByteArrayView tiffOfSegment(QByteArrayView segment)
-{
-    return segment.sliced(ExifTiffStart);
-}
-
 template <typename Source> TagRead readTag(Source &source, int tag)
 {
     const JpegLayout layout = walkMarkers(source);
@@ -246,6 +278,11 @@ constexpr quint16 PointerTags[] = {34665, 34853, 40965, 330};
 // Offset and byte-count tags of data blocks: strips, tiles, the JPEG thumbnail.
 constexpr std::pair<quint16, quint16> BlockTags[] = {{273, 279}, {324, 325}, {513, 514}};
 constexpr int MaxIfds = 256;
+
+bool isPointerTag(quint16 tag)
+{
+    return std::find(std::begin(PointerTags), std::end(PointerTags), tag) != std::end(PointerTags);
+}
 
 // Regions merged as they are added, so that however often a crafted file names the same bytes the set stays
 // no larger than the bytes it covers.
@@ -273,6 +310,12 @@ public:
         return it != m_regions.end() && it->first < region.end;
     }
     qint64 end() const { return m_regions.empty() ? 0 : m_regions.rbegin()->second; }
+    template <typename Test> bool all(Test test) const
+    {
+        return std::all_of(m_regions.cbegin(), m_regions.cend(), [&](const auto &region) {
+            return test(Region{region.first, region.second});
+        });
+    }
 
 private:
     std::map<qint64, qint64> m_regions; // start to end
@@ -343,7 +386,7 @@ void walkIfd(const TiffData::Reader &tiff, qint64 offset, bool isIfd0, Structure
             continue;
         }
         if (isIfd0 && isXpTag(entry.tag)) continue;
-        // Where a value's bytes end is told once our own are known (see keepValues). One that runs past the
+        // Where a value's bytes end is told once our own are known (see ownPart). One that runs past the
         // end of the data is data the walk cannot follow.
         if (const auto value = wholeValue(tiff, entry)) {
             structure.values.append(*value);
@@ -352,7 +395,7 @@ void walkIfd(const TiffData::Reader &tiff, qint64 offset, bool isIfd0, Structure
             if (entry.offset < tiff.size())
                 structure.values.append({entry.offset, entry.offset + entry.byteSize()});
         }
-        if (std::find(std::begin(PointerTags), std::end(PointerTags), entry.tag) != std::end(PointerTags)) {
+        if (isPointerTag(entry.tag)) {
             for (quint32 i = 0; i < entry.count && structure.spend(0, 1); ++i)
                 if (const auto sub = tiff.element(entry, i)) walkIfd(tiff, *sub, false, structure);
         }
@@ -368,10 +411,12 @@ void walkIfd(const TiffData::Reader &tiff, qint64 offset, bool isIfd0, Structure
                 structure.unknownExtent();
                 break;
             }
-            if (tiff.fits(*start, *size))
+            if (tiff.fits(*start, *size)) {
                 structure.regions.add({*start, qint64(*start) + *size});
-            else
+            } else {
                 structure.unknownAt(*start);
+                if (*start < tiff.size()) structure.values.append({*start, qint64(*start) + *size});
+            }
         }
     }
     if (!structure.exhausted()) walkIfd(tiff, ifd->next, false, structure);
@@ -466,9 +511,8 @@ qint64 appendedByUs(const TiffData::Reader &tiff, const Ifd &ifd0, const Structu
     };
     if ((!structure.exhausted() && from < structure.knownEnd()) || pointsHere(ifd0.next)) return none;
     const auto isOffsetTag = [](quint16 tag) {
-        return std::find(std::begin(PointerTags), std::end(PointerTags), tag) != std::end(PointerTags) ||
-               std::any_of(std::begin(BlockTags), std::end(BlockTags),
-                           [tag](const auto &block) { return block.first == tag; });
+        return isPointerTag(tag) || std::any_of(std::begin(BlockTags), std::end(BlockTags),
+                                                [tag](const auto &block) { return block.first == tag; });
     };
     for (const Entry &entry : ifd0.entries) {
         if (isXpTag(entry.tag) || !entry.knownType()) continue;
@@ -480,20 +524,121 @@ qint64 appendedByUs(const TiffData::Reader &tiff, const Ifd &ifd0, const Structu
     return reclaimableFrom(data, from, owned) == from ? from : none;
 }
 
-// Each value keeps its bytes within the data, up to IFD0 or an XP value that starts within it: there a broken
-// value's bytes end. One that runs past the end of the data (or did, before writes of ours appended behind
-// it) would else take in what a write laid out behind all else, and grow with every write. One that starts
-// within IFD0 or an XP value holds nothing of another's.
+// The bytes of a value (or data block) that are its own, as far as they lie within the data: all of them
+// where it lies wholly within; where it runs past the end (or did, before writes of ours appended behind it),
+// those up to IFD0 or an XP value that starts within it, and none where it starts within one. Such a value
+// would else take in what a write laid out behind all else, and grow with every write.
+std::optional<Region> ownPart(const Region &value, const QList<Region> &owned, qint64 size)
+{
+    if (value.end <= size) return value;
+    qint64 end = size;
+    for (const Region &region : owned) {
+        if (region.start <= value.start && value.start < region.end) return std::nullopt;
+        if (region.start > value.start) end = std::min(end, region.start);
+    }
+    return value.start < end ? std::optional(Region{value.start, end}) : std::nullopt;
+}
+
 void keepValues(Structure &structure, const QList<Region> &owned, qint64 size)
 {
-    for (const Region &value : std::as_const(structure.values)) {
-        qint64 end = std::min(value.end, size);
-        for (const Region &region : owned) {
-            if (region.start <= value.start && value.start < region.end) end = value.start;
-            if (region.start > value.start) end = std::min(end, region.start);
-        }
-        if (value.start < end) structure.regions.add({value.start, end});
+    for (const Region &value : std::as_const(structure.values))
+        if (const auto own = ownPart(value, owned, size)) structure.regions.add(*own);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The check of an edit: the new TIFF data hold all the old ones held, but the tag
+
+// Gathers what an edit leaves where it is: every IFD but IFD0, and the values and data blocks of every IFD,
+// IFD0's XP values aside, each where it lies within the data (see ownPart); within what the data can hold.
+// The offsets of further IFDs and blocks are taken only from a list that lies wholly within the data: one
+// that runs past the end is read from whatever follows, and an earlier write of ours may have put that there.
+void gatherKept(const TiffData::Reader &tiff, qint64 offset, bool isIfd0, const QList<Region> &owned,
+                Structure &walk, RegionSet &kept)
+{
+    if (offset == 0 || walk.exhausted() || walk.visited.contains(offset)) return;
+    walk.visited.insert(offset);
+    const std::optional<Ifd> ifd = tiff.readIfd(offset);
+    if (!ifd || !walk.spend(ifd->entries.size(), 0)) return;
+    if (!isIfd0) kept.add({ifd->offset, ifd->end});
+    const auto keep = [&](qint64 start, qint64 length) {
+        if (start >= tiff.size()) return;
+        if (const auto own = ownPart({start, start + length}, owned, tiff.size())) kept.add(*own);
+    };
+    const auto whole = [&](const Entry *entry) {
+        const qint64 length = entry ? valueLength(entry->type, entry->count) : 0;
+        return entry && (length <= 4 || tiff.fits(entry->offset, length));
+    };
+    for (const Entry &entry : ifd->entries) {
+        if (isIfd0 && isXpTag(entry.tag)) continue;
+        if (const qint64 length = valueLength(entry.type, entry.count); length > 4)
+            keep(entry.offset, length);
+        if (isPointerTag(entry.tag) && whole(&entry))
+            for (quint32 i = 0; i < entry.count && walk.spend(0, 1); ++i)
+                if (const auto sub = tiff.element(entry, i)) gatherKept(tiff, *sub, false, owned, walk, kept);
     }
+    for (const auto &[offsetTag, sizeTag] : BlockTags) {
+        const Entry *offsets = ifd->find(offsetTag);
+        const Entry *sizes = ifd->find(sizeTag);
+        if (!whole(offsets) || !whole(sizes)) continue;
+        for (quint32 i = 0; i < offsets->count && i < sizes->count && walk.spend(0, 1); ++i)
+            if (const auto start = tiff.element(*offsets, i), size = tiff.element(*sizes, i); start && size)
+                keep(*start, *size);
+    }
+    gatherKept(tiff, ifd->next, false, owned, walk, kept);
+}
+
+// Whether the new IFD0 holds the old one's entries but the tag's, in their order and with the same next-IFD
+// offset: each entry as it was, but an XP tag's value, which may have moved, the same bytes elsewhere.
+bool keepsIfd0(const TiffData::Reader &was, const Ifd &old, const TiffData::Reader &is, const Ifd &now,
+               int tag)
+{
+    const auto others = [tag](const Ifd &ifd) {
+        QList<Entry> entries;
+        std::copy_if(ifd.entries.cbegin(), ifd.entries.cend(), std::back_inserter(entries),
+                     [tag](const Entry &entry) { return entry.tag != tag; });
+        return entries;
+    };
+    const QList<Entry> before = others(old), after = others(now);
+    if (before.size() != after.size() || old.next != now.next) return false;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const Entry &a = before[i], &b = after[i];
+        if (std::memcmp(was.at(a.pos), is.at(b.pos), EntrySize) == 0) continue;
+        const qint64 length = valueLength(a.type, a.count);
+        if (!isXpTag(a.tag) || a.tag != b.tag || a.type != b.type || a.count != b.count || length <= 4 ||
+            !was.fits(a.offset, length) || !is.fits(b.offset, length) ||
+            std::memcmp(was.at(a.offset), is.at(b.offset), length) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Whether the new TIFF data read as the old ones but for the tag's IFD0 entries and where IFD0 lies: IFD0's
+// other entries and next-IFD offset, and every byte of the other IFDs, of every value and of every data block
+// where it was (but the header's IFD0 offset, which a crafted value may take in).
+bool keepsAllButTag(QByteArrayView oldTiff, QByteArrayView newTiff, int tag)
+{
+    const TiffData::Reader was(oldTiff), is(newTiff);
+    if (!was.isValid() || !is.isValid() || was.littleEndian() != is.littleEndian()) return false;
+    const std::optional<Ifd> old = was.readIfd(was.ifd0Offset()), now = is.readIfd(is.ifd0Offset());
+    if (!old || !now || !keepsIfd0(was, *old, is, *now, tag)) return false;
+    // An edit lays out IFD0 and its XP values anew, and points the header at IFD0.
+    QList<Region> owned{{0, HeaderSize}, {old->offset, old->end}};
+    for (const Entry &entry : old->entries)
+        if (const qint64 length = valueLength(entry.type, entry.count);
+            isXpTag(entry.tag) && length > 4 && was.fits(entry.offset, length))
+            owned.append({entry.offset, entry.offset + length});
+    Structure walk(was.size());
+    RegionSet kept;
+    gatherKept(was, old->offset, true, owned, walk, kept);
+    const auto same = [&](qint64 start, qint64 end) {
+        return start >= end || std::memcmp(was.at(start), is.at(start), end - start) == 0;
+    };
+    constexpr qint64 Ifd0Pointer = 4;
+    return kept.all([&](const Region &region) {
+        return is.fits(region.start, region.size()) &&
+               same(region.start, std::min(region.end, Ifd0Pointer)) &&
+               same(std::max(region.start, HeaderSize), region.end);
+    });
 }
 
 std::optional<QByteArray> minimalTiff(int tag, const QByteArray &value)
@@ -644,7 +789,7 @@ TagRead readXpTag(const QString &path, int tag, RegularFile::Check check)
 {
     const RegularFile::Reader file(path, check);
     if (!file.isOpen()) return {TagStatus::NotLoaded, {}};
-    FileSource source(file);
+    FileSource source(file, FileSource::ReadAhead, tag);
     return readTag(source, tag);
 }
 
@@ -698,6 +843,12 @@ QString tagCaption(int tag)
 bool changesOnlyTag(const QByteArray &before, const QByteArray &after, int tag, const QString &text)
 {
     if (readXpTagFromBytes(after, tag) != TagRead{TagStatus::Present, text.left(text.indexOf(QChar(0)))})
+        return false;
+    MemorySource was(before), is(after);
+    const JpegLayout oldLayout = walkMarkers(was), newLayout = walkMarkers(is);
+    if (oldLayout.exifStart >= 0 &&
+        (newLayout.exifStart < 0 ||
+         !keepsAllButTag(tiffOfSegment(was.exif(oldLayout)), tiffOfSegment(is.exif(newLayout)), tag)))
         return false;
     return std::all_of(std::begin(XpTags), std::end(XpTags), [&](int other) {
         return other == tag || readXpTagFromBytes(after, other) == readXpTagFromBytes(before, other);
@@ -767,11 +918,14 @@ HeaderEdit editHeader(const QString &path, int tag, const QString &text,
         edit.failure = why;
         return std::move(edit);
     };
+    // The file's turn is held from before its header is read until its new content has its name.
     edit.file = std::make_unique<RegularFile::Reader>(path, RegularFile::Check::AtOpen, withoutLinks,
-                                                      withoutLinks ? &edit.writable : nullptr);
+                                                      withoutLinks ? &edit.writable : nullptr,
+                                                      RegularFile::Use::Turn);
     const RegularFile::Reader &file = *edit.file;
     if (!file.isOpen()) {
         if (file.tooManyOpen()) return fail(TagWriteFailure::TooManyOpen);
+        if (file.busy()) return fail(TagWriteFailure::Changed);
         const QByteArray name = QFile::encodeName(path);
         struct stat st;
         if (name.isEmpty() || ::stat(name.constData(), &st) != 0) return fail(TagWriteFailure::Vanished);
@@ -813,6 +967,8 @@ TagWriteFailure tagFailureOf(WriteFailure failure)
         return TagWriteFailure::None;
     case WriteFailure::ReadOnly:
         return TagWriteFailure::ReadOnly;
+    case WriteFailure::Ownership:
+        return TagWriteFailure::Ownership;
     case WriteFailure::Vanished:
         return TagWriteFailure::Vanished;
     case WriteFailure::Changed:
@@ -883,6 +1039,8 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
     auto slot = std::make_unique<Slot>();
     bool direct = false;
     HeaderEdit edit = editHeader(path, tag, text, std::nullopt, &m_batch, &direct);
+    // Another writer has the file's turn: it is waited for once this run holds no turn of its own.
+    if (edit.file->busy() && !m_slots.empty()) return false;
     TagWriteFailure failure = edit.failure;
     // A batch follows no link that another user made, and writes only the file that the way checked leads to.
     if (failure == TagWriteFailure::None) {
@@ -909,6 +1067,7 @@ bool TagWrites::begin(const QString &path, int tag, const QString &text)
     // Alone, a write that finds the disk full gets the single write's remedy.
     if (failure == TagWriteFailure::DiskFull) {
         slot->write.reset();
+        edit.file.reset(); // and its turn, which the write takes again
         failure = writeXpTag(path, tag, text).failure;
     }
     slot->failure = failure;

@@ -70,6 +70,7 @@ struct TagRead
 enum class TagWriteFailure {
     None,
     ReadOnly,    // the file is marked read-only, or this user may not write it or its folder
+    Ownership,   // its owner or group is one this user cannot give a rewritten copy
     Vanished,    // the file is no longer there
     NotJpeg,     // no JPEG, or one whose header or EXIF data is too broken to write into
     NoRoom,      // the EXIF segment would pass its 64 KiB
@@ -89,7 +90,9 @@ struct TagWriteResult
 // A path that a folder listing gave as a regular file may be read without asking what it is first
 // (RegularFile::Check::Listed).
 TagRead readXpTag(const QString &path, int tag, RegularFile::Check check = RegularFile::Check::AtOpen);
-// Sets one XP tag of a JPEG file and replaces the file atomically; a failure leaves the file as it was. The
+// Sets one XP tag of a JPEG file and replaces the file atomically; a failure leaves the file as it was. It
+// takes its turn among the writers of the file (RegularFile::Use::Turn): another writer's change is never
+// lost, and where it cannot wait for that turn (this process holds another) the write fails as Changed. The
 // new header is padded so that the picture data keep their place within a block of cloneBlock bytes, where
 // that is given (0: not padded); else within a block of the file system where it shares blocks
 // (cloneAlignment).
@@ -120,10 +123,13 @@ public:
     qsizetype begun() const { return m_slots.size(); }
     // Begins writing text into the tag of the file at path (a write that cannot begin counts as begun, and
     // finishes with its failure). Nothing is begun, and false returned, where the window is full, the file is
-    // one a write begun is writing already, or the disk has no room, or the program no descriptor, for one
-    // more while others are in flight: it can be begun once the oldest is finished. Each write in flight
-    // holds two descriptors (the original and its temporary); together they take at most a quarter of the
-    // program's descriptor limit, so that the rest of the program keeps what it needs.
+    // one a write begun is writing already or another writer has its turn, or the disk has no room, or the
+    // program no descriptor, for one more while others are in flight: it can be begun once the oldest is
+    // finished (a run waits for a file's turn only while it holds none, so that two runs that take files in
+    // different orders never wait for each other). Each write in flight holds its file's turn until the
+    // rename, on the original's descriptor, and two descriptors (the original and its temporary); together
+    // they take at most a quarter of the program's descriptor limit, so that the rest of the program keeps
+    // what it needs.
     bool begin(const QString &path, int tag, const QString &text);
     // The oldest write's outcome, once its file has its new content or kept its old one; there must be one.
     TagWriteResult finishOldest();
@@ -151,8 +157,9 @@ TagRead readXpTagFromBytes(const QByteArray &file, int tag);
 std::optional<QByteArray> withXpTag(const QByteArray &file, int tag, const QString &text,
                                     TagWriteFailure *failure = nullptr, qint64 *valuesRead = nullptr);
 
-// Whether after holds before's tags with tag set to text as any reader sees it (up to a first NUL), and the
-// other four tags as they were.
+// Whether after holds before's tags with tag set to text as any reader sees it (up to a first NUL), the
+// other four tags as they were, and all else of before's EXIF data as it was: IFD0's other entries, and every
+// other IFD, value and data block (the thumbnail) in its place.
 bool changesOnlyTag(const QByteArray &before, const QByteArray &after, int tag, const QString &text);
 
 // The first EXIF APP1 segment of a JPEG file (marker, length and payload), read the way readXpTag reads it;

@@ -16,7 +16,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <type_traits>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ImageScale {
 namespace {
@@ -259,18 +265,23 @@ QByteArray spliceMetadata(const QByteArray &original, const QByteArray &encoded,
 QList<std::array<double, 3>> cellMeans(const QImage &image, QSize cells)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    QList<int> cellOfColumn(rgb.width());
-    for (int x = 0; x < rgb.width(); ++x)
-        cellOfColumn[x] = int(qint64(x) * cells.width() / rgb.width());
+    // Column x lies in cell x * cells / width, so a cell's columns run from the first of the next cell back.
+    const auto firstColumn = [&](int cell) {
+        return int((qint64(cell) * rgb.width() + cells.width() - 1) / cells.width());
+    };
     QList<std::array<double, 3>> sums(cells.width() * cells.height());
     QList<qint64> counts(sums.size());
     for (int y = 0; y < rgb.height(); ++y) {
         const int row = int(qint64(y) * cells.height() / rgb.height()) * cells.width();
         const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
-            std::array<double, 3> &sum = sums[row + cellOfColumn[x]];
-            sum[0] += qRed(line[x]), sum[1] += qGreen(line[x]), sum[2] += qBlue(line[x]);
-            ++counts[row + cellOfColumn[x]];
+        for (int cell = 0; cell < cells.width(); ++cell) {
+            const int start = firstColumn(cell), end = firstColumn(cell + 1);
+            qint64 red = 0, green = 0, blue = 0;
+            for (int x = start; x < end; ++x)
+                red += qRed(line[x]), green += qGreen(line[x]), blue += qBlue(line[x]);
+            std::array<double, 3> &sum = sums[row + cell];
+            sum[0] += red, sum[1] += green, sum[2] += blue;
+            counts[row + cell] += end - start;
         }
     }
     for (qsizetype i = 0; i < sums.size(); ++i)
@@ -298,7 +309,182 @@ ScaledJpeg refused(Outcome why)
     return {why, {}, {}};
 }
 
+// The taps of one new pixel along one direction: the old pixels from `first` on, each with its weight.
+struct Taps
+{
+    int first = 0;
+    QList<float> weights;
+};
+
+constexpr double Lobes = 3;
+
+// The Lanczos kernel of three lobes: the ideal low-pass filter's sinc, windowed by its own central lobe
+// stretched over three.
+double lanczos(double x)
+{
+    if (x == 0) return 1;
+    if (std::abs(x) >= Lobes) return 0;
+    const double angle = M_PI * x;
+    return Lobes * std::sin(angle) * std::sin(angle / Lobes) / (angle * angle);
+}
+
+// The weights for resampling `from` pixels to `to` along one direction. Reducing, the kernel is stretched by
+// the reduction, so that it passes what the new size can hold and stops what would alias; enlarging, it
+// interpolates. Taps beyond the picture's edge are left out and the rest weighed up to a sum of one.
+QList<Taps> lanczosTaps(int from, int to)
+{
+    const double step = double(from) / to, stretch = std::max(step, 1.0), reach = Lobes * stretch;
+    QList<Taps> taps(to);
+    for (int i = 0; i < to; ++i) {
+        const double centre = (i + 0.5) * step; // in the old pixels, whose own centres lie at j + 0.5
+        const int first = std::max(int(std::floor(centre - 0.5 - reach)), 0);
+        const int last = std::min(int(std::ceil(centre - 0.5 + reach)), from - 1);
+        std::vector<double> weights;
+        double total = 0;
+        for (int j = first; j <= last; ++j)
+            total += weights.emplace_back(lanczos((j + 0.5 - centre) / stretch));
+        Taps &tap = taps[i];
+        tap.first = first;
+        for (const double weight : weights)
+            tap.weights.append(float(weight / total));
+    }
+    return taps;
+}
+
+// The rows of a picture, each asked for once and from the top down; null where the picture has no more.
+using RowSource = std::function<const uchar *(int y)>;
+
+// The four values of a 32-bit pixel as one vector, which the compiler keeps in one register and works on in
+// one instruction; a grey pixel is one float.
+using FourValues = float __attribute__((vector_size(16)));
+template <int Values> using Pixel = std::conditional_t<Values == 4, FourValues, float>;
+
+// The sum of each tap's weight times value(k), its value, in two sums of alternate taps that need not wait
+// for each other.
+template <typename Sum, typename Value> Sum weighted(const QList<float> &weights, Value value)
+{
+    Sum sum{}, other{};
+    qsizetype k = 0;
+    for (; k + 2 <= weights.size(); k += 2) {
+        sum += weights[k] * value(k);
+        other += weights[k + 1] * value(k + 1);
+    }
+    if (k < weights.size()) sum += weights[k] * value(k);
+    return sum + other;
+}
+
+// The bytes as floats; sixteen at a time where the processor has SSE2.
+void toFloats(const uchar *bytes, float *values, qsizetype count)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= count; i += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        const __m128i low = _mm_unpacklo_epi8(sixteen, zero), high = _mm_unpackhi_epi8(sixteen, zero);
+        _mm_storeu_ps(values + i, _mm_cvtepi32_ps(_mm_unpacklo_epi16(low, zero)));
+        _mm_storeu_ps(values + i + 4, _mm_cvtepi32_ps(_mm_unpackhi_epi16(low, zero)));
+        _mm_storeu_ps(values + i + 8, _mm_cvtepi32_ps(_mm_unpacklo_epi16(high, zero)));
+        _mm_storeu_ps(values + i + 12, _mm_cvtepi32_ps(_mm_unpackhi_epi16(high, zero)));
+    }
+#endif
+    for (; i < count; ++i)
+        values[i] = bytes[i];
+}
+
+// The picture of `from` pixels that rowOf gives resampled to the size of `scaled` with those weights, across
+// each row first, then down, one row of the result at a time, holding only the rows of the picture that row
+// needs. Values is 1 for 8-bit grey, 4 for 32-bit pixels; Premultiplied keeps each colour within its pixel's
+// alpha, where the kernel's negative lobes could push it past, else the pixels come out opaque. False where
+// a row is missing.
+template <int Values, bool Premultiplied = false>
+bool lanczosScale(QSize from, const RowSource &rowOf, QImage &scaled)
+{
+    using Sum = Pixel<Values>;
+    const int width = scaled.width();
+    const QList<Taps> across = lanczosTaps(from.width(), width);
+    const QList<Taps> down = lanczosTaps(from.height(), scaled.height());
+    qsizetype held = 0;
+    for (const Taps &tap : down)
+        held = std::max(held, tap.weights.size());
+    // Rows resampled across, each kept in slot (row % held) while the rows of the result need it.
+    std::vector<Sum> rows(held * width), line(from.width());
+    std::vector<int> rowInSlot(held, -1);
+    const auto acrossRow = [&](int y) -> const Sum * {
+        Sum *row = rows.data() + (y % held) * width;
+        if (rowInSlot[y % held] == y) return row;
+        const uchar *pixels = rowOf(y);
+        if (!pixels) return nullptr;
+        rowInSlot[y % held] = y;
+        toFloats(pixels, reinterpret_cast<float *>(line.data()), qsizetype(from.width()) * Values);
+        for (int x = 0; x < width; ++x) {
+            const Sum *pixel = line.data() + across[x].first;
+            row[x] = weighted<Sum>(across[x].weights, [pixel](qsizetype k) { return pixel[k]; });
+        }
+        return row;
+    };
+    std::vector<const Sum *> tapRows(held);
+    for (int y = 0; y < scaled.height(); ++y) {
+        const Taps &tap = down[y];
+        for (qsizetype k = 0; k < tap.weights.size(); ++k)
+            if (!(tapRows[k] = acrossRow(tap.first + int(k)))) return false;
+        uchar *out = scaled.scanLine(y);
+        const auto toByte = [](float value) { return uchar(std::clamp(value, 0.f, 255.f) + 0.5f); };
+        for (int x = 0; x < width; ++x) {
+            const Sum sum = weighted<Sum>(tap.weights, [&tapRows, x](qsizetype k) { return tapRows[k][x]; });
+            if constexpr (Values == 1) {
+                out[x] = toByte(sum);
+            } else {
+                uchar *pixel = out + 4 * x;
+                pixel[3] = Premultiplied ? toByte(sum[3]) : 0xFF;
+                for (int c = 0; c < 3; ++c)
+                    pixel[c] = Premultiplied ? std::min(toByte(sum[c]), pixel[3]) : toByte(sum[c]);
+            }
+        }
+    }
+    return true;
+}
+
+// What resampling a picture of `from` pixels to `to` holds beside the two: the rows resampled across that
+// one row of the result needs, and one row of the picture, as floats of four values a pixel.
+qint64 resamplingBytes(QSize from, QSize to)
+{
+    const double stretch = std::max(double(from.height()) / to.height(), 1.0);
+    const qint64 rows = std::min(qint64(from.height()), qint64(2 * Lobes * stretch) + 2);
+    return (rows * to.width() + from.width()) * 4 * qint64(sizeof(float));
+}
+
+// The picture of `from` pixels in `format` (8-bit grey, RGB32 or premultiplied ARGB32) that rowOf gives,
+// resampled to `size`; a null image where a row is missing.
+QImage resampledRows(QSize from, QImage::Format format, const RowSource &rowOf, QSize size)
+{
+    QImage scaled(size, format);
+    bool whole = false;
+    if (format == QImage::Format_Grayscale8)
+        whole = lanczosScale<1>(from, rowOf, scaled);
+    else if (format == QImage::Format_ARGB32_Premultiplied)
+        whole = lanczosScale<4, true>(from, rowOf, scaled);
+    else
+        whole = lanczosScale<4>(from, rowOf, scaled);
+    return whole ? scaled : QImage();
+}
+
 } // namespace
+
+QImage resampled(const QImage &image, QSize size)
+{
+    if (size.isEmpty() || image.isNull()) return {};
+    const QImage::Format format = image.format() == QImage::Format_Grayscale8 ? QImage::Format_Grayscale8
+                                  : image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                            : QImage::Format_RGB32;
+    const QImage picture = image.convertToFormat(format);
+    QImage scaled = resampledRows(
+        picture.size(), format, [&picture](int y) { return picture.constScanLine(y); }, size);
+    scaled.setColorSpace(image.colorSpace());
+    scaled.setDotsPerMeterX(image.dotsPerMeterX());
+    scaled.setDotsPerMeterY(image.dotsPerMeterY());
+    return scaled;
+}
 
 QSize scaledSize(QSize source, int maxWidth, int maxHeight, std::optional<bool> preserveAspectRatio)
 {
@@ -313,166 +499,18 @@ QSize scaledSize(QSize source, int maxWidth, int maxHeight, std::optional<bool> 
 QImage scale(const QImage &image, int maxWidth, int maxHeight, std::optional<bool> preserveAspectRatio)
 {
     const QSize size = scaledSize(image.size(), maxWidth, maxHeight, preserveAspectRatio);
-    if (size.isEmpty()) return {};
-    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return resampled(image, size);
 }
-
-namespace {
-
-// The largest reduction that divides the source exactly and keeps, in both directions, at least the target
-// times the margin that the reduction asks for, in quarters.
-QSize reducedSize(QSize source, QSize target, int (*quartersOfMargin)(int divisor))
-{
-    for (const int divisor : {8, 4, 2})
-        if (source.width() % divisor == 0 && source.height() % divisor == 0 &&
-            4 * (source.width() / divisor) >= quartersOfMargin(divisor) * target.width() &&
-            4 * (source.height() / divisor) >= quartersOfMargin(divisor) * target.height())
-            return source / divisor;
-    return source;
-}
-
-// The weights for reducing `from` pixels to `to` along one direction when the pixels are those of a reduced
-// decode: each new pixel the mean over its span of a smooth curve through the running sum of the old ones,
-// whose mean over each old pixel is that pixel, where a plain average takes each old pixel as flat. The
-// curve lies six tenths of the way from the flat pixels' straight lines to a Catmull-Rom spline: the whole
-// spline sharpens a photo's grain beyond what the whole decode shows, and on photos of fine texture six
-// tenths come closest to it. Each new pixel's taps start at `first`.
-struct Taps
-{
-    int first = 0;
-    QList<float> weights;
-};
-
-QList<Taps> smoothAreaTaps(int from, int to)
-{
-    constexpr double Spline = 0.6;
-    const double span = double(from) / to;
-    // The share of old pixel m - 1, m and m + 1 in the running sum's curve at m + t, beyond the pixels
-    // before m, which count whole.
-    const auto shares = [](double t) {
-        return std::array<double, 3>{Spline * t * (1 - t) * (1 - t) / 2,
-                                     (1 - Spline) * t + Spline * (-2 * t * t * t + 3 * t * t + t) / 2,
-                                     -Spline * t * t * (1 - t) / 2};
-    };
-    QList<Taps> taps(to);
-    for (int i = 0; i < to; ++i) {
-        const double start = i * span, end = (i + 1) * span;
-        const int m0 = std::min(int(start), from - 1), m1 = std::min(int(end), from - 1);
-        Taps &tap = taps[i];
-        tap.first = std::max(m0 - 1, 0);
-        tap.weights.fill(0, std::min(m1 + 1, from - 1) - tap.first + 1);
-        const auto add = [&](int pixel, double share) {
-            tap.weights[std::clamp(pixel, 0, from - 1) - tap.first] += float(share / span);
-        };
-        for (int m = m0; m < m1; ++m)
-            add(m, 1);
-        const std::array<double, 3> atEnd = shares(end - m1), atStart = shares(start - m0);
-        for (int k = 0; k < 3; ++k) {
-            add(m1 - 1 + k, atEnd[k]);
-            add(m0 - 1 + k, -atStart[k]);
-        }
-    }
-    return taps;
-}
-
-// The picture reduced to `size` with those weights in both directions, one row of the result at a time,
-// holding only the rows of the picture that row needs, each reduced in width. Channels is 3 for 32-bit RGB
-// (its fourth byte opaque), 1 for 8-bit grey.
-template <int Channels> void smoothAreaScale(const QImage &picture, QImage &scaled)
-{
-    constexpr int PixelBytes = Channels == 1 ? 1 : 4;
-    const int width = scaled.width(), rowValues = width * Channels;
-    const QList<Taps> across = smoothAreaTaps(picture.width(), width);
-    const QList<Taps> down = smoothAreaTaps(picture.height(), scaled.height());
-    qsizetype held = 0;
-    for (const Taps &tap : down)
-        held = std::max(held, tap.weights.size());
-    // Rows reduced in width, each kept in slot (row % held) while the rows of the result need it.
-    std::vector<float> rows(held * rowValues);
-    std::vector<int> rowInSlot(held, -1);
-    const auto reducedRow = [&](int y) {
-        float *row = rows.data() + (y % held) * rowValues;
-        if (rowInSlot[y % held] == y) return row;
-        rowInSlot[y % held] = y;
-        const uchar *line = picture.constScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const Taps &tap = across[x];
-            const uchar *pixel = line + tap.first * PixelBytes;
-            float first = 0, second = 0, third = 0;
-            for (const float weight : tap.weights) {
-                first += weight * pixel[0];
-                if constexpr (Channels == 3) second += weight * pixel[1], third += weight * pixel[2];
-                pixel += PixelBytes;
-            }
-            row[x * Channels] = first;
-            if constexpr (Channels == 3) row[x * Channels + 1] = second, row[x * Channels + 2] = third;
-        }
-        return row;
-    };
-    std::vector<float> sums(rowValues);
-    for (int y = 0; y < scaled.height(); ++y) {
-        std::fill(sums.begin(), sums.end(), 0.f);
-        const Taps &tap = down[y];
-        for (qsizetype k = 0; k < tap.weights.size(); ++k) {
-            const float weight = tap.weights[k];
-            const float *row = reducedRow(tap.first + int(k));
-            float *sum = sums.data();
-            // Four at a time, which the compiler turns into one vector operation.
-            int v = 0;
-            for (; v + 4 <= rowValues; v += 4) {
-                sum[v] += weight * row[v];
-                sum[v + 1] += weight * row[v + 1];
-                sum[v + 2] += weight * row[v + 2];
-                sum[v + 3] += weight * row[v + 3];
-            }
-            for (; v < rowValues; ++v)
-                sum[v] += weight * row[v];
-        }
-        uchar *line = scaled.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            for (int c = 0; c < Channels; ++c)
-                line[x * PixelBytes + c] = uchar(std::clamp(sums[x * Channels + c], 0.f, 255.f) + 0.5f);
-            if constexpr (Channels == 3) line[x * PixelBytes + 3] = 0xFF;
-        }
-    }
-}
-
-QImage smoothAreaScaled(const QImage &image, QSize size)
-{
-    const bool grey = image.format() == QImage::Format_Grayscale8;
-    QImage scaled(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-    if (grey)
-        smoothAreaScale<1>(image, scaled);
-    else
-        smoothAreaScale<3>(image.convertToFormat(QImage::Format_RGB32), scaled);
-    scaled.setColorSpace(image.colorSpace());
-    scaled.setDotsPerMeterX(image.dotsPerMeterX());
-    scaled.setDotsPerMeterY(image.dotsPerMeterY());
-    return scaled;
-}
-
-// The decoded picture scaled to the new size. Where a reduced decode left less than twice it, a plain average
-// over the reduced pixels would misplace the detail within each of them; the smooth curve keeps it nearer to
-// where the whole decode, scaled, has it.
-QImage scaledFromDecode(const QImage &picture, QSize size, QSize source)
-{
-    const bool reducedCloseToSize =
-        picture.size() != source && picture.width() >= size.width() && picture.height() >= size.height() &&
-        (picture.width() < 2 * size.width() || picture.height() < 2 * size.height());
-    if (reducedCloseToSize) return smoothAreaScaled(picture, size);
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-} // namespace
 
 QSize decodingSize(QSize source, QSize target)
 {
-    return reducedSize(source, target, [](int) { return 8; });
-}
-
-QSize coveringDecodingSize(QSize source, QSize target)
-{
-    return reducedSize(source, target, [](int divisor) { return divisor == 2 ? 5 : 8; });
+    // The largest reduction that divides the source exactly and keeps twice the target in both directions.
+    for (const int divisor : {8, 4, 2})
+        if (source.width() % divisor == 0 && source.height() % divisor == 0 &&
+            source.width() / divisor >= 2 * target.width() &&
+            source.height() / divisor >= 2 * target.height())
+            return source / divisor;
+    return source;
 }
 
 QImage decode(const QByteArray &data)
@@ -509,20 +547,38 @@ ScaledJpeg scaledJpeg(const QByteArray &original, PictureBudget::Budget &budget,
     if (size.isEmpty() || !decodable(size)) return refused(Outcome::InvalidSize);
     const QSize reduced = decodeAt(source, size);
     if (reduced != source) reader.reader.setScaledSize(reduced);
-    // Beside the decode: the scaled picture, its new file, that file decoded back and both pictures in the
-    // form the check compares.
+    // Beside the decode: the scale's rows, the scaled picture, its new file, that file decoded back and both
+    // pictures in the form the check compares.
     const qint64 scaledBytes = qint64(size.width()) * size.height() * 4;
-    const PictureBudget::Reservation reservation(
-        PictureBudget::decodeCost(frame, true, source, reduced) + 4 * scaledBytes + original.size(), budget);
+    const PictureBudget::Reservation reservation(PictureBudget::decodeCost(frame, true, source, reduced) +
+                                                     resamplingBytes(reduced, size) + 4 * scaledBytes +
+                                                     original.size(),
+                                                 budget);
     if (!reservation.granted()) return refused(Outcome::TooLarge);
     QImage scaled;
-    {
+    if (PictureFile::JpegRows rows(original, reduced); rows.isOpen()) {
+        // Scaled as it is decoded, a few rows at a time: a camera photo is never held whole.
+        int read = 0;
+        const uchar *row = nullptr;
+        const auto rowOf = [&](int y) {
+            while (read <= y) {
+                row = rows.nextRow();
+                if (!row) break;
+                ++read;
+            }
+            return row;
+        };
+        scaled = resampledRows(reduced, rows.isGrey() ? QImage::Format_Grayscale8 : QImage::Format_RGB32,
+                               rowOf, size);
+        if (scaled.isNull()) return refused(Outcome::NotAPicture);
+        if (rows.sawMissingData()) return refused(Outcome::Incomplete);
+    } else {
         // The decoded picture goes before the new file is made and decoded back.
         const PictureFile::MissingDataWatch watch;
         const QImage picture = reader.reader.read();
         if (picture.isNull()) return refused(Outcome::NotAPicture);
         if (watch.sawMissingData()) return refused(Outcome::Incomplete);
-        scaled = scaledFromDecode(picture, size, source);
+        scaled = resampled(picture, size);
     }
     const QByteArray encoded = encodeJpeg(scaled);
     if (encoded.isEmpty()) return refused(Outcome::NotSaved);
@@ -539,7 +595,10 @@ Outcome resizeFile(const QString &path, PictureBudget::Budget &budget, int width
     if (!mayReplace(target)) return Outcome::ReadOnly;
     if (width < 1 || height < 1 || !decodable({width, height})) return Outcome::InvalidSize;
 
-    const RegularFile::Reader reader(target);
+    // The file's turn among its writers, held until the new content has its name (see writeXpTag).
+    const RegularFile::Reader reader(target, RegularFile::Check::AtOpen, nullptr, nullptr,
+                                     RegularFile::Use::Turn);
+    if (reader.busy()) return Outcome::NotSaved;
     const std::optional<QByteArray> original = reader.readAll();
     if (!original) return Outcome::NotFound;
     const ScaledJpeg scaled = scaledJpeg(*original, budget, width, height, false);
@@ -555,6 +614,8 @@ Outcome resizeFile(const QString &path, PictureBudget::Budget &budget, int width
         return Outcome::Resized;
     case WriteFailure::ReadOnly:
         return Outcome::ReadOnly;
+    case WriteFailure::Ownership:
+        return Outcome::Ownership;
     case WriteFailure::Vanished:
         return Outcome::NotFound;
     case WriteFailure::DiskFull:

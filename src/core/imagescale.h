@@ -17,23 +17,21 @@ namespace ImageScale {
 // An empty size when the source or the box has no area.
 QSize scaledSize(QSize source, int maxWidth, int maxHeight, std::optional<bool> preserveAspectRatio = {});
 
-// The picture scaled by that rule with smooth interpolation; a null image where the size is empty.
+// The picture resampled to exactly `size` with a Lanczos kernel of three lobes, the sharpest of the common
+// filters that does not alias: reducing, it keeps what the new size can show. Grey stays grey, a picture with
+// alpha keeps it, any other comes out as opaque 32-bit RGB. A null image where the size is empty.
+QImage resampled(const QImage &image, QSize size);
+// The picture scaled by that rule and resampled so; a null image where the size is empty.
 QImage scale(const QImage &image, int maxWidth, int maxHeight, std::optional<bool> preserveAspectRatio = {});
 
 // The size at which to decode a picture of `source` pixels that is then scaled to `target`: libjpeg reduces
 // to a half, a quarter or an eighth while it decodes, many times faster than decoding it all. Its reduction
-// keeps detail a smooth scale averages away (and rings at sharp edges), so it stops at twice the target and
-// leaves the last halving at least to the smooth scale, whose averaging then decides what the picture shows.
-// Only sizes it divides exactly: for any other the reader would resample what libjpeg gives it once more.
+// is no low-pass filter: it drops the octaves above its new size unevenly and lets part of them through into
+// the blocks' edges, so it stops at twice the target, where all it touches lies beyond what the target can
+// show, and leaves the rest to the Lanczos filter. Only sizes it divides exactly: for any other the reader
+// would resample what libjpeg gives it once more.
 QSize decodingSize(QSize source, QSize target);
-// The same for a batch of photos, for a quarter of the memory or less and much of the decode's time: a half
-// where it still covers a quarter more than the target in both directions, a quarter or an eighth where it
-// covers twice the target. A half drops only the finest octave of detail; below twice the target, the whole
-// decode's smooth scale still lets through much of the two or three octaves a further reduction drops, and
-// on photos of fine texture the pictures part. Scaled as scaledJpeg does, its picture stays within 40 dB
-// PSNR of the whole decode's on camera photos.
-QSize coveringDecodingSize(QSize source, QSize target);
-// One of the two rules above, or another that gives the size to decode a picture of `source` pixels at.
+// That rule, or another that gives the size to decode a picture of `source` pixels at.
 using DecodingRule = QSize (*)(QSize source, QSize target);
 
 // Decodes a picture held in memory at its own size, without rotating it by its Exif orientation. A null
@@ -44,6 +42,7 @@ enum class Outcome {
     Resized,
     NotFound,    // missing, vanished, or not a regular file
     ReadOnly,    // its owner has no write permission
+    Ownership,   // its owner or group is one this user cannot give the resized file
     NotAPicture, // not a JPEG that decodes
     TooLarge,    // decoding it would take more memory than the program's decode budget holds
     Incomplete,  // the file ends before its picture does: what is missing would come out grey
@@ -65,10 +64,10 @@ struct ScaledJpeg
 };
 
 // The JPEG file content `original`, decoded once (reduced as it is decoded, at the size decodeAt gives),
-// scaled by the rule above and encoded again at quality 90, then checked by decoding it. Where the reduction
-// leaves less than twice the new size, the reduced pixels are averaged over a smooth curve through them, not
-// each as flat, which keeps the detail inside each nearer to where the whole decode has it.
-// The decode and the pictures made beside it wait for their share of budget first.
+// scaled by the rule above and encoded again at quality 90, then checked by decoding it. A colour or grey
+// JPEG is scaled a few rows at a time as it is decoded, so a batch of camera photos holds none of them whole;
+// others (CMYK) are decoded whole first. The decode and the pictures made beside it wait for their share of
+// budget first.
 // Every APPn and COM segment of the original comes over in its order (Exif with the XP tags, XMP, ICC
 // profile, comments), and so does what follows the end of its picture (a vendor trailer, further pictures).
 // What would no longer describe the new file is set to match: the Exif PixelXDimension and PixelYDimension

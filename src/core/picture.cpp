@@ -11,6 +11,11 @@
 #include <QLoggingCategory>
 
 #include <atomic>
+#include <csetjmp>
+#include <cstdio> // before jpeglib.h, which uses FILE
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace PictureFile {
 namespace {
@@ -265,6 +270,84 @@ std::optional<ReducedPicture> loadReduced(const QString &path, PictureBudget::Bu
     if (picture.image.isNull()) return std::nullopt;
     if (!picture.ownSize.isValid()) picture.ownSize = picture.image.size();
     return picture;
+}
+
+// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to the call
+// into libjpeg that failed. Its warnings arrive through emit_message at level -1.
+struct JpegRows::Decoder
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf failed;
+    bool missingData = false;
+    std::vector<uchar> row;
+
+    static void fail(j_common_ptr info)
+    {
+        std::longjmp(static_cast<Decoder *>(info->client_data)->failed, 1);
+    }
+    static void warn(j_common_ptr info, int level)
+    {
+        if (level != -1) return;
+        char text[JMSG_LENGTH_MAX];
+        info->err->format_message(info, text);
+        if (tellsOfMissingData(QString::fromLatin1(text)))
+            static_cast<Decoder *>(info->client_data)->missingData = true;
+    }
+};
+
+JpegRows::JpegRows(const QByteArray &data, QSize size) : m_decoder(std::make_unique<Decoder>())
+{
+    Decoder &d = *m_decoder;
+    d.info.err = jpeg_std_error(&d.errors);
+    d.errors.error_exit = Decoder::fail;
+    d.errors.emit_message = Decoder::warn;
+    d.info.client_data = &d;
+    if (setjmp(d.failed)) return;
+    jpeg_create_decompress(&d.info);
+    jpeg_mem_src(&d.info, reinterpret_cast<const uchar *>(data.constData()), data.size());
+    if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK || size.isEmpty()) return;
+    if (d.info.jpeg_color_space == JCS_GRAYSCALE)
+        d.info.out_color_space = JCS_GRAYSCALE;
+    else if (d.info.jpeg_color_space == JCS_YCbCr || d.info.jpeg_color_space == JCS_RGB)
+        d.info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    else
+        return;
+    d.info.scale_num = 1;
+    d.info.scale_denom = std::max(d.info.image_width / size.width(), 1u);
+    jpeg_calc_output_dimensions(&d.info);
+    if (QSize(d.info.output_width, d.info.output_height) != size) return;
+    jpeg_start_decompress(&d.info);
+    d.row.resize(qsizetype(d.info.output_width) * d.info.output_components);
+    m_open = true;
+}
+
+JpegRows::~JpegRows()
+{
+    jpeg_destroy_decompress(&m_decoder->info);
+}
+
+bool JpegRows::isGrey() const
+{
+    return m_decoder->info.out_color_space == JCS_GRAYSCALE;
+}
+
+const uchar *JpegRows::nextRow()
+{
+    Decoder &d = *m_decoder;
+    if (!m_open || d.info.output_scanline >= d.info.output_height) return nullptr;
+    if (setjmp(d.failed)) {
+        m_open = false;
+        return nullptr;
+    }
+    JSAMPROW line = d.row.data();
+    if (jpeg_read_scanlines(&d.info, &line, 1) != 1) return nullptr;
+    return d.row.data();
+}
+
+bool JpegRows::sawMissingData() const
+{
+    return m_decoder->missingData;
 }
 
 std::optional<PictureBudget::JpegFrame> jpegFrame(const QByteArray &data)

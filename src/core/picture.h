@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // A picture as the windows hold it: the pixels and the kind of picture they came from.
@@ -62,6 +63,34 @@ struct ReducedPicture
 // refuse is refused here too, however small the decoded size.
 std::optional<ReducedPicture> loadReduced(const QString &path, PictureBudget::Budget &budget,
                                           const std::function<QSize(QSize)> &decodeSize);
+
+// JPEG data decoded from top to bottom one row at a time, by libjpeg directly and reduced as it decodes, so
+// that the whole picture is never held: a scale can take each row as it comes. Only colour (YCbCr or RGB)
+// and grey pictures; the others (CMYK) are left to the reader of whole pictures.
+class JpegRows
+{
+public:
+    // Starts decoding at `size`: the picture's own, or a half, a quarter or an eighth of it exactly. The data
+    // are read where they are, and must outlive the reader.
+    JpegRows(const QByteArray &data, QSize size);
+    ~JpegRows();
+    JpegRows(const JpegRows &) = delete;
+    JpegRows &operator=(const JpegRows &) = delete;
+
+    // Whether decoding started: false for data that are no such JPEG or not at that size.
+    bool isOpen() const { return m_open; }
+    // One byte a pixel; else four, as QImage::Format_RGB32 holds them.
+    bool isGrey() const;
+    // The next row, or null where the data turn out damaged or all rows were read.
+    const uchar *nextRow();
+    // Whether the data ran out before the picture did: libjpeg fills in what is missing in grey.
+    bool sawMissingData() const;
+
+private:
+    struct Decoder;
+    std::unique_ptr<Decoder> m_decoder;
+    bool m_open = false;
+};
 
 // The frame header of the JPEG data, read as the decoder reads it up to its first scan; no value for data
 // that are no JPEG, or one the decoder would read in a way of its own (other frame types, damage).

@@ -5,15 +5,18 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <iterator>
 #include <linux/openat2.h>
 #include <new>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <utility>
 
 namespace RegularFile {
 
@@ -23,12 +26,42 @@ bool isRegularFile(const QString &path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-Reader::Reader(const QString &path, Check check, bool *withoutLinks, bool *writable)
+namespace {
+
+// The turns (see Use::Turn) that readers of this process hold.
+std::atomic<int> heldTurns = 0;
+
+int lockFile(int fd, int how)
+{
+    int locked;
+    while ((locked = ::flock(fd, how)) != 0 && errno == EINTR) {
+    }
+    return locked;
+}
+
+} // namespace
+
+Reader::Reader(const QString &path, Check check, bool *withoutLinks, bool *writable, Use use)
 {
     const QByteArray name = QFile::encodeName(path);
     if (withoutLinks) *withoutLinks = false;
     if (writable) *writable = false;
     if (name.isEmpty()) return;
+    do {
+        open(name, withoutLinks, writable);
+        if (m_fd < 0) {
+            m_tooManyOpen = errno == EMFILE || errno == ENFILE;
+            return;
+        }
+    } while (use == Use::Turn && !takeTurn(name));
+    if (m_fd >= 0 && check == Check::AtOpen && !S_ISREG(status().st_mode)) {
+        close();
+        if (writable) *writable = false;
+    }
+}
+
+void Reader::open(const QByteArray &name, bool *withoutLinks, bool *writable)
+{
     // Opened before it is looked at, so that one fstat tells both what it is and which version: O_NONBLOCK
     // returns at once from a FIFO (and from a file another program holds a lease on) and O_NOCTTY keeps a
     // terminal from becoming ours; what is not a regular file is closed again unread. A listed file is looked
@@ -53,15 +86,40 @@ Reader::Reader(const QString &path, Check check, bool *withoutLinks, bool *writa
         *withoutLinks = m_fd >= 0;
     }
     if (throughLinks) m_fd = ::open(name.constData(), Flags | O_RDONLY);
-    if (m_fd < 0) {
-        m_tooManyOpen = errno == EMFILE || errno == ENFILE;
-        return;
+}
+
+// Locks the open file for this writer's turn. False where name meanwhile came to name another file (the
+// writer before renamed its new content in): the reader is closed, to be opened again.
+bool Reader::takeTurn(const QByteArray &name)
+{
+    int locked = lockFile(m_fd, LOCK_EX | LOCK_NB);
+    if (locked != 0 && errno == EWOULDBLOCK && heldTurns == 0) locked = lockFile(m_fd, LOCK_EX);
+    if (locked != 0) {
+        m_busy = errno == EWOULDBLOCK;
+        if (m_busy) close();
+        return true;
     }
-    if (check == Check::AtOpen && !S_ISREG(status().st_mode)) {
-        ::close(m_fd);
-        m_fd = -1;
-        if (writable) *writable = false;
+    m_locked = true;
+    ++heldTurns;
+    // The version is the one locked.
+    struct stat opened, named;
+    if (::fstat(m_fd, &opened) != 0) return true;
+    if (::stat(name.constData(), &named) == 0 &&
+        (named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)) {
+        close();
+        return false;
     }
+    if (!S_ISREG(opened.st_mode)) opened = {};
+    m_status = opened;
+    return true;
+}
+
+void Reader::close()
+{
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    m_status.reset();
+    if (std::exchange(m_locked, false)) --heldTurns;
 }
 
 const struct stat &Reader::status() const
@@ -76,7 +134,7 @@ const struct stat &Reader::status() const
 
 Reader::~Reader()
 {
-    if (m_fd >= 0) ::close(m_fd);
+    close();
 }
 
 qint64 Reader::readAt(qint64 offset, char *buffer, qint64 n, qint64 need) const

@@ -49,6 +49,11 @@ enum class Check {
     Listed,
 };
 
+// Whether a Reader is what a rewrite of the file builds on. Writers of one file (in this process or another)
+// take turns: a Turn reader holds an exclusive lock (flock) on the file while it stays open, from before it
+// is read until the file's new content has its name, so that no other writer replaces the file meanwhile.
+enum class Use { Read, Turn };
+
 // A descriptor on a regular file that is only read from.
 class Reader
 {
@@ -58,8 +63,12 @@ public:
     // cannot tell, it is opened through the links. With writable given as well, that open is made for
     // writing too where the system lets this user (so that it need not be asked again before the file is
     // replaced), and *writable tells whether it was; a file this user may not write is opened for reading.
+    // With Use::Turn the reader waits for the file's lock where this process holds no other (two writers
+    // that waited while holding one could wait for each other): where it holds one, a lock another writer
+    // holds leaves the reader closed, and busy() tells. Where the holder renamed a new file in meanwhile,
+    // that one is opened in its place. A file system that keeps no locks is read without one.
     explicit Reader(const QString &path, Check check = Check::AtOpen, bool *withoutLinks = nullptr,
-                    bool *writable = nullptr);
+                    bool *writable = nullptr, Use use = Use::Read);
     ~Reader();
     Reader(const Reader &) = delete;
     Reader &operator=(const Reader &) = delete;
@@ -67,6 +76,8 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     // Whether opening failed because this program (or the whole system) has as many files open as it may.
     bool tooManyOpen() const { return m_tooManyOpen; }
+    // Whether it was not opened because another writer of the file has its turn (see Use::Turn).
+    bool busy() const { return m_busy; }
     qint64 size() const { return status().st_size; }
     // The file as it was opened.
     Version version() const { return Version::of(status()); }
@@ -82,8 +93,14 @@ public:
     std::optional<QByteArray> readAll() const;
 
 private:
+    void open(const QByteArray &name, bool *withoutLinks, bool *writable);
+    bool takeTurn(const QByteArray &name);
+    void close();
+
     int m_fd = -1;
     bool m_tooManyOpen = false;
+    bool m_busy = false;
+    bool m_locked = false;
     mutable std::optional<struct stat> m_status; // once asked
 };
 

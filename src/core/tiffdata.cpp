@@ -2,6 +2,7 @@
 #include "core/tiffdata.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace TiffData {
 
@@ -28,6 +29,13 @@ qint64 typeSize(quint16 type)
     default:
         return 0;
     }
+}
+
+qint64 valueLength(quint16 type, quint32 count)
+{
+    // BYTE, ASCII, SHORT, LONG, RATIONAL, SBYTE, UNDEFINED, SSHORT, SLONG, SRATIONAL, FLOAT, DOUBLE, IFD
+    static constexpr qint64 Widths[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    return type < std::size(Widths) ? Widths[type] * count : 0;
 }
 
 Reader::Reader(QByteArrayView data, qint64 *valuesRead) : m_data(data), m_valuesRead(valuesRead)
@@ -98,7 +106,7 @@ std::optional<quint32> Reader::element(const Entry &entry, quint32 i) const
 {
     const qint64 width = entry.type == TypeShort ? 2 : (entry.type == TypeLong || entry.type == 13) ? 4 : 0;
     if (width == 0 || i >= entry.count) return std::nullopt;
-    const qint64 pos = entry.valueStart() + i * width;
+    const qint64 pos = (entry.count * width <= 4 ? entry.pos + 8 : qint64(entry.offset)) + i * width;
     if (!fits(pos, width)) return std::nullopt;
     return width == 2 ? uncheckedU16(pos) : uncheckedU32(pos);
 }

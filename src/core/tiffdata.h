@@ -15,6 +15,10 @@ inline constexpr quint16 TypeByte = 1, TypeShort = 3, TypeLong = 4, TypeUndefine
 
 // The bytes one value of a type takes; 0 for a type TIFF does not define.
 qint64 typeSize(quint16 type);
+// The bytes count values of a type take, by a table of their own: the check of an edit reads values with it,
+// so that a fault of typeSize, by which the edit places them, is not its fault as well. 0 for a type TIFF
+// does not define.
+qint64 valueLength(quint16 type, quint32 count);
 
 struct Region
 {

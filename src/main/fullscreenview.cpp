@@ -81,7 +81,7 @@ QImage FullScreenView::fitImageToScreen(const QImage &picture, QSizeF screenTwip
     const QSize size =
         ImageScale::scaledSize(ownSize.isEmpty() ? picture.size() : ownSize, box.width(), box.height());
     if (size.isEmpty() || picture.isNull()) return {};
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return ImageScale::resampled(picture, size);
 }
 
 void FullScreenView::showStandIn(const QImage &standIn)

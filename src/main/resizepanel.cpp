@@ -322,6 +322,7 @@ void resizePicture(const QString &tagFilePath, PictureBudget::Budget &budget, co
     case Outcome::InvalidSize:
     case Outcome::NotSaved:
     case Outcome::DiskFull:
+    case Outcome::Ownership:
         MsgBox::show(QStringLiteral(" The picture could not be resized: %1.").arg(whyNotResized(outcome)),
                      MsgBox::Information, QStringLiteral("Error"), parent);
         break;
@@ -336,6 +337,9 @@ QString whyNotResized(ImageScale::Outcome outcome)
         return QStringLiteral("the file cannot be read");
     case Outcome::ReadOnly:
         return QStringLiteral("the file is read-only");
+    case Outcome::Ownership:
+        return QStringLiteral(
+            "the file belongs to another user or group, which a rewritten copy could not keep");
     case Outcome::NotAPicture:
         return QStringLiteral("it is not a JPEG picture that can be decoded");
     case Outcome::TooLarge:

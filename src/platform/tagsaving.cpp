@@ -37,6 +37,9 @@ QString whyNotWritten(ImageFile::TagWriteFailure failure, const QString &path)
     switch (failure) {
     case ReadOnly:
         return QStringLiteral("the file is read-only");
+    case Ownership:
+        return QStringLiteral(
+            "the file belongs to another user or group, which a rewritten copy could not keep");
     case Vanished:
         return QStringLiteral("the file is no longer there");
     case NotJpeg:

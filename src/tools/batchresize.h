@@ -63,7 +63,7 @@ class Run
 public:
     // threads 0 takes one worker per core. Each picture is decoded at the size decodeAt gives, within budget.
     Run(QStringList files, QString destination, QSize size, PictureBudget::Budget &budget, int threads = 0,
-        ImageScale::DecodingRule decodeAt = ImageScale::coveringDecodingSize);
+        ImageScale::DecodingRule decodeAt = ImageScale::decodingSize);
     ~Run();
     Run(const Run &) = delete;
     Run &operator=(const Run &) = delete;

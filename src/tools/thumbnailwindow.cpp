@@ -142,11 +142,14 @@ void ThumbnailWindow::createTagControls(QWidget *parent)
         option->setMinimumWidth(twips(TagOptionsWidth, 0).width());
         options->addWidget(option);
     }
-    connect(m_tagSelector, &TagSelector::clicked, this, &ThumbnailWindow::showSelectedTag);
     // An assistive tool or the keyboard chooses a tag without a click: the text box must show that tag, or
     // Save would write the old text into it. Choices made while the window is built read nothing.
-    connect(m_tagSelector, &TagSelector::chosen, this, [this] {
-        if (isVisible()) showSelectedTag();
+    connect(m_tagSelector, &TagSelector::chosen, this, [this](int tag) {
+        if (isVisible()) tagChosen(tag);
+    });
+    // A click on the option already checked reads its tag again, but keeps an edit, which is of that tag.
+    connect(m_tagSelector, &TagSelector::clicked, this, [this] {
+        if (!hasEdit()) showSelectedTag();
     });
     row->addLayout(options);
     m_saveButton = new SchemeButton(parent);
@@ -403,6 +406,18 @@ bool ThumbnailWindow::selectFile(int index, const QString &path)
 void ThumbnailWindow::showSelectedTag()
 {
     readTagIntoText(true);
+}
+
+// An edit not yet written is saved or given up before the chosen tag replaces it. While the question is open
+// the options show the tag the text belongs to; Cancel keeps that choice.
+void ThumbnailWindow::tagChosen(int tag)
+{
+    if (hasEdit()) {
+        m_tagSelector->chooseQuietly(m_shown.tag);
+        if (!editMayBeReplaced()) return;
+        m_tagSelector->chooseQuietly(tag);
+    }
+    showSelectedTag();
 }
 
 void ThumbnailWindow::readTagIntoText(bool clearFirst)

@@ -112,6 +112,7 @@ protected:
 private:
     void createCountAndProgress();
     void createTagControls(QWidget *parent);
+    void tagChosen(int tag);
     void readTagIntoText(bool clearFirst);
     bool hasEdit() const;
     void writePlacement();

@@ -23,6 +23,16 @@ Datum datumOf(const Exiv2::Exifdatum &datum)
 
 } // namespace
 
+int tagOf(const char *key)
+{
+    return Exiv2::ExifKey(key).tag();
+}
+
+qint64 typeSize(int type)
+{
+    return qint64(Exiv2::TypeInfo::typeSize(Exiv2::TypeId(type)));
+}
+
 Dump dump(const QByteArray &file)
 {
     Exiv2::LogMsg::setHandler(silence);

@@ -28,6 +28,10 @@ struct Dump
     bool operator==(const Dump &) const = default;
 };
 
+// The tag number of an Exiv2 key ("Exif.Image.XPTitle").
+int tagOf(const char *key);
+// The bytes one value of a TIFF type takes, by Exiv2's table; 0 for a type it does not know.
+qint64 typeSize(int type);
 // Everything Exiv2 reads from a file's bytes.
 Dump dump(const QByteArray &file);
 // The dump without the IFD0 entries of one tag.

@@ -61,10 +61,10 @@ bool plantLinks(const QString &shared)
 
 namespace {
 
-// The capabilities by which root reads, searches and writes whatever the permission bits say, and replaces
-// other users' entries in sticky folders.
+// The capabilities by which root reads, searches and writes whatever the permission bits say, replaces
+// other users' entries in sticky folders, and gives a file to any owner and group.
 constexpr unsigned PermissionOverrides =
-    (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+    (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER) | (1u << CAP_CHOWN);
 
 bool setEffective(bool overriding)
 {

@@ -25,8 +25,9 @@ bool makeFifo(const QString &path);
 inline constexpr unsigned FolderOwner = 1234, Stranger = 4321;
 bool plantLinks(const QString &shared);
 
-// While it lives, the permission bits of files and folders bind this thread as they bind any user, also
-// where it runs as root: root's capabilities that override them are set aside. why() says why they could
+// While it lives, the permission bits of files and folders, and who may give a file to which owner and
+// group, bind this thread as they bind any user, also where it runs as root: root's capabilities that
+// override them are set aside. why() says why they could
 // not be, and is empty where the bits bind.
 class PermissionBitsBind
 {

@@ -7,7 +7,7 @@
 
 namespace TestTiff {
 
-enum Type : quint16 { Byte = 1, Ascii = 2, Short = 3, Long = 4, Rational = 5, Undefined = 7 };
+enum Type : quint16 { Byte = 1, Ascii = 2, Short = 3, Long = 4, Rational = 5, Undefined = 7, SRational = 10 };
 
 // One IFD entry: numbers (SHORT, LONG, RATIONAL) are encoded in the TIFF's byte order, bytes stored as given.
 struct Field

@@ -42,7 +42,7 @@ private slots:
         QTest::addColumn<WriteFailure>("failure");
         QTest::addColumn<QByteArray>("content"); // the file's afterwards
         QTest::newRow("another user's, writable by all")
-            << "another user's" << WriteFailure::ReadOnly << QByteArray("old");
+            << "another user's" << WriteFailure::Ownership << QByteArray("old");
         QTest::newRow("setuid mode and an extended attribute")
             << "attributes" << WriteFailure::None << QByteArray("new");
         QTest::newRow("another program appends while we write")

@@ -1,5 +1,6 @@
 // Tests of the tag store: outcomes of reading, byte-exact values, and writes that change nothing but the one
 // tag, checked against Exiv2 as an independent reader, over files made here and over the fuzzer's corpus.
+#include "core/atomicfile.h"
 #include "core/imagefile.h"
 #include "core/tiffdata.h"
 #include "exiv2_helpers.h"
@@ -10,14 +11,18 @@
 #include "common/testfiles.h"
 
 #include <QDir>
+#include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <fcntl.h>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -106,6 +111,48 @@ QByteArray valuePastTheEnd(quint32 pastBy)
         data);
 }
 
+// A JPEG whose TIFF data end in a value of this type that ends in zero bytes, or in an XPTitle value "ab"
+// behind it.
+QByteArray lastValueOf(quint16 type, bool xpBehind)
+{
+    const QHash<quint16, std::pair<QByteArray, quint32>> values{
+        {Rational, {QByteArray("\x48\0\0\0\x01\0\0\0", 8), 1}},
+        {SRational, {QByteArray("\xFF\xFF\xFF\xFF\x03\0\0\0", 8), 1}},
+        {Long, {QByteArray("\x07\0\0\0\0\0\0\0", 8), 2}},
+        {Ascii, {QByteArray("Maker\0\0\0", 8), 8}},
+        {Undefined, {QByteArray("data\0\0\0\0", 8), 8}}};
+    const auto &[value, count] = values[type];
+    const quint32 dataAt = 8 + 2 + (xpBehind ? 2 : 1) * 12 + 4;
+    if (!xpBehind) return withTiff({{0xC000, type, count, dataAt}}, value);
+    return withTiff({{0xC000, type, count, dataAt}, {XPTitle, Byte, 6, dataAt + 8}},
+                    value + xpField(XPTitle, "ab").bytes);
+}
+
+// A JPEG whose IFD0 holds Make, "MakerCorp Camera 12", and an XPComment value that starts 4 bytes into it, or
+// holds it from its 8th byte on.
+QByteArray overlappingMake(bool makeInside)
+{
+    const QByteArray make("MakerCorp Camera 12", 20);
+    const quint32 dataAt = 8 + 2 + 2 * 12 + 4;
+    if (!makeInside)
+        return withTiff({{271, Ascii, 20, dataAt}, {XPComment, Byte, 20, dataAt + 4}},
+                        make + QByteArray(4, '\0'));
+    return withTiff({{271, Ascii, 20, dataAt + 8}, {XPComment, Byte, 40, dataAt}},
+                    xpField(XPComment, "xyz").bytes + make + QByteArray(12, '\0'));
+}
+
+// A JPEG whose TIFF data end in IFD1's thumbnail, its last three bytes zeros, or which runs pastBy bytes past
+// their end.
+QByteArray thumbnailAtTheEnd(quint32 pastBy)
+{
+    const quint32 ifd1At = 8 + 2 + 12 + 4, thumbnailAt = ifd1At + 2 + 2 * 12 + 4;
+    const QByteArray thumbnail("\xFF\xD8 thumbnail \xFF\xD9\0\0\0", 17);
+    return withTiff({{270, Ascii, 4, 0x0064644F}},
+                    ifd({{513, Long, 1, thumbnailAt}, {514, Long, 1, quint32(thumbnail.size()) + pastBy}}) +
+                        thumbnail,
+                    ifd1At);
+}
+
 // after is before with text written into tag: the other tags and all Exiv2 reads are as they were, and so is
 // every byte outside the segment and, in the old TIFF data, outside the header's IFD0 offset, the tag's entry
 // and its old value.
@@ -114,6 +161,8 @@ void verifyOnlyTagChanged(const QByteArray &before, const QByteArray &after, int
     const Exiv2Oracle::Dump dumpAfter = Exiv2Oracle::dump(after);
     QCOMPARE(Exiv2Oracle::xpRead(dumpAfter, tag), present(text));
     QVERIFY(Exiv2Oracle::without(Exiv2Oracle::dump(before), tag) == Exiv2Oracle::without(dumpAfter, tag));
+    for (const Exiv2Oracle::Datum &datum : dumpAfter.exif) // the widths the write's check reads values by
+        QCOMPARE(TiffData::valueLength(quint16(datum.type), 1), Exiv2Oracle::typeSize(datum.type));
 
     const Segment was = findExif(before);
     const Segment is = findExif(after);
@@ -152,6 +201,29 @@ qint64 sharedBytes(const QString &path)
     return shared;
 }
 
+// Writes text into the tag of each file, by single saves or as a batch run does; how many were written.
+int writeEach(const QStringList &files, int tag, const QString &text, bool asBatch)
+{
+    int written = 0;
+    if (!asBatch) {
+        for (const QString &file : files)
+            written += bool(writeXpTag(file, tag, text));
+        return written;
+    }
+    WriteBatch batch;
+    TagWrites writes(batch);
+    for (qsizetype begun = 0, finished = 0; finished < files.size(); ++finished) {
+        while (begun < files.size() && writes.begin(files[begun], tag, text))
+            ++begun;
+        written += bool(writes.finishOldest());
+    }
+    return written;
+}
+
+// The steps of the writes made while a test watches them (on the pool's threads too).
+QMutex stepsGuard;
+QList<std::pair<WriteStep, QByteArray>> stepsSeen;
+
 } // namespace
 
 class TestImageFile : public QObject
@@ -164,8 +236,8 @@ class TestImageFile : public QObject
 
 private slots:
     // One value of each kind, into files of either byte order with the tag (of type UNDEFINED too, as other
-    // programs write it), into a new IFD0 entry and into a file without EXIF; stored exactly as Windows
-    // stores them.
+    // programs write it), into a new IFD0 entry and into a file without EXIF, and beside values it must leave
+    // as they are; stored exactly as Windows stores them, under Windows' tag numbers.
     void roundTripsEveryTag_data()
     {
         QTest::addColumn<int>("tag");
@@ -188,6 +260,23 @@ private slots:
                                      << QByteArray::fromHex("530075000000");
         QTest::newRow("behind a value that runs past the end, its last bytes zeros")
             << int(XPTitle) << valuePastTheEnd(0x10000) << QString("T") << QByteArray::fromHex("54000000");
+        // Values that the new one must not be written over, in part or whole.
+        const QString longer = "a longer text";
+        const QByteArray ab = QByteArray::fromHex("610062000000"), t = QByteArray::fromHex("74000000");
+        QTest::newRow("over a value that starts in Make's")
+            << int(XPComment) << overlappingMake(false) << "ab" << ab;
+        QTest::newRow("over a value that holds Make's")
+            << int(XPComment) << overlappingMake(true) << "ab" << ab;
+        QTest::newRow("behind a thumbnail that ends in zeros")
+            << int(XPTitle) << thumbnailAtTheEnd(0) << "t" << t;
+        QTest::newRow("behind a thumbnail that runs past the end")
+            << int(XPTitle) << thumbnailAtTheEnd(5) << "t" << t;
+        for (const quint16 type : {Rational, SRational, Long, Ascii, Undefined}) {
+            QTest::addRow("a new entry behind a value of type %d", type)
+                << int(XPComment) << lastValueOf(type, false) << "t" << t;
+            QTest::addRow("growing behind a value of type %d", type)
+                << int(XPTitle) << lastValueOf(type, true) << longer << xpField(XPTitle, longer).bytes;
+        }
     }
     void roundTripsEveryTag()
     {
@@ -200,8 +289,39 @@ private slots:
         QVERIFY(writeXpTag(path, tag, text));
         QCOMPARE(readXpTag(path, tag), present(text));
         const QByteArray written = contentOf(path);
-        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(written), tag), std::optional(stored));
+        // Asked by Exiv2's names, so that a tag number of ours that is not Windows' reads as no such tag.
+        const QHash<int, const char *> keys{{XPTitle, "Exif.Image.XPTitle"},
+                                            {XPComment, "Exif.Image.XPComment"},
+                                            {XPAuthor, "Exif.Image.XPAuthor"},
+                                            {XPKeywords, "Exif.Image.XPKeywords"},
+                                            {XPSubject, "Exif.Image.XPSubject"}};
+        QCOMPARE(Exiv2Oracle::ifd0Value(Exiv2Oracle::dump(written), Exiv2Oracle::tagOf(keys[tag])),
+                 std::optional(stored));
         verifyOnlyTagChanged(original, written, tag, text);
+    }
+
+    // The write's own check refuses new content that changes anything but the tag: one byte changed after the
+    // write, in another IFD0 entry or value, an XP value, a value of the Exif IFD or the thumbnail, is seen.
+    void refusesAnyOtherChange_data()
+    {
+        QTest::addColumn<qint64>("at"); // in the written TIFF data; -1: nothing changed
+        const QByteArray written = *withXpTag(richJpeg(true, true), XPTitle, QString(40, QChar(u'n')));
+        const QByteArray tiff = written.mid(findExif(written).tiffStart());
+        QTest::newRow("nothing else") << qint64(-1);
+        QTest::newRow("IFD0's Orientation") << entryAndValue(tiff, 274)[0].first + 8;
+        QTest::newRow("XResolution's denominator") << entryAndValue(tiff, 282)[1].first + 4;
+        QTest::newRow("XPKeywords") << entryAndValue(tiff, XPKeywords)[1].first;
+        QTest::newRow("the maker note in the Exif IFD") << tiff.indexOf("GLOSSNT");
+        QTest::newRow("the thumbnail") << tiff.indexOf("\xFF\xD8\xFF") + 20;
+    }
+    void refusesAnyOtherChange()
+    {
+        QFETCH(qint64, at);
+        const QByteArray original = richJpeg(true, true);
+        const QString text(40, QChar(u'n'));
+        QByteArray written = *withXpTag(original, XPTitle, text);
+        if (at >= 0) written[findExif(written).tiffStart() + at] ^= 1;
+        QCOMPARE(changesOnlyTag(original, written, XPTitle, text), at < 0);
     }
 
     // Any sequence of writes keeps the segment within the original data, one IFD0 and the five values, and
@@ -380,6 +500,91 @@ private slots:
                 QCOMPARE(sharedBytes(path), 0);
         }
         QCOMPARE(contentOf(folder + "/kept.jpg"), original);
+    }
+
+    // Two writers of the same files in two processes, released at once, each writing its own tag: two saves,
+    // or two batch runs that take the files in opposite orders. They take turns, on every file system there
+    // is: in each round both write every file, and every file keeps both tags.
+    void writersOfOneFileTakeTurns_data()
+    {
+        QTest::addColumn<QString>("fileSystem"); // "" for the test's own folder
+        QTest::addColumn<bool>("asBatch");
+        for (const char *fileSystem : {"", "ext4", "xfs", "btrfs"})
+            for (const bool asBatch : {false, true})
+                QTest::addRow("%s %s%s", asBatch ? "two batch runs" : "two saves",
+                              *fileSystem ? "on " : "in the test's folder", fileSystem)
+                    << QString(fileSystem) << asBatch;
+    }
+    void writersOfOneFileTakeTurns()
+    {
+        QFETCH(QString, fileSystem);
+        QFETCH(bool, asBatch);
+        std::optional<ScratchFileSystem> disk;
+        if (!fileSystem.isEmpty()) {
+            disk.emplace(fileSystem, QStringList());
+            if (!disk->why().isEmpty()) QSKIP(qPrintable(disk->why()));
+        }
+        QStringList files;
+        for (int i = 0; i < (asBatch ? 4 : 1); ++i)
+            files << QString("%1/%2.jpg").arg(disk ? disk->path() : m_dir.path()).arg(i);
+        const QByteArray original = plainJpeg();
+        for (int round = 0; round < 100; ++round) {
+            for (const QString &file : files)
+                writeFixture(file, original);
+            int release[2];
+            QCOMPARE(::pipe(release), 0);
+            std::array<pid_t, 2> writers;
+            for (int i = 0; i < 2; ++i)
+                if ((writers[i] = ::fork()) == 0) {
+                    char none;
+                    ::close(release[1]);
+                    [[maybe_unused]] const ssize_t released = ::read(release[0], &none, 1);
+                    QStringList order = files;
+                    if (i == 1) std::reverse(order.begin(), order.end());
+                    ::_exit(writeEach(order, i == 0 ? XPComment : XPTitle, i == 0 ? "comment" : "title",
+                                      asBatch));
+                }
+            ::close(release[0]);
+            ::close(release[1]);
+            for (const pid_t writer : writers) {
+                int status = 0;
+                QCOMPARE(::waitpid(writer, &status, 0), writer);
+                QCOMPARE(WIFEXITED(status) ? WEXITSTATUS(status) : -1, files.size());
+            }
+            for (const QString &file : files) {
+                QCOMPARE(readXpTag(file, XPComment), present("comment"));
+                QCOMPARE(readXpTag(file, XPTitle), present("title"));
+            }
+        }
+    }
+
+    // Each file takes its name only after its own data are synced, and its folder is synced after that: a
+    // save syncs it at once, a batch once its last file is renamed.
+    void syncsBeforeAndAfterTheRename()
+    {
+        QStringList files;
+        for (int i = 0; i < 3; ++i)
+            files << writeFixture(m_dir.filePath(QString("synced%1.jpg").arg(i)), plainJpeg());
+        writeStepSeen = [](WriteStep step, const QByteArray &name) {
+            const QMutexLocker locked(&stepsGuard);
+            stepsSeen.append({step, name});
+        };
+        const auto stopWatching = qScopeGuard([] { writeStepSeen = nullptr; });
+        for (const bool asBatch : {false, true}) {
+            stepsSeen.clear();
+            QCOMPARE(writeEach(files, XPTitle, asBatch ? "batch" : "save", asBatch), files.size());
+            int renamed = 0;
+            for (qsizetype i = 0; i < stepsSeen.size(); ++i) {
+                const auto &[step, temporary] = stepsSeen[i];
+                if (step != WriteStep::Renamed) continue;
+                ++renamed;
+                const QByteArray folder = temporary.left(temporary.lastIndexOf('/') + 1);
+                const qsizetype synced = stepsSeen.indexOf(std::pair(WriteStep::DataSynced, temporary));
+                QVERIFY(synced >= 0 && synced < i);
+                QVERIFY(stepsSeen.indexOf(std::pair(WriteStep::FolderSynced, folder), i) > i);
+            }
+            QCOMPARE(renamed, files.size());
+        }
     }
 
     // Without EXIF the new segment holds 34 bytes besides the value: 65501 bytes of value fit at most.

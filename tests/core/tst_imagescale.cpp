@@ -32,27 +32,18 @@ double psnr(const QImage &a, const QImage &b)
     return 10 * std::log10(255.0 * 255.0 * 3 * a.width() * a.height() / std::max(squares, 1.0));
 }
 
-// A camera-size photo: smooth gradients under fine stripes and sensor-like noise, where a reduction that
-// keeps too little detail shows.
-QByteArray cameraPhoto()
+// A grey picture of `size` holding waves of 50 levels about mid-grey: along x at `across` cycles a pixel,
+// each new pixel's centre at `step` pixels of the picture from the last, and along y at `down` cycles a
+// pixel.
+QImage waves(QSize size, double across, double step = 1, double down = 0)
 {
-    QImage photo(4000, 3000, QImage::Format_RGB32);
-    quint32 noise = 1;
-    for (int y = 0; y < photo.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
-        for (int x = 0; x < photo.width(); ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            const int grain = int(noise >> 28) - 8, stripe = (x + y) % 6 < 2 ? 40 : 0;
-            line[x] = qRgb(std::clamp(x * 200 / 4000 + stripe + grain, 0, 255),
-                           std::clamp(y * 200 / 3000 + grain, 0, 255),
-                           std::clamp(128 + stripe - (x + y) * 60 / 7000 + grain, 0, 255));
-        }
-    }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    photo.save(&buffer, "JPEG", 92);
-    return jpeg;
+    QImage picture(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.scanLine(y)[x] =
+                uchar(std::lround(128 + 50 * std::cos(2 * M_PI * across * ((x + 0.5) * step - 0.5)) +
+                                  50 * std::sin(2 * M_PI * down * y)));
+    return picture;
 }
 
 } // namespace
@@ -69,6 +60,7 @@ private slots:
         // 66.7 on one axis and the other: rounded, not cut.
         QCOMPARE(ImageScale::scaledSize({300, 200}, 100, 100, true), QSize(100, 67));
         QCOMPARE(ImageScale::scaledSize({200, 300}, 100, 100, true), QSize(67, 100));
+        QCOMPARE(ImageScale::scaledSize({1000, 1}, 100, 100, true), QSize(100, 1)); // 0.1 keeps a row
         QCOMPARE(Numeric::roundHalfEven(-2.5), -2.0);
         // 0.1f * 25 is exactly 2.5 in single precision, but 2.5000000372529 in double.
         QCOMPARE(Numeric::roundHalfEven(0.1f * 25.0f), 2.0f);
@@ -98,31 +90,33 @@ private slots:
         QVERIFY(scaled.content.endsWith(QByteArray("\xFF\xD9", 2) + trailer));
     }
 
-    // A batch decodes a camera photo at a half where that covers a quarter more than the new size, at a
-    // quarter or an eighth where they cover twice it; what it makes stays within 40 dB of the whole decode
-    // scaled the same way.
-    void batchDecodeCoversTheNewSize_data()
+    // Scaled down, a wave that the new size can show keeps its strength and place, and one too fine for it is
+    // gone rather than folded into a coarser one: along x at 0.6 of the finest the new size shows (a cycle in
+    // two of its pixels), along y at 1.5 times it. The decode is reduced only to twice the new size.
+    void scaleKeepsWhatTheNewSizeShows_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QSize>("decoded");
-        QTest::newRow("1600 x 1200: a half") << QSize(1600, 1200) << QSize(2000, 1500);
-        QTest::newRow("640 x 480: a half, a quarter short of twice") << QSize(640, 480) << QSize(2000, 1500);
+        QTest::newRow("1600 x 1200: whole, a half is short of twice")
+            << QSize(1600, 1200) << QSize(4000, 3000);
+        QTest::newRow("1000 x 750: a half") << QSize(1000, 750) << QSize(2000, 1500);
         QTest::newRow("500 x 375: a quarter") << QSize(500, 375) << QSize(1000, 750);
         QTest::newRow("500 x 376: a half, a quarter one row short") << QSize(500, 376) << QSize(2000, 1500);
-        QTest::newRow("1601 x 1200: whole") << QSize(1601, 1200) << QSize(4000, 3000);
     }
-    void batchDecodeCoversTheNewSize()
+    void scaleKeepsWhatTheNewSizeShows()
     {
         QFETCH(QSize, size);
-        QTEST(ImageScale::coveringDecodingSize({4000, 3000}, size), "decoded");
-        static const QByteArray photo = cameraPhoto();
-        const ImageScale::ScaledJpeg reduced = ImageScale::scaledJpeg(
-            photo, budget_, size.width(), size.height(), false, ImageScale::coveringDecodingSize);
-        const ImageScale::ScaledJpeg whole = ImageScale::scaledJpeg(
-            photo, budget_, size.width(), size.height(), false, [](QSize source, QSize) { return source; });
-        QCOMPARE(reduced.outcome, ImageScale::Outcome::Resized);
-        QCOMPARE(whole.outcome, ImageScale::Outcome::Resized);
-        const double fidelity = psnr(whole.picture, reduced.picture);
+        QTEST(ImageScale::decodingSize({4000, 3000}, size), "decoded");
+        const double step = 4000.0 / size.width(), shown = 0.6 * 0.5 / step,
+                     tooFine = 1.5 * 0.5 * size.height() / 3000;
+        QByteArray photo;
+        QBuffer buffer(&photo);
+        buffer.open(QIODevice::WriteOnly);
+        waves({4000, 3000}, shown, 1, tooFine).save(&buffer, "JPEG", 100);
+        const ImageScale::ScaledJpeg scaled =
+            ImageScale::scaledJpeg(photo, budget_, size.width(), size.height(), false);
+        QCOMPARE(scaled.outcome, ImageScale::Outcome::Resized);
+        const double fidelity = psnr(waves(size, shown, step), scaled.picture);
         QVERIFY2(fidelity >= 40, qPrintable(QString("%1 dB").arg(fidelity)));
     }
 

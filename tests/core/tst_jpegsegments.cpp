@@ -37,6 +37,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("payload one past the end")
             << QByteArray::fromHex("ffd8 ffe10005aabb") << QStringList{"cut"};
+        QTest::newRow("a length field below 2")
+            << QByteArray::fromHex("ffd8 ffe10001 ffd9") << QStringList{"cut"};
         QTest::newRow("stuffed zeros and restarts belong to the data")
             << QByteArray::fromHex("ffd8 ffda0002 12ff0034ffd056ffd9")
             << QStringList{"da 2 2 6", "data to 13"};

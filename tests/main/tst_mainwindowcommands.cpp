@@ -38,6 +38,7 @@
 #include <QToolBar>
 
 #include <optional>
+#include <unistd.h>
 
 using namespace MainWindowFixture;
 using namespace TestFiles;
@@ -412,6 +413,10 @@ private slots:
                                    << " Invalid Picture Height. Please try again. | Error";
         QTest::newRow("a full disk") << "full disk" << QSize(400, 400)
                                      << " The picture could not be resized: the disk is full. | Error";
+        QTest::newRow("a file of a group this user is not in")
+            << "foreign group" << QSize(400, 400)
+            << " The picture could not be resized: the file belongs to another user or group, which a "
+               "rewritten copy could not keep. | Error";
     }
     void resizeRewritesTheSelectedFileWithItsTags()
     {
@@ -446,6 +451,13 @@ private slots:
             QVERIFY(fill.open(QIODevice::WriteOnly));
             while (fill.write(QByteArray(64 * 1024, 'f')) > 0 && fill.flush()) {
             }
+        }
+        std::optional<Fixtures::PermissionBitsBind> bitsBind;
+        if (how == "foreign group") {
+            if (::geteuid() != 0) QSKIP("needs root, to give the file a group this user is not in");
+            QCOMPARE(::chown(QFile::encodeName(selected).constData(), 0, Fixtures::Stranger), 0);
+            bitsBind.emplace();
+            if (!bitsBind->why().isEmpty()) QSKIP(qPrintable(bitsBind->why()));
         }
         const QByteArray before = contentOf(selected);
 

@@ -27,6 +27,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace MainWindowFixture;
 
 class TestMainWindowPreview : public QObject
@@ -136,6 +138,8 @@ private slots:
         const char *rows[][3] = {
             {"file deleted meanwhile", "delete", "the file is no longer there"},
             {"read-only file", "read-only", "the file is read-only"},
+            {"a file of a group this user is not in", "foreign group",
+             "the file belongs to another user or group, which a rewritten copy could not keep"},
             {"folder that cannot be written", "folder 0555", "the folder \"@\" cannot be written"},
             {"folder that cannot be opened", "folder 0000", "the folder \"@\" cannot be opened"},
             {"a PNG named .jpg", "png", "it is not a JPEG file that tags can be written into"},
@@ -153,13 +157,18 @@ private slots:
         if (damage == "png") Fixtures::writePicture(files[2], 8, 8, Qt::blue, "PNG");
         const QByteArray before = TestFiles::contentOf(files[2]);
         const QString folder = QFileInfo(files[2]).absolutePath();
+        if (damage == "foreign group") {
+            if (::geteuid() != 0) QSKIP("needs root, to give the file a group this user is not in");
+            QCOMPARE(::chown(QFile::encodeName(files[2]).constData(), 0, Fixtures::Stranger), 0);
+        }
         std::optional<Fixtures::PermissionBitsBind> bitsBind;
-        if (damage.startsWith("folder")) {
+        if (damage.startsWith("folder") || damage == "foreign group") {
             bitsBind.emplace();
             if (!bitsBind->why().isEmpty()) QSKIP(qPrintable(bitsBind->why()));
+        }
+        if (damage.startsWith("folder"))
             QFile::setPermissions(folder, damage == "folder 0555" ? QFile::ReadOwner | QFile::ExeOwner
                                                                   : QFile::Permissions());
-        }
         const auto restore = [&] {
             bitsBind.reset();
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

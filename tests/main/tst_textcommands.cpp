@@ -1,11 +1,13 @@
-// Tests of the text commands: find and replace, its rules on a text and its selection and its dialog working
-// on a text box; and the date and time texts, in the locale's names and separators, with the "Date & Time"
-// window inserting one at the caret.
+// Tests of the text commands: the case commands of the main window's menu, find and replace, its rules on a
+// text and its selection and its dialog working on a text box; and the date and time texts, in the locale's
+// names and separators, with the "Date & Time" window inserting one at the caret.
 #include "controls/styledbutton/styledbutton.h"
 #include "main/datetimedialog.h"
 #include "main/datetimeformats.h"
 #include "main/findreplace.h"
 #include "main/findreplacedialog.h"
+#include "main/mainwindow.h"
+#include "main/tagtextbox.h"
 #include "main_helpers.h"
 
 #include <QLineEdit>
@@ -61,6 +63,35 @@ class TestTextCommands : public QObject
     Q_OBJECT
     AppContext app_; // the application object that holds the windows and the seams the test sets
 private slots:
+
+    // Upper Case and Lower Case change the selected text alone, one unit for one: "ß" has no upper case of
+    // one unit and stays. The lines stay as they were, and the caret ends after the text changed.
+    void caseCommandsChangeTheSelection()
+    {
+        const struct
+        {
+            const char *command;
+            QString text;
+            int start, length;
+            QString result;
+        } rows[] = {
+            {"upperCaseAction", "abc def", 4, 3, "abc DEF"},
+            {"lowerCaseAction", "ABC DEF", 0, 5, "abc dEF"},
+            {"upperCaseAction", "é straße ø", 0, 10, "É STRAßE Ø"},
+            {"lowerCaseAction", "ÀΣÉ X", 0, 3, "àσé X"},
+            {"upperCaseAction", "ab\ncd\nef", 1, 5, "aB\nCD\nef"},
+        };
+        MainWindow *window = MainWindowFixture::open(app_);
+        TagTextBox *box = window->tagText();
+        for (const auto &[command, text, start, length, result] : rows) {
+            box->setText(text);
+            Fixtures::selectText(box, start, length);
+            MainWindowFixture::control<QAction>(window, command)->trigger();
+            QCOMPARE(box->text(), result);
+            QCOMPARE(box->textCursor().position(), start + length);
+        }
+    }
+
     void findAndReplace_data()
     {
         QTest::addColumn<Case>("c");
@@ -74,10 +105,15 @@ private slots:
             "a123456789xaxa", {10, 4}, aInSelection, A, "fffff", "", "11,13,13,11,11", "a123456789xaxa"};
         QTest::newRow("replace a lower-cased match, then find the next")
             << Case{"xx ABC yy abc", {3, 3}, abc, D, "r", "def", "10", "xx def yy abc"};
-        QTest::newRow("replacement holding the find text moves past it")
-            << Case{"a b a", {0, 1}, a, D, "rr", "aa", "5,caret 7", "aa b aa"};
+        QTest::newRow("replacement holding the find text moves past it, replace all too")
+            << Case{"a b a", {0, 1}, a, D, "rra", "aa", "5,caret 7,caret 0", "aaaa b aaaa"};
         QTest::newRow("replace all, exact case")
             << Case{"A a b A", {1, 3}, {"a", true}, D, "a", "x", "caret 0", "A x b A"};
+        QTest::newRow("no overlap") << Case{"aaa", {0, 0}, {"aa"}, D, "a", "b", "caret 0", "ba"};
+        // Ignoring case keeps the offsets: lowered as a whole, "İ" would take two units, "ß" upper-cased
+        // "SS".
+        QTest::newRow("offsets") << Case{"İß SS", {0, 0}, {"ss"}, D, "fa", "x", "3,caret 0", "İß x"};
+        QTest::newRow("empty find text") << Case{"ab", {1, 0}, {""}, D, "fa", "x", "-,caret 0", "ab"};
     }
     void findAndReplace()
     {

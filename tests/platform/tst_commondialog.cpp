@@ -6,13 +6,14 @@
 
 #include "common/modaldialog.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -23,33 +24,58 @@ const QString JpegFilter = "JPEG Files (*.jpg)(*.jpe)(*.jpeg)(*.jfif)|*.jpg;*.jp
 
 } // namespace
 
+Q_DECLARE_METATYPE(MsgBox::Style)
+Q_DECLARE_METATYPE(MsgBox::Result)
+
 class TestDialogs : public QObject
 {
     Q_OBJECT
-    AppContext app_; // the application object the test answers the message boxes on
+    AppContext app_; // the application object of the window the dialogs are opened from
     QWidget window_; // the window the boxes are opened from, given app_
 private slots:
     void initTestCase() { app_.adopt(&window_); }
 
-    // A responder sees prompt, style and the default title; without one the real box answers, and closing it
-    // counts as Cancel.
-    void answersThroughTheResponderOrTheBox()
+    // Without a responder the real box shows the title (the application's where none is given), the text,
+    // the icon and the buttons asked for, Return on the default one, and answers the button pressed by its
+    // caption; closing it ("" pressed) counts as Cancel.
+    void theRealBoxAnswersTheButtonPressed_data()
     {
-        QList<MsgBox::Call> calls;
-        app_.messageBoxResponder = [&calls](const MsgBox::Call &c) {
-            calls.append(c);
-            return MsgBox::No;
-        };
-        QCOMPARE(MsgBox::show(" File not found.", MsgBox::YesNoCancel | MsgBox::Question, {}, &window_),
-                 MsgBox::No);
-        app_.messageBoxResponder = nullptr;
-        QCOMPARE(calls.size(), 1);
-        QCOMPARE(calls[0].prompt, QString(" File not found."));
-        QCOMPARE(calls[0].style, MsgBox::YesNoCancel | MsgBox::Question);
-        QCOMPARE(calls[0].title, QString("Glossmark 1.0"));
-
-        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-        QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel, {}, &window_), MsgBox::Cancel);
+        QTest::addColumn<MsgBox::Style>("style");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::addColumn<QString>("shownTitle");
+        QTest::addColumn<QMessageBox::StandardButtons>("buttons");
+        QTest::addColumn<QMessageBox::StandardButton>("defaultButton");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<MsgBox::Result>("answer");
+        using B = QMessageBox;
+        QTest::newRow("question, Yes pressed")
+            << (MsgBox::YesNoCancel | MsgBox::Question | MsgBox::DefaultButton2) << "" << B::Question
+            << "Glossmark 1.0" << (B::Yes | B::No | B::Cancel) << B::No << "Yes" << MsgBox::Yes;
+        QTest::newRow("warning, No pressed")
+            << (MsgBox::YesNo | MsgBox::Exclamation) << "Save As" << B::Warning << "Save As"
+            << (B::Yes | B::No) << B::Yes << "No" << MsgBox::No;
+        QTest::newRow("information, closed")
+            << (MsgBox::YesNoCancel | MsgBox::Information) << "" << B::Information << "Glossmark 1.0"
+            << (B::Yes | B::No | B::Cancel) << B::Yes << "" << MsgBox::Cancel;
+    }
+    void theRealBoxAnswersTheButtonPressed()
+    {
+        QFETCH(MsgBox::Style, style);
+        QFETCH(QString, title);
+        QFETCH(QString, press);
+        answerModalDialog<QMessageBox>([&press](QMessageBox *box) {
+            QVERIFY(box);
+            QTEST(box->windowTitle(), "shownTitle");
+            QCOMPARE(box->text(), QString(" File not found."));
+            QTEST(box->icon(), "icon");
+            QTEST(box->standardButtons(), "buttons");
+            QTEST(box->standardButton(box->defaultButton()), "defaultButton");
+            if (press.isEmpty()) box->close();
+            for (QAbstractButton *button : box->buttons())
+                if (button->text().remove('&') == press) QTest::mouseClick(button, Qt::LeftButton);
+        });
+        QTEST(MsgBox::show(" File not found.", style, title, &window_), "answer");
     }
 
     // A window that goes away while one of its dialogs is open takes the dialog along; the call returns as
@@ -61,7 +87,8 @@ private slots:
             QTimer::singleShot(0, [window] { delete window; });
             return window;
         };
-        QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel, QString(), windowGoingAway()), MsgBox::Cancel);
+        QCOMPARE(MsgBox::show("Question?", MsgBox::YesNoCancel, QString(), windowGoingAway()),
+                 MsgBox::Cancel);
         CommonDialog state;
         QVERIFY(!state.showOpen(windowGoingAway()));
         QVERIFY(!state.showFont(windowGoingAway()));

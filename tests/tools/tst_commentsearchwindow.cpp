@@ -15,6 +15,7 @@
 #include "tools/thumbnailgrid.h"
 #include "tools/toolfactories.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -311,8 +312,9 @@ private slots:
     }
 
     // An edit in the results window stays, its hit chosen, where a rebuild still holds that hit; a search
-    // that leaves it out, Refresh then, or a click on another hit asks first: Yes saves it into its hit,
-    // No gives it up, Cancel keeps it with its hit.
+    // that leaves it out, Refresh then, a click on another hit or another tag's choice (by a click, a key
+    // or an assistive tool) asks first: Yes saves it into its hit and tag, No gives it up, Cancel keeps it
+    // with its hit and tag, which the options show while asked.
     void anEditIsKeptOrAskedAbout_data()
     {
         QTest::addColumn<QString>("gesture");
@@ -322,6 +324,9 @@ private slots:
         QTest::newRow("a search without it, Cancel, Refresh, No") << "refresh" << MsgBox::Cancel;
         QTest::newRow("another hit, Cancel") << "click" << MsgBox::Cancel;
         QTest::newRow("another hit, No") << "click" << MsgBox::No;
+        QTest::newRow("another tag, Cancel") << "tag" << MsgBox::Cancel;
+        QTest::newRow("another tag by key, Yes") << "key" << MsgBox::Yes;
+        QTest::newRow("another tag by an assistive tool, No") << "tool" << MsgBox::No;
     }
     void anEditIsKeptOrAskedAbout()
     {
@@ -333,6 +338,13 @@ private slots:
         const QString edit = "sunset, then a red SUNSET, edited";
         results->tagText()->setPlainText(edit);
         record_.answer = answer;
+        auto *comments = control<QRadioButton>(results, "tagSelector1");
+        QStringList commentsWhenAsked;
+        app_.messageBoxResponder = [&](const MsgBox::Call &call) {
+            commentsWhenAsked << QString::number(comments->isChecked());
+            record_.messages.append(call);
+            return record_.answer;
+        };
         if (gesture == "return") {
             QVERIFY(activate(main_));
             QVERIFY(activate(results));
@@ -349,10 +361,24 @@ private slots:
             control<QAction>(results, "Refresh")->trigger();
         }
         if (gesture == "click") QTest::mouseClick(results->grid()->button(0), Qt::LeftButton);
-        const bool kept = gesture == "return" || (gesture == "click" && answer == MsgBox::Cancel);
+        auto *title = control<QRadioButton>(results, "tagSelector2");
+        if (gesture == "tag") Fixtures::clickOption(title);
+        if (gesture == "key") {
+            comments->setFocus();
+            QTest::keyClick(comments, Qt::Key_Down);
+        }
+        if (gesture == "tool")
+            QAccessible::queryAccessibleInterface(title)->actionInterface()->doAction(
+                QAccessibleActionInterface::toggleAction());
+        const bool aTag = gesture == "tag" || gesture == "key" || gesture == "tool";
+        const bool kept = gesture == "return" || ((gesture == "click" || aTag) && answer == MsgBox::Cancel);
         const int asked = gesture == "return" ? 0 : gesture == "refresh" ? 2 : 1;
         QCOMPARE(said(record_), QStringList(asked, "Do you want to save the changes? | Glossmark 1.0"));
-        QTRY_COMPARE(results->chosenFile(), kept ? photos_[2] : gesture == "click" ? photos_[0] : photos_[1]);
+        QCOMPARE(commentsWhenAsked, QStringList(asked, "1"));
+        QCOMPARE(comments->isChecked(), !aTag || kept);
+        QTRY_COMPARE(results->chosenFile(), kept || aTag         ? photos_[2]
+                                            : gesture == "click" ? photos_[0]
+                                                                 : photos_[1]);
         QCOMPARE(results->grid()->button(results->selectedThumbnailIndex())->isChecked(), true);
         QCOMPARE(results->tagText()->text() == edit, kept);
         QCOMPARE(ImageFile::readXpTag(photos_[2], ImageFile::XPComment).text == edit, answer == MsgBox::Yes);

@@ -130,12 +130,14 @@ private slots:
     }
 
     // What the gallery does not draw: a negative percentage leaves the bar empty; at 98 the band, full
-    // already, is pulled back 4 pixels from the frame (at 100 the frame hides where it ends); a pattern
-    // number beyond 16 bits ends the redraw before the fill and the text.
+    // already, is pulled back 4 pixels from the frame (at 100 the frame hides where it ends); at 27 of 52
+    // pixels its edge falls on 16.5, rounds to even and snaps to 15; a pattern number beyond 16 bits ends
+    // the redraw before the fill and the text.
     void barsTheGalleryLeavesOut()
     {
         comparePixels(paintBar(200, 17, look(3, -2147483600)), {{1, 1, white}});
         comparePixels(paintBar(200, 20, look(1, 98)), {{194, 9, green}, {195, 9, white}});
+        comparePixels(paintBar(52, 20, look(1, 27)), {{14, 9, green}, {15, 9, white}});
         ProgressLook hatched = look(7, 100, 0, true);
         hatched.brushStyle = 40000;
         comparePixels(paintBar(101, 17, hatched), {{38, 5, white}});

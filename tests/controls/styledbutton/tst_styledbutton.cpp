@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(r.log, expected);
     }
 
-    // A new system palette redraws the button in the new system colours.
+    // A new system palette redraws the button in the new system colours: its face and its highlight.
     void followsTheSystemColours()
     {
         StyledButton *button = place("OK");
@@ -227,9 +227,11 @@ private slots:
         const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
         QPalette changed = before;
         changed.setColor(QPalette::Button, QColor(10, 200, 30));
+        changed.setColor(QPalette::Highlight, QColor(200, 30, 10));
         QApplication::setPalette(changed);
         QTRY_COMPARE(button->surface().pixel(30, 3), Bgr::rgb(10, 200, 30));
         QCOMPARE(SysColors::get(&app_, SysColors::ButtonFace), Bgr::rgb(10, 200, 30));
+        QCOMPARE(SysColors::get(&app_, SysColors::Highlight), Bgr::rgb(200, 30, 10));
     }
 
     // The host's font reaches the button without counting as set on it; a font set on it does.
