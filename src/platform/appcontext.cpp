@@ -8,30 +8,14 @@ namespace {
 // The dynamic property that carries the object on the widgets given it.
 constexpr char PropertyName[] = "glossmarkAppContext";
 
-// The objects that exist, in the order they were made.
-QList<AppContext *> &made()
-{
-    static QList<AppContext *> objects;
-    return objects;
-}
-
 } // namespace
 
-AppContext::AppContext()
-{
-    made().append(this);
-}
+AppContext::AppContext() = default;
 
 AppContext::~AppContext()
 {
-    made().removeOne(this);
     for (const QPointer<QWidget> &widget : std::as_const(m_adopted))
         if (widget) widget->setProperty(PropertyName, QVariant());
-}
-
-AppContext *AppContext::application()
-{
-    return made().isEmpty() ? nullptr : made().last();
 }
 
 void AppContext::adopt(QWidget *window)

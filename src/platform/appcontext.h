@@ -41,9 +41,6 @@ public:
     // The object of the nearest of the widget and its parents that was given one, as a widget inherits its
     // parent's palette; null where none was (a control painted on its own, a box opened from no window).
     static AppContext *of(const QWidget *widget);
-    // The application's object, for what is opened from no window (a message about the settings): the
-    // latest made of those that still exist.
-    static AppContext *application();
 
     // The windows' factories and the windows loaded from them.
     Forms::Registry windows{*this};

@@ -82,8 +82,7 @@ Result defaultAnswer(Style style)
 Result show(const QString &prompt, Style style, const QString &title, QWidget *parent)
 {
     const Call call{prompt, style, title.isEmpty() ? Settings::ApplicationTitle : title};
-    const AppContext *app = parent ? AppContext::of(parent) : AppContext::application();
-    if (app && app->messageBoxResponder)
+    if (const AppContext *app = AppContext::of(parent); app && app->messageBoxResponder)
         return app->messageBoxResponder(call);
 
     const WindowDialog<QMessageBox> owned(iconOf(style.icon), call.title, prompt, QMessageBox::NoButton,

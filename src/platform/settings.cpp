@@ -3,9 +3,7 @@
 
 #include "core/regularfile.h"
 #include "core/renamefile.h"
-#include "platform/msgbox.h"
 
-#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -54,42 +52,29 @@ QString renameAside(const QString &path)
     return {};
 }
 
-// Before the settings of path are read: a file there that holds no settings the program could read (bytes
-// that are not text, or far more than settings fill) would read as nothing but defaults and be replaced by
-// the next save. It is kept under another name instead, and the user told once. Each version of a file is
-// looked into once. (The settings are read and written on the user-interface thread alone.)
-void keepUnreadableAside(const QString &path)
+} // namespace
+
+std::optional<QString> keepUnreadableAside(const QString &appName)
 {
-    static QHash<QString, RegularFile::Version> readable;
+    const QString path = settingsFilePath(appName);
     QString aside;
     {
         const RegularFile::Reader file(path);
-        if (!file.isOpen()) return; // none yet, or none that the program may read: QSettings finds it so
-        const auto known = readable.constFind(path);
-        if (known != readable.cend() && *known == file.version()) return;
-        if (isReadable(path, file)) {
-            readable.insert(path, file.version());
-            return;
-        }
+        if (!file.isOpen() || isReadable(path, file)) return std::nullopt; // none yet, or none this user may read
         aside = renameAside(path);
     }
-    // Shown once the file is closed and out of the way: a setting read while the box is open finds none.
-    MsgBox::show(aside.isEmpty()
-                     ? QStringLiteral("The settings file %1 cannot be read. The settings start from their "
-                                      "defaults, and the file is left as it is.")
-                           .arg(path)
-                     : QStringLiteral("The settings file %1 cannot be read. It was kept as %2, and the "
-                                      "settings start from their defaults.")
-                           .arg(path, aside),
-                 MsgBox::OkOnly | MsgBox::Exclamation, QString(), nullptr);
+    if (aside.isEmpty())
+        return QStringLiteral("The settings file %1 cannot be read. The settings start from their defaults, and "
+                              "the file is left as it is.")
+            .arg(path);
+    return QStringLiteral("The settings file %1 cannot be read. It was kept as %2, and the settings start from "
+                          "their defaults.")
+        .arg(path, aside);
 }
-
-} // namespace
 
 QString getSetting(const QString &appName, const QString &section, const QString &key,
                    const QString &defaultValue)
 {
-    keepUnreadableAside(settingsFilePath(appName));
     QSettings store(QSettings::IniFormat, QSettings::UserScope, ProgramName, appName);
     const QVariant value = store.value(qualifiedKey(section, key));
     return value.isValid() ? value.toString() : defaultValue;
@@ -97,7 +82,6 @@ QString getSetting(const QString &appName, const QString &section, const QString
 
 void saveSetting(const QString &appName, const QString &section, const QString &key, const QString &value)
 {
-    keepUnreadableAside(settingsFilePath(appName));
     QSettings store(QSettings::IniFormat, QSettings::UserScope, ProgramName, appName);
     store.setValue(qualifiedKey(section, key), value);
     store.sync();

@@ -249,10 +249,10 @@ struct ThumbnailWindow::Rebuild
 {
     QStringList paths, tags;
     RebuildSteps steps;
-    std::unique_ptr<Thumbnails::Loader> loader; // from the count on
-    int next = 0;                               // the file taken next
-    QStringList made;                           // the files of the thumbnails made
-    QStringList unmade;                         // the files that made none
+    std::unique_ptr<Thumbnails::Loader> loader{}; // from the count on
+    int next = 0;                                 // the file taken next
+    QStringList made{};                           // the files of the thumbnails made
+    QStringList unmade{};                         // the files that made none
 };
 
 ThumbnailWindow::~ThumbnailWindow()
@@ -275,7 +275,7 @@ void ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_grid->removeThumbnails();
-    m_rebuild.reset(new Rebuild{paths, tags, steps, {}});
+    m_rebuild.reset(new Rebuild{paths, tags, steps});
     ++m_rebuilds;
     // The window's events run once before the count.
     later (&ThumbnailWindow::countFiles)();

@@ -1,7 +1,6 @@
 // Tests of the settings files: the settings store, one file per application name written at once, and the
 // INI writer, which changes one value and keeps every other line in its place and its bytes.
 #include "core/fixtures.h"
-#include "platform/appcontext.h"
 #include "platform/inifile.h"
 #include "platform/settings.h"
 
@@ -49,18 +48,14 @@ private slots:
         QDir().mkpath(QFileInfo(path).path());
         QFile file(writeFixture(path, bytes));
         QVERIFY(size == 0 || file.resize(size));
-        AppContext app;
-        QStringList said;
-        app.messageBoxResponder = [&](const MsgBox::Call &call) {
-            said << call.prompt + " | " + call.title;
-            return MsgBox::Ok;
-        };
+        const std::optional<QString> said = Settings::keepUnreadableAside(Settings::ApplicationTitle);
+        QCOMPARE(said.value_or("none"), QString("The settings file %1 cannot be read. It was kept as %1.unreadable, and the settings "
+                               "start from their defaults.")
+                           .arg(path));
         QCOMPARE(Settings::getSetting(Settings::ApplicationTitle, "settings", "startpath", "x"), "x");
         Settings::saveSetting(Settings::ApplicationTitle, "settings", "startpath", "/b");
+        QVERIFY(!Settings::keepUnreadableAside(Settings::ApplicationTitle));
         QCOMPARE(Settings::getSetting(Settings::ApplicationTitle, "settings", "startpath"), "/b");
-        QCOMPARE(said, QStringList{QString("The settings file %1 cannot be read. It was kept as %1.unreadable, and "
-                                           "the settings start from their defaults. | Glossmark 1.0")
-                                       .arg(path)});
         QFile aside(path + ".unreadable");
         QVERIFY(aside.open(QIODevice::ReadOnly));
         QCOMPARE(aside.size(), std::max(size, qint64(bytes.size())));
