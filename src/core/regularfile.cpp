@@ -28,7 +28,9 @@ bool isRegularFile(const QString &path)
 
 namespace {
 
-// The turns (see Use::Turn) that readers of this process hold.
+// The turns (see Use::Turn) that readers of this process hold. It counts for the whole process, not for one
+// window or run, because the locks do: a reader that waited on a lock that another reader of this process
+// holds could wait for ever, where the holder can let go only on the thread that waits.
 std::atomic<int> heldTurns = 0;
 
 int lockFile(int fd, int how)

@@ -159,6 +159,11 @@ MainWindow::MainWindow(AppContext &app, QWidget *parent) : QMainWindow(parent), 
     TwipsGeometry::openWithinScreen(m_app, this, sizeHint());
 }
 
+MainWindow::~MainWindow()
+{
+    Forms::disconnectFromWidgets(this);
+}
+
 void MainWindow::createControls()
 {
     auto *client = new ClientArea(this);

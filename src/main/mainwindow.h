@@ -40,6 +40,7 @@ class MainWindow : public QMainWindow, public FileListHost
     Q_OBJECT
 public:
     explicit MainWindow(AppContext &app, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up: the recent files, the stored options and the start folder; the start folder only once the
     // window has first been painted when startFolderAfterShowing is set.

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QTextDocument>
 
+#include <cmath>
+
 namespace {
 
 // Every kind of line break as the box shows it.
@@ -34,6 +36,14 @@ TagTextBox::TagTextBox(QWidget *parent) : QPlainTextEdit(parent)
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!m_undoing) m_lastEditUndone = false;
     });
+}
+
+void TagTextBox::showEvent(QShowEvent *event)
+{
+    const qreal scale = devicePixelRatioF();
+    const int margin = scale == std::floor(scale) ? 0 : 1;
+    setViewportMargins(0, 0, margin, margin);
+    QPlainTextEdit::showEvent(event);
 }
 
 QString TagTextBox::text() const

@@ -22,6 +22,9 @@ public:
 protected:
     // The box's own menu offers the same one-step Undo, and no Redo beside it.
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // At a fractional scale of the screen (1.5x) the text area, rounded to whole pixels, would cover the
+    // frame's right and bottom lines where the box ends on a whole pixel: it ends one pixel short there.
+    void showEvent(QShowEvent *event) override;
 
 private:
     QString m_textAsSet;

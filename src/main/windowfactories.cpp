@@ -4,6 +4,7 @@
 #include "main/aboutwindow.h"
 #include "main/checkboxaccessible.h"
 #include "main/cleardialog.h"
+#include "main/comboboxaccessible.h"
 #include "main/datetimedialog.h"
 #include "main/findreplacedialog.h"
 #include "main/fullscreenview.h"
@@ -58,6 +59,7 @@ void registerMainLibrary(AppContext &app)
 {
     QAccessible::installFactory(smallWindowAccessible);
     QAccessible::installFactory(CheckBoxAccessible::factory);
+    QAccessible::installFactory(ComboBoxAccessible::factory);
     Forms::Registry &windows = app.windows;
     windows.registerFactory(Forms::Window::Main, [&app] { return new MainWindow(app); });
     windows.registerFactory(Forms::Window::Settings, [] { return new SettingsWindow; });

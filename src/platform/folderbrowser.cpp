@@ -155,7 +155,8 @@ FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, c
     connect(&m_model, &QFileSystemModel::rowsRemoved, this, follow);
     connect(&m_model, &QFileSystemModel::layoutChanged, this, follow);
     connect(&m_model, &QFileSystemModel::directoryLoaded, this, follow);
-    for (QObject *part : {static_cast<QObject *>(m_tree), static_cast<QObject *>(m_tree->viewport()),
+    m_treeViewport = m_tree->viewport();
+    for (QObject *part : {static_cast<QObject *>(m_tree), static_cast<QObject *>(m_treeViewport),
                           static_cast<QObject *>(m_tree->verticalScrollBar())})
         part->installEventFilter(this);
     for (const QScrollBar *bar : {m_tree->verticalScrollBar(), m_tree->horizontalScrollBar()})
@@ -356,7 +357,7 @@ bool FolderBrowseDialog::eventFilter(QObject *watched, QEvent *event)
         }
         return QDialog::eventFilter(watched, event);
     }
-    if (m_tree && watched == m_tree->viewport() && event->type() == QEvent::Resize) placeNameEditor();
+    if (watched == m_treeViewport && event->type() == QEvent::Resize) placeNameEditor();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:

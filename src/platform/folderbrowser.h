@@ -87,6 +87,8 @@ private:
     FolderNameModel m_model;
     // A tree lent to a folder tree control may go with that control.
     QPointer<QTreeView> m_tree;
+    // Its viewport, known without asking the tree, which its events may come from while it is destroyed.
+    QWidget *m_treeViewport = nullptr;
     QLineEdit *m_pathField = nullptr;
     QListWidget *m_places = nullptr;
     QPushButton *m_ok = nullptr;

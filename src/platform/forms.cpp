@@ -7,6 +7,12 @@
 
 namespace Forms {
 
+void disconnectFromWidgets(QWidget *window)
+{
+    for (QObject *part : window->findChildren<QObject *>())
+        QObject::disconnect(part, nullptr, window, nullptr);
+}
+
 QString objectName(Window window)
 {
     switch (window) {

@@ -37,6 +37,11 @@ inline constexpr int WindowCount = int(Window::BatchResize) + 1;
 // The object name a loaded window carries: its class name, which its recorded layout knows it by.
 QString objectName(Window window);
 
+// For a window's destructor, while its members still exist: what its widgets tell from now on reaches none
+// of the window's own handlers, which read those members. (Destroying a window closes it, and the focus
+// leaving a box tells that box's handlers, after the members are gone.)
+void disconnectFromWidgets(QWidget *window);
+
 using Factory = std::function<QWidget *()>;
 // Called when the registry becomes empty or when the program must end at once. The default ends the event
 // loop; tests install their own to observe it.

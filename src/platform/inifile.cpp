@@ -1,12 +1,19 @@
 // IniFile: a line-preserving editor of private INI files, saved through the atomic writer.
 #include "platform/inifile.h"
 
+#include "core/atomicfile.h"
 #include "core/regularfile.h"
 #include "core/writefile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace IniFile {
 namespace {
@@ -97,6 +104,37 @@ QByteArray withValue(const QByteArray &text, const QString &section, const QStri
     return result;
 }
 
+// An exclusive lock on a folder, held while it lives, so that the writers of an INI file in it (in this
+// program or another instance of it) take turns from their read to their rename. The folder is locked, not
+// the file: each write gives the file a new inode, which a writer waiting on the old one would not see.
+class FolderLock
+{
+public:
+    explicit FolderLock(const QString &folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_fd < 0) return;
+        int locked;
+        while ((locked = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (locked != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 QString defaultFilePath()
@@ -113,16 +151,26 @@ QString defaultFilePath()
 int writeValue(const QString &section, const QString &key, const QString &value, const QString &fileName)
 {
     const QString path = fileName.isEmpty() ? defaultFilePath() : fileName;
-    QByteArray text;
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        // A file that cannot be read whole is never replaced by one that lacks its lines.
-        const std::optional<QByteArray> content = RegularFile::readAll(path);
-        if (!content) return 0;
-        text = *content;
+    const FolderLock lock(QFileInfo(path).absolutePath());
+    if (!lock.held()) return 0;
+    bool withoutLinks = false;
+    const RegularFile::Reader file(path, RegularFile::Check::AtOpen, &withoutLinks);
+    if (!file.isOpen()) {
+        // Nothing there: a new file, which takes the name only while it is free. Anything else that is
+        // there (a dangling link, a folder, a FIFO) is left as it is.
+        if (QFileInfo(path).isSymLink() || QFileInfo::exists(path)) return 0;
+        const QByteArray made = withValue({}, section, key, value);
+        return made.isEmpty() || writeFileAtomically(path, made) ? 1 : 0;
     }
-    const QByteArray changed = withValue(text, section, key, value);
-    if (changed == text) return 1;
-    return writeFileAtomically(path, changed) ? 1 : 0;
+    // A link that another user put on the way is not followed, neither read nor written through; a file
+    // that cannot be read whole is never replaced by one that lacks its lines.
+    if (RegularFile::wayTo(path, file, withoutLinks) != RegularFile::Way::Trusted) return 0;
+    const std::optional<QByteArray> text = file.readAll();
+    if (!text) return 0;
+    const QByteArray changed = withValue(*text, section, key, value);
+    if (changed == *text) return 1;
+    // Only the version read is replaced: a link that took its place since is not written through.
+    return replaceFileAtomically(path, changed, {}, file.version()) ? 1 : 0;
 }
 
 } // namespace IniFile

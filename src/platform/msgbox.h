@@ -49,7 +49,7 @@ struct Call
 
 // Shows the box modally and returns the button chosen. Closing the box counts as Cancel where there is a
 // Cancel button, otherwise as the only or first button. The box is modal to parent, the window it is opened
-// from, whose application object's responder may answer it.
+// from (or, where none is given, the application's), whose application object's responder may answer it.
 Result show(const QString &prompt, Style style, const QString &title, QWidget *parent);
 
 // The button that Return chooses in a box of this style: its default button.

@@ -11,6 +11,7 @@
 #include "main/picturerendering.h"
 #include "main/sharedstate.h"
 #include "main/unreadablenames.h"
+#include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/settings.h"
 #include "tools/batchfiles.h"
@@ -89,7 +90,10 @@ BatchResizeWindow::BatchResizeWindow(PictureBudget::Budget &budget, std::shared_
     m_heightBox->clear();
 }
 
-BatchResizeWindow::~BatchResizeWindow() = default;
+BatchResizeWindow::~BatchResizeWindow()
+{
+    Forms::disconnectFromWidgets(this);
+}
 
 void BatchResizeWindow::createControls()
 {

@@ -92,6 +92,7 @@ ThumbnailGrid::ThumbnailGrid(QWidget *parent) : QWidget(parent)
     m_canvas->hide();
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
     m_scrollBar->setObjectName(QStringLiteral("scrollBar"));
+    m_scrollBar->setAccessibleName(QStringLiteral("Scroll thumbnails"));
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &ThumbnailGrid::scrollTo);
     m_group.setExclusive(true);
     connect(&m_group, &QButtonGroup::idClicked, this, &ThumbnailGrid::thumbnailClicked);

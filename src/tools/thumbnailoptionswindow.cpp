@@ -27,6 +27,7 @@ ThumbnailOptionsWindow::ThumbnailOptionsWindow(PictureBudget::Budget &budget,
     m_commentText = placed(new TagTextBox(this), QStringLiteral("commentText"), 120, 120, 3000, 2400);
     m_commentText->setAccessibleName(QStringLiteral("Comment"));
     m_pictureBox = placed(new PictureBox(this), QStringLiteral("pictureBox"), 3240, 120, 2940, 2400);
+    m_pictureBox->setAccessibleName(QStringLiteral("Preview"));
     m_okButton = addButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 5025, 2700, 1155, 375);
     connect(m_okButton, &StyledButton::Click, this, &QWidget::close);
 

@@ -24,7 +24,7 @@ ThumbnailViewerWindow::ThumbnailViewerWindow(AppContext &app, std::shared_ptr<Sh
     : ThumbnailWindow(app, std::move(shared), QStringLiteral("Thumbnail Viewer"), parent)
 {
     addToolbarButtons({
-        {"Browse", "&Browse", "Select a folder", QStyle::SP_DirOpenIcon, [this] { browseFolder(); }},
+        {"Browse", "&Browse", "Select a folder", QStyle::SP_DirOpenIcon, [this] { browseFolder(); }, "open"},
         {"Edit", "&Edit", "Open selected picture", QStyle::SP_FileDialogDetailedView,
          [this] { editSelectedFile(); }},
         {"Exit", "E&xit", "Exit program", QStyle::SP_DialogCloseButton, [this] { close(); }, "exit"},

@@ -60,6 +60,14 @@ QSize smallestSize()
                  SmallestHeight * Numeric::screenTwipsPerPixelY());
 }
 
+// Names the button Qt shows for the items a narrow toolbar has no room for; returns it.
+QToolButton *nameMoreButton(QToolBar *toolbar)
+{
+    auto *more = toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    if (more) more->setAccessibleName(QStringLiteral("More"));
+    return more;
+}
+
 } // namespace
 
 ThumbnailWindow::ThumbnailWindow(AppContext &app, std::shared_ptr<SharedState> shared, const QString &caption,
@@ -71,9 +79,7 @@ ThumbnailWindow::ThumbnailWindow(AppContext &app, std::shared_ptr<SharedState> s
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    // The button Qt shows for the items a narrow toolbar has no room for.
-    if (auto *more = m_toolbar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
-        more->setAccessibleName(QStringLiteral("More"));
+    if (QToolButton *more = nameMoreButton(m_toolbar)) {
         // At the smallest window the buttons may all go behind it, to leave the count and the progress bar
         // their room.
         m_toolbar->setMinimumWidth(more->sizeHint().width() +
@@ -162,6 +168,7 @@ void ThumbnailWindow::createCountAndProgress()
     m_progressTools = addToolBar(QStringLiteral("Progress"));
     m_progressTools->setObjectName(QStringLiteral("progressToolbar"));
     m_progressTools->setMovable(false);
+    nameMoreButton(m_progressTools);
     auto *box = new QWidget(m_progressTools);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
@@ -242,10 +249,10 @@ struct ThumbnailWindow::Rebuild
 {
     QStringList paths, tags;
     RebuildSteps steps;
-    std::unique_ptr<Thumbnails::Loader> loader; // from the count on
-    int next = 0;                               // the file taken next
-    QStringList made;                           // the files of the thumbnails made
-    QStringList unmade;                         // the files that made none
+    std::unique_ptr<Thumbnails::Loader> loader{}; // from the count on
+    int next = 0;                                 // the file taken next
+    QStringList made{};                           // the files of the thumbnails made
+    QStringList unmade{};                         // the files that made none
 };
 
 ThumbnailWindow::~ThumbnailWindow()
@@ -268,7 +275,7 @@ void ThumbnailWindow::showThumbnails(const QStringList &paths, const QStringList
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_grid->removeThumbnails();
-    m_rebuild.reset(new Rebuild{paths, tags, steps, {}});
+    m_rebuild.reset(new Rebuild{paths, tags, steps});
     ++m_rebuilds;
     // The window's events run once before the count.
     later (&ThumbnailWindow::countFiles)();

@@ -73,6 +73,10 @@ const struct
     {"FullScreenView", "", "Full Screen"},
     {"RenameFileDialog", "nameBox", "File Name:"},
     {"FindReplaceDialog", "findWhatBox", "Find What:"},
+    {"FindReplaceDialog", "directionBox", "Direction:"}, // a combo box, not by its item
+    {"ThumbnailOptionsWindow", "pictureBox", "Preview"},
+    {"ThumbnailViewerWindow", "scrollBar", "Scroll thumbnails"},
+    {"ThumbnailViewerWindow", "progressToolbar/qt_toolbar_ext_button", "More"},
     {"DateTimeDialog", "formatList", "Available Date and Time Formats"},
 };
 
@@ -514,7 +518,9 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
         for (const auto &[in, control, name] : Names) {
             if (window != QLatin1String(in)) continue;
-            QObject *named = *control ? shown->findChild<QObject *>(control) : shown;
+            QObject *named = shown;
+            for (const QString &part : QString(control).split('/', Qt::SkipEmptyParts))
+                named = named ? named->findChild<QObject *>(part) : nullptr;
             QVERIFY2(named, control);
             QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name), QString(name));
         }

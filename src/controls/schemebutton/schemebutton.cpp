@@ -449,8 +449,8 @@ void SchemeButton::resizeStep()
     if (m_look.height != 0) redraw(Up, true);
 }
 
-// Copies what the parent shows beneath the button: the button folds to no height, the parent repaints the
-// uncovered area, and that area is rendered without the button.
+// Copies what the parent shows beneath the button: the button folds to no height, and the parent renders the
+// uncovered area without it.
 void SchemeButton::captureParentBackground()
 {
     QWidget *parent = parentWidget();
@@ -458,7 +458,6 @@ void SchemeButton::captureParentBackground()
     m_capturing = true;
     const QRect under(pos(), QSize(m_look.width, m_look.height));
     resize(width(), 0);
-    QCoreApplication::processEvents();
     parent->render(&m_look.background, QPoint(), QRegion(under), DrawWindowBackground | DrawChildren);
     resize(width(), under.height());
     m_capturing = false;

@@ -11,7 +11,6 @@
 #include "controls/styledbutton/styledbuttontip.h"
 #include "core/numeric.h"
 #include "platform/appcontext.h"
-#include "platform/events.h"
 #include "platform/messagehook.h"
 #include "platform/shell.h"
 #include "platform/syscolors.h"
@@ -584,9 +583,8 @@ void StyledButton::mouseReleaseEvent(QMouseEvent *event)
             // now, as a leave already waiting would be, so that a release off the button raises nothing.
             if (m_hover && !over) mouseLeft();
             if (!alive) return;
-            // A leave already waiting is handled first.
-            Events::doEvents();
-            if (!alive) return;
+            // The pressed picture is on the screen while Click's handler works.
+            repaint();
             m_leaveTracked = m_hover;
             if (m_hover) emit Click();
             if (!alive) return;

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -122,6 +123,19 @@ private slots:
         expected.removeOne("Enabled");
         QCOMPARE(written.keys(), expected);
         QCOMPARE(written.readProperty("ToolTipText").toString(), "Choose a folder");
+    }
+
+    // A click runs its handler without running other waiting events first (no nested event loop).
+    void clickRunsNoWaitingEvent()
+    {
+        StyledButton *button = place("OK");
+        QStringList order;
+        connect(button, &StyledButton::Click, this, [&] { order << "Click"; });
+        sendMouse(button, QEvent::MouseMove);
+        const QObject waiting; // goes with the test, and the timer with it
+        QTimer::singleShot(0, &waiting, [&] { order << "waiting"; });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(order, QStringList{"Click"});
     }
 
     void keepsItsLeastWidth()
