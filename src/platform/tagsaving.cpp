@@ -93,17 +93,23 @@ bool saveShownText(ShownText &shown, int tag, const QString &text, QWidget *pare
 
 bool editMayBeReplaced(ShownText &shown, const QString &text, QWidget *parent)
 {
+    // The answer is about the text and the file it came from as they are now. While the question is open the
+    // window's queued work goes on (a thumbnail rebuild may choose another picture), so Yes saves into the
+    // file the text came from, and the window goes on only where it still shows that file and tag.
+    ShownText asked = shown;
     switch (MsgBox::show(QStringLiteral("Do you want to save the changes?"),
                          MsgBox::YesNoCancel | MsgBox::Question, Settings::ApplicationTitle, parent)) {
     case MsgBox::Yes:
-        if (!saveShownText(shown, shown.tag, text, parent)) return false;
+        if (!saveShownText(asked, asked.tag, text, parent)) return false;
         break;
     case MsgBox::No:
         break;
     default:
         return false;
     }
-    shown.asShown = text;
+    if (shown.path != asked.path || shown.tag != asked.tag) return false;
+    asked.asShown = text;
+    shown = asked;
     return true;
 }
 

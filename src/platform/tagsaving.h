@@ -35,7 +35,8 @@ bool saveShownText(ShownText &shown, int tag, const QString &text, QWidget *pare
 
 // Before an edit of the shown text is replaced: "Do you want to save the changes?". Yes saves it into the
 // file and tag it came from, No gives it up, and either way it no longer counts as an edit; Cancel, or a
-// save that failed, keeps it and returns false.
+// save that failed, keeps it and returns false, as does a window that came to show another file or tag while
+// the question was open.
 bool editMayBeReplaced(ShownText &shown, const QString &text, QWidget *parent);
 
 } // namespace TagSaving
