@@ -246,10 +246,7 @@ int createLockedTemporary(QByteArray &name, struct stat &made, mode_t mode)
         name = pattern;
         const int fd = createFromTemplate(name, mode);
         if (fd < 0) return -1;
-        int locked;
-        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-        }
-        if (locked != 0 || ::fstat(fd, &made) != 0) {
+        if (RegularFile::lockFile(fd, LOCK_EX) != 0 || ::fstat(fd, &made) != 0) {
             made = {};
             return fd;
         }

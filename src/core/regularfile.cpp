@@ -33,6 +33,8 @@ namespace {
 // holds could wait for ever, where the holder can let go only on the thread that waits.
 std::atomic<int> heldTurns = 0;
 
+} // namespace
+
 int lockFile(int fd, int how)
 {
     int locked;
@@ -40,8 +42,6 @@ int lockFile(int fd, int how)
     }
     return locked;
 }
-
-} // namespace
 
 Reader::Reader(const QString &path, Check check, bool *withoutLinks, bool *writable, Use use)
 {

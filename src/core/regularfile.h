@@ -49,6 +49,9 @@ enum class Check {
     Listed,
 };
 
+// flock(fd, how), made again where a signal cut it short: 0, or -1 with errno set.
+int lockFile(int fd, int how);
+
 // Whether a Reader is what a rewrite of the file builds on. Writers of one file (in this process or another)
 // take turns: a Turn reader holds an exclusive lock (flock) on the file while it stays open, from before it
 // is read until the file's new content has its name, so that no other writer replaces the file meanwhile.

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -114,10 +113,7 @@ public:
         : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         if (m_fd < 0) return;
-        int locked;
-        while ((locked = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
-        }
-        if (locked != 0) {
+        if (RegularFile::lockFile(m_fd, LOCK_EX) != 0) {
             ::close(m_fd);
             m_fd = -1;
         }
